@@ -1,0 +1,15 @@
+#include "app/ui/Application.h"
+
+#include "platform/ui/UserLocale.h"
+
+#include <QApplication>
+
+QString ApplicationTitle() {
+    return QStringLiteral("Torvi 2022");
+}
+
+void InitialiseApplication(QApplication& application) {
+    application.setOrganizationName(QStringLiteral("Halvex"));
+    application.setApplicationName(ApplicationTitle());
+    ApplyUserLocaleToCore();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class QApplication;
+
+// The application's title, shown in the main window and in message boxes.
+QString ApplicationTitle();
+
+// Names the application for settings and messages and hands the user's
+// number format to the core.
+void InitialiseApplication(QApplication& application);

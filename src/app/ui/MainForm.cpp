@@ -1,0 +1,15 @@
+#include "app/ui/MainForm.h"
+
+#include "app/ui/Application.h"
+
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), fMdiArea(new QMdiArea(this)) {
+    setWindowTitle(ApplicationTitle());
+    setCentralWidget(fMdiArea);
+    menuBar();
+    statusBar();
+    resize(1024, 720);
+}

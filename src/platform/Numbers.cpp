@@ -1,0 +1,149 @@
+#include "platform/Numbers.h"
+
+#include "platform/Exception.h"
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+std::atomic<char> userDecimalSeparator{'.'};
+std::atomic<char> userListSeparator{','};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+} // namespace
+
+TNumberFormat UserNumberFormat() {
+    return TNumberFormat{userDecimalSeparator.load(), userListSeparator.load()};
+}
+
+void SetUserNumberFormat(TNumberFormat format) {
+    userDecimalSeparator.store(format.DecimalSeparator);
+    userListSeparator.store(format.ListSeparator);
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string FloatToText(double value) {
+    if (!std::isfinite(value))
+        throw EConvertError("A number that is not finite cannot be written");
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string IntToText(long long value) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+bool TryTextToFloat(std::string_view text, double& value, char decimalSeparator) {
+    text = TrimBlanks(text);
+    std::string normal;
+    normal.reserve(text.size());
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // A number starts with a digit or the separator; this refuses "inf", "nan" and "0x..".
+    if (i >= text.size() || !(IsDigit(text[i]) || text[i] == decimalSeparator))
+        return false;
+    bool sawDigit = false;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == decimalSeparator)
+            normal += '.';
+        else if (c == '.' || c == 'x' || c == 'X' || c == 'p' || c == 'P')
+            return false;
+        else
+            normal += c;
+        sawDigit = sawDigit || IsDigit(c);
+    }
+    if (!sawDigit)
+        return false;
+    double parsed = 0;
+    auto result = std::from_chars(normal.data(), normal.data() + normal.size(), parsed,
+                                  std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != normal.data() + normal.size())
+        return false;
+    if (!std::isfinite(parsed))
+        return false;
+    value = negative ? -parsed : parsed;
+    return true;
+}
+
+double TextToFloat(std::string_view text, char decimalSeparator) {
+    double value = 0;
+    if (!TryTextToFloat(text, value, decimalSeparator))
+        throw EConvertError(Quoted(text) + " is not a valid floating point value");
+    return value;
+}
+
+bool TryTextToInt(std::string_view text, int& value) {
+    text = TrimBlanks(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || !IsDigit(text.front()))
+        return false;
+    long long parsed = 0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+        return false;
+    if (negative)
+        parsed = -parsed;
+    if (parsed < INT32_MIN || parsed > INT32_MAX)
+        return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+int TextToInt(std::string_view text) {
+    int value = 0;
+    if (!TryTextToInt(text, value))
+        throw EConvertError(Quoted(text) + " is not a valid integer value");
+    return value;
+}
+
+std::string ToUserDecimal(std::string_view fileForm) {
+    std::string result(fileForm);
+    char separator = userDecimalSeparator.load();
+    for (char& c : result)
+        if (c == '.')
+            c = separator;
+    return result;
+}
+
+std::string FromUserDecimal(std::string_view userForm) {
+    std::string result(userForm);
+    char separator = userDecimalSeparator.load();
+    if (separator == '.')
+        return result;
+    for (char& c : result)
+        if (c == separator)
+            c = '.';
+    return result;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Numbers as text. Files always use "." as decimal separator and never a
+// thousands separator, whatever the user's locale; what the user sees and types
+// uses the user's decimal separator, which the GUI hands to the core once as a
+// setting (UserNumberFormat). Nothing here reads or changes a process-wide
+// locale.
+
+struct TNumberFormat {
+    char DecimalSeparator = '.';
+    // The separator between values of a list (";" where the decimal separator is ",").
+    char ListSeparator = ',';
+};
+
+TNumberFormat UserNumberFormat();
+void SetUserNumberFormat(TNumberFormat format);
+
+// The shortest text that reads back as the same value, with ".".
+// Raises EConvertError for infinity and NaN, which no file may hold.
+std::string FloatToText(double value);
+std::string IntToText(long long value);
+
+// Reads a real number: blanks around it, an optional sign, digits with the
+// given decimal separator, an optional exponent. Infinity, NaN, hexadecimal
+// forms and trailing characters are refused.
+bool TryTextToFloat(std::string_view text, double& value, char decimalSeparator = '.');
+// As TryTextToFloat; raises EConvertError "'text' is not a valid floating point value".
+double TextToFloat(std::string_view text, char decimalSeparator = '.');
+
+bool TryTextToInt(std::string_view text, int& value);
+// As TryTextToInt; raises EConvertError "'text' is not a valid integer value".
+int TextToInt(std::string_view text);
+
+// Turns the "." of a number in file form into the user's decimal separator and back.
+std::string ToUserDecimal(std::string_view fileForm);
+std::string FromUserDecimal(std::string_view userForm);
+
+// Blanks (space, tab, CR, LF) removed from both ends.
+std::string_view TrimBlanks(std::string_view text);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text inside the program is UTF-8; the program's files are 8-bit text in the
+// Windows-1252 code page with CR LF line ends. The conversion is lossless for
+// every byte: the five bytes the code page leaves undefined map to the control
+// characters of the same number, as Windows does.
+
+std::string Cp1252ToUtf8(std::string_view bytes);
+// Characters the code page cannot hold become "?".
+std::string Utf8ToCp1252(std::string_view text);
+
+// The file's bytes as they stand; raises EFileError when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+// A Windows-1252 file as UTF-8 text.
+std::string ReadTextFile(const std::string& path);
+
+// Splits text into lines at CR LF, LF or a lone CR; a last line without a line
+// break is kept, a break at the very end makes no empty last line.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Writes a Windows-1252 text file with CR LF after every line. The lines are
+// gathered and go to a temporary file next to the target, which replaces the
+// target only when the whole file has been written (Commit), so a failed save
+// never destroys the previous file.
+class TTextFileWriter {
+public:
+    explicit TTextFileWriter(std::string path);
+    TTextFileWriter(const TTextFileWriter&) = delete;
+    TTextFileWriter& operator=(const TTextFileWriter&) = delete;
+
+    void WriteLine(std::string_view line);
+    // Text without a line break after it.
+    void Write(std::string_view text);
+    // Raises EFileError when the file cannot be written; the target is then untouched.
+    void Commit();
+
+    const std::string& Path() const { return fPath; }
+
+private:
+    std::string fPath;
+    std::string fBytes;
+};
+
+// Writes bytes to a file in the same safe way as TTextFileWriter::Commit.
+void WriteFileBytesAtomically(const std::string& path, std::string_view bytes);

@@ -1,0 +1,126 @@
+#include "platform/Numbers.h"
+#include "platform/Exception.h"
+
+#include <clocale>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <locale>
+
+namespace {
+
+// A C++ locale whose decimal point is "," and thousands separator ".", as a
+// German user's would be.
+struct TCommaPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+// Puts the whole process under a "," locale for one test, both the C++ global
+// locale and, where the machine has one, the C locale.
+class CommaLocale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fPrevious = std::locale::global(std::locale(std::locale::classic(), new TCommaPunct));
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+            if (std::setlocale(LC_NUMERIC, name))
+                break;
+    }
+    void TearDown() override {
+        std::locale::global(fPrevious);
+        std::setlocale(LC_NUMERIC, "C");
+    }
+
+private:
+    std::locale fPrevious;
+};
+
+TEST_F(CommaLocale, FileFormsUseThePointWhateverTheLocale) {
+    EXPECT_EQ(FloatToText(4.5), "4.5");
+    EXPECT_EQ(FloatToText(-1234567.25), "-1234567.25");
+    EXPECT_EQ(FloatToText(1e-5), "1e-05");
+    EXPECT_EQ(IntToText(1234567), "1234567");
+    EXPECT_DOUBLE_EQ(TextToFloat("4.5"), 4.5);
+    EXPECT_THROW(TextToFloat("4,5"), EConvertError);
+}
+
+TEST(Numbers, FloatToTextReadsBackExactly) {
+    for (double value : {0.1, 1.0 / 3.0, 2.0e300, -5e-324, 123456789.0, 0.0}) {
+        EXPECT_EQ(TextToFloat(FloatToText(value)), value) << FloatToText(value);
+    }
+}
+
+TEST(Numbers, FloatToTextRefusesNonFinite) {
+    EXPECT_THROW(FloatToText(std::numeric_limits<double>::infinity()), EConvertError);
+    EXPECT_THROW(FloatToText(std::nan("")), EConvertError);
+}
+
+TEST(Numbers, ParsesTheFormsOfAFile) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"4.5", 4.5}, {"  -0.25 ", -0.25}, {"+3", 3},      {"1E-5", 1e-5}, {"1.5e3", 1500},
+        {".5", 0.5},  {"7.", 7},           {"\t12\r", 12}, {"-0", -0.0},   {"2.5E+002", 250},
+    };
+    for (const auto& c : cases) {
+        double value = 0;
+        EXPECT_TRUE(TryTextToFloat(c.text, value)) << c.text;
+        EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+    }
+}
+
+TEST(Numbers, RefusesWhatIsNotANumber) {
+    for (const char* text : {"", " ", "abc", "1.2.3", "inf", "-nan", "0x1F", "1e", "1,5", "--1",
+                             "1 2", "1e999", "."}) {
+        double value = 99;
+        EXPECT_FALSE(TryTextToFloat(text, value)) << text;
+        EXPECT_EQ(value, 99) << text;
+    }
+}
+
+TEST(Numbers, ConvertErrorNamesTheText) {
+    try {
+        TextToFloat("abc");
+        FAIL();
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), "'abc' is not a valid floating point value");
+    }
+    try {
+        TextToInt("1.5");
+        FAIL();
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), "'1.5' is not a valid integer value");
+    }
+}
+
+TEST(Numbers, UserSeparatorReadsOnlyWhenAsked) {
+    double value = 0;
+    EXPECT_TRUE(TryTextToFloat("4,5", value, ','));
+    EXPECT_DOUBLE_EQ(value, 4.5);
+    EXPECT_FALSE(TryTextToFloat("4.5", value, ','));
+}
+
+TEST(Numbers, IntegersInTheSigned32BitRange) {
+    int value = 0;
+    EXPECT_TRUE(TryTextToInt(" -2147483648 ", value));
+    EXPECT_EQ(value, INT32_MIN);
+    EXPECT_TRUE(TryTextToInt("+42", value));
+    EXPECT_EQ(value, 42);
+    for (const char* text : {"2147483648", "", "4.0", "1e3", "12a", "-"})
+        EXPECT_FALSE(TryTextToInt(text, value)) << text;
+}
+
+TEST(Numbers, UserDecimalConversionFollowsTheSetting) {
+    const TNumberFormat previous = UserNumberFormat();
+    SetUserNumberFormat({',', ';'});
+    EXPECT_EQ(ToUserDecimal("-4.5E-3"), "-4,5E-3");
+    EXPECT_EQ(FromUserDecimal("-4,5E-3"), "-4.5E-3");
+    EXPECT_EQ(FloatToText(4.5), "4.5");
+    SetUserNumberFormat(previous);
+    EXPECT_EQ(ToUserDecimal("4.5"), "4.5");
+}
+
+} // namespace
