@@ -2,6 +2,7 @@
 
 #include "platform/Exception.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -54,6 +55,59 @@ std::string IntToText(long long value) {
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
+}
+
+std::string FloatToTextGeneral(double value, int significantDigits, char decimalSeparator) {
+    if (!std::isfinite(value))
+        throw EConvertError("A number that is not finite cannot be written");
+    if (value == 0)
+        return "0";
+    const int precision = significantDigits < 1    ? 1
+                          : significantDigits > 17 ? 17
+                                                   : significantDigits;
+    // Rounded to the precision first, so that the notation follows the rounded
+    // exponent; at full precision the shortest digits that read back exactly.
+    char buffer[64];
+    auto result = precision == 17 ? std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                  std::chars_format::scientific)
+                                  : std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                  std::chars_format::scientific, precision - 1);
+    const std::string_view scientific(buffer, result.ptr - buffer);
+    const size_t exponentAt = scientific.find('e');
+    std::string digits;
+    for (char c : scientific.substr(0, exponentAt))
+        if (IsDigit(c))
+            digits += c;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const int exponent = std::stoi(std::string(scientific.substr(exponentAt + 1)));
+    const int count = static_cast<int>(digits.size());
+
+    std::string text = value < 0 ? "-" : "";
+    if (exponent >= -4 && exponent < precision) {
+        if (exponent < 0) {
+            text += '0';
+            text += decimalSeparator;
+            text.append(static_cast<size_t>(-exponent - 1), '0');
+            text += digits;
+        } else {
+            const int whole = exponent + 1;
+            text += digits.substr(0, static_cast<size_t>(std::min(whole, count)));
+            if (count < whole)
+                text.append(static_cast<size_t>(whole - count), '0');
+            if (count > whole) {
+                text += decimalSeparator;
+                text += digits.substr(static_cast<size_t>(whole));
+            }
+        }
+        return text;
+    }
+    text += digits[0];
+    if (count > 1) {
+        text += decimalSeparator;
+        text += digits.substr(1);
+    }
+    return text + "E" + std::to_string(exponent);
 }
 
 bool TryTextToFloat(std::string_view text, double& value, char decimalSeparator) {

@@ -56,6 +56,32 @@ TEST(Numbers, FloatToTextRefusesNonFinite) {
     EXPECT_THROW(FloatToText(std::nan("")), EConvertError);
 }
 
+TEST(Numbers, GeneralFormatRoundsThenChoosesTheNotation) {
+    struct Case {
+        double value;
+        int digits;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.0 / 3.0, 8, "0.33333333"},
+        {1234567890123456.0, 8, "1.2345679E15"},
+        {99999999.5, 8, "1E8"},
+        {12345678.0, 8, "12345678"},
+        {0.0001, 8, "0.0001"},
+        {0.00001234, 8, "1.234E-5"},
+        {-1.5e-7, 17, "-1.5E-7"},
+        {1e20, 17, "1E20"},
+        {2500, 8, "2500"},
+        {-0.0, 8, "0"},
+        {0.1 + 0.2, 17, "0.30000000000000004"},
+        {123456789012345678.0, 17, "1.2345678901234568E17"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToTextGeneral(c.value, c.digits), c.text) << c.text;
+    EXPECT_EQ(FloatToTextGeneral(-2.25, 8, ','), "-2,25");
+    EXPECT_THROW(FloatToTextGeneral(std::numeric_limits<double>::infinity(), 8), EConvertError);
+}
+
 TEST(Numbers, ParsesTheFormsOfAFile) {
     struct Case {
         const char* text;

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/Exception.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A text file could not be read, or its words are not what the reader expects.
+// The readers of the program's files catch this error alone: they show its
+// text, stop reading and keep what they have read.
+class EInOutError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Reads a whole Windows-1252 text file at once, splits every line into words
+// separated by blanks and tabs, and hands the words out one at a time through a
+// cursor that only moves forward (PeekLine goes back to the start of the
+// current line). Numbers are read with "." whatever the user's locale; the
+// reader touches no shared state, so it may be used on a worker thread.
+//
+// The cursor stays on a line after its last word has been read, so that
+// CurrentLineWordCount still tells whether optional values follow; the next
+// ReadWord moves on by itself, ReadLine ends the line.
+class TWordReader {
+public:
+    // Raises EInOutError when the file cannot be read. An empty file has one empty line.
+    explicit TWordReader(const std::string& fileName);
+
+    // True when the cursor has passed the last line.
+    bool Eof() const { return fLine == LineCount(); }
+
+    // The next word, moving on to the next line when the current one is used up.
+    // Raises EInOutError "This file either invalid or incomplete." at the end of
+    // the file, and names the line and item when it meets an empty line.
+    std::string ReadWord();
+    // The next word as a 32-bit integer ('12', '12.0' and '+12' are 12) or as
+    // a real number; a word that is none counts as read and raises
+    // EInOutError "Error on Line L Item I\r...".
+    int ReadInteger();
+    double ReadFloat();
+    // The words before the next number, joined by single blanks; the number stays unread.
+    std::string ReadWords();
+
+    // The current line as it stands in the file; then the cursor moves to the next line.
+    std::string ReadLine();
+    // The current line as it stands in the file; the cursor goes back to its first word.
+    std::string PeekLine();
+    // The number of words of the current line; then the cursor moves to the next line.
+    int CountWordsLine();
+
+    int CurrentLine() const { return fLine; }
+    int LineCount() const { return static_cast<int>(fLines.size()); }
+    int NumberLines() const { return LineCount(); }
+    // 0 past the end of the file.
+    int CurrentLineWordCount() const { return WordCount(fLine); }
+    // The word count of a 0-based line; 0 for a line outside the file.
+    int WordCount(int line) const;
+    int GetWordCount(int line) const { return WordCount(line); }
+    bool AtStartOfLine() const { return fItem == 0; }
+
+private:
+    struct TWordSpan {
+        std::uint32_t Start;
+        std::uint32_t Length;
+    };
+    // One line of the file: its text as read, without the line end, and its
+    // words as spans of that text.
+    struct TWordContainer {
+        std::string OrigString;
+        std::size_t FirstWord = 0;
+        int WordCount = 0;
+    };
+
+    void AddLine(std::string text);
+    void RequireCurrentLine() const;
+    // The word at the cursor, moving on one line first when the current one
+    // is used up; "expected" says what is missing when the line is empty.
+    std::string WordAtCursor(const char* expected);
+    std::string TakeWord(const char* expected);
+    [[noreturn]] void RaiseAtLastWord(const char* expected) const;
+
+    std::vector<TWordContainer> fLines;
+    std::vector<TWordSpan> fWords;
+    int fLine = 0;
+    int fItem = 0;
+};
