@@ -1,0 +1,64 @@
+#include "model/GrpData.h"
+
+#include <string_view>
+
+namespace {
+
+struct TCompanion {
+    std::string TGroupData::*Field;
+    const char* Suffix;
+};
+
+// Each name is the input file's name without its last character, plus a letter.
+constexpr TCompanion Companions[] = {
+    {&TGroupData::FileNameAllP, "a"}, {&TGroupData::FileNameGlob, "b"},
+    {&TGroupData::FileNameCurr, "c"}, {&TGroupData::FileNamePrnt, "e"},
+    {&TGroupData::FileNameStif, "f"}, {&TGroupData::FileNameStff, "g"},
+    {&TGroupData::FileNameStfn, "h"}, {&TGroupData::FileNameIter, "i"},
+    {&TGroupData::FileNameBend, "k"}, {&TGroupData::FileNameFail, "l"},
+    {&TGroupData::FileNameLoad, "m"}, {&TGroupData::FileNameSoil, "n"},
+    {&TGroupData::FileNameOutp, "o"}, {&TGroupData::FileNamePlot, "p"},
+    {&TGroupData::FileNameNote, "r"}, {&TGroupData::FileNameStat, "s"},
+    {&TGroupData::FileNameSumm, "t"}, {&TGroupData::FileNameTzdt, "u"},
+    {&TGroupData::FileNameSuLC, "v"}, {&TGroupData::FileNameSprn, "w"},
+    {&TGroupData::FileNameFlex, "x"}, {&TGroupData::FileNameStop, "y"},
+    {&TGroupData::FileNameCurv, "z"},
+};
+
+// Each further slab name is the slab input file's name without its last
+// character, plus a character.
+constexpr TCompanion SlabCompanions[] = {
+    {&TGroupData::FileSlabBeam, "b"}, {&TGroupData::FileSlabCont, "c"},
+    {&TGroupData::FileSlabEcho, "e"}, {&TGroupData::FileSlabDisp, "f"},
+    {&TGroupData::FileSlabCutt, "g"}, {&TGroupData::FileSlabInpt, "i"},
+    {&TGroupData::FileSlabElem, "l"}, {&TGroupData::FileSlabNode, "n"},
+    {&TGroupData::FileSlabOupt, "o"}, {&TGroupData::FileSlabMsge, "r"},
+    {&TGroupData::FileSlabSumm, "t"}, {&TGroupData::FileSlabTcut, "u"},
+    {&TGroupData::FileSlabTmp2, "2"}, {&TGroupData::FileSlabTmp3, "3"},
+    {&TGroupData::FileSlabTmp4, "4"},
+};
+
+// The text without its last `count` characters (all of it when shorter).
+// Characters, not bytes: a multi-byte UTF-8 character is never split.
+std::string_view DropLastCharacters(std::string_view text, int count) {
+    std::size_t end = text.size();
+    for (; count > 0 && end > 0; --count) {
+        --end;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+    }
+    return text.substr(0, end);
+}
+
+} // namespace
+
+void TGroupData::GetFilenames() {
+    const std::string stem(DropLastCharacters(FileName, 1));
+    for (const TCompanion& companion : Companions)
+        this->*companion.Field = stem + companion.Suffix;
+
+    FileSlabName = std::string(DropLastCharacters(FileName, 5)) + "px12d";
+    const std::string slabStem(DropLastCharacters(FileSlabName, 1));
+    for (const TCompanion& companion : SlabCompanions)
+        this->*companion.Field = slabStem + companion.Suffix;
+}

@@ -1,0 +1,276 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+// The scalar part of the model: option codes, pile-cap data, row counts of the
+// main tables, companion file names, title and version tag, and the units
+// system. The tabular part is the main window's tables; the two together form
+// one model and are always replaced together. Fields are public: the main
+// window and the dialogs read and write them directly.
+class TGroupData {
+public:
+    // A new model: closes the child windows, empties every table to its
+    // MinRows rows, sets the defaults and the "ALL" rows of the set tables, in
+    // the default units of the main window (DefSIUnits). The caller stores it
+    // in GroupData after freeing the old model and then calls GetFilenames.
+    static std::unique_ptr<TGroupData> Create();
+
+    TGroupData(const TGroupData&) = delete;
+    TGroupData& operator=(const TGroupData&) = delete;
+
+    // Resets the object and every table before an input file is read. The
+    // model is left in English units; the reader applies the file's units.
+    void InitValues();
+
+    // Derives the companion and slab file names from FileName.
+    void GetFilenames();
+
+    // The units system: True SI (kN, m, mm), False English (lbs or kips, ft,
+    // in). Writing switches the tables, converts the scalar fields that carry
+    // units and refreshes the dialogs that show them.
+    bool SIUnits() const { return fSIUnits; }
+    void SetSIUnits(bool value);
+
+    // Forces of the loading shown in kips: the global model is in English units
+    // with UseKipsLoading 1 (whatever object is asked).
+    bool UseKipsLoad() const;
+    // Pounds to kips when UseKipsLoad holds, and back.
+    double AdjustLoad(double value) const;
+    double ReAdjustLoad(double value) const;
+    // Feet to inches in English units (this object's units), and back.
+    double AdjustDepth(double value) const;
+    double ReAdjustDepth(double value) const;
+    // Millimetres to metres in SI units.
+    double AdjustDim(double value) const;
+
+    // Soil-type codes: the file's (older) numbering to the current one and
+    // back; anything outside 1 to 18 gives 1.
+    static int GetNewSoilType(int OldType);
+    static int GetOldSoilType(int NewType);
+
+private:
+    // Every field zero, False or empty.
+    TGroupData() = default;
+
+    void SetDefaults();
+    void ConvertScalarUnits(bool toSI);
+    void RefreshUnitDialogs() const;
+
+    bool fSIUnits = false;
+
+public:
+    // Units and file identity.
+    std::string FileName;
+    std::string FileNameOutp;
+    std::string FileNamePlot;
+    std::string FileNamePrnt;
+    std::string FileNameAllP;
+    std::string FileNameGlob;
+    std::string FileNameCurr;
+    std::string FileNameStif;
+    std::string FileNameStff;
+    std::string FileNameStfn;
+    std::string FileNameIter;
+    std::string FileNameBend;
+    std::string FileNameFail;
+    std::string FileNameLoad;
+    std::string FileNameSoil;
+    std::string FileNameNote;
+    std::string FileNameStat;
+    std::string FileNameSumm;
+    std::string FileNameSuLC;
+    std::string FileNameSprn;
+    std::string FileNameFlex;
+    std::string FileNameStop;
+    std::string FileNameCurv;
+    std::string FileNameTzdt;
+    std::string FileSlabName;
+    std::string FileSlabBeam;
+    std::string FileSlabCont;
+    std::string FileSlabEcho;
+    std::string FileSlabDisp;
+    std::string FileSlabCutt;
+    std::string FileSlabInpt;
+    std::string FileSlabElem;
+    std::string FileSlabNode;
+    std::string FileSlabOupt;
+    std::string FileSlabMsge;
+    std::string FileSlabSumm;
+    std::string FileSlabTcut;
+    std::string FileSlabTmp2;
+    std::string FileSlabTmp3;
+    std::string FileSlabTmp4;
+    std::string Title;
+    std::string Version;
+
+    // Analysis options.
+    int RFAL = 0;
+    int KAX = 0;
+    int KTM = 0;
+    int MIXPY = 0;
+    int K2D3D = 0;
+    int K2DFLEX = 0;
+    int KNLEI = 0;
+    int KSYMEI = 0;
+    int UseKipsLoading = 0;
+    int MSOIL = 0;
+    int IEXTEND = 0;
+    int IBATT = 0;
+    int ILAYERING = 0;
+    int ISAMESOIL = 0;
+    int IGENLD = 0;
+    int KLP = 0;
+    int KDATA = 0;
+    int IFA = 0;
+    int IFAD = 0;
+    int KEAP = 0;
+    int KCAP = 0;
+    int KCAPGEN = 0;
+    int KCAPRECT = 0;
+    int KCAPAUTODRAW = 0;
+    int FLEXCAP = 0;
+    int KODERIGID = 0;
+    int KSHEARDEF = 0;
+    int KSECONDORDER = 0;
+
+    // Embedded cap.
+    int CAPAnalysis = 0;
+    int CAPSetRedFact = 0;
+    int CAPSoil = 0;
+    int CAPNsprs = 0;
+    double CAPK50 = 0.0;
+    double CAPFult = 0.0;
+    double CAPymax = 0.0;
+
+    // Static or cyclic loading and distributed loads.
+    int KCYCL = 0;
+    int RCYCL = 0;
+    int IW = 0;
+
+    // Load cases, combinations and sets.
+    int NLCASES = 0;
+    int NLCOMBS = 0;
+    int NDLSETS = 0;
+    int NSMSETS = 0;
+    int NEISETS = 0;
+    int KodeCASESEnv = 0;
+    int KodeCOMBSEnv = 0;
+    int KodeCASESEnvPrint = 0;
+    int KodeCOMBSEnvPrint = 0;
+    int KodeCASESEnvPrintInc = 0;
+    int KodeCOMBSEnvPrintInc = 0;
+
+    // Row counts of the main tables.
+    int NPILESG = 0;
+    int NPILEST = 0;
+    int NPILEPR = 0;
+    int NSECTPR = 0;
+    int NSOILLY = 0;
+    int NPLATEPR = 0;
+    int NNODESC = 0;
+    int NPLATES = 0;
+    int NBEAMS = 0;
+    int NSPRNODE = 0;
+    int NSPRPLATE = 0;
+    int NSPRBEAM = 0;
+    int NRIGID = 0;
+
+    // Data-entered flags.
+    bool KodeNpile = false;
+    bool KodeNprop = false;
+    bool KodeNsoil = false;
+    bool KodeNpltpr = false;
+    bool KodeNnodes = false;
+    bool KodeNplate = false;
+    bool KodeNbeams = false;
+    bool KodeNSPRNODE = false;
+    bool KodeNSPRPLATE = false;
+    bool KodeNSPRBEAM = false;
+    bool KodeNRIGID = false;
+
+    // Version family of the file read (all False for files older than 8).
+    bool Version8 = false;
+    bool Version9 = false;
+    bool Version10 = false;
+    bool Version11 = false;
+    bool Version12 = false;
+
+    // Soil response output.
+    int KodeBin = 0;
+    int KodeSoilR = 0;
+    int NodeSoilR = 0;
+    int KodeLatR = 0;
+    int KodeAxiR = 0;
+
+    // Template parameters (never read or written by the program).
+    int Tmplt_geoType = 0;
+    int Tmplt_units = 0;
+    int Tmplt_captype = 0;
+    int Tmplt_addplates = 0;
+    int Tmplt_addbeams = 0;
+    double Tmplt_spacingY = 0.0;
+    double Tmplt_spacingZ = 0.0;
+    double Tmplt_centerX = 0.0;
+    double Tmplt_centerY = 0.0;
+    double Tmplt_centerZ = 0.0;
+
+    // Working fields of the readers and the writer, and the section switch.
+    int SOILTYPE = 0;
+    int NEWSOILTYPE = 0;
+    int OLDSOILTYPE = 0;
+    int NVARSOIL = 0;
+    int KSECT = 0;
+
+    // Solution controls of files older than version 8.
+    int MAXFD = 0;
+    int MAXIT = 0;
+    double TOLFD = 0.0;
+    double TOLP = 0.0;
+    double DELTAT = 0.0;
+    double DELTATMIN = 0.0;
+    double ALRF = 0.0;
+
+    // Cap loads, cap geometry and the flexible cap.
+    double FV1 = 0.0;
+    double FV2 = 0.0;
+    double FV3 = 0.0;
+    double FV4 = 0.0;
+    double FV5 = 0.0;
+    double FV6 = 0.0;
+    double CapFactor = 0.0;
+    double CapL = 0.0;
+    double CapW = 0.0;
+    double CapD = 0.0;
+    double CapEQD = 0.0;
+    double CapTOP = 0.0;
+    double CenterY = 0.0;
+    double CenterZ = 0.0;
+    int NelemY = 0;
+    int NelemZ = 0;
+    int FlexType = 0;
+    int NMatch = 0;
+    int CapThin = 0;
+    int GNumber = 0;
+    int GBNumber = 0;
+    int GBAuto = 0;
+    int NBSection = 0;
+    int GBAdd = 0;
+    double CapYoung = 0.0;
+    double CapPoisson = 0.0;
+    int KPYOP = 0;
+    int IGP = 0;
+    double IFADY = 0.0;
+    double IFADZ = 0.0;
+    int IFADIAM = 0;
+};
+
+// The one model of the program. Only the main window creates, replaces and
+// frees it; it frees the old model before it creates the new one, so nothing
+// may keep a reference across that. Empty before the first model and after
+// the main window closes.
+extern std::unique_ptr<TGroupData> GroupData;
+
+// Stores the number of soil-movement sets in the model's NSMSETS; nothing
+// without a model.
+void SetNSMSets(int n);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The version tag on line 2 of an input file.
+
+// The tag a saved input file carries: "TORVI2022.12.6".
+std::string GetProgramVersionUpdateUpper();
+
+// True only when the tag is one of the tags its version's releases wrote
+// (whole-text comparison).
+bool CheckVersion7(std::string_view tag);
+bool CheckVersion8(std::string_view tag);
+bool CheckVersion9(std::string_view tag);
+bool CheckVersion10(std::string_view tag);
+// True when the tag holds the release of that version, whatever the update
+// number after it.
+bool CheckVersion11(std::string_view tag);
+bool CheckVersion12(std::string_view tag);
+
+// The reader family that opening a file chooses from its tag: substring tests
+// in a fixed order, the first that holds decides. Version7 and Older set no
+// version flag of the model.
+enum class TVersionFamily { Version8, Version9, Version10, Version11, Version12, Version7, Older };
+
+TVersionFamily VersionFamilyOf(std::string_view tag);

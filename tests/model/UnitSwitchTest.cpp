@@ -1,0 +1,157 @@
+#include "model/GrpData.h"
+#include "support/RecordingMainServices.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+constexpr double L = 39.37007874;   // in / m
+constexpr double Lf = 3.280839895;  // ft / m
+constexpr double F = 224.808943871; // lbs / kN
+
+struct TConverted {
+    const char* Name;
+    double TGroupData::*Field;
+    double English;
+    double SI; // the English value in SI units
+};
+
+// Every field the switch converts, with distinct English values.
+std::vector<TConverted> ConvertedFields() {
+    return {
+        {"TOLP", &TGroupData::TOLP, 0.0001, 0.0001 / L},
+        {"FV1", &TGroupData::FV1, 1500.0, 1500.0 / F},
+        {"FV2", &TGroupData::FV2, -2500.0, -2500.0 / F},
+        {"FV4", &TGroupData::FV4, 3500.0, 3500.0 / F},
+        {"FV3", &TGroupData::FV3, 1000.0, 1000.0 / F / L},
+        {"FV5", &TGroupData::FV5, -7.25e6, -7.25e6 / F / L},
+        {"FV6", &TGroupData::FV6, 12345.0, 12345.0 / F / L},
+        {"CapL", &TGroupData::CapL, 20.0, 20.0 / Lf},
+        {"CapW", &TGroupData::CapW, 10.0, 10.0 / Lf},
+        {"CapD", &TGroupData::CapD, 4.5, 4.5 / Lf},
+        {"CapEQD", &TGroupData::CapEQD, 17.0, 17.0 / Lf},
+        {"CapTOP", &TGroupData::CapTOP, -3.0, -3.0 / Lf},
+        {"CapYoung", &TGroupData::CapYoung, 3000000.0, 3000000.0 * L * L / F},
+    };
+}
+
+void ExpectRelativelyEqual(double actual, double expected, double tolerance) {
+    EXPECT_NEAR(actual, expected, tolerance * std::abs(expected));
+}
+
+class UnitSwitch : public ::testing::Test {
+protected:
+    void TearDown() override { GroupData.reset(); }
+    TRecordingMainServices Services;
+};
+
+TEST_F(UnitSwitch, EnglishToSIAndBackRestoresEveryConvertedField) {
+    auto model = TGroupData::Create();
+    for (const TConverted& c : ConvertedFields())
+        (*model).*c.Field = c.English;
+    model->IFADY = 2.0;
+    model->CenterY = 5.0;
+    model->CAPK50 = 7.0;
+
+    model->SetSIUnits(true);
+    EXPECT_TRUE(model->SIUnits());
+    for (const TConverted& c : ConvertedFields()) {
+        SCOPED_TRACE(c.Name);
+        ExpectRelativelyEqual((*model).*c.Field, c.SI, 1e-12);
+    }
+    // Only the listed fields carry converted units.
+    EXPECT_EQ(model->IFADY, 2.0);
+    EXPECT_EQ(model->CenterY, 5.0);
+    EXPECT_EQ(model->CAPK50, 7.0);
+
+    model->SetSIUnits(false);
+    EXPECT_FALSE(model->SIUnits());
+    for (const TConverted& c : ConvertedFields()) {
+        SCOPED_TRACE(c.Name);
+        ExpectRelativelyEqual((*model).*c.Field, c.English, 1e-9);
+    }
+}
+
+TEST_F(UnitSwitch, TenFeetReadThreePointZeroFourEightMetres) {
+    auto model = TGroupData::Create();
+    model->CapW = 10.0;
+    model->SetSIUnits(true);
+    // 3.048 to the precision of the feet-per-metre factor.
+    EXPECT_NEAR(model->CapW, 3.048, 3.048e-11);
+}
+
+TEST_F(UnitSwitch, TablesDialogsAndTargetsFollowAChange) {
+    auto model = TGroupData::Create();
+    Services.DialogsOpen = true;
+    Services.Calls.clear();
+    model->SetSIUnits(true);
+    const std::vector<std::string> toSI = {"SwitchTableUnits(2)",
+                                           "DlgLoad",
+                                           "DlgCapSize",
+                                           "DlgOptions",
+                                           "DlgTopView",
+                                           "DlgSideView",
+                                           "ConvertFoundStiffTargets"};
+    EXPECT_EQ(Services.Calls, toSI);
+    EXPECT_DOUBLE_EQ(Services.FoundStiffFactor, 1.0 / L);
+
+    Services.Calls.clear();
+    model->SetSIUnits(false);
+    EXPECT_EQ(Services.Calls.front(), "SwitchTableUnits(1)");
+    EXPECT_DOUBLE_EQ(Services.FoundStiffFactor, L);
+}
+
+TEST_F(UnitSwitch, WritingTheCurrentUnitsOnlyRelabelsTheTables) {
+    auto model = TGroupData::Create();
+    Services.DialogsOpen = true;
+    model->SetSIUnits(true);
+    model->CapW = 3.0;
+    Services.Calls.clear();
+    model->SetSIUnits(true);
+    EXPECT_EQ(Services.Calls, std::vector<std::string>{"SwitchTableUnits(2)"});
+    EXPECT_EQ(model->CapW, 3.0);
+}
+
+TEST_F(UnitSwitch, LoadsFollowTheGlobalModel) {
+    auto other = TGroupData::Create();
+    EXPECT_FALSE(other->UseKipsLoad()); // no global model
+    EXPECT_EQ(other->AdjustLoad(5000.0), 5000.0);
+
+    GroupData = TGroupData::Create();
+    GroupData->UseKipsLoading = 1;
+    other->UseKipsLoading = 0;
+    other->SetSIUnits(true);
+    EXPECT_TRUE(other->UseKipsLoad());
+    EXPECT_EQ(other->AdjustLoad(5000.0), 5.0);
+    EXPECT_EQ(other->ReAdjustLoad(5.0), 5000.0);
+
+    // In SI units loads stay as they are whatever UseKipsLoading holds.
+    GroupData->SetSIUnits(true);
+    other->SetSIUnits(false);
+    other->UseKipsLoading = 1;
+    EXPECT_FALSE(other->UseKipsLoad());
+    EXPECT_EQ(GroupData->AdjustLoad(5000.0), 5000.0);
+    EXPECT_EQ(GroupData->ReAdjustLoad(5.0), 5.0);
+
+    GroupData->SetSIUnits(false);
+    GroupData->UseKipsLoading = 0;
+    EXPECT_EQ(GroupData->AdjustLoad(5000.0), 5000.0);
+}
+
+TEST_F(UnitSwitch, DepthsAndDimensionsFollowTheirOwnModel) {
+    GroupData = TGroupData::Create(); // English
+    auto si = TGroupData::Create();
+    si->SetSIUnits(true);
+
+    EXPECT_EQ(GroupData->AdjustDepth(2.5), 30.0);
+    EXPECT_EQ(GroupData->ReAdjustDepth(30.0), 2.5);
+    EXPECT_EQ(GroupData->AdjustDim(250.0), 250.0);
+
+    EXPECT_EQ(si->AdjustDepth(2.5), 2.5);
+    EXPECT_EQ(si->ReAdjustDepth(30.0), 30.0);
+    EXPECT_EQ(si->AdjustDim(250.0), 0.25);
+}
+
+} // namespace
