@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Exception.h"
 #include "tables/TableEditor.h"
 
 #include <functional>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Exception.h"
 #include "tables/Column.h"
 #include "tables/Picture.h"
 #include "tables/TableEditor.h"
