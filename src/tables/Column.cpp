@@ -28,8 +28,9 @@ TData::~TData() {
     if (!fAnchor || --fAnchor->Uses > 0)
         return;
     if (fAnchor->Column)
-        fAnchor->Column->ForgetAnchor(fAnchor);
-    delete fAnchor;
+        fAnchor->Column->AnchorUnused();
+    else
+        delete fAnchor;
 }
 
 TColumn& TData::Column() const {
@@ -74,13 +75,21 @@ bool AnchorBefore(const TCellAnchor* anchor, int row) {
     return anchor->Row < row;
 }
 
+// The anchor's row or column is gone: handles still holding it refuse use.
+void ReleaseAnchor(TCellAnchor* anchor) {
+    if (anchor->Uses == 0) {
+        delete anchor;
+        return;
+    }
+    anchor->Column = nullptr;
+    anchor->Row = -1;
+}
+
 } // namespace
 
 TColumn::~TColumn() {
-    for (TCellAnchor* anchor : fAnchors) {
-        anchor->Column = nullptr;
-        anchor->Row = -1;
-    }
+    for (TCellAnchor* anchor : fAnchors)
+        ReleaseAnchor(anchor);
 }
 
 void TColumn::InsertRows(TGridTable& AOwner, int atRow, int count) {
@@ -101,8 +110,9 @@ void TColumn::DeleteRow(int iRow) {
     --fCount;
     auto it = std::lower_bound(fAnchors.begin(), fAnchors.end(), iRow, AnchorBefore);
     if (it != fAnchors.end() && (*it)->Row == iRow) {
-        (*it)->Column = nullptr;
-        (*it)->Row = -1;
+        if ((*it)->Uses == 0)
+            --fUnusedAnchors;
+        ReleaseAnchor(*it);
         it = fAnchors.erase(it);
     }
     for (; it != fAnchors.end(); ++it)
@@ -112,8 +122,11 @@ void TColumn::DeleteRow(int iRow) {
 TData TColumn::GetCellData(int iRow) {
     CheckRow(iRow);
     auto it = std::lower_bound(fAnchors.begin(), fAnchors.end(), iRow, AnchorBefore);
-    if (it != fAnchors.end() && (*it)->Row == iRow)
+    if (it != fAnchors.end() && (*it)->Row == iRow) {
+        if ((*it)->Uses == 0)
+            --fUnusedAnchors;
         return TData(*it);
+    }
     auto* anchor = new TCellAnchor{this, iRow, 0};
     try {
         fAnchors.insert(it, anchor);
@@ -128,10 +141,17 @@ int TColumn::IndexOfData(const TData& handle) const {
     return handle.BaseCol() == this ? handle.fAnchor->Row : -1;
 }
 
-void TColumn::ForgetAnchor(TCellAnchor* anchor) {
-    auto it = std::lower_bound(fAnchors.begin(), fAnchors.end(), anchor->Row, AnchorBefore);
-    if (it != fAnchors.end() && *it == anchor)
-        fAnchors.erase(it);
+void TColumn::AnchorUnused() {
+    ++fUnusedAnchors;
+    if (2 * fUnusedAnchors <= static_cast<int>(fAnchors.size()))
+        return;
+    std::erase_if(fAnchors, [](TCellAnchor* anchor) {
+        if (anchor->Uses > 0)
+            return false;
+        delete anchor;
+        return true;
+    });
+    fUnusedAnchors = 0;
 }
 
 void TColumn::CheckRow(int iRow) const {

@@ -194,11 +194,15 @@ protected:
 
 private:
     friend class TData;
-    void ForgetAnchor(TCellAnchor* anchor);
+    // The last handle of the anchor's row is gone.
+    void AnchorUnused();
 
     int fCount = 0;
-    // Anchors of the rows that have live handles, by row.
+    // Anchors of the rows that have (or lately had) handles, by row. Unused
+    // ones are swept out once they are the majority, so that releasing many
+    // handles costs no more than making them.
     std::vector<TCellAnchor*> fAnchors;
+    int fUnusedAnchors = 0;
     std::vector<std::string> fHeading;
     bool fSameGroup = false;
     bool fVisible = true;

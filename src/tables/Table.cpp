@@ -93,8 +93,10 @@ void TGridTable::SetID(int value) {
 
 std::string TGridTable::GetIDText() const {
     std::string text = fOwner ? fOwner->GetIDText() : std::string();
-    if (fID != 0)
-        text += " " + std::to_string(fID);
+    if (fID != 0) {
+        text += ' ';
+        text += std::to_string(fID);
+    }
     return text;
 }
 
