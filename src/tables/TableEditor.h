@@ -69,7 +69,9 @@ enum class TFormStyle {
     Normal,   // a separate window in normal state (modal windows)
 };
 
-// The editor window of one table. The table owns it while it exists.
+// The editor window of one table. The table owns it while it exists and may
+// destroy it at any time (Hide), also while its ShowModal runs: the GUI then
+// closes the window and frees what it must free later.
 class ITableForm {
 public:
     virtual ~ITableForm() = default;
