@@ -445,6 +445,40 @@ TEST(TableTemplates, ANewChoiceInColumnZeroRecreatesTheFirstNestedColumnsCell) {
     EXPECT_EQ(f.Nested(1).UpdateCalls, calls);
 }
 
+TEST(TableRelays, NestedObjectEventsReachTheTableWithTheColumnsPosition) {
+    TGridTable table;
+    table.AddColumn(TTestIntColumn::Class);
+    table.AddColumn(TTestNestedColumn::Class);
+    TColumn& nested = table.Columns(1);
+    TGridTable object;
+    std::vector<std::string> calls;
+    table.SetOnButtonClick([&](TGridTable& sender, int col, int row, TCellObject* data) {
+        EXPECT_EQ(&sender, &table);
+        EXPECT_EQ(data, &object);
+        calls.push_back("click " + std::to_string(col) + "," + std::to_string(row));
+    });
+    table.SetOnGetButtonCaption(
+        [&](TGridTable&, int col, int row, TCellObject*, std::string& caption) {
+            caption += "Loads " + std::to_string(col) + "," + std::to_string(row);
+        });
+    table.SetOnInitRow(
+        [&](TGridTable&, int, int, int enumType, std::unique_ptr<TCellObject>& data) {
+            data = std::make_unique<TGridTable>();
+            calls.push_back("init " + std::to_string(enumType));
+        });
+    table.RelayButtonClick(nested, 2, &object);
+    std::string caption = "2: ";
+    table.RelayGetButtonCaption(nested, 1, nullptr, caption);
+    std::unique_ptr<TCellObject> made;
+    table.RelayInitRow(nested, 0, 3, made);
+    bool changed = false;
+    table.RelayGetChanged(nested, 0, nullptr, changed); // not assigned: nothing
+    EXPECT_EQ(calls, (std::vector<std::string>{"click 1,2", "init 3"}));
+    EXPECT_EQ(caption, "2: Loads 1,1");
+    EXPECT_NE(made, nullptr);
+    EXPECT_FALSE(changed);
+}
+
 TEST(TableLifetime, DestroyingATableFreesItsNestedTablesAndLeavesTheRegistry) {
     int registered = TableRegistry().Count();
     {
