@@ -28,3 +28,35 @@ class EFileError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// A list was indexed outside its entries.
+class EListError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A value was asked for as a kind its holder does not hold.
+class EInvalidCast : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A number does not fit the range it must be stored in.
+class ERangeError : public Exception {
+public:
+    ERangeError() : Exception("Range check error") {}
+    using Exception::Exception;
+};
+
+// A contract check of the program failed.
+class EAssertionFailed : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// An operation was called that the object's kind does not provide.
+class EAbstractError : public Exception {
+public:
+    EAbstractError() : Exception("Abstract Error") {}
+    using Exception::Exception;
+};
