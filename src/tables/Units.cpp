@@ -1,6 +1,7 @@
 #include "tables/Units.h"
 
 #include "platform/Exception.h"
+#include "tables/Misc.h"
 
 #include <algorithm>
 #include <span>
@@ -146,22 +147,11 @@ double Factor(int fromUnits, int toUnits, std::string_view unitsString,
     return 1.0;
 }
 
-// Every occurrence replaced from left to right; the scan resumes behind the
-// inserted text, so a label that contains its own token ("L" in the generic
-// system) is not replaced again.
-void ReplaceEvery(std::string& text, std::string_view find, std::string_view replace) {
-    size_t at = text.find(find);
-    while (at != std::string::npos) {
-        text.replace(at, find.size(), replace);
-        at = text.find(find, at + replace.size());
-    }
-}
-
 std::string Label(std::string_view unitsString, int units, const TVocabulary& vocabulary) {
     RequireUnitsSystem(units);
     std::string label(unitsString);
     for (const TUnitsToken& token : vocabulary.Tokens)
-        ReplaceEvery(label, token.Text, token.Labels[units - 1]);
+        label = ReplaceAll(label, token.Text, token.Labels[units - 1]);
     return label;
 }
 
