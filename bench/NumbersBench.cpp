@@ -18,3 +18,13 @@ static void BM_FloatToText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FloatToText);
+
+// The 8-digit form of every real value the input file holds.
+static void BM_FloatToTextGeneral8(benchmark::State& state) {
+    double value = 0.123456789;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FloatToTextGeneral(value, 8));
+        value += 1.37;
+    }
+}
+BENCHMARK(BM_FloatToTextGeneral8);

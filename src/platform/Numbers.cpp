@@ -20,6 +20,63 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The significant digits and decimal exponent (d.ddd x 10^exponent) of a
+// scientific text written by std::to_chars.
+void SplitScientific(std::string_view scientific, std::string& digits, int& exponent) {
+    const size_t exponentAt = scientific.find('e');
+    digits.clear();
+    for (char c : scientific.substr(0, exponentAt))
+        if (IsDigit(c))
+            digits += c;
+    exponent = std::stoi(std::string(scientific.substr(exponentAt + 1)));
+}
+
+void ShortestDigits(double value, std::string& digits, int& exponent) {
+    char buffer[64];
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    SplitScientific(std::string_view(buffer, result.ptr - buffer), digits, exponent);
+}
+
+// The digits of |value| rounded to `precision` significant digits, a tie
+// rounding away from zero (std::to_chars rounds a tie to even).
+void RoundedDigits(double value, int precision, std::string& digits, int& exponent) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                std::chars_format::scientific, precision - 1);
+    SplitScientific(std::string_view(buffer, result.ptr - buffer), digits, exponent);
+
+    // A tie shows as a 5 followed by zeros after the kept digits. Twenty more
+    // digits rule out nearly every value cheaply; the exact expansion of a
+    // double (at most 767 significant digits) decides the rest.
+    std::string all;
+    int exactExponent = 0;
+    auto isTie = [&](int extraDigits) {
+        static thread_local char text[900];
+        auto printed = std::to_chars(text, text + sizeof text, std::fabs(value),
+                                     std::chars_format::scientific, precision - 1 + extraDigits);
+        SplitScientific(std::string_view(text, printed.ptr - text), all, exactExponent);
+        const std::string_view rest = std::string_view(all).substr(static_cast<size_t>(precision));
+        return !rest.empty() && rest.front() == '5' &&
+               rest.find_first_not_of('0', 1) == std::string_view::npos;
+    };
+    if (!isTie(20) || !isTie(800))
+        return;
+    std::string rounded = all.substr(0, static_cast<size_t>(precision));
+    int i = precision - 1;
+    while (i >= 0 && rounded[static_cast<size_t>(i)] == '9')
+        rounded[static_cast<size_t>(i--)] = '0';
+    if (i < 0) {
+        rounded.insert(rounded.begin(), '1');
+        rounded.pop_back();
+        ++exactExponent;
+    } else {
+        ++rounded[static_cast<size_t>(i)];
+    }
+    digits = rounded;
+    exponent = exactExponent;
+}
+
 std::string Quoted(std::string_view text) {
     std::string quoted;
     quoted.reserve(text.size() + 2);
@@ -70,20 +127,14 @@ std::string FloatToTextGeneral(double value, int significantDigits, char decimal
                                                    : significantDigits;
     // Rounded to the precision first, so that the notation follows the rounded
     // exponent; at full precision the shortest digits that read back exactly.
-    char buffer[64];
-    auto result = precision == 17 ? std::to_chars(buffer, buffer + sizeof buffer, value,
-                                                  std::chars_format::scientific)
-                                  : std::to_chars(buffer, buffer + sizeof buffer, value,
-                                                  std::chars_format::scientific, precision - 1);
-    const std::string_view scientific(buffer, result.ptr - buffer);
-    const size_t exponentAt = scientific.find('e');
     std::string digits;
-    for (char c : scientific.substr(0, exponentAt))
-        if (IsDigit(c))
-            digits += c;
+    int exponent = 0;
+    if (precision == 17)
+        ShortestDigits(value, digits, exponent);
+    else
+        RoundedDigits(value, precision, digits, exponent);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
-    const int exponent = std::stoi(std::string(scientific.substr(exponentAt + 1)));
     const int count = static_cast<int>(digits.size());
 
     std::string text = value < 0 ? "-" : "";

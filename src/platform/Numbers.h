@@ -23,13 +23,14 @@ void SetUserNumberFormat(TNumberFormat format);
 std::string FloatToText(double value);
 std::string IntToText(long long value);
 
-// The general number format of values shown to the user: at most
-// significantDigits (1 to 17) significant digits, trailing zeros dropped, no
-// thousands separator; fixed notation for magnitudes from 0.0001 up to below
-// 10^significantDigits, otherwise the mantissa, "E" and the exponent without
-// plus sign or leading zeros ("1E20", "1.5E-7"), so that the text reads back
-// as a number. With 17 digits the text is the shortest that reads back as the
-// same value. Raises EConvertError for infinity and NaN.
+// The general number format of values shown to the user and of real values in
+// the model's files: at most significantDigits (1 to 17) significant digits, a
+// tie rounded away from zero, trailing zeros dropped, no thousands separator;
+// fixed notation for magnitudes from 0.0001 up to below 10^significantDigits,
+// otherwise the mantissa, "E" and the exponent without plus sign or leading
+// zeros ("1E20", "1.5E-7"), so that the text reads back as a number. With 17
+// digits the text is the shortest that reads back as the same value. Raises
+// EConvertError for infinity and NaN.
 std::string FloatToTextGeneral(double value, int significantDigits, char decimalSeparator = '.');
 
 // Reads a real number: blanks around it, an optional sign, digits with the

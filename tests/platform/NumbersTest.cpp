@@ -56,6 +56,27 @@ TEST(Numbers, FloatToTextRefusesNonFinite) {
     EXPECT_THROW(FloatToText(std::nan("")), EConvertError);
 }
 
+TEST(Numbers, GeneralFormatRoundsTiesAwayFromZero) {
+    struct Case {
+        double value;
+        int digits;
+        const char* text;
+    };
+    const Case cases[] = {
+        {12345678.5, 8, "12345679"},
+        {-12345678.5, 8, "-12345679"},
+        {0.125, 2, "0.13"},
+        {99999999.5, 8, "1E8"},
+        {2.5, 1, "3"},
+        {0.5, 8, "0.5"},
+        {123456789.0, 8, "1.2345679E8"},
+        {12345678.49, 8, "12345678"},
+        {1.0 / 3.0, 8, "0.33333333"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToTextGeneral(c.value, c.digits), c.text) << c.value;
+}
+
 TEST(Numbers, GeneralFormatRoundsThenChoosesTheNotation) {
     struct Case {
         double value;
