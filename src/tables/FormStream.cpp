@@ -252,7 +252,7 @@ void TWriter::WriteFloat(double value) {
 void TWriter::WriteString(std::string_view text) {
     std::vector<char32_t> points;
     if (!DecodeUtf8(text, points))
-        throw EWriteError("Text is not valid UTF-8: \"" + std::string(text) + "\"");
+        throw EWriteError("Text is not valid UTF-8");
     std::size_t units = 0;
     bool wide = false;
     for (char32_t cp : points) {
