@@ -1,0 +1,33 @@
+// formc: compiles a table definition file (.tdef) into the binary form stream
+// and writes it as a C++ source with the accessor <FormName>Resource().
+//
+//   formc <definition file> <output source>
+//
+// Any error in the file stops the build with "file:line: message".
+
+#include "DefinitionFile.h"
+#include "FormCompiler.h"
+
+#include "platform/TextFile.h"
+
+#include <filesystem>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: formc <definition file> <output source>\n";
+        return 2;
+    }
+    const std::string input = argv[1];
+    try {
+        const TFormDefinition form = ParseDefinitionFile(ReadFileBytes(input), input);
+        const std::vector<std::uint8_t> bytes = CompileForm(form);
+        VerifyCompiledForm(bytes, form);
+        const std::string name = std::filesystem::path(input).filename().string();
+        WriteFileBytesAtomically(argv[2], GeneratedSource(bytes, form.Name + "Resource", name));
+    } catch (const std::exception& e) {
+        std::cerr << "formc: error: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
