@@ -10,8 +10,14 @@ const TColumnClass TFloatColumn::Class{"TFloatColumn", &CreateColumn<TFloatColum
 
 // ---- Depth pairs -------------------------------------------------------------
 
+int TFloatColumn::IndexIn(const TGridTable& table) const {
+    if (fIndexHint < 0 || fIndexHint >= table.ColCount() || &table.Columns(fIndexHint) != this)
+        fIndexHint = table.IndexOf(this);
+    return fIndexHint;
+}
+
 TFloatColumn* TFloatColumn::Neighbour(const TGridTable& table, int offset) const {
-    const int index = table.IndexOf(this);
+    const int index = IndexIn(table);
     if (index < 0)
         return nullptr; // not yet (or no longer) in the table
     const int other = index + offset;
@@ -37,7 +43,7 @@ void TFloatColumn::StoreLinked(int iRow, double Value) {
 void TFloatColumn::InsertValues(TGridTable& AOwner, int atRow, int count) {
     TFloatColumn* bottom = nullptr;
     if (fTopDepth) {
-        const int index = AOwner.IndexOf(this);
+        const int index = IndexIn(AOwner);
         if (index >= 0 && index + 1 < AOwner.ColCount()) {
             bottom = dynamic_cast<TFloatColumn*>(&AOwner.Columns(index + 1));
             Require<Exception>(

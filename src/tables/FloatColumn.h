@@ -51,6 +51,8 @@ protected:
     void DeleteValue(int iRow) override;
 
 private:
+    // The column's position in the table, -1 when it is not (yet) in it.
+    int IndexIn(const TGridTable& table) const;
     // The real column offset places away in the table, nullptr when there is none.
     TFloatColumn* Neighbour(const TGridTable& table, int offset) const;
     // The bottom column of this column's depth pair, nullptr when it is none.
@@ -61,6 +63,8 @@ private:
     void StoreLinked(int iRow, double Value);
 
     TGridTable& fGridTable;
+    // Where the column stood when last looked for; every cell write asks.
+    mutable int fIndexHint = -1;
     double fDefault = 0.0;
     bool fTopDepth = false;
     std::string fUnitsString;
