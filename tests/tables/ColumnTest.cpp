@@ -27,9 +27,9 @@ void ExpectWrongType(const std::function<void()>& access) {
 
 TEST(CellHandle, AccessOfAKindTheColumnDoesNotHoldIsRefused) {
     TGridTable table;
-    table.AddColumn(TTestIntColumn::Class);
-    table.AddColumn(TTestFloatColumn::Class);
-    table.AddColumn(TTestTextColumn::Class);
+    table.AddColumn(TIntColumn::Class);
+    table.AddColumn(TFloatColumn::Class);
+    table.AddColumn(TStringColumn::Class);
     table.SetRowCount(1);
     TData intCell = table.Data(0, 0);
     TData realCell = table.Data(1, 0);
@@ -48,7 +48,7 @@ TEST(CellHandle, AccessOfAKindTheColumnDoesNotHoldIsRefused) {
 
 TEST(CellHandle, TextOfAKindWithoutTextIsEmptyAndWritingItIsIgnored) {
     TGridTable table;
-    table.AddColumn(TTestNestedColumn::Class);
+    table.AddColumn(TTableColumn::Class);
     table.SetRowCount(2);
     TData cell = table.Data(0, 1);
     EXPECT_EQ(cell.Value(), "");
@@ -144,7 +144,7 @@ TEST(CellHandle, RowsOutsideTheColumnRaiseTheListIndexError) {
 
 TEST(Column, ChoiceNamesOnAnotherKindAreEmptyAndChangesDoNothing) {
     TGridTable table;
-    table.AddColumn(TTestIntColumn::Class);
+    table.AddColumn(TIntColumn::Class);
     TColumn& column = table.Columns(0);
     column.AddEnumStr("Sand");
     column.SetEnumStr(0, "Clay");
@@ -157,29 +157,29 @@ TEST(Column, ChoiceNamesOnAnotherKindAreEmptyAndChangesDoNothing) {
 TEST(Column, CloneCopiesHeadingsAndVisibleButNotRowsOrSameGroup) {
     TGridTable table;
     FillIntTable(table, 1, 3);
-    auto& source = static_cast<TTestIntColumn&>(table.Columns(0));
+    TIntColumn& source = IntColumn(table, 0);
     source.Heading() = {"Pile", "Number"};
     source.SetVisible(false);
     source.SetSameGroup(true);
-    source.Default = 4;
+    source.SetDefault(4);
     TGridTable other;
     std::unique_ptr<TColumn> copy = source.Clone(other);
-    EXPECT_EQ(&copy->ClassType(), &TTestIntColumn::Class);
+    EXPECT_EQ(&copy->ClassType(), &TIntColumn::Class);
     EXPECT_EQ(copy->Heading(), source.Heading());
     EXPECT_FALSE(copy->Visible());
     EXPECT_FALSE(copy->SameGroup());
     EXPECT_EQ(copy->Count(), 0);
-    EXPECT_EQ(static_cast<TTestIntColumn&>(*copy).Default, 4);
+    EXPECT_EQ(static_cast<TIntColumn&>(*copy).Default(), 4);
 }
 
 TEST(Column, MinimumWidthIsTheWidestHeadingLineWithTwoBlanks) {
     TGridTable table;
-    table.AddColumn(TTestIntColumn::Class);
+    table.AddColumn(TIntColumn::Class);
     TColumn& column = table.Columns(0);
     TFixedCanvas canvas;
-    EXPECT_EQ(column.GetMinWidth(canvas), 0);
+    EXPECT_EQ(column.TColumn::GetMinWidth(canvas), 0);
     column.Heading() = {"Top", "Depth,"};
-    EXPECT_EQ(column.GetMinWidth(canvas), 7 * 8);
+    EXPECT_EQ(column.TColumn::GetMinWidth(canvas), 7 * 8);
     EXPECT_EQ(column.DisplayHeadingCount(), 2);
     EXPECT_EQ(column.GetDisplayHeadings(1), "Depth,");
     EXPECT_THROW(column.GetDisplayHeadings(2), EListError);
@@ -187,7 +187,7 @@ TEST(Column, MinimumWidthIsTheWidestHeadingLineWithTwoBlanks) {
 
 TEST(Column, KindsWithoutControlsRaiseTheAbstractError) {
     TGridTable table;
-    table.AddColumn(TTestIntColumn::Class);
+    table.AddColumn(TIntColumn::Class);
     TColumn& column = table.Columns(0);
     EXPECT_FALSE(column.HasControl());
     EXPECT_THROW(column.ControlsAllocated(), EAbstractError);
@@ -199,9 +199,9 @@ TEST(Column, KindsWithoutControlsRaiseTheAbstractError) {
 TEST(Column, RowGroupIsTheTablesAndOneOutsideATable) {
     TGridTable table;
     table.SetRowGroup(3);
-    std::unique_ptr<TColumn> loose = TTestIntColumn::Class.Create(table);
+    std::unique_ptr<TColumn> loose = TIntColumn::Class.Create(table);
     EXPECT_EQ(loose->RowGroup(), 1);
-    table.AddColumn(TTestIntColumn::Class);
+    table.AddColumn(TIntColumn::Class);
     EXPECT_EQ(table.Columns(0).RowGroup(), 3);
     table.SetRowGroup(2);
     EXPECT_EQ(table.Columns(0).RowGroup(), 2);

@@ -55,7 +55,7 @@ TEST(TableRegistry, WritingAnIdentifierExchangesItWithItsHolder) {
 TEST(TableRegistry, ACopyThatDrawsAStoredIdentifierDoesNotHideTheFormTable) {
     TGridTable formTable;
     TGridTable templ;
-    templ.AddColumn(TTestIntColumn::Class);
+    templ.AddColumn(TIntColumn::Class);
     // The form stores the identifier the counter gives next.
     int stored = templ.Identifier() + 1;
     formTable.SetIdentifier(stored);
@@ -145,13 +145,13 @@ TEST(TableList, InsertAndDeleteByPosition) {
 
 TEST(ColumnTypeRegistry, MapsKindsToTypeNumbersAndBack) {
     TColumnTypeRegistry registry;
-    registry.RegisterColumnType(TTestChoiceColumn::Class, 0);
-    registry.RegisterColumnType(TTestIntColumn::Class, 1);
-    registry.RegisterColumnType(TTestFloatColumn::Class, 2);
-    registry.RegisterColumnType(TTestNestedColumn::Class, 3);
-    registry.RegisterColumnType(TTestTextColumn::Class, 4);
-    EXPECT_EQ(registry.ColumnTypeIdOf(TTestFloatColumn::Class), 2);
-    EXPECT_EQ(registry.ColumnClassOf(3), &TTestNestedColumn::Class);
+    registry.RegisterColumnType(TEnumColumn::Class, 0);
+    registry.RegisterColumnType(TIntColumn::Class, 1);
+    registry.RegisterColumnType(TFloatColumn::Class, 2);
+    registry.RegisterColumnType(TTableColumn::Class, 3);
+    registry.RegisterColumnType(TStringColumn::Class, 4);
+    EXPECT_EQ(registry.ColumnTypeIdOf(TFloatColumn::Class), 2);
+    EXPECT_EQ(registry.ColumnClassOf(3), &TTableColumn::Class);
     EXPECT_EQ(registry.ColumnClassOf(5), nullptr);
     // Exactly that kind: a kind derived from a registered one is not registered.
     EXPECT_EQ(registry.ColumnTypeIdOf(TRefusingColumn::Class), -1);
@@ -159,13 +159,13 @@ TEST(ColumnTypeRegistry, MapsKindsToTypeNumbersAndBack) {
 
 TEST(ColumnTypeRegistry, UnregisteringRemovesEveryEntryOfTheKind) {
     TColumnTypeRegistry registry;
-    registry.RegisterColumnType(TTestIntColumn::Class, 1);
-    registry.RegisterColumnType(TTestTextColumn::Class, 4);
-    registry.RegisterColumnType(TTestIntColumn::Class, 7);
-    EXPECT_EQ(registry.ColumnTypeIdOf(TTestIntColumn::Class), 1);
-    EXPECT_EQ(registry.ColumnClassOf(7), &TTestIntColumn::Class);
-    registry.UnregisterColumnType(TTestIntColumn::Class);
-    EXPECT_EQ(registry.ColumnTypeIdOf(TTestIntColumn::Class), -1);
+    registry.RegisterColumnType(TIntColumn::Class, 1);
+    registry.RegisterColumnType(TStringColumn::Class, 4);
+    registry.RegisterColumnType(TIntColumn::Class, 7);
+    EXPECT_EQ(registry.ColumnTypeIdOf(TIntColumn::Class), 1);
+    EXPECT_EQ(registry.ColumnClassOf(7), &TIntColumn::Class);
+    registry.UnregisterColumnType(TIntColumn::Class);
+    EXPECT_EQ(registry.ColumnTypeIdOf(TIntColumn::Class), -1);
     EXPECT_EQ(registry.ColumnClassOf(7), nullptr);
     try {
         registry.RequireEmpty();
@@ -173,19 +173,39 @@ TEST(ColumnTypeRegistry, UnregisteringRemovesEveryEntryOfTheKind) {
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "Column Type list not empty");
     }
-    registry.UnregisterColumnType(TTestTextColumn::Class);
+    registry.UnregisterColumnType(TStringColumn::Class);
     EXPECT_NO_THROW(registry.RequireEmpty());
 }
 
-TEST(ColumnTypeRegistry, TheGlobalRegistryBuildsColumnsByTypeNumber) {
-    RegisterColumnType(TTestTextColumn::Class, 4);
-    const TColumnClass* kind = ColumnClassOf(4);
-    ASSERT_EQ(kind, &TTestTextColumn::Class);
+TEST(ColumnTypeRegistry, TheGlobalRegistryBuildsTheProgramsKindsByTypeNumber) {
+    RegisterColumnTypes();
+    RegisterColumnTypes(); // a second start registers nothing twice
+    const TColumnClass* kinds[] = {&TEnumColumn::Class, &TIntColumn::Class, &TFloatColumn::Class,
+                                   &TTableColumn::Class, &TStringColumn::Class};
+    for (int id = 0; id < 5; ++id) {
+        EXPECT_EQ(ColumnClassOf(id), kinds[id]) << id;
+        EXPECT_EQ(ColumnTypeIdOf(*kinds[id]), id) << id;
+    }
+    EXPECT_EQ(ColumnTypeRegistry().Count(), 5);
+    EXPECT_EQ(ColumnClassOf(5), nullptr);
     TGridTable table;
-    table.AddColumn(*kind);
+    table.AddColumn(*ColumnClassOf(4));
     EXPECT_EQ(ColumnTypeIdOf(table.Columns(0).ClassType()), 4);
-    UnregisterColumnType(TTestTextColumn::Class);
-    EXPECT_EQ(ColumnClassOf(4), nullptr);
+}
+
+TEST(ColumnTypeRegistry, AFamilyLeavesItsRegistryAndReportsEntriesLeftBehind) {
+    TColumnTypeRegistry registry;
+    RegisterColumnFamily(registry, ColumnTypes());
+    registry.RegisterColumnType(TRefusingColumn::Class, 7);
+    try {
+        UnregisterColumnFamily(registry, ColumnTypes());
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Column Type list not empty");
+    }
+    for (int id = 0; id < 5; ++id)
+        EXPECT_EQ(registry.ColumnClassOf(id), nullptr) << id;
+    EXPECT_EQ(registry.ColumnClassOf(7), &TRefusingColumn::Class);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ struct TRowFixture {
     TRowFixture(int rowGroup, int rows) {
         Table.SetRowGroup(rowGroup);
         FillIntTable(Table, 1, rows);
-        static_cast<TTestIntColumn&>(Table.Columns(0)).Default = -1;
+        IntColumn(Table, 0).SetDefault(-1);
         Table.SetOnMajorChange([this] { ++MajorChanges; });
     }
     std::vector<int> Values() { return IntColumnValues(Table, 0); }
@@ -113,7 +113,7 @@ TEST(TableRows, PositionsOutsideTheRowsChangeNothing) {
 
 TEST(TableRows, AColumnThatRefusesNewRowsLeavesEveryColumnAsItWas) {
     TRowFixture f(1, 2);
-    f.Table.AddColumn(TTestTextColumn::Class);
+    f.Table.AddColumn(TStringColumn::Class);
     // Attached while the table has no rows, the refusing column starts empty.
     TGridTable& t = f.Table;
     t.SetRowCount(0);
@@ -132,7 +132,7 @@ TEST(TableRows, AColumnThatRefusesNewRowsLeavesEveryColumnAsItWas) {
     EXPECT_THROW(t.AddColumn(TRefusingColumn::Class), Exception);
     EXPECT_THROW(t.ReplaceColumn(0, TRefusingColumn::Class), Exception);
     EXPECT_EQ(t.ColCount(), 2);
-    EXPECT_EQ(&t.Columns(0).ClassType(), &TTestIntColumn::Class);
+    EXPECT_EQ(&t.Columns(0).ClassType(), &TIntColumn::Class);
 }
 
 TEST(TableProperties, MinRowsBelowOneIsRefusedOutsideLoading) {
@@ -179,13 +179,13 @@ TEST(TableColumns, InsertDeleteAndReplace) {
     int majorChanges = 0;
     table.SetOnMajorChange([&] { ++majorChanges; });
     table.SetRowCount(2);
-    table.AddColumn(TTestIntColumn::Class);
-    table.InsertColumn(0, TTestTextColumn::Class);
+    table.AddColumn(TIntColumn::Class);
+    table.InsertColumn(0, TStringColumn::Class);
     EXPECT_EQ(majorChanges, 2);
-    EXPECT_EQ(&table.Columns(0).ClassType(), &TTestTextColumn::Class);
+    EXPECT_EQ(&table.Columns(0).ClassType(), &TStringColumn::Class);
     EXPECT_EQ(table.Columns(1).Count(), 2); // filled up to RowCount with defaults
     EXPECT_EQ(table.IndexOf(&table.Columns(1)), 1);
-    EXPECT_THROW(table.InsertColumn(3, TTestIntColumn::Class), EListError);
+    EXPECT_THROW(table.InsertColumn(3, TIntColumn::Class), EListError);
     EXPECT_THROW(table.Columns(2), EListError);
     EXPECT_THROW(table.DeleteColumn(2), EListError);
     EXPECT_EQ(majorChanges, 2);
@@ -195,9 +195,9 @@ TEST(TableColumns, InsertDeleteAndReplace) {
     text.SetVisible(false);
     text.SetSameGroup(true);
     table.SetStringValue(0, 1, "P1");
-    table.ReplaceColumn(0, TTestIntColumn::Class);
+    table.ReplaceColumn(0, TIntColumn::Class);
     TColumn& replaced = table.Columns(0);
-    EXPECT_EQ(&replaced.ClassType(), &TTestIntColumn::Class);
+    EXPECT_EQ(&replaced.ClassType(), &TIntColumn::Class);
     EXPECT_EQ(replaced.Heading(), (std::vector<std::string>{"Name", "of pile"}));
     EXPECT_FALSE(replaced.Visible());
     EXPECT_TRUE(replaced.SameGroup());
@@ -214,7 +214,7 @@ TEST(TableColumns, InsertDeleteAndReplace) {
 TEST(TableColumns, VisibleColumnsAndHeadingRows) {
     TGridTable table;
     for (int i = 0; i < 4; ++i)
-        table.AddColumn(TTestIntColumn::Class);
+        table.AddColumn(TIntColumn::Class);
     table.Columns(0).Heading() = {"a"};
     table.Columns(1).Heading() = {"b", "b", "b"};
     table.Columns(1).SetVisible(false);
@@ -264,16 +264,21 @@ TEST(TableCells, CellChangesReportTheColumnsPositionAmongAllColumns) {
 }
 
 TEST(TableUnits, ASwitchConvertsEveryRealColumnOnceAndNestedTablesFollow) {
+    constexpr double kInchesPerMetre = 39.37007874;
     TGridTable templ;
-    templ.AddColumn(TTestFloatColumn::Class);
+    templ.AddColumn(TFloatColumn::Class);
+    FloatColumn(templ, 0).SetUnitsString("L");
     TGridTable table;
-    table.AddColumn(TTestFloatColumn::Class);
-    table.AddColumn(TTestIntColumn::Class);
-    table.AddColumn(TTestFloatColumn::Class);
-    table.AddColumn(TTestNestedColumn::Class);
-    static_cast<TTestNestedColumn&>(table.Columns(3)).Templates.SetElements(0, &templ);
+    table.AddColumn(TFloatColumn::Class);
+    table.AddColumn(TIntColumn::Class);
+    table.AddColumn(TFloatColumn::Class);
+    table.AddColumn(TTableColumn::Class);
+    FloatColumn(table, 0).SetUnitsString("L");
+    FloatColumn(table, 2).SetUnitsString("L2");
+    TableColumn(table, 3).Templates().SetElements(0, &templ);
     table.SetRowCount(2);
     table.SetFloatValue(0, 1, 3.0);
+    table.SetFloatValue(2, 1, 3.0);
     table.GetDataValue(3, 1)->SetFloatValue(0, 0, 10.0);
     int majorChanges = 0;
     table.SetOnMajorChange([&] { ++majorChanges; });
@@ -282,23 +287,23 @@ TEST(TableUnits, ASwitchConvertsEveryRealColumnOnceAndNestedTablesFollow) {
     EXPECT_EQ(majorChanges, 0);
     EXPECT_EQ(table.GetFloatValue(0, 1), 3.0);
 
+    // The columns convert while the table still holds its old units (else the
+    // factor would be 1).
     table.SetUnits(2);
     EXPECT_EQ(table.Units(), 2);
     EXPECT_EQ(majorChanges, 1);
-    EXPECT_EQ(table.GetFloatValue(0, 1), 6.0);
-    // The columns convert while the table still holds its old units.
-    EXPECT_EQ(static_cast<TTestFloatColumn&>(table.Columns(0)).UnitsSeen, std::vector<int>{1});
-    EXPECT_EQ(static_cast<TTestFloatColumn&>(table.Columns(2)).UnitsSeen, std::vector<int>{1});
+    EXPECT_DOUBLE_EQ(table.GetFloatValue(0, 1), 3.0 / kInchesPerMetre);
+    EXPECT_DOUBLE_EQ(table.GetFloatValue(2, 1), 3.0 / 3.280839895);
     EXPECT_EQ(table.GetDataValue(3, 1)->Units(), 2);
-    EXPECT_EQ(table.GetDataValue(3, 1)->GetFloatValue(0, 0), 20.0);
+    EXPECT_DOUBLE_EQ(table.GetDataValue(3, 1)->GetFloatValue(0, 0), 10.0 / kInchesPerMetre);
 }
 
 TEST(TableChanged, OwnFlagOrANestedTablesFlag) {
     TGridTable templ;
-    templ.AddColumn(TTestIntColumn::Class);
+    templ.AddColumn(TIntColumn::Class);
     TGridTable table;
-    table.AddColumn(TTestNestedColumn::Class);
-    static_cast<TTestNestedColumn&>(table.Columns(0)).Templates.SetElements(0, &templ);
+    table.AddColumn(TTableColumn::Class);
+    TableColumn(table, 0).Templates().SetElements(0, &templ);
     table.SetRowCount(2);
     EXPECT_FALSE(table.Changed());
     table.SetChanged(true);
@@ -347,9 +352,9 @@ TEST(TableCopy, CopiesTheDefinitionWithDefaultRowsAndAFreshIdentifier) {
     source.SetMaxRows(20);
     source.SetRowGroup(2);
     source.SetHardwiredButton(true);
-    source.AddColumn(TTestIntColumn::Class);
-    source.AddColumn(TTestTextColumn::Class);
-    static_cast<TTestIntColumn&>(source.Columns(0)).Default = 7;
+    source.AddColumn(TIntColumn::Class);
+    source.AddColumn(TStringColumn::Class);
+    IntColumn(source, 0).SetDefault(7);
     source.Columns(1).Heading() = {"Name"};
     source.SetRowCount(5);
     source.SetIntValue(0, 0, 99);
@@ -393,62 +398,63 @@ struct TNestedFixture {
     TNestedFixture() {
         for (int i = 0; i < 3; ++i) {
             Templates[i].SetCaption("Template " + std::to_string(i + 1));
-            Templates[i].AddColumn(TTestIntColumn::Class);
+            Templates[i].AddColumn(TIntColumn::Class);
         }
-        Table.AddColumn(TTestChoiceColumn::Class);
+        Table.AddColumn(TEnumColumn::Class);
         for (const char* name : {"Sand", "Clay", "Rock"})
             Table.Columns(0).AddEnumStr(name);
-        Table.AddColumn(TTestNestedColumn::Class);
-        Table.AddColumn(TTestNestedColumn::Class);
+        Table.AddColumn(TTableColumn::Class);
+        Table.AddColumn(TTableColumn::Class);
         for (int i = 0; i < 3; ++i)
-            Nested(1).Templates.SetElements(i, &Templates[i]);
+            Nested(1).Templates().SetElements(i, &Templates[i]);
     }
-    TTestNestedColumn& Nested(int iCol) {
-        return static_cast<TTestNestedColumn&>(Table.Columns(iCol));
-    }
+    TTableColumn& Nested(int iCol) { return TableColumn(Table, iCol); }
 };
 
 TEST(TableTemplates, OneTemplateEntryPerChoiceOfColumnZero) {
     TNestedFixture f;
-    EXPECT_EQ(f.Nested(1).Templates.Count(), 3);
-    EXPECT_EQ(f.Nested(2).Templates.Count(), 3);
+    EXPECT_EQ(f.Nested(1).Templates().Count(), 3);
+    EXPECT_EQ(f.Nested(2).Templates().Count(), 3);
     f.Table.Columns(0).AddEnumStr("Silt");
-    EXPECT_EQ(f.Nested(1).Templates.Count(), 4);
-    EXPECT_EQ(f.Nested(1).Templates.GetTableIndex(3), -1);
+    EXPECT_EQ(f.Nested(1).Templates().Count(), 4);
+    EXPECT_EQ(f.Nested(1).Templates().GetTableIndex(3), -1);
 
     // Column 0 without choices: one entry each.
     TGridTable plain;
-    plain.AddColumn(TTestIntColumn::Class);
-    plain.AddColumn(TTestNestedColumn::Class);
-    EXPECT_EQ(static_cast<TTestNestedColumn&>(plain.Columns(1)).Templates.Count(), 1);
+    plain.AddColumn(TIntColumn::Class);
+    plain.AddColumn(TTableColumn::Class);
+    EXPECT_EQ(TableColumn(plain, 1).Templates().Count(), 1);
 }
 
 TEST(TableTemplates, ANewChoiceInColumnZeroRecreatesTheFirstNestedColumnsCell) {
     TNestedFixture f;
+    for (int i = 0; i < 3; ++i)
+        f.Nested(2).Templates().SetElements(i, &f.Templates[i]);
     f.Table.SetRowCount(3);
     TGridTable* before = f.Table.GetDataValue(1, 2);
     ASSERT_NE(before, nullptr);
     EXPECT_EQ(before->Caption(), "Template 1");
     EXPECT_EQ(before->ID(), 3);
-    int callsOfSecond = f.Nested(2).UpdateCalls;
+    TGridTable* ofSecond = f.Table.GetDataValue(2, 2);
 
     f.Table.SetIntValue(0, 2, 3);
     TGridTable* after = f.Table.GetDataValue(1, 2);
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->Caption(), "Template 3");
     EXPECT_EQ(after->GetIDText(), " 3");
-    EXPECT_EQ(f.Nested(2).UpdateCalls, callsOfSecond); // only the first is told
+    // Only the first is told: the second keeps its table of the old choice.
+    EXPECT_EQ(f.Table.GetDataValue(2, 2), ofSecond);
+    EXPECT_EQ(ofSecond->Caption(), "Template 1");
 
     // A write to another column leaves the nested tables alone.
-    int calls = f.Nested(1).UpdateCalls;
-    f.Table.Columns(1).DoCellChange(0);
-    EXPECT_EQ(f.Nested(1).UpdateCalls, calls);
+    f.Table.Columns(1).DoCellChange(2);
+    EXPECT_EQ(f.Table.GetDataValue(1, 2), after);
 }
 
 TEST(TableRelays, NestedObjectEventsReachTheTableWithTheColumnsPosition) {
     TGridTable table;
-    table.AddColumn(TTestIntColumn::Class);
-    table.AddColumn(TTestNestedColumn::Class);
+    table.AddColumn(TIntColumn::Class);
+    table.AddColumn(TTableColumn::Class);
     TColumn& nested = table.Columns(1);
     TGridTable object;
     std::vector<std::string> calls;

@@ -1,3 +1,4 @@
+#include "FakeEditor.h"
 #include "TestColumns.h"
 
 #include "tables/Table.h"
@@ -7,126 +8,15 @@
 
 namespace {
 
-class TFakeParent : public TWinControl {
-public:
-    std::unique_ptr<TGridControl> CreateDropDownList(const std::vector<std::string>&, int,
-                                                     TGridControlEvent,
-                                                     TGridControlEvent) override {
-        return nullptr;
-    }
-    std::unique_ptr<TGridControl> CreateButton(TGridControlEvent) override { return nullptr; }
-};
-
-struct TFormLog {
-    std::vector<std::string> Calls;
-    int Alive = 0;
-};
-
-// An editor window that records what the table asks of it and, like the real
-// one, hooks itself into the table when shown.
-class TFakeForm : public ITableForm, public TWinControl {
-public:
-    TFakeForm(TGridTable& table, TFormStyle style, TWinControl* parent, TFormLog& log)
-        : Table(&table), Style(style), Parent(parent), fLog(log) {
-        ++fLog.Alive;
-    }
-    ~TFakeForm() override { --fLog.Alive; }
-
-    void Show() override {
-        fLog.Calls.push_back("Show");
-        Hook();
-    }
-    void ShowModal() override {
-        fLog.Calls.push_back("ShowModal");
-        fModal = true;
-        Hook();
-        // The user closes the window: it releases itself from its table.
-        if (CloseOnModal)
-            Close();
-    }
-    bool IsModal() const override { return fModal; }
-    void Close() override {
-        fLog.Calls.push_back("Close");
-        if (RefuseClose)
-            return;
-        std::unique_ptr<ITableForm> self = Table->ReleaseForm();
-        self.release(); // freed by the test, as a GUI would free it later
-        Released = true;
-    }
-    int Width() const override { return 300; }
-    int Height() const override { return 200; }
-    void SetCaption(const std::string& caption) override { Caption = caption; }
-    int TopRow() const override { return 2; }
-    int RowsVisible() const override { return 5; }
-    void ColEnterControl(TColumn&, int gridCol, int gridRow) override {
-        fLog.Calls.push_back("Enter " + std::to_string(gridCol) + "," + std::to_string(gridRow));
-    }
-    void HelpPictureChanged() override { fLog.Calls.push_back("Picture"); }
-    void TableDestroyed() override {
-        fLog.Calls.push_back("TableDestroyed");
-        Table = nullptr;
-    }
-
-    std::unique_ptr<TGridControl> CreateDropDownList(const std::vector<std::string>&, int,
-                                                     TGridControlEvent,
-                                                     TGridControlEvent) override {
-        return nullptr;
-    }
-    std::unique_ptr<TGridControl> CreateButton(TGridControlEvent) override { return nullptr; }
-
-    TGridTable* Table;
-    TFormStyle Style;
-    TWinControl* Parent;
-    std::string Caption;
-    bool CloseOnModal = false;
-    bool RefuseClose = false;
-    bool Released = false;
-
-private:
-    void Hook() {
-        Table->AttachEditor(
-            this, [this] { fLog.Calls.push_back("Major"); },
-            [this](int col, int row) {
-                fLog.Calls.push_back("Cell " + std::to_string(col) + "," + std::to_string(row));
-            });
-    }
-
-    TFormLog& fLog;
-    bool fModal = false;
-};
-
-class TFakeFactory : public ITableFormFactory {
-public:
-    TFakeFactory() { fPrevious = SetTableFormFactory(this); }
-    ~TFakeFactory() override { SetTableFormFactory(fPrevious); }
-
-    std::unique_ptr<ITableForm> CreateTableForm(TGridTable& table, TFormStyle style,
-                                                TWinControl* FormParent) override {
-        auto form = std::make_unique<TFakeForm>(table, style, FormParent, Log);
-        Last = form.get();
-        ++Created;
-        Last->CloseOnModal = CloseOnModal;
-        return form;
-    }
-
-    TFormLog Log;
-    TFakeForm* Last = nullptr;
-    int Created = 0;
-    bool CloseOnModal = false;
-
-private:
-    ITableFormFactory* fPrevious;
-};
-
 // A table with a choice column (which has controls) and an integer column.
 void MakeEditableTable(TGridTable& table) {
-    table.AddColumn(TTestChoiceColumn::Class);
-    table.AddColumn(TTestIntColumn::Class);
+    table.AddColumn(TEnumColumn::Class);
+    table.AddColumn(TIntColumn::Class);
     table.SetRowCount(3);
 }
 
-TTestChoiceColumn& Choice(TGridTable& table) {
-    return static_cast<TTestChoiceColumn&>(table.Columns(0));
+TEnumColumn& Choice(TGridTable& table) {
+    return EnumColumn(table, 0);
 }
 
 TEST(TableWindow, WithoutAFactoryOrVisibleColumnsNoWindowOpens) {
@@ -144,7 +34,7 @@ TEST(TableWindow, WithoutAFactoryOrVisibleColumnsNoWindowOpens) {
 
     TFakeFactory factory;
     TGridTable hidden;
-    hidden.AddColumn(TTestIntColumn::Class);
+    hidden.AddColumn(TIntColumn::Class);
     hidden.Columns(0).SetVisible(false);
     hidden.Show();
     hidden.ShowModal();
@@ -197,9 +87,10 @@ TEST(TableWindow, OpenWindowGetsControlsAndHooksAndHideTakesThemBack) {
     table.Show();
     TFakeForm* form = factory.Last;
     EXPECT_EQ(table.ColControlParent(), form);
-    EXPECT_EQ(Choice(table).fParent, form);
-    EXPECT_EQ(Choice(table).AllocatedTop, 2);
-    EXPECT_EQ(Choice(table).AllocatedCount, 5);
+    EXPECT_TRUE(Choice(table).ControlsAllocated());
+    EXPECT_EQ(form->Made, 5);
+    ASSERT_EQ(Choice(table).ControlCount(), 5);
+    EXPECT_EQ(Choice(table).GetControl(0).Tag(), 2);
 
     table.SetIntValue(1, 2, 4);
     table.AddRowGroup();
@@ -217,13 +108,14 @@ TEST(TableWindow, OpenWindowGetsControlsAndHooksAndHideTakesThemBack) {
 TEST(TableWindow, AColumnAddedWhileTheWindowIsOpenGetsItsControls) {
     TFakeFactory factory;
     TGridTable table;
-    table.AddColumn(TTestIntColumn::Class);
+    table.AddColumn(TIntColumn::Class);
     table.SetRowCount(3);
     table.Show();
-    table.AddColumn(TTestChoiceColumn::Class);
-    auto& added = static_cast<TTestChoiceColumn&>(table.Columns(1));
-    EXPECT_EQ(added.fParent, factory.Last);
-    EXPECT_EQ(added.AllocatedCount, 5);
+    table.AddColumn(TEnumColumn::Class);
+    TEnumColumn& added = EnumColumn(table, 1);
+    EXPECT_TRUE(added.ControlsAllocated());
+    EXPECT_EQ(factory.Last->Made, 5);
+    EXPECT_EQ(added.ControlCount(), 5);
 }
 
 TEST(TableWindow, TitleFollowsTheID) {
@@ -246,12 +138,13 @@ TEST(TableWindow, TitleFollowsTheID) {
 TEST(TableWindow, EnteringAControlMovesTheGridToItsCell) {
     TFakeFactory factory;
     TGridTable table;
-    table.AddColumn(TTestIntColumn::Class);
+    table.AddColumn(TIntColumn::Class);
     MakeEditableTable(table); // columns: int (hidden below), choice, int
     table.Columns(0).SetVisible(false);
     table.Columns(1).Heading() = {"Pile-Head", "Connection"};
     table.Show();
-    static_cast<TTestChoiceColumn&>(table.Columns(1)).EnterControl(2);
+    ASSERT_EQ(FakeControl(table.Columns(1), 0).Tag(), 2);
+    FakeControl(table.Columns(1), 0).Enter();
     EXPECT_EQ(factory.Log.Calls.back(), "Enter 1,4");
 }
 
@@ -316,8 +209,8 @@ TEST(TableWindow, HideAlsoHidesTheNestedTablesWindows) {
     TGridTable templ;
     MakeEditableTable(templ);
     TGridTable table;
-    table.AddColumn(TTestNestedColumn::Class);
-    static_cast<TTestNestedColumn&>(table.Columns(0)).Templates.SetElements(0, &templ);
+    table.AddColumn(TTableColumn::Class);
+    TableColumn(table, 0).Templates().SetElements(0, &templ);
     table.SetRowCount(2);
     TGridTable* nested = table.GetDataValue(0, 1);
     nested->Show();

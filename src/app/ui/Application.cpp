@@ -1,6 +1,7 @@
 #include "app/ui/Application.h"
 
 #include "platform/ui/UserLocale.h"
+#include "tables/ColumnTypes.h"
 
 #include <QApplication>
 
@@ -12,4 +13,5 @@ void InitialiseApplication(QApplication& application) {
     application.setOrganizationName(QStringLiteral("Halvex"));
     application.setApplicationName(ApplicationTitle());
     ApplyUserLocaleToCore();
+    RegisterColumnTypes();
 }

@@ -1,0 +1,140 @@
+#include "tables/FloatColumn.h"
+
+#include "platform/Numbers.h"
+#include "tables/Evaluate.h"
+#include "tables/Misc.h"
+#include "tables/Table.h"
+#include "tables/Units.h"
+
+const TColumnClass TFloatColumn::Class{"TFloatColumn", &CreateColumn<TFloatColumn>};
+
+// ---- Depth pairs -------------------------------------------------------------
+
+int TFloatColumn::IndexIn(const TGridTable& table) const {
+    if (fIndexHint < 0 || fIndexHint >= table.ColCount() || &table.Columns(fIndexHint) != this)
+        fIndexHint = table.IndexOf(this);
+    return fIndexHint;
+}
+
+TFloatColumn* TFloatColumn::Neighbour(const TGridTable& table, int offset) const {
+    const int index = IndexIn(table);
+    if (index < 0)
+        return nullptr; // not yet (or no longer) in the table
+    const int other = index + offset;
+    if (other < 0 || other >= table.ColCount())
+        return nullptr;
+    return dynamic_cast<TFloatColumn*>(&table.Columns(other));
+}
+
+TFloatColumn* TFloatColumn::BottomColumn(const TGridTable& table) const {
+    return fTopDepth ? Neighbour(table, 1) : nullptr;
+}
+
+TFloatColumn* TFloatColumn::TopColumn(const TGridTable& table) const {
+    TFloatColumn* previous = Neighbour(table, -1);
+    return previous && previous->fTopDepth ? previous : nullptr;
+}
+
+void TFloatColumn::StoreLinked(int iRow, double Value) {
+    fValues[iRow] = Value;
+    DoCellChange(iRow);
+}
+
+void TFloatColumn::InsertValues(TGridTable& AOwner, int atRow, int count) {
+    TFloatColumn* bottom = nullptr;
+    if (fTopDepth) {
+        const int index = IndexIn(AOwner);
+        if (index >= 0 && index + 1 < AOwner.ColCount()) {
+            bottom = dynamic_cast<TFloatColumn*>(&AOwner.Columns(index + 1));
+            Require<Exception>(
+                bottom != nullptr,
+                "If column if a topdepth then the next column must be a float column");
+        }
+    }
+    TFloatColumn* top = bottom ? nullptr : TopColumn(AOwner);
+    fValues.insert(fValues.begin() + atRow, count, fDefault);
+    for (int i = atRow; i < atRow + count; ++i) {
+        // The bottom column has not got its new rows yet: a row appended after
+        // the last keeps the default.
+        if (bottom && i >= 1 && i <= bottom->Count() - 1)
+            fValues[i] = bottom->fValues[i - 1];
+        // The top column already holds its new rows.
+        else if (top && i + 1 < top->Count())
+            fValues[i] = top->fValues[i + 1];
+    }
+}
+
+void TFloatColumn::DeleteValue(int iRow) {
+    TFloatColumn* bottom = BottomColumn(fGridTable);
+    if (bottom && iRow > 0 && iRow < Count() - 1 && iRow - 1 < bottom->Count())
+        fValues[iRow + 1] = bottom->fValues[iRow - 1];
+    TValueColumn::DeleteValue(iRow);
+}
+
+// ---- Values ------------------------------------------------------------------
+
+void TFloatColumn::SetFloatValue(int iValue, double Value) {
+    if (SameGroup()) {
+        WriteRows(iValue, [&](int row) {
+            fValues[row] = Value;
+            return true;
+        });
+        return;
+    }
+    CheckRow(iValue);
+    fValues[iValue] = Value;
+    TFloatColumn* bottom = BottomColumn(fGridTable);
+    if (bottom && iValue >= 1 && iValue - 1 < bottom->Count())
+        bottom->StoreLinked(iValue - 1, Value);
+    else if (TFloatColumn* top = TopColumn(fGridTable); top && iValue + 1 < top->Count())
+        top->StoreLinked(iValue + 1, Value);
+    DoCellChange(iValue);
+}
+
+std::string TFloatColumn::GetStringValue(int iValue) const {
+    return FloatToTextGeneral(ValueAt(iValue), 8, UserNumberFormat().DecimalSeparator);
+}
+
+void TFloatColumn::SetStringValue(int iValue, const std::string& Value) {
+    CheckRow(iValue);
+    SetFloatValue(iValue, EvaluateExpression(Value));
+}
+
+// ---- Headings, units and copies ----------------------------------------------
+
+double TFloatColumn::UnitsFactorOf(int fromUnits, int toUnits) const {
+    return UnitsFactor(fromUnits, toUnits, fUnitsString);
+}
+
+std::string TFloatColumn::UnitsLabelOf(int units) const {
+    return UnitsLabel(fUnitsString, units);
+}
+
+std::string TFloatColumn::GetDisplayHeadings(int iLine) const {
+    std::string line = TColumn::GetDisplayHeadings(iLine);
+    if (iLine != DisplayHeadingCount() - 1 || fUnitsString.empty())
+        return line;
+    return Format("%s (%s)  ", line, UnitsLabelOf(fGridTable.Units()));
+}
+
+void TFloatColumn::ChangeUnits(int Value) {
+    // The table still holds its old units while its columns convert.
+    const double factor = UnitsFactorOf(fGridTable.Units(), Value);
+    for (int i = 0; i < Count(); ++i) {
+        fValues[i] *= factor;
+        DoCellChange(i);
+    }
+}
+
+int TFloatColumn::GetMinWidth(const ICanvas& Canvas) const {
+    return IntMax(TColumn::GetMinWidth(Canvas), Canvas.PixelsPerInch() / 2);
+}
+
+std::unique_ptr<TColumn> TFloatColumn::Clone(TGridTable& NewOwner) const {
+    std::unique_ptr<TColumn> copy = TColumn::Clone(NewOwner);
+    auto& column = static_cast<TFloatColumn&>(*copy);
+    column.fTopDepth = fTopDepth;
+    column.fUnitsString = fUnitsString;
+    column.fDefault = fDefault;
+    return copy;
+}
