@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+class TWordReader;
+
 // The scalar part of the model: option codes, pile-cap data, row counts of the
 // main tables, companion file names, title and version tag, and the units
 // system. The tabular part is the main window's tables; the two together form
@@ -48,6 +50,15 @@ public:
     // back; anything outside 1 to 18 gives 1.
     static int GetNewSoilType(int OldType);
     static int GetOldSoilType(int NewType);
+
+    // Writes the whole model to FileName in the current format. The file is
+    // replaced only when it has been written completely; on a failure the
+    // error passes on, the old file stays and the changed flag stays set.
+    void Save();
+    // Reads the body of a version-12 (or 11) file: the reader stands right
+    // after the version tag on line 2. A word-reader error is shown, stops
+    // the reading and keeps what was read.
+    void ReadVersion12(TWordReader& Reader);
 
 private:
     // Every field zero, False or empty.

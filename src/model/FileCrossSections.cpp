@@ -1,0 +1,5 @@
+#include "model/InputFileSections.h"
+
+void WritePileCrossSections(TInputFileWriter&, TModelFile&) {}
+
+void ReadPileCrossSections(TWordReader&, TModelFile&) {}

@@ -1,0 +1,5 @@
+#include "model/InputFileSections.h"
+
+void WriteSetsAndFlexCap(TInputFileWriter&, TModelFile&) {}
+
+void ReadSetsAndFlexCap(TWordReader&, TModelFile&) {}

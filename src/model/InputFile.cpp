@@ -1,0 +1,129 @@
+#include "model/GrpData.h"
+#include "model/InputFileSections.h"
+#include "model/MainServices.h"
+#include "model/VersionTags.h"
+#include "platform/Messages.h"
+
+#include <functional>
+#include <span>
+
+namespace {
+
+// One section of the current input file: its header line, the condition under
+// which it is present (evaluated on the model as it stands when the section is
+// due, for the writer and the reader alike) and its value lines.
+struct TSection {
+    const char* Header;
+    bool (*Present)(const TModelFile& File);
+    void (*Write)(TInputFileWriter& Out, TModelFile& File);
+    void (*Read)(TWordReader& In, TModelFile& File);
+};
+
+bool Always(const TModelFile&) {
+    return true;
+}
+
+std::span<const TSection> Sections() {
+    static const TSection sections[] = {
+        {"* Analysis Parameters", Always, WriteAnalysisParameters, ReadAnalysisParameters},
+        {"* Pile Cap Dimensions", Always, WritePileCapDimensions, ReadPileCapDimensions},
+        {"* Load Cases", Always, WriteLoadCases, ReadLoadCases},
+        {"* Load Combinations", Always, WriteLoadCombinations, ReadLoadCombinations},
+        {"* Distributed Load Sets", Always, WriteDistributedLoadSets, ReadDistributedLoadSets},
+        {"* Soil Movement Sets", Always, WriteSoilMovementSets, ReadSoilMovementSets},
+        {"* Pile Group Configuration", Always, WritePileGroupConfiguration,
+         ReadPileGroupConfiguration},
+        {"* Pile Properties", Always, WritePileProperties, ReadPileProperties},
+        {"* Pile Cross Sections", Always, WritePileCrossSections, ReadPileCrossSections},
+        {"* Soil Layers", Always, WriteSoilLayers, ReadSoilLayers},
+        {"* Print py curves", [](const TModelFile& f) { return f.Model.KPYOP == 1; },
+         WritePrintPyCurves, ReadPrintPyCurves},
+        {"* User defined py curves", [](const TModelFile& f) { return f.Model.KLP == 1; },
+         WriteUserPyCurves, ReadUserPyCurves},
+        {"* Generated LD curves", Always, WriteGeneratedLDCurves, ReadGeneratedLDCurves},
+        {"* Generated TR curves", [](const TModelFile& f) { return f.Model.K2D3D == 3; },
+         WriteGeneratedTRCurves, ReadGeneratedTRCurves},
+        {"* User defined LD curves", [](const TModelFile& f) { return f.Model.KAX == 1; },
+         WriteUserLDCurves, ReadUserLDCurves},
+        {"* User defined TR curves", [](const TModelFile& f) { return f.Model.KTM == 1; },
+         WriteUserTRCurves, ReadUserTRCurves},
+        {"* User defined MC curves", Always, WriteUserMCCurves, ReadUserMCCurves},
+        {"* Internally Generated MC curves",
+         [](const TModelFile& f) { return f.Model.NSECTPR > 0; }, WriteGeneratedMCCurves,
+         ReadGeneratedMCCurves},
+        {kElastoPlasticHeader, [](const TModelFile& f) { return f.Model.NSECTPR > 0; },
+         WriteGeneratedEPCurves, ReadGeneratedEPCurves},
+        {"* Reduction Factor for Lateral Loads along Depth",
+         [](const TModelFile& f) { return f.Model.IFAD == 1; }, WriteReductionFactorsAlongDepth,
+         ReadReductionFactorsAlongDepth},
+        {"* Soil Movement Data", [](const TModelFile& f) { return f.Model.MSOIL == 1; },
+         WriteSoilMovementData, ReadSoilMovementData},
+        {"* Information for Soil Response",
+         [](const TModelFile& f) { return f.Model.KodeSoilR == 1; }, WriteSoilResponseInformation,
+         ReadSoilResponseInformation},
+        {"* Sets Data", Always, WriteSetsAndFlexCap, ReadSetsAndFlexCap},
+    };
+    return sections;
+}
+
+// Finishes the line that holds the last value read, unless a whole-line read
+// has already finished it, and passes the next section's header line.
+void PassSectionHeader(TWordReader& In) {
+    if (!In.AtStartOfLine())
+        In.ReadLine();
+    In.ReadLine();
+}
+
+// The elasto-plastic curves were added within version 12: older files of the
+// version go on with the next section, which the reader tells by its header.
+bool ElastoPlasticSectionFollows(TWordReader& In) {
+    if (!In.AtStartOfLine())
+        In.ReadLine();
+    return !In.Eof() && In.PeekLine().find("Elasto-Plastic") != std::string::npos;
+}
+
+} // namespace
+
+const char* const kElastoPlasticHeader = "* Internally Generated Elasto-Plastic curves";
+
+void TGroupData::Save() {
+    TModelFile file{*this, MainTables()};
+    TInputFileWriter out(FileName);
+    Version = GetProgramVersionUpdateUpper();
+    out.T(Title);
+    out.T(Version);
+    for (const TSection& section : Sections()) {
+        if (!section.Present(file))
+            continue;
+        out.T(section.Header);
+        section.Write(out, file);
+    }
+    out.T("* End of file");
+    out.Commit();
+    MainServices().SetDataChanged(false);
+}
+
+void TGroupData::ReadVersion12(TWordReader& Reader) {
+    TModelFile file{*this, MainTables()};
+    for (TGridTable* sets : {file.Tables.PIleSets2, file.Tables.NOdeSets2, file.Tables.ElemSets2,
+                             file.Tables.BeamSets2}) {
+        sets->SetRowCount(1);
+        sets->SetStringValue(0, 0, "ALL");
+    }
+    if (!CheckVersion11(Version) && !CheckVersion12(Version)) {
+        ShowInformation("Version (" + Version + ") in input file is not recognized");
+        return;
+    }
+    try {
+        for (const TSection& section : Sections()) {
+            if (!section.Present(file))
+                continue;
+            if (section.Header == kElastoPlasticHeader && !ElastoPlasticSectionFollows(Reader))
+                continue;
+            PassSectionHeader(Reader);
+            section.Read(Reader, file);
+        }
+    } catch (const EInOutError& error) {
+        ShowInformation(error.Message());
+    }
+}

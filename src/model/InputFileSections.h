@@ -1,0 +1,69 @@
+#pragma once
+
+#include "model/GrpData.h"
+#include "model/InputFileWriter.h"
+#include "tables/MainTables.h"
+#include "tables/WordRead.h"
+
+// The sections of the current input file, each as a writer of its value lines
+// (the header is written by the caller) and a reader of them (the caller has
+// passed the header). The order, the headers and the conditions under which a
+// section is present are kept in one list in InputFile.cpp.
+
+// The header of the section that older files of version 12 do not have.
+extern const char* const kElastoPlasticHeader;
+
+struct TModelFile {
+    TGroupData& Model;
+    TMainTables& Tables;
+};
+
+void WriteAnalysisParameters(TInputFileWriter& Out, TModelFile& File);
+void ReadAnalysisParameters(TWordReader& In, TModelFile& File);
+void WritePileCapDimensions(TInputFileWriter& Out, TModelFile& File);
+void ReadPileCapDimensions(TWordReader& In, TModelFile& File);
+void WriteLoadCases(TInputFileWriter& Out, TModelFile& File);
+void ReadLoadCases(TWordReader& In, TModelFile& File);
+void WriteLoadCombinations(TInputFileWriter& Out, TModelFile& File);
+void ReadLoadCombinations(TWordReader& In, TModelFile& File);
+void WriteDistributedLoadSets(TInputFileWriter& Out, TModelFile& File);
+void ReadDistributedLoadSets(TWordReader& In, TModelFile& File);
+void WriteSoilMovementSets(TInputFileWriter& Out, TModelFile& File);
+void ReadSoilMovementSets(TWordReader& In, TModelFile& File);
+void WritePileGroupConfiguration(TInputFileWriter& Out, TModelFile& File);
+void ReadPileGroupConfiguration(TWordReader& In, TModelFile& File);
+void WritePileProperties(TInputFileWriter& Out, TModelFile& File);
+void ReadPileProperties(TWordReader& In, TModelFile& File);
+void WritePileCrossSections(TInputFileWriter& Out, TModelFile& File);
+void ReadPileCrossSections(TWordReader& In, TModelFile& File);
+void WriteSoilLayers(TInputFileWriter& Out, TModelFile& File);
+void ReadSoilLayers(TWordReader& In, TModelFile& File);
+void WritePrintPyCurves(TInputFileWriter& Out, TModelFile& File);
+void ReadPrintPyCurves(TWordReader& In, TModelFile& File);
+void WriteUserPyCurves(TInputFileWriter& Out, TModelFile& File);
+void ReadUserPyCurves(TWordReader& In, TModelFile& File);
+void WriteGeneratedLDCurves(TInputFileWriter& Out, TModelFile& File);
+void ReadGeneratedLDCurves(TWordReader& In, TModelFile& File);
+void WriteGeneratedTRCurves(TInputFileWriter& Out, TModelFile& File);
+void ReadGeneratedTRCurves(TWordReader& In, TModelFile& File);
+void WriteUserLDCurves(TInputFileWriter& Out, TModelFile& File);
+void ReadUserLDCurves(TWordReader& In, TModelFile& File);
+void WriteUserTRCurves(TInputFileWriter& Out, TModelFile& File);
+void ReadUserTRCurves(TWordReader& In, TModelFile& File);
+void WriteUserMCCurves(TInputFileWriter& Out, TModelFile& File);
+void ReadUserMCCurves(TWordReader& In, TModelFile& File);
+void WriteGeneratedMCCurves(TInputFileWriter& Out, TModelFile& File);
+void ReadGeneratedMCCurves(TWordReader& In, TModelFile& File);
+void WriteGeneratedEPCurves(TInputFileWriter& Out, TModelFile& File);
+void ReadGeneratedEPCurves(TWordReader& In, TModelFile& File);
+void WriteReductionFactorsAlongDepth(TInputFileWriter& Out, TModelFile& File);
+void ReadReductionFactorsAlongDepth(TWordReader& In, TModelFile& File);
+void WriteSoilMovementData(TInputFileWriter& Out, TModelFile& File);
+void ReadSoilMovementData(TWordReader& In, TModelFile& File);
+void WriteSoilResponseInformation(TInputFileWriter& Out, TModelFile& File);
+void ReadSoilResponseInformation(TWordReader& In, TModelFile& File);
+// "* Sets Data" and every section after it: the named sets of piles, nodes,
+// plates and beams and the flexible-cap model, with the optional rigid sets at
+// the end. The reader also resets and rebuilds the flexible-cap model.
+void WriteSetsAndFlexCap(TInputFileWriter& Out, TModelFile& File);
+void ReadSetsAndFlexCap(TWordReader& In, TModelFile& File);

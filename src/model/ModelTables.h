@@ -1,0 +1,26 @@
+#pragma once
+
+// Operations of the model on the main window's tables as a whole (the
+// catalogue, MainTables()). They work with or without a window.
+
+// Every TGridTable, then every TGridTableChart, set to 0 rows.
+void ClearTables();
+// Every table with fewer rows than its MinRows raised to MinRows rows of
+// column defaults; the others are left as they are.
+void RaiseTablesToMinRows();
+// CenterGroupTable set to exactly 1 row.
+void ResetCenterGroupTable();
+// PileSets, NOdeSets, ElemSets, BeamSets, then PIleSets2, NOdeSets2, ElemSets2,
+// BeamSets2: exactly 1 row each, "ALL" in column 0.
+void ResetSetTables();
+// The table half of the units switch: Units of the tables the switch converts,
+// in their fixed order (1 English, 2 SI).
+void SwitchTableUnits(int units);
+// The target displacements of the load cases whose foundation stiffness is
+// estimated for a target deflection, multiplied by lengthFactor.
+void ConvertFoundStiffTargets(double lengthFactor);
+// Which columns of the layout and segment tables are visible, from the
+// model's option codes; no cell changes, the tables' open editors close.
+void PileGroup2DTableVisibility();
+void PileGroup3DTableVisibility();
+void PileSectTableVisibility();

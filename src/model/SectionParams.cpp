@@ -1,0 +1,5 @@
+#include "model/SectionParams.h"
+
+void AdjustSectionParams(int) {}
+
+void CopySections(int, int) {}
