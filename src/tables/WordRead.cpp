@@ -105,6 +105,10 @@ void TWordReader::RaiseAtLastWord(const char* expected) const {
     throw EInOutError(Position(fLine, fItem - 1) + expected);
 }
 
+void TWordReader::RaiseInvalidValue(const std::string& text) const {
+    RaiseAtLastWord(text.c_str());
+}
+
 std::string TWordReader::ReadWord() {
     return TakeWord(kWordExpected);
 }

@@ -50,6 +50,11 @@ public:
     // The number of words of the current line; then the cursor moves to the next line.
     int CountWordsLine();
 
+    // Raises EInOutError "Error on Line L Item I\r" + text at the word read
+    // last: for a value that reads but cannot be taken (a count beyond what
+    // its table holds, an index that names no row).
+    [[noreturn]] void RaiseInvalidValue(const std::string& text) const;
+
     int CurrentLine() const { return fLine; }
     int LineCount() const { return static_cast<int>(fLines.size()); }
     int NumberLines() const { return LineCount(); }

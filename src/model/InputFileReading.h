@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tables/Table.h"
+#include "tables/WordRead.h"
+
+// Shared checks of the input-file readers: a value that reads as a number but
+// cannot be taken is invalid data, reported like any other reading error (the
+// reader's EInOutError: the message is shown, reading stops and what was read
+// is kept), never a huge allocation or an out-of-range access.
+
+// The largest row count a table with no MaxRows of its own may be given.
+inline constexpr int kLargestRowCount = 1000000;
+
+// Reads a row count for Table: refused when negative or above the table's
+// MaxRows (kLargestRowCount when it has none).
+int ReadRowCount(TWordReader& In, const TGridTable& Table);
+
+// Reads a 1-based row number that must name one of Rows rows (0 allowed when
+// zeroAllowed: "none").
+int ReadRowNumber(TWordReader& In, int Rows, bool zeroAllowed = false);
