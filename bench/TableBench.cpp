@@ -32,7 +32,7 @@ private:
     std::vector<double> fValues;
 };
 
-const TColumnClass TBenchFloatColumn::Class{"TBenchFloatColumn", &CreateColumn<TBenchFloatColumn>};
+const TColumnClass TBenchFloatColumn::Class = ColumnKind<TBenchFloatColumn>("TBenchFloatColumn");
 
 constexpr int kColumns = 13;
 

@@ -164,6 +164,26 @@ std::string FloatToTextGeneral(double value, int significantDigits, char decimal
     return text + "E" + std::to_string(exponent);
 }
 
+std::string FloatToTextFixedScientific(double value, int fractionDigits, int exponentDigits) {
+    if (!std::isfinite(value))
+        throw EConvertError("A number that is not finite cannot be written");
+    std::string digits;
+    int exponent = 0;
+    RoundedDigits(value, fractionDigits + 1, digits, exponent);
+    if (value == 0)
+        exponent = 0;
+    digits.resize(static_cast<size_t>(fractionDigits) + 1, '0');
+    std::string text(1, value < 0 ? '-' : ' ');
+    text += digits[0];
+    text += '.';
+    text.append(digits, 1);
+    text += exponent < 0 ? "E-" : "E+";
+    std::string power = std::to_string(exponent < 0 ? -exponent : exponent);
+    if (static_cast<int>(power.size()) < exponentDigits)
+        power.insert(0, static_cast<size_t>(exponentDigits) - power.size(), '0');
+    return text + power;
+}
+
 bool TryTextToFloat(std::string_view text, double& value, char decimalSeparator) {
     text = TrimBlanks(text);
     std::string normal;

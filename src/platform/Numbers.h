@@ -33,6 +33,13 @@ std::string IntToText(long long value);
 // EConvertError for infinity and NaN.
 std::string FloatToTextGeneral(double value, int significantDigits, char decimalSeparator = '.');
 
+// The scientific form of fixed width: a sign character (a blank for zero and
+// positive values), one digit, ".", fractionDigits digits, "E", the exponent's
+// sign and exponentDigits digits (15 with 14 and 4 reads
+// " 1.50000000000000E+0001"). A tie rounds away from zero. Raises
+// EConvertError for infinity and NaN.
+std::string FloatToTextFixedScientific(double value, int fractionDigits, int exponentDigits);
+
 // Reads a real number: blanks around it, an optional sign, digits with the
 // given decimal separator, an optional exponent. Infinity, NaN, hexadecimal
 // forms and trailing characters are refused.

@@ -257,3 +257,31 @@ void TColumn::SetTemplateCount(int) {}
 void TColumn::UpdateDataValue(TGridTable&, int) {}
 
 void TColumn::HookTableEvents(TGridTable&) {}
+
+// ---- Definition --------------------------------------------------------------
+
+TColumnKindPart TColumn::KindPart() const {
+    throw EAbstractError();
+}
+
+void TColumn::SetKindPart(const TColumnKindPart&) {
+    throw EAbstractError();
+}
+
+TColumnRecord TColumn::Definition() const {
+    return {fHeading, fVisible, fSameGroup, KindPart()};
+}
+
+void TColumn::WriteDefinition(TWriter& Writer) const {
+    WriteColumnRecordBody(Writer, Definition());
+}
+
+void TColumn::ReadDefinition(TReader& Reader) {
+    // The kind reads its own form, whatever number the table found it under.
+    const int typeNumber = static_cast<int>(KindPart().index());
+    TColumnRecord record = ReadColumnRecordBody(Reader, typeNumber);
+    fHeading = std::move(record.Heading);
+    fVisible = record.Visible;
+    fSameGroup = record.SameGroup;
+    SetKindPart(record.Kind);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Exception.h"
+#include "tables/ColumnRecord.h"
 #include "tables/TableEditor.h"
 
 #include <functional>
@@ -23,15 +24,25 @@ using TColCellChangeEvent = std::function<void(TColumn& Sender, int iRow)>;
 using TGetRowGroupEvent = std::function<void(const TColumn& Sender, int& iCount)>;
 
 // A column kind as a value: what the column-type registry maps to a type
-// number, and the kind's virtual constructor.
+// number, and the kind's virtual constructors.
 struct TColumnClass {
     const char* ClassName;
     std::unique_ptr<TColumn> (*Create)(TGridTable& AOwner);
+    // A column for AOwner built from its record of a "Col" definition (the
+    // reader stands after the type number). Not yet part of AOwner.
+    std::unique_ptr<TColumn> (*CreateFromStream)(TGridTable& AOwner, TReader& Reader);
 };
 
-// The constructor of TColumnClass for a kind T with a constructor T(TGridTable&).
+// The constructors of TColumnClass for a kind T with a constructor T(TGridTable&).
 template <class T> std::unique_ptr<TColumn> CreateColumn(TGridTable& AOwner) {
     return std::make_unique<T>(AOwner);
+}
+template <class T>
+std::unique_ptr<TColumn> CreateColumnFromStream(TGridTable& AOwner, TReader& Reader);
+
+// The TColumnClass of a kind T.
+template <class T> constexpr TColumnClass ColumnKind(const char* ClassName) {
+    return {ClassName, &CreateColumn<T>, &CreateColumnFromStream<T>};
 }
 
 // Shared between a column and the cell handles of one of its rows: the row
@@ -130,6 +141,15 @@ public:
     // Visible; no rows, SameGroup False, no events. Kinds add their settings.
     virtual std::unique_ptr<TColumn> Clone(TGridTable& NewOwner) const;
 
+    // The column's record of a "Col" definition: the common part and the part
+    // of its kind.
+    TColumnRecord Definition() const;
+    // Writes the record after its type number.
+    virtual void WriteDefinition(TWriter& Writer) const;
+    // Reads the record after its type number into the column, which keeps its
+    // defaults for what the record leaves out (CreateFromStream).
+    void ReadDefinition(TReader& Reader);
+
     // In-grid controls of the editor window (choice and nested-table kinds).
     virtual bool HasControl() const { return false; }
     virtual void AllocateControls(TWinControl* Parent, int ATopRow, int ACount);
@@ -185,6 +205,11 @@ protected:
     // The kind removes the value of row iRow (a valid row).
     virtual void DeleteValue(int iRow) = 0;
 
+    // The kind's part of the column's record, and taking one that was read.
+    // Raise EAbstractError unless the kind is one of the stored kinds.
+    virtual TColumnKindPart KindPart() const;
+    virtual void SetKindPart(const TColumnKindPart& Part);
+
     // Raises the list-index error unless 0 <= iRow < Count.
     void CheckRow(int iRow) const;
     // Kinds call it when an in-grid control of row iRow got the focus.
@@ -210,3 +235,10 @@ private:
     TColCellChangeEvent fOnEnterControl;
     TGetRowGroupEvent fOnGetRowGroup;
 };
+
+template <class T>
+std::unique_ptr<TColumn> CreateColumnFromStream(TGridTable& AOwner, TReader& Reader) {
+    std::unique_ptr<TColumn> column = std::make_unique<T>(AOwner);
+    column->ReadDefinition(Reader);
+    return column;
+}

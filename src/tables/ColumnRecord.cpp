@@ -1,5 +1,7 @@
 #include "tables/ColumnRecord.h"
 
+#include "tables/Misc.h"
+
 namespace {
 
 // Markers that announce the current forms of the real and nested-table parts.
@@ -84,7 +86,7 @@ void WriteKindPart(TWriter& writer, const TTextPart& part) {
 
 TColumnRecord ReadColumnRecordBody(TReader& reader, int typeNumber) {
     if (typeNumber < ctChoice || typeNumber > ctText)
-        throw Exception("Error Column Class not defined");
+        throw Exception(kColumnClassNotDefined);
     TColumnRecord record;
     record.Heading = ReadStringList(reader);
     record.Visible = reader.ReadBoolean();
@@ -155,7 +157,9 @@ void WriteChartTrailer(TWriter& writer, const TChartTrailer& trailer) {
     writer.WriteInteger(trailer.Y2column);
 }
 
-void ReadColumnDefinition(TReader& reader, bool chartTable, TColumnDefinition& into) {
+void ReadColumnDefinition(TReader& reader, bool chartTable,
+                          const std::function<void(int typeNumber)>& readColumn,
+                          const std::function<void(const TChartTrailer&)>& readTrailer) {
     int count = 0;
     try {
         count = reader.ReadInteger();
@@ -164,19 +168,27 @@ void ReadColumnDefinition(TReader& reader, bool chartTable, TColumnDefinition& i
     }
     for (int i = 0; i < count; ++i) {
         try {
-            into.Columns.push_back(ReadColumnRecord(reader));
+            readColumn(reader.ReadInteger());
         } catch (const std::exception& e) {
-            throw Exception("Error occured when creating column " + std::to_string(i) + ": " +
-                            e.what());
+            throw Exception(Format("Error occured when creating column %d: %s", i, e.what()));
         }
     }
     if (!chartTable)
         return;
+    TChartTrailer trailer;
     try {
-        into.Chart = ReadChartTrailer(reader);
+        trailer = ReadChartTrailer(reader);
     } catch (const std::exception&) {
         throw Exception("Error reading graphic parameters");
     }
+    readTrailer(trailer);
+}
+
+void ReadColumnDefinition(TReader& reader, bool chartTable, TColumnDefinition& into) {
+    ReadColumnDefinition(
+        reader, chartTable,
+        [&](int typeNumber) { into.Columns.push_back(ReadColumnRecordBody(reader, typeNumber)); },
+        [&](const TChartTrailer& trailer) { into.Chart = trailer; });
 }
 
 void WriteColumnDefinition(TWriter& writer, const TColumnDefinition& definition) {

@@ -67,12 +67,15 @@ struct TTextPart {
     bool operator==(const TTextPart&) const = default;
 };
 
+// The part of a record that its kind decides; the alternative's index is the
+// type number.
+using TColumnKindPart = std::variant<TChoicePart, TIntegerPart, TRealPart, TTablePart, TTextPart>;
+
 struct TColumnRecord {
     std::vector<std::string> Heading; // top line first
     bool Visible = true;
     bool SameGroup = false;
-    // The alternative's index is the type number.
-    std::variant<TChoicePart, TIntegerPart, TRealPart, TTablePart, TTextPart> Kind;
+    TColumnKindPart Kind;
 
     int TypeNumber() const { return static_cast<int>(Kind.index()); }
 
@@ -95,9 +98,12 @@ struct TChartTrailer {
 TColumnRecord ReadColumnRecord(TReader& reader);
 void WriteColumnRecord(TWriter& writer, const TColumnRecord& record);
 
+// The inner text of the error for a type number without a column kind.
+inline constexpr const char* kColumnClassNotDefined = "Error Column Class not defined";
+
 // The record after its type number, as a column kind's CreateFromStream and
 // WriteDefinition read and write it. An unknown type number raises Exception
-// "Error Column Class not defined"; stream errors raise EReadError.
+// kColumnClassNotDefined; stream errors raise EReadError.
 TColumnRecord ReadColumnRecordBody(TReader& reader, int typeNumber);
 void WriteColumnRecordBody(TWriter& writer, const TColumnRecord& record);
 
@@ -112,10 +118,18 @@ struct TColumnDefinition {
     bool operator==(const TColumnDefinition&) const = default;
 };
 
+// Reads "Col": the column count, then for each column its type number and
+// readColumn(typeNumber), which reads the rest of the record; then, for a chart
+// table, the trailer, given to readTrailer. Raises Exception "Error reading
+// column count", "Error occured when creating column %d: %s" (the inner text
+// after the colon; also for an error of readColumn) or "Error reading graphic
+// parameters".
+void ReadColumnDefinition(TReader& reader, bool chartTable,
+                          const std::function<void(int typeNumber)>& readColumn,
+                          const std::function<void(const TChartTrailer&)>& readTrailer);
+
 // Reads "Col" into `into`, appending each column as it is read, so that the
-// columns before a failure stay. Raises Exception "Error reading column count",
-// "Error occured when creating column %d: %s" (inner text after the colon) or
-// "Error reading graphic parameters".
+// columns before a failure stay; raises as above.
 void ReadColumnDefinition(TReader& reader, bool chartTable, TColumnDefinition& into);
 void WriteColumnDefinition(TWriter& writer, const TColumnDefinition& definition);
 

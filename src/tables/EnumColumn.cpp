@@ -11,7 +11,7 @@ constexpr int kDropDownCount = 11;
 
 } // namespace
 
-const TColumnClass TEnumColumn::Class{"TEnumColumn", &CreateColumn<TEnumColumn>};
+const TColumnClass TEnumColumn::Class = ColumnKind<TEnumColumn>("TEnumColumn");
 
 TEnumColumn::TEnumColumn(TGridTable&) {}
 
@@ -147,4 +147,12 @@ void TEnumColumn::ReleaseControls() {
 TGridControl& TEnumColumn::GetControl(int iControl) const {
     CheckListIndex(iControl, ControlCount());
     return *fControls[iControl];
+}
+
+TColumnKindPart TEnumColumn::KindPart() const {
+    return TChoicePart{fNames};
+}
+
+void TEnumColumn::SetKindPart(const TColumnKindPart& Part) {
+    SetNames(std::get<TChoicePart>(Part).Names);
 }

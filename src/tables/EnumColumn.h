@@ -60,6 +60,8 @@ public:
     void HookTableEvents(TGridTable& Table) override;
 
 protected:
+    TColumnKindPart KindPart() const override;
+    void SetKindPart(const TColumnKindPart& Part) override;
     int NewValue() const override { return 1; }
 
 private:

@@ -6,7 +6,7 @@
 #include "tables/Table.h"
 #include "tables/Units.h"
 
-const TColumnClass TFloatColumn::Class{"TFloatColumn", &CreateColumn<TFloatColumn>};
+const TColumnClass TFloatColumn::Class = ColumnKind<TFloatColumn>("TFloatColumn");
 
 // ---- Depth pairs -------------------------------------------------------------
 
@@ -137,4 +137,15 @@ std::unique_ptr<TColumn> TFloatColumn::Clone(TGridTable& NewOwner) const {
     column.fUnitsString = fUnitsString;
     column.fDefault = fDefault;
     return copy;
+}
+
+TColumnKindPart TFloatColumn::KindPart() const {
+    return TRealPart{fTopDepth, fUnitsString, fDefault};
+}
+
+void TFloatColumn::SetKindPart(const TColumnKindPart& Part) {
+    const auto& part = std::get<TRealPart>(Part);
+    fTopDepth = part.TopDepth;
+    fUnitsString = part.UnitsString;
+    fDefault = part.Default; // 0.0 in the older form, which has none
 }

@@ -40,6 +40,8 @@ public:
     std::unique_ptr<TColumn> Clone(TGridTable& NewOwner) const override;
 
 protected:
+    TColumnKindPart KindPart() const override;
+    void SetKindPart(const TColumnKindPart& Part) override;
     // The units vocabulary of the family; the chart tables know fewer tokens.
     virtual double UnitsFactorOf(int fromUnits, int toUnits) const;
     virtual std::string UnitsLabelOf(int units) const;

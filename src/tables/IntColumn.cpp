@@ -13,7 +13,7 @@ constexpr double kWholeTolerance = 1e-10;
 
 } // namespace
 
-const TColumnClass TIntColumn::Class{"TIntColumn", &CreateColumn<TIntColumn>};
+const TColumnClass TIntColumn::Class = ColumnKind<TIntColumn>("TIntColumn");
 
 void TIntColumn::SetIntValue(int iValue, int Value) {
     WriteRows(iValue, [&](int row) {
@@ -48,4 +48,15 @@ std::unique_ptr<TColumn> TIntColumn::Clone(TGridTable& NewOwner) const {
     column.fMinimum = fMinimum;
     column.fMaximum = fMaximum;
     return copy;
+}
+
+TColumnKindPart TIntColumn::KindPart() const {
+    return TIntegerPart{fDefault, fMinimum, fMaximum};
+}
+
+void TIntColumn::SetKindPart(const TColumnKindPart& Part) {
+    const auto& part = std::get<TIntegerPart>(Part);
+    fDefault = part.Default;
+    fMinimum = part.Minimum;
+    fMaximum = part.Maximum;
 }

@@ -35,6 +35,8 @@ public:
     std::unique_ptr<TColumn> Clone(TGridTable& NewOwner) const override;
 
 protected:
+    TColumnKindPart KindPart() const override;
+    void SetKindPart(const TColumnKindPart& Part) override;
     int NewValue() const override { return fDefault; }
 
 private:

@@ -2,7 +2,7 @@
 
 #include "tables/Misc.h"
 
-const TColumnClass TStringColumn::Class{"TStringColumn", &CreateColumn<TStringColumn>};
+const TColumnClass TStringColumn::Class = ColumnKind<TStringColumn>("TStringColumn");
 
 TStringColumn::TStringColumn(TGridTable&) {}
 
@@ -23,4 +23,14 @@ std::unique_ptr<TColumn> TStringColumn::Clone(TGridTable& NewOwner) const {
     column.fDefault = fDefault;
     column.fMinWidth = fMinWidth;
     return copy;
+}
+
+TColumnKindPart TStringColumn::KindPart() const {
+    return TTextPart{fDefault, fMinWidth};
+}
+
+void TStringColumn::SetKindPart(const TColumnKindPart& Part) {
+    const auto& part = std::get<TTextPart>(Part);
+    fDefault = part.Default;
+    fMinWidth = part.MinWidth;
 }

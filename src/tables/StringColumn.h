@@ -25,6 +25,8 @@ public:
     std::unique_ptr<TColumn> Clone(TGridTable& NewOwner) const override;
 
 protected:
+    TColumnKindPart KindPart() const override;
+    void SetKindPart(const TColumnKindPart& Part) override;
     std::string NewValue() const override { return fDefault; }
 
 private:

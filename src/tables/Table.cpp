@@ -19,20 +19,28 @@ TGridTable::TGridTable(TGridTable* AOwner, TTableRegistry& Registry)
 
 std::unique_ptr<TGridTable> TGridTable::CreateCopy(TGridTable* AOwner, const TGridTable& Source,
                                                    int AID) {
+    return Source.CopyOf(AOwner, AID);
+}
+
+std::unique_ptr<TGridTable> TGridTable::CopyOf(TGridTable* AOwner, int AID) const {
     auto copy = std::make_unique<TGridTable>(AOwner);
-    copy->fCaption = Source.fCaption;
-    copy->fComments = Source.fComments;
-    copy->fTopLeft = Source.fTopLeft;
-    copy->SetHelpPicture(Source.fHelpPicture);
-    copy->SetRowCount(0);
-    copy->SetMinRows(Source.fMinRows);
-    copy->fMaxRows = Source.fMaxRows;
-    for (const auto& column : Source.fColumns)
-        copy->AppendColumn(column->Clone(*copy));
-    copy->SetID(AID);
-    copy->SetRowCount(copy->fMinRows);
+    copy->CopyDefinitionFrom(*this, AID);
     copy->DoMajorChange();
     return copy;
+}
+
+void TGridTable::CopyDefinitionFrom(const TGridTable& Source, int AID) {
+    fCaption = Source.fCaption;
+    fComments = Source.fComments;
+    fTopLeft = Source.fTopLeft;
+    SetHelpPicture(Source.fHelpPicture);
+    SetRowCount(0);
+    SetMinRows(Source.fMinRows);
+    fMaxRows = Source.fMaxRows;
+    for (const auto& column : Source.fColumns)
+        AppendColumn(column->Clone(*this));
+    SetID(AID);
+    SetRowCount(fMinRows);
 }
 
 TGridTable::~TGridTable() {

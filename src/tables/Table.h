@@ -2,11 +2,13 @@
 
 #include "platform/Exception.h"
 #include "tables/Column.h"
+#include "tables/ColumnTypeRegistry.h"
 #include "tables/Picture.h"
 #include "tables/TableEditor.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,8 +77,9 @@ class TGridTable : public TCellObject {
 public:
     // A nested table passes its owning table, which gives it its units system.
     explicit TGridTable(TGridTable* AOwner = nullptr);
-    // A new table with the definition of Source, MinRows rows of default values
-    // and ID AID; no cell value, RowGroup, events or identifier is copied.
+    // A new table of Source's family with the definition of Source, MinRows rows
+    // of default values and ID AID; no cell value, RowGroup, events or
+    // identifier is copied. A failure frees the half-built copy.
     static std::unique_ptr<TGridTable> CreateCopy(TGridTable* AOwner, const TGridTable& Source,
                                                   int AID);
     ~TGridTable() override;
@@ -210,6 +213,17 @@ public:
     void SetOnSetRow(TTableSetRowEvent event) { fOnSetRow = std::move(event); }
     void SetOnSetUnits(TTableSetUnitsEvent event) { fOnSetUnits = std::move(event); }
 
+    // The column kinds of the table's family, by the type numbers of "Col".
+    virtual const TColumnTypeRegistry& ColumnKinds() const;
+    // The "Col" definition. The reader appends the columns one by one, so the
+    // columns read before an error stay and no half-built column is left; it
+    // raises the texts of ReadColumnDefinition (ColumnRecord.h).
+    void ReadCol(TReader& Reader);
+    void WriteCol(TWriter& Writer) const;
+    // Reads the value of one property of the table's form object ("Col"
+    // included); False for a name the table does not publish.
+    virtual bool ReadProperty(const std::string& Name, TReader& Reader);
+
     // For the definition reader and the column kinds.
     // Hooks the column's events, fills it up to RowCount and gives it its
     // controls while the window is open.
@@ -237,6 +251,17 @@ public:
 protected:
     // For a family of tables with a registry of its own.
     TGridTable(TGridTable* AOwner, TTableRegistry& Registry);
+
+    // A copy of this table in its own family (CreateCopy).
+    virtual std::unique_ptr<TGridTable> CopyOf(TGridTable* AOwner, int AID) const;
+    // The steps of a copy that every family shares: texts, picture, limits,
+    // cloned columns, ID and MinRows rows; DoMajorChange is the caller's.
+    void CopyDefinitionFrom(const TGridTable& Source, int AID);
+
+    // The settings a chart table keeps after its columns in "Col"; a plain
+    // table keeps none.
+    virtual std::optional<TChartTrailer> ColTrailer() const { return std::nullopt; }
+    virtual void SetColTrailer(const TChartTrailer&) {}
 
 private:
     // Inserts count rows into every column at the position positionOf gives;

@@ -2,12 +2,15 @@
 
 #include "tables/Misc.h"
 
-const TColumnClass TTableColumn::Class{"TTableColumn", &CreateColumn<TTableColumn>};
+#include <optional>
 
-TTableColumn::TTableColumn(TGridTable& AOwner) : TTableColumn(AOwner, TableRegistry()) {}
+const TColumnClass TTableColumn::Class = ColumnKind<TTableColumn>("TTableColumn");
 
-TTableColumn::TTableColumn(TGridTable& AOwner, const TTableRegistry& Registry)
-    : fGridTable(AOwner), fTemplates(Registry) {}
+TTableColumn::TTableColumn(TGridTable& AOwner)
+    : TTableColumn(AOwner, std::make_unique<TGridTableList>(TableRegistry())) {}
+
+TTableColumn::TTableColumn(TGridTable& AOwner, std::unique_ptr<TGridTableList> Templates)
+    : fGridTable(AOwner), fTemplates(std::move(Templates)) {}
 
 TTableColumn::~TTableColumn() {
     // Newest first: the registry finds late tables fastest.
@@ -18,22 +21,50 @@ TTableColumn::~TTableColumn() {
 // ---- Templates ---------------------------------------------------------------
 
 int TTableColumn::TemplateIdentifier(int index) const {
-    const TGridTable* table = fTemplates.Elements(index);
+    const TGridTable* table = fTemplates->Elements(index);
     return table ? table->Identifier() : -1;
 }
 
 TGridTable* TTableColumn::TemplateOf(int choice) const {
     const int entry = choice - 1;
-    if (entry < 0 || entry >= fTemplates.Count())
+    if (entry < 0 || entry >= fTemplates->Count())
         return nullptr;
-    return fTemplates.Elements(entry);
+    return fTemplates->Elements(entry);
+}
+
+TColumnKindPart TTableColumn::KindPart() const {
+    TTablePart part;
+    for (int i = 0; i < fTemplates->Count(); ++i)
+        part.Templates.push_back(TemplateIdentifier(i));
+    return part;
+}
+
+void TTableColumn::SetKindPart(const TColumnKindPart& Part) {
+    const auto& part = std::get<TTablePart>(Part);
+    std::vector<std::int32_t> identifiers = part.Templates;
+    if (part.OlderForm) {
+        std::optional<TColumnRecord> column0;
+        if (fGridTable.ColCount() > 0)
+            column0 = fGridTable.Columns(0).Definition();
+        const TTableRegistry& registry = fTemplates->Registry();
+        identifiers = OlderFormTemplates(part, column0 ? &*column0 : nullptr,
+                                         fGridTable.HardwiredButton(), [&](std::int32_t index) {
+                                             const TGridTable* table =
+                                                 registry.RegisteredTable(index);
+                                             return table ? table->Identifier() : -1;
+                                         });
+    }
+    while (fTemplates->Count() > 0)
+        fTemplates->Delete(fTemplates->Count() - 1);
+    for (std::int32_t identifier : identifiers)
+        fTemplates->AddByIdent(identifier);
 }
 
 void TTableColumn::SetTemplateCount(int n) {
-    while (fTemplates.Count() < n)
-        fTemplates.Add(-1);
-    while (fTemplates.Count() > IntMax(n, 0))
-        fTemplates.Delete(fTemplates.Count() - 1);
+    while (fTemplates->Count() < n)
+        fTemplates->Add(-1);
+    while (fTemplates->Count() > IntMax(n, 0))
+        fTemplates->Delete(fTemplates->Count() - 1);
 }
 
 // ---- Cell objects ------------------------------------------------------------
@@ -173,8 +204,8 @@ int TTableColumn::GetMinWidth(const ICanvas& Canvas) const {
 std::unique_ptr<TColumn> TTableColumn::Clone(TGridTable& NewOwner) const {
     std::unique_ptr<TColumn> copy = TColumn::Clone(NewOwner);
     auto& column = static_cast<TTableColumn&>(*copy);
-    for (int i = 0; i < fTemplates.Count(); ++i)
-        column.fTemplates.Add(fTemplates.GetTableIndex(i));
+    for (int i = 0; i < fTemplates->Count(); ++i)
+        column.fTemplates->Add(fTemplates->GetTableIndex(i));
     return copy;
 }
 

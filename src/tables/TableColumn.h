@@ -39,8 +39,8 @@ public:
     const TColumnClass& ClassType() const override { return Class; }
 
     // One entry per choice of column 0, kept so by the table.
-    TGridTableList& Templates() { return fTemplates; }
-    const TGridTableList& Templates() const { return fTemplates; }
+    TGridTableList& Templates() { return *fTemplates; }
+    const TGridTableList& Templates() const { return *fTemplates; }
     // The Identifier of the table entry index refers to, -1 for none.
     int TemplateIdentifier(int index) const;
     // The template of a 1-based choice, nullptr when it has none.
@@ -94,8 +94,14 @@ public:
     void SetOnSetUnits(TSetUnitsEvent event) { fOnSetUnits = std::move(event); }
 
 protected:
-    // For a family of tables with a registry of its own: templates are found there.
-    TTableColumn(TGridTable& AOwner, const TTableRegistry& Registry);
+    // For a family of tables with a registry of its own: Templates is a list of
+    // that registry, where the templates are found.
+    TTableColumn(TGridTable& AOwner, std::unique_ptr<TGridTableList> Templates);
+
+    // Identifiers of the templates; an older-form record is resolved against
+    // the table as read so far.
+    TColumnKindPart KindPart() const override;
+    void SetKindPart(const TColumnKindPart& Part) override;
 
     // Makes the nested table of row iRow from Template; Previous is the row's
     // present object (or nullptr), freed once the new one is in place.
@@ -121,7 +127,7 @@ private:
     void RefreshCaptions(int iRow);
 
     TGridTable& fGridTable;
-    TGridTableList fTemplates;
+    std::unique_ptr<TGridTableList> fTemplates;
     std::vector<std::unique_ptr<TCellObject>> fValues;
     std::vector<std::unique_ptr<TGridControl>> fControls;
     TWinControl* fControlsParent = nullptr;

@@ -20,6 +20,8 @@ public:
     explicit TGridTableList(const TTableRegistry& Registry = TableRegistry())
         : fRegistry(&Registry) {}
 
+    // The registry the entries refer to.
+    const TTableRegistry& Registry() const { return *fRegistry; }
     int Count() const { return static_cast<int>(fElements.size()); }
     const TIntWrapper& Entry(int index) const;
 

@@ -56,6 +56,22 @@ TEST(Numbers, FloatToTextRefusesNonFinite) {
     EXPECT_THROW(FloatToText(std::nan("")), EConvertError);
 }
 
+TEST(Numbers, FixedScientificForm) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {15, " 1.50000000000000E+0001"},        {-0.002, "-2.00000000000000E-0003"},
+        {0, " 0.00000000000000E+0000"},         {-0.0, " 0.00000000000000E+0000"},
+        {1e300, " 1.00000000000000E+0300"},     {9.999999999999999, " 1.00000000000000E+0001"},
+        {1.0 / 3.0, " 3.33333333333333E-0001"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToTextFixedScientific(c.value, 14, 4), c.text) << c.value;
+    EXPECT_EQ(FloatToTextFixedScientific(12.5, 1, 2), " 1.3E+01");
+}
+
 TEST(Numbers, GeneralFormatRoundsTiesAwayFromZero) {
     struct Case {
         double value;

@@ -17,11 +17,16 @@ struct TRun {
     std::string Errors;
 };
 
-TRun RunFormc(const TTempDir& dir, const std::string& definition) {
+// Compiles the definition into Sample.cpp, and with a table list into that file.
+TRun RunFormc(const TTempDir& dir, const std::string& definition,
+              const std::string& tableList = "") {
     const std::string input = dir.File("Sample.tdef");
     std::ofstream(input, std::ios::binary) << definition;
-    const std::string command = std::string("\"") + TORVI_FORMC + "\" \"" + input + "\" \"" +
-                                dir.File("Sample.cpp") + "\" 2> \"" + dir.File("errors.txt") + "\"";
+    std::string command =
+        std::string("\"") + TORVI_FORMC + "\" \"" + input + "\" \"" + dir.File("Sample.cpp") + "\"";
+    if (!tableList.empty())
+        command += " \"" + tableList + "\"";
+    command += " 2> \"" + dir.File("errors.txt") + "\"";
     const int status = std::system(command.c_str());
     return {status, ReadFileBytes(dir.File("errors.txt"))};
 }
@@ -52,6 +57,24 @@ table TGridTable Clay2
 )");
     EXPECT_EQ(run.ExitCode, 0) << run.Errors;
     EXPECT_EQ(run.Errors, "");
+}
+
+TEST(FormcTool, ListsTheTablesInFormOrder) {
+    TTempDir dir;
+    const TRun run = RunFormc(dir, std::string(kHeader) + R"(
+table TGridTableChart Curves
+  Identifier 3
+table TGridTable Layers
+  Identifier 3
+)",
+                              dir.File("SampleTables.inc"));
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    const std::string list = ReadFileBytes(dir.File("SampleTables.inc"));
+    const std::size_t first = list.find("TORVI_FORM_TABLE(TGridTableChart, Curves)\n");
+    const std::size_t second = list.find("TORVI_FORM_TABLE(TGridTable, Layers)\n");
+    EXPECT_NE(first, std::string::npos) << list;
+    EXPECT_NE(second, std::string::npos) << list;
+    EXPECT_LT(first, second);
 }
 
 TEST(FormcTool, RefusesFaultyFilesNamingFileAndLine) {

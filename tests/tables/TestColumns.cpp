@@ -1,6 +1,6 @@
 #include "TestColumns.h"
 
-const TColumnClass TRefusingColumn::Class{"TRefusingColumn", &CreateColumn<TRefusingColumn>};
+const TColumnClass TRefusingColumn::Class = ColumnKind<TRefusingColumn>("TRefusingColumn");
 
 void TRefusingColumn::InsertValues(TGridTable&, int, int) {
     throw Exception("no rows here");

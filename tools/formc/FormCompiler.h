@@ -19,3 +19,8 @@ void VerifyCompiledForm(const std::vector<std::uint8_t>& bytes, const TFormDefin
 // `std::span<const std::uint8_t> <accessor>()` of tables/FormResources.h.
 std::string GeneratedSource(const std::vector<std::uint8_t>& bytes, const std::string& accessor,
                             const std::string& sourceName);
+
+// A C++ include file that lists the form's tables in form order, one
+// `TORVI_FORM_TABLE(class, name)` a line, for the holders that give each
+// table a field of its name.
+std::string GeneratedTableList(const TFormDefinition& form, const std::string& sourceName);

@@ -1,0 +1,71 @@
+#include "model/InputFileWriter.h"
+#include "platform/Exception.h"
+#include "platform/TextFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(InputFileWriter, G8Forms) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {123456789.0, "1.2345679E8"},
+        {0.00001, "1E-5"},
+        {0.0001, "0.0001"},
+        {-0.5, "-0.5"},
+        {12345678, "12345678"},
+        {1.0 / 3.0, "0.33333333"},
+        {1200, "1200"},
+        {0.25, "0.25"},
+        {2.5e-6, "2.5E-6"},
+        {0, "0"},
+        {100000000, "1E8"},
+        {12345678.5, "12345679"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToStrG8(c.value), c.text) << c.value;
+}
+
+TEST(InputFileWriter, LineForms) {
+    TTempDir dir;
+    const std::string path = dir.File("forms.tv12d");
+    TInputFileWriter writer(path);
+    writer.T("* Analysis Parameters");
+    writer.J({"1", "2", "3"});
+    writer.B({"1", "2"});
+    writer.BB({"1", "2"});
+    writer.J({"7"});
+    writer.T("");
+    writer.Commit();
+    EXPECT_EQ(ReadFileBytes(path), "* Analysis Parameters\r\n1 2 3\r\n1 2 \r\n1 2  \r\n7\r\n\r\n");
+}
+
+TEST(InputFileWriter, NothingIsWrittenBeforeCommit) {
+    TTempDir dir;
+    const std::string path = dir.File("model.tv12d");
+    WriteFileBytesAtomically(path, "previous");
+    {
+        TInputFileWriter writer(path);
+        writer.T("New Group");
+    }
+    EXPECT_EQ(ReadFileBytes(path), "previous");
+}
+
+TEST(InputFileWriter, NamesMustBeOneWord) {
+    EXPECT_EQ(OneWordName("ALL", "a pile set"), "ALL");
+    EXPECT_THROW(OneWordName("", "a pile set"), EInvalidName);
+    try {
+        OneWordName("Row A", "a pile set");
+        FAIL();
+    } catch (const EInvalidName& error) {
+        EXPECT_NE(error.Message().find("\"Row A\""), std::string::npos);
+        EXPECT_NE(error.Message().find("a pile set"), std::string::npos);
+    }
+    EXPECT_THROW(OneWordName("A\tB", "a node set"), EInvalidName);
+}
+
+} // namespace
