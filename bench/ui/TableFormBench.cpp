@@ -1,8 +1,10 @@
 // Opening the editor window of a large table: only the rows in view get
 // in-grid controls and only the cells in view are read, so a table of ten
-// thousand rows opens as fast as a small one.
+// thousand rows opens about as fast as a small one.
 #include "tables/ColumnTypes.h"
+#include "tables/ColumnTypesChart.h"
 #include "tables/Table.h"
+#include "tables/TableChart.h"
 #include "tables/ui/TableFormFactory.h"
 
 #include <QApplication>
@@ -35,18 +37,15 @@ void FreeLetGoWindows() {
     QCoreApplication::processEvents();
 }
 
-void BM_OpenTableEditor(benchmark::State& state) {
-    RegisterColumnTypes();
-    InstallTableFormFactory();
+// Opens the table's window and lets it be laid out and painted, and again.
+void OpenRepeatedly(benchmark::State& state, TGridTable& table) {
     QMdiArea area;
     area.resize(1200, 900);
     area.show();
     QtTableFormFactory().SetMdiArea(&area);
-    TGridTable table;
-    MakeTable(table, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         table.Show();
-        QCoreApplication::processEvents(); // laid out and painted
+        QCoreApplication::processEvents();
         state.PauseTiming();
         table.Hide();
         FreeLetGoWindows();
@@ -54,7 +53,31 @@ void BM_OpenTableEditor(benchmark::State& state) {
     }
     QtTableFormFactory().SetMdiArea(nullptr);
 }
+
+void BM_OpenTableEditor(benchmark::State& state) {
+    TGridTable table;
+    MakeTable(table, static_cast<int>(state.range(0)));
+    OpenRepeatedly(state, table);
+}
 BENCHMARK(BM_OpenTableEditor)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A chart table with its preview of every row.
+void BM_OpenChartTableEditor(benchmark::State& state) {
+    TGridTableChart table;
+    table.AddColumn(TFloatColumnChart::Class);
+    table.AddColumn(TFloatColumnChart::Class);
+    table.SetVisibleChart(true);
+    table.SetYcolumn(1);
+    table.SetGetDataFromFile(true);
+    const int rows = static_cast<int>(state.range(0));
+    table.SetRowCount(rows);
+    for (int r = 0; r < rows; ++r) {
+        table.SetFloatValue(0, r, r);
+        table.SetFloatValue(1, r, r * 0.5);
+    }
+    OpenRepeatedly(state, table);
+}
+BENCHMARK(BM_OpenChartTableEditor)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -62,6 +85,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    RegisterColumnTypes();
+    InstallTableFormFactory();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -80,7 +80,6 @@ void TTableForm::CreateControls() {
     fHelp->setObjectName(QStringLiteral("imgHelp"));
     fHelp->hide();
 
-    fGrid->Model().SetControlCellsSelectable(CursorEntersControlColumns());
     fGrid->SetOnSelectCell([this](int row, int col) {
         bool can = false;
         RunReported([&] { can = GridSelectCell(row, col); });
@@ -122,6 +121,7 @@ void TTableForm::FormShow() {
     ShowHelpPicture();
     fColumnsVisible = table.VisibleColumnCount();
     fRowsVisible = std::min(table.RowCount(), RowsLimit());
+    fGrid->Model().SetControlCellsSelectable(CursorEntersControlColumns());
     fGrid->Model().SetTable(&table);
     table.AttachEditor(
         this, [this] { RunReported([&] { RebuildGrid(); }); },
@@ -322,6 +322,7 @@ void TTableForm::CellChanged(int iCol, int iRow) {
     if (fUserEditing)
         fData->SetChanged(true);
     fGrid->Model().CellChanged(iCol, iRow);
+    AfterCellChange();
 }
 
 // ---- Layout ------------------------------------------------------------------
@@ -357,9 +358,9 @@ void TTableForm::ArrangeControls() {
     fBtnIns->move(fBtnAdd->geometry().right() + 1 + gap, buttonsTop);
     fBtnDel->move(fBtnIns->geometry().right() + 1 + gap, buttonsTop);
 
+    const int labelTop = ArrangeBelowRowButtons(buttonsTop, buttonsStep);
     const int right =
         std::max({fGrid->geometry().right() + 1, fBtnDel->geometry().right() + 1, ContentRight()});
-    const int labelTop = ArrangeBelowRowButtons(buttonsTop, buttonsStep);
     int labelStep = 0;
     if (fComments->isVisibleTo(this)) {
         const int width = right - gap;
@@ -535,6 +536,26 @@ void TTableForm::BtnAddClick() {
         std::rethrow_exception(error);
     if (fGrid->TopRow() + fRowsVisible < table.RowCount())
         fGrid->SetTopRow(table.RowCount() - fRowsVisible);
+}
+
+void TTableForm::ChangeRowsAsUser(const std::function<void()>& change) {
+    TGridTable& table = *fData;
+    const bool allInView = fRowsVisible == table.RowCount();
+    std::exception_ptr error;
+    {
+        QScopedValueRollback<bool> suspended(fLayoutSuspended, true);
+        try {
+            change();
+            table.SetChanged(true);
+            if (allInView)
+                fRowsVisible = std::min(table.RowCount(), RowsLimit());
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+    RebuildGrid();
+    if (error)
+        std::rethrow_exception(error);
 }
 
 void TTableForm::BtnInsClick() {

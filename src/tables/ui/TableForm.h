@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -110,6 +111,12 @@ protected:
     // cell and refuses control columns.
     virtual bool GridSelectCell(int row, int col);
     virtual void AfterRebuild() {}
+    // A value of the table changed.
+    virtual void AfterCellChange() {}
+    // Runs a change of rows and values on the user's behalf with the grid
+    // rebuilt once afterwards; a change that succeeds marks the table changed
+    // and lets the rows in view grow with it. What change raises passes on.
+    void ChangeRowsAsUser(const std::function<void()>& change);
     // Grows the rows in view by a row group while every row is in view.
     void GrowRowsVisible();
     // The table's data row of the cursor, checked: "Grid.Row not in valid range".

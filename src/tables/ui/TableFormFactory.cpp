@@ -1,5 +1,7 @@
 #include "tables/ui/TableFormFactory.h"
 
+#include "tables/TableChart.h"
+#include "tables/ui/TableChartForm.h"
 #include "tables/ui/TableForm.h"
 #include "tables/ui/TableFormLink.h"
 
@@ -23,7 +25,8 @@ void PlaceAsWindow(TTableForm& window, QMdiArea* area) {
 
 std::unique_ptr<ITableForm>
 TQtTableFormFactory::CreateTableForm(TGridTable& table, TFormStyle style, TWinControl* FormParent) {
-    auto* window = new TTableForm(table);
+    auto* chart = dynamic_cast<TGridTableChart*>(&table);
+    TTableForm* window = chart ? new TTableChartForm(*chart) : new TTableForm(table);
     auto link = std::make_unique<TTableFormLink>(*window);
     auto* host = dynamic_cast<QWidget*>(FormParent);
     if (style == TFormStyle::Embedded && host) {
