@@ -265,6 +265,7 @@ void TTableForm::RebuildGrid() {
     const int row = fGrid->CurrentRow();
     const int col = fGrid->CurrentCol();
     const int top = fGrid->TopRow();
+    const bool gridFocus = fGrid->IsGridFocus(QApplication::focusWidget());
 
     TTableGridModel& model = fGrid->Model();
     model.Rebuild();
@@ -279,6 +280,9 @@ void TTableForm::RebuildGrid() {
     fGrid->verticalHeader()->setFixedWidth(FixedColumnWidth());
     fGrid->SetTopLeftText(ToQString(table.TopLeft()));
     PlaceCursorAfterRebuild(row, col);
+    // The cell editor was made anew: the focus stays in the grid.
+    if (gridFocus)
+        fGrid->setFocus();
     fGrid->SetTopRow(std::clamp(top, 0, std::max(0, table.RowCount() - fRowsVisible)));
     UpdateRowButtons();
     ArrangeControls();

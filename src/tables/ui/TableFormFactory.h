@@ -5,10 +5,12 @@
 #include <QMdiArea>
 #include <QPointer>
 
-// Makes the tables' editor windows. Modeless windows become child windows of
-// the main window's multiple-document area; without one they are separate
-// windows. The program installs the factory as it starts and names the area
-// once the main window exists.
+// Makes the tables' editor windows (a chart table gets the chart window).
+// Modeless windows become child windows of the main window's
+// multiple-document area; without one they are separate windows. A table
+// embedded in its FormParent needs a FormParent that is a QWidget. The
+// program installs the factory as it starts and names the area once the main
+// window exists.
 class TQtTableFormFactory : public ITableFormFactory {
 public:
     QMdiArea* MdiArea() const { return fMdiArea; }

@@ -343,6 +343,8 @@ private slots:
         QTest::mouseClick(form->BtnAdd(), Qt::LeftButton);
         QCOMPARE(table.RowCount(), 3);
         QCOMPARE(table.GetFloatValue(0, 0), 7.0);
+        // The rebuilt grid keeps the focus for further typing.
+        QVERIFY(form->Grid()->CellEditor()->hasFocus());
     }
 
     void leavingAModelessWindowCommitsTheCell() {
