@@ -1,5 +1,6 @@
 #include "model/GrpData.h"
 #include "model/MainServices.h"
+#include "model/ModelTables.h"
 
 namespace {
 
@@ -30,14 +31,13 @@ TUnitFactors FactorsTo(bool toSI) {
 } // namespace
 
 void TGroupData::SetSIUnits(bool value) {
-    IMainServices& services = MainServices();
-    services.SwitchTableUnits(value ? 2 : 1);
+    SwitchTableUnits(value ? 2 : 1);
     if (value == fSIUnits)
         return;
     ConvertScalarUnits(value);
     fSIUnits = value;
     RefreshUnitDialogs();
-    services.ConvertFoundStiffTargets(FactorsTo(value).Length);
+    ConvertFoundStiffTargets(FactorsTo(value).Length);
 }
 
 void TGroupData::ConvertScalarUnits(bool toSI) {

@@ -1,5 +1,6 @@
 #include "model/GrpData.h"
 #include "support/RecordingMainServices.h"
+#include "tables/MainTables.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -82,36 +83,46 @@ TEST_F(UnitSwitch, TenFeetReadThreePointZeroFourEightMetres) {
     EXPECT_NEAR(model->CapW, 3.048, 3.048e-11);
 }
 
-TEST_F(UnitSwitch, TablesDialogsAndTargetsFollowAChange) {
+// The dialogs refill from a model and tables already in the new units.
+TEST_F(UnitSwitch, DialogsRefreshAfterTablesAndFieldsAreSwitched) {
     auto model = TGroupData::Create();
     Services.DialogsOpen = true;
     Services.Calls.clear();
+    std::vector<std::string> seen;
+    Services.OnCall = [&](const std::string& call) {
+        seen.push_back(call + (model->SIUnits() ? " SI" : " English") +
+                       (MainTables().LoadCases->Units() == 2 ? " tables SI" : " tables English"));
+    };
     model->SetSIUnits(true);
-    const std::vector<std::string> toSI = {"SwitchTableUnits(2)",
-                                           "DlgLoad",
-                                           "DlgCapSize",
-                                           "DlgOptions",
-                                           "DlgTopView",
-                                           "DlgSideView",
-                                           "ConvertFoundStiffTargets"};
-    EXPECT_EQ(Services.Calls, toSI);
-    EXPECT_DOUBLE_EQ(Services.FoundStiffFactor, 1.0 / L);
+    const std::vector<std::string> toSI = {
+        "DlgLoad SI tables SI",    "DlgCapSize SI tables SI",  "DlgOptions SI tables SI",
+        "DlgTopView SI tables SI", "DlgSideView SI tables SI",
+    };
+    EXPECT_EQ(seen, toSI);
 
-    Services.Calls.clear();
+    seen.clear();
     model->SetSIUnits(false);
-    EXPECT_EQ(Services.Calls.front(), "SwitchTableUnits(1)");
-    EXPECT_DOUBLE_EQ(Services.FoundStiffFactor, L);
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen.front(), "DlgLoad English tables English");
 }
 
 TEST_F(UnitSwitch, WritingTheCurrentUnitsOnlyRelabelsTheTables) {
+    TMainTables& tables = MainTables();
     auto model = TGroupData::Create();
     Services.DialogsOpen = true;
     model->SetSIUnits(true);
     model->CapW = 3.0;
+    const double spacing = tables.PileGroup2D->GetFloatValue(6, 0);
+    // A table left in English units is brought back to the model's units.
+    tables.Pile2DXY->SetFloatValue(0, 0, 2.0);
+    tables.Pile2DXY->SetUnits(1);
     Services.Calls.clear();
     model->SetSIUnits(true);
-    EXPECT_EQ(Services.Calls, std::vector<std::string>{"SwitchTableUnits(2)"});
+    EXPECT_TRUE(Services.Calls.empty());
     EXPECT_EQ(model->CapW, 3.0);
+    EXPECT_EQ(tables.PileGroup2D->GetFloatValue(6, 0), spacing);
+    EXPECT_EQ(tables.Pile2DXY->Units(), 2);
+    EXPECT_NEAR(tables.Pile2DXY->GetFloatValue(0, 0), 2.0, 1e-12);
 }
 
 TEST_F(UnitSwitch, LoadsFollowTheGlobalModel) {
