@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,18 @@ const char* const kPyCurveSetNote =
     "* Soil Resistance (p-y) curve set\r Enter a positive index if the User-Defined set is used "
     "throughout the depth of the pile\r Enter a negative index if the User-Defined set is used "
     "only in the soil layer assigned as User Defined p-y Curve";
+
+// Tables beside the switch's own list whose values carry units and belong to
+// the saved model: the centre of the pile group (with the pile coordinates),
+// the generated moment-curvature and elasto-plastic curves (with the
+// sections they come from), the displacements of the soil-response output and
+// the springs of the flexible cap. Left alone they would keep the numbers of
+// the old units under the new ones.
+std::vector<TGridTable*> FollowingTables(TMainTables& t) {
+    return {t.CenterGroupTable, t.NonLinearEI2,        t.NonLinearEI3,      t.NonLinearEI2_EP,
+            t.NonLinearEI3_EP,  t.LateralResponseDisp, t.AxialResponseDisp, t.NodalConcSprings,
+            t.DistSpringPlates, t.DistSpringBeams};
+}
 
 // Columns past the end of the table are ignored.
 void SetColumnVisible(TGridTable& table, int column, bool visible) {
@@ -75,7 +88,10 @@ void ResetSetTables() {
 }
 
 void SwitchTableUnits(int units) {
-    for (TGridTable* table : MainTables().UnitsSwitchTables())
+    TMainTables& t = MainTables();
+    for (TGridTable* table : t.UnitsSwitchTables())
+        table->SetUnits(units);
+    for (TGridTable* table : FollowingTables(t))
         table->SetUnits(units);
 }
 

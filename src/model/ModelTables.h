@@ -16,7 +16,9 @@ void ResetCenterGroupTable();
 // BeamSets2: exactly 1 row each, "ALL" in column 0.
 void ResetSetTables();
 // The table half of the units switch: Units of the tables the switch converts,
-// in their fixed order (1 English, 2 SI).
+// in their fixed order (1 English, 2 SI), then of the other saved tables whose
+// values carry units (the centre of the pile group, the generated
+// moment-curvature curves, the soil-response displacements, the cap springs).
 void SwitchTableUnits(int units);
 // The target displacements of the load cases whose foundation stiffness is
 // estimated for a target deflection, multiplied by lengthFactor.
