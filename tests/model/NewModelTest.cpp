@@ -1,6 +1,7 @@
 #include "model/GrpData.h"
 #include "support/RecordingMainServices.h"
 #include "tables/MainTables.h"
+#include "tables/Units.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -181,6 +182,44 @@ TEST_F(NewModel, SIDefaultsAreTheEnglishOnesConverted) {
     EXPECT_EQ(model->TOLFD, 0.00001);
     EXPECT_EQ(model->CapPoisson, 0.3);
     EXPECT_EQ(model->NodeSoilR, 40);
+}
+
+void ExpectTablesAtMinRowsWithAllSets() {
+    TMainTables& tables = MainTables();
+    for (const TGridTable* table : tables.AllTables())
+        EXPECT_EQ(table->RowCount(), table->MinRows()) << table->Identifier();
+    const std::vector<const TGridTable*> sets = {
+        tables.PileSets,  tables.NOdeSets,  tables.ElemSets,  tables.BeamSets,
+        tables.PIleSets2, tables.NOdeSets2, tables.ElemSets2, tables.BeamSets2};
+    for (const TGridTable* set : sets) {
+        ASSERT_EQ(set->RowCount(), 1);
+        EXPECT_EQ(set->GetStringValue(0, 0), "ALL");
+    }
+}
+
+// Every table holds its MinRows rows of column defaults, in the units of the
+// model; the set tables hold "ALL".
+TEST_F(NewModel, TablesHoldTheirMinimumRowsAndTheSetsAll) {
+    TMainTables& tables = MainTables();
+    tables.LoadCases->SetRowCount(12);
+    tables.PIleSets2->SetRowCount(4);
+    auto model = TGroupData::Create();
+    ExpectTablesAtMinRowsWithAllSets();
+    EXPECT_EQ(tables.Sections->GetFloatValue(kYoungModulus, 0), 29000000.0);
+
+    Services.Units = 2;
+    model = TGroupData::Create();
+    ExpectTablesAtMinRowsWithAllSets();
+    for (TGridTable* table : tables.UnitsSwitchTables())
+        EXPECT_EQ(table->Units(), 2) << table->Identifier();
+    EXPECT_EQ(tables.CenterGroupTable->Units(), 2);
+    EXPECT_DOUBLE_EQ(tables.Sections->GetFloatValue(kYoungModulus, 0),
+                     29000000.0 * UnitsFactor(1, 2, "F/L^2"));
+
+    tables.NodeCoordinates->SetRowCount(9);
+    model->InitValues();
+    ExpectTablesAtMinRowsWithAllSets();
+    EXPECT_EQ(tables.Sections->Units(), 1);
 }
 
 // Child windows close before any table is touched; a new model's tables
