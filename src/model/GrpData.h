@@ -85,8 +85,7 @@ public:
     // Column index1 of Tables at xx of column index0 (ascending), linear
     // between rows; yy, the other end of the interval being evaluated, decides
     // at a node that lies exactly at xx. 0 for a table without rows.
-    static double Interpol2(int index0, int index1, double xx, double yy,
-                            const TGridTable& Tables);
+    static double Interpol2(int index0, int index1, double xx, double yy, const TGridTable& Tables);
     // ---- End of the upgrades ----
 
     // Writes the whole model to FileName in the current format. The file is

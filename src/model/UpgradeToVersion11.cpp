@@ -149,8 +149,7 @@ void BuildSoilMoveSets(TGroupData& m, TMainTables& t) {
 // soil model and parameters; from version 11 on KCAP 2 stands for the soil
 // model of the soil layers without parameters and KCAP 3 carries them.
 void KeepCapSoilValues(TGroupData& m) {
-    if (m.KCAP == 2 &&
-        (m.CAPSoil != 0 || m.CAPK50 != 0.0 || m.CAPFult != 0.0 || m.CAPymax != 0.0))
+    if (m.KCAP == 2 && (m.CAPSoil != 0 || m.CAPK50 != 0.0 || m.CAPFult != 0.0 || m.CAPymax != 0.0))
         m.KCAP = 3;
 }
 

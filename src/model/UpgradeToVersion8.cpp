@@ -30,9 +30,9 @@ void SetOptions(TGroupData& m) {
         m.KPYOP = 0;
     if (m.MIXPY == 1)
         m.KLP = 1;
-    PileGroup2DTableVisibility();
+    PileGroup2DTableVisibility(m);
     PileSectTableVisibility();
-    PileGroup3DTableVisibility();
+    PileGroup3DTableVisibility(m);
 }
 
 // 0.1, then log10(i + 1) cut to 8 decimals: the stiffness is estimated at
@@ -82,6 +82,7 @@ void BuildLoadCase(TGroupData& m, TMainTables& t) {
         cases.SetIntValue(CaseFoundStiffNumber, 0, FoundStiffFactors);
 
     m.NLCASES = 1;
+    m.NLCOMBS = 0;
     t.LoadComb->SetRowCount(0);
 }
 
@@ -436,10 +437,13 @@ double TGroupData::Interpol2(int index0, int index1, double xx, double yy,
         return y(0);
     if (x(n - 1) <= xx)
         return y(n - 1);
+    // At a node the value comes from the side of the interval: from above,
+    // the first row at that depth; from below, the last one (a profile that
+    // steps at a layer boundary gives each layer its own value).
     for (int i = 0; i + 1 < n; ++i) {
         if (x(i) < xx && xx < x(i + 1))
             return y(i) + (y(i + 1) - y(i)) / (x(i + 1) - x(i)) * (xx - x(i));
-        if (x(i) == xx && yy > xx)
+        if (x(i) == xx && x(i + 1) > xx && yy > xx)
             return y(i);
         if (x(i + 1) == xx && yy < xx)
             return y(i + 1);
