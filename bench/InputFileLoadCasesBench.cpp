@@ -67,7 +67,7 @@ std::unique_ptr<TGroupData> ModelWithManyCases(const std::string& path) {
     return model;
 }
 
-void ReadBack(const std::string& path) {
+std::unique_ptr<TGroupData> ReadBack(const std::string& path) {
     auto model = TGroupData::Create();
     model->InitValues();
     for (TGridTable* table : MainTables().AllTables())
@@ -77,6 +77,7 @@ void ReadBack(const std::string& path) {
     model->Version = reader.ReadWord();
     model->ReadVersion12(reader);
     RaiseTablesToMinRows();
+    return model;
 }
 
 void BM_SaveAndReadBack200LoadCases(benchmark::State& state) {
@@ -84,8 +85,14 @@ void BM_SaveAndReadBack200LoadCases(benchmark::State& state) {
     auto model = ModelWithManyCases(path);
     for (auto _ : state) {
         model->Save();
-        ReadBack(path);
+        const auto read = ReadBack(path);
         state.PauseTiming();
+        const TGridTable& cases = *MainTables().LoadCases;
+        if (read->NLCASES != kCases ||
+            cases.GetDataValue(58, kCases - 1)->GetStringValue(0, kLoadsPerCase - 1) != "SET10") {
+            state.SkipWithError("the load cases did not read back");
+            break;
+        }
         model = ModelWithManyCases(path);
         state.ResumeTiming();
     }
