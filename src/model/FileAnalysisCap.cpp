@@ -142,7 +142,11 @@ void ReadAnalysisParameters(TWordReader& In, TModelFile& File) {
 
 void WritePileCapDimensions(TInputFileWriter& Out, TModelFile& File) {
     const TGroupData& m = File.Model;
-    const TGridTable& centre = *File.Tables.CenterGroupTable;
+    // The centre always has its one row; a table emptied without being
+    // raised again gets it with the defaults.
+    TGridTable& centre = *File.Tables.CenterGroupTable;
+    if (centre.RowCount() < 1)
+        centre.SetRowCount(1);
     TInputFileWriter::TValues line;
     for (double value : {m.CapL, m.CapW, m.CapD, m.CapEQD, m.CapTOP})
         line.push_back(FloatToStrG8(value));

@@ -35,9 +35,9 @@ constexpr int kCombOutputVars = 23;
 struct TCountedTable {
     int CountCol;
     int TableCol;
-    const char* Row;       // what one row is, for messages
-    const char* Reference; // what the reference column names
-    int ReferenceCol;      // -1: none
+    const char* RowName;       // what one row is, for messages
+    const char* ReferenceName; // what the reference column names
+    int ReferenceCol;          // -1: none
     std::vector<TColumnList> Lines;
 };
 
@@ -79,8 +79,8 @@ std::span<const TCountedTable> FlexibleCapLoads() {
 std::string ReferenceText(const TGridTable& loads, int row, const TCountedTable& counted,
                           const TGridTable& cases, int caseRow) {
     return OneWordName(UpperCase(loads.GetStringValue(counted.ReferenceCol, row)),
-                       "the " + std::string(counted.Reference) + " of " + counted.Row + " " +
-                           std::to_string(row + 1) + " of load case " +
+                       "the " + std::string(counted.ReferenceName) + " of " + counted.RowName +
+                           " " + std::to_string(row + 1) + " of load case " +
                            std::to_string(caseRow + 1) + " (\"" +
                            cases.GetStringValue(kCaseName, caseRow) + "\")");
 }
@@ -115,8 +115,7 @@ void ReadCountedTable(TWordReader& In, TGridTable& cases, int caseRow,
 }
 
 // Foundation-stiffness and push-over factors: the count is the table's row
-// count when the option is on, else the option's value.
-// The count written.
+// count when the option is on, else the option's value. Returns the count.
 int WriteFactors(TInputFileWriter& Out, const TGridTable& cases, int caseRow, int optionCol,
                  int tableCol) {
     const int option = cases.GetIntValue(optionCol, caseRow);
