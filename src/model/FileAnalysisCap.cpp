@@ -134,9 +134,9 @@ void ReadAnalysisParameters(TWordReader& In, TModelFile& File) {
         m.IFADZ = In.ReadFloat();
     }
     SetFixedSolutionControls(m);
-    PileGroup2DTableVisibility();
+    PileGroup2DTableVisibility(m);
     PileSectTableVisibility();
-    PileGroup3DTableVisibility();
+    PileGroup3DTableVisibility(m);
     File.Tables.SoilMove->Columns(2).SetVisible(m.K2D3D == 3);
 }
 
