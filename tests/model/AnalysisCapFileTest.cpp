@@ -139,6 +139,24 @@ TEST(AnalysisParametersFile, ReaderSetsWhatTheFileNoLongerCarries) {
     }
 }
 
+// The model being read is not yet the program's model, so the layout columns
+// must follow the options of the file, not those of GroupData.
+TEST(AnalysisParametersFile, LayoutColumnsFollowTheOptionsRead) {
+    TTempDir dir;
+    for (int klp : {1, 0}) {
+        auto model = NewFileModel();
+        model->FileName = dir.File("m.tv12d");
+        model->KLP = klp;
+        model->KAX = 1 - klp;
+        model->Save();
+        GroupData.reset();
+        auto read = ReadModelFile(model->FileName);
+        EXPECT_EQ(MainTables().PileGroup2D->Columns(3).Visible(), klp == 1) << klp;
+        EXPECT_EQ(MainTables().PileGroup3D->Columns(3).Visible(), klp == 1) << klp;
+        EXPECT_EQ(MainTables().PileGroup3D->Columns(4).Visible(), klp == 0) << klp;
+    }
+}
+
 TEST(AnalysisParametersFile, ReferenceMovementOnlyForItsOwnOptions) {
     for (int ifa : {2, 3, 4}) {
         SCOPED_TRACE(ifa);
