@@ -83,8 +83,10 @@ public:
     // else the number of the next section of the chain.
     int CheckCurSection(int isection, int iy, int iz, double young) const;
     // Column index1 of Tables at xx of column index0 (ascending), linear
-    // between rows; yy, the other end of the interval being evaluated, decides
-    // at a node that lies exactly at xx. 0 for a table without rows.
+    // between rows. At a depth that rows hold exactly, yy, the other end of
+    // the interval being evaluated, chooses the side: the first of those rows
+    // for an interval above, the last for one below. 0 for a table without
+    // rows.
     static double Interpol2(int index0, int index1, double xx, double yy, const TGridTable& Tables);
     // ---- End of the upgrades ----
 

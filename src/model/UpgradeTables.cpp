@@ -1,15 +1,6 @@
 #include "model/UpgradeTables.h"
 
-#include "tables/Misc.h"
-
 #include <string>
-
-TGridTable& NestedTable(const TGridTable& Table, int Col, int Row) {
-    TGridTable* nested = Table.GetDataValue(Col, Row);
-    Require(nested != nullptr, Table.Caption() + ": no nested table in column " +
-                                   std::to_string(Col) + ", row " + std::to_string(Row));
-    return *nested;
-}
 
 void ScaleColumn(TGridTable& Table, int Col, double Factor) {
     for (int row = 0; row < Table.RowCount(); ++row)

@@ -6,10 +6,6 @@
 
 // Table steps that the upgrades of older models share.
 
-// The table nested in a cell of a column whose every cell holds one; a cell
-// without one is a fault of the table definitions.
-TGridTable& NestedTable(const TGridTable& Table, int Col, int Row);
-
 // Multiplies column Col of every row of Table by Factor.
 void ScaleColumn(TGridTable& Table, int Col, double Factor);
 void ScaleColumns(TGridTable& Table, std::initializer_list<int> Cols, double Factor);

@@ -1,4 +1,5 @@
 #include "model/GrpData.h"
+#include "model/InputFileCells.h"
 #include "model/SectionParams.h"
 #include "model/UpgradeTables.h"
 #include "tables/MainTables.h"

@@ -1,4 +1,6 @@
+#include "ModelFileSupport.h"
 #include "UpgradeTestFixture.h"
+#include "support/TempDir.h"
 
 #include <string>
 
@@ -223,6 +225,17 @@ TEST_F(UpgradeToVersion11, CapSoilValuesAreKept) {
         EXPECT_EQ(Model->CAPK50, c.CAPK50);
         EXPECT_EQ(Model->CAPNsprs, 12);
     }
+    // The current file carries them.
+    TTempDir dir;
+    Model->FileName = dir.File("Cap.tv12d");
+    Model->KCAP = 2;
+    Model->CAPSoil = 2;
+    Model->ConvertToVersion11();
+    Model->Save();
+    const auto read = ReadModelFile(Model->FileName);
+    EXPECT_EQ(read->KCAP, 3);
+    EXPECT_EQ(read->CAPSoil, 2);
+    EXPECT_EQ(read->CAPK50, 30);
 }
 
 } // namespace

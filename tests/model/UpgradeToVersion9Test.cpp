@@ -1,6 +1,7 @@
 #include "UpgradeTestFixture.h"
 
-#include "model/InputFileWriter.h"
+#include "ModelFileSupport.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -11,9 +12,12 @@ TEST_F(UpgradeToVersion9, EnglishCapOfInchesBecomesFeet) {
     Model->CapW = 96;
     Model->CapD = 36;
     Model->ConvertToVersion9();
-    EXPECT_EQ(FloatToStrG8(Model->CapL) + " " + FloatToStrG8(Model->CapW) + " " +
-                  FloatToStrG8(Model->CapD),
-              "10 8 3");
+    TTempDir dir;
+    Model->FileName = dir.File("Cap.tv12d");
+    Model->Save();
+    const std::vector<std::string> cap =
+        Words(SectionLines(FileLines(Model->FileName), "* Pile Cap Dimensions").at(0));
+    EXPECT_EQ(JoinWords({cap.begin(), cap.begin() + 3}), "10 8 3");
 }
 
 // Every inch-based value of an English model of version 8, in feet and
