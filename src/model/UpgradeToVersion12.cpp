@@ -52,7 +52,9 @@ void MoveSoilLayers(TGroupData& m, TMainTables& t) {
         layers.SetIntValue(0, row, m.NEWSOILTYPE);
         layers.SetFloatValue(1, row, old.GetFloatValue(1, row));
         layers.SetFloatValue(2, row, old.GetFloatValue(2, row));
-        CopySoilProperties(NestedTable(old, 3, row), NestedTable(layers, 3, row));
+        // An old type without a property table leaves the new one's defaults.
+        if (const TGridTable* props = old.GetDataValue(3, row))
+            CopySoilProperties(*props, NestedTable(layers, 3, row));
     }
 }
 

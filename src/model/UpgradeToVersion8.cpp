@@ -3,6 +3,7 @@
 #include "model/ModelTables.h"
 #include "model/UpgradeTables.h"
 #include "tables/MainTables.h"
+#include "tables/WordRead.h"
 
 #include <cmath>
 #include <numbers>
@@ -36,8 +37,8 @@ void SetOptions(TGroupData& m) {
     PileGroup3DTableVisibility(m);
 }
 
-// 0.1, then log10(i + 1) cut to 8 decimals: the stiffness is estimated at
-// fractions of the load from 0.1 to 1.
+// The factors of a generated foundation stiffness: 0.1, then log10(i + 1)
+// cut to 8 decimals, up to 1.
 double FoundStiffFactor(int i) {
     if (i == 0)
         return 0.1;
@@ -133,10 +134,10 @@ int SetOfLoads(TGridTable& sets, const TGridTable& loads) {
 void BuildDistLoads2D(TGroupData& m, TMainTables& t) {
     const TGridTable& groups = *t.PileGroups;
     for (int r = 0; r < groups.RowCount(); ++r) {
-        const TGridTable* loads = groups.GetDataValue(0, r);
-        if (!loads || !HasNonzeroValue(*loads))
+        const TGridTable& loads = NestedTable(groups, 0, r);
+        if (!HasNonzeroValue(loads))
             continue;
-        const int set = SetOfLoads(*t.DistLoadDataSet, *loads);
+        const int set = SetOfLoads(*t.DistLoadDataSet, loads);
         AddCaseDistLoad(*t.LoadCases, {1, r + 1, r + 1, 0, set, 0});
     }
     m.NDLSETS = t.DistLoadDataSet->RowCount();
@@ -362,6 +363,19 @@ void BuildSoilLayer(TGroupData& m, TMainTables& t, int i) {
     }
 }
 
+// The soil type chooses the layer's property table: a type that names none
+// is invalid data, refused before anything is changed.
+void CheckSoilTypes(TMainTables& t) {
+    const int types = t.NewSoilLayer->Columns(0).GetEnumCount();
+    for (int i = 0; i < t.SoilLayers->RowCount(); ++i) {
+        const int soilType = t.SoilLayers->GetIntValue(0, i);
+        if (soilType < 1 || soilType > types)
+            throw EInOutError("Soil layer " + std::to_string(i + 1) + " has the soil type " +
+                              std::to_string(soilType) + ", which does not exist (1 to " +
+                              std::to_string(types) + ").");
+    }
+}
+
 void BuildSoilLayers(TGroupData& m, TMainTables& t) {
     t.NewSoilLayer->SetRowCount(t.SoilLayers->RowCount());
     for (int i = 0; i < t.SoilLayers->RowCount(); ++i)
@@ -407,6 +421,9 @@ void BuildDistLoads3D(TGroupData& m, TMainTables& t) {
 
 void TGroupData::ConvertToVersion8() {
     TMainTables& t = MainTables();
+    const bool soilLayers = KDATA == 1 && t.SoilLayers->RowCount() > 0;
+    if (soilLayers)
+        CheckSoilTypes(t);
     SetOptions(*this);
     BuildLoadCase(*this, t);
     if (K2D3D == 2) {
@@ -421,7 +438,7 @@ void TGroupData::ConvertToVersion8() {
     BuildPileProperties(*this, t);
     if (KDATA == 1 && KPYOP == 1 && t.PYDepths->RowCount() > 0)
         BuildPrintDepths(*this, t);
-    if (KDATA == 1 && t.SoilLayers->RowCount() > 0)
+    if (soilLayers)
         BuildSoilLayers(*this, t);
     if (IW == 1 && K2D3D == 3)
         BuildDistLoads3D(*this, t);

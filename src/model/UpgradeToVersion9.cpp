@@ -75,12 +75,15 @@ void ScaleSoilLayersToFeet(TGroupData& m, TMainTables& t) {
     ScaleDepthPairs(layers, 1);
     for (int row = 0; row < layers.RowCount(); ++row) {
         m.SOILTYPE = layers.GetIntValue(0, row);
-        TGridTable& props = NestedTable(layers, 3, row);
-        ScaleColumn(props, 0, CubicInchesPerCubicFoot);
+        // A soil type without a property table has no properties to scale.
+        TGridTable* props = layers.GetDataValue(3, row);
+        if (!props)
+            continue;
+        ScaleColumn(*props, 0, CubicInchesPerCubicFoot);
         // Rock keeps its compressive strength in its own unit.
         if (m.SOILTYPE != VuggyLimestone && m.SOILTYPE != WeakRock)
-            ScaleColumn(props, 1, SquareInchesPerSquareFoot);
-        ScaleColumns(props, {8, 9}, SquareInchesPerSquareFoot);
+            ScaleColumn(*props, 1, SquareInchesPerSquareFoot);
+        ScaleColumns(*props, {8, 9}, SquareInchesPerSquareFoot);
     }
 }
 

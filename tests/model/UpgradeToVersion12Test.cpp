@@ -92,6 +92,17 @@ TEST_F(UpgradeToVersion12, PrintingCodesByPlaces) {
     EXPECT_EQ(Model->KodeCOMBSEnvPrint, 111);
 }
 
+// Codes 15 to 18 of the old numbering have no property table in the old
+// soil-layer table.
+TEST_F(UpgradeToVersion12, OldCodeWithoutPropertiesGetsTheNewDefaults) {
+    Model->NSOILLY = 1;
+    T.NewSoilLayer->SetRowCount(1);
+    T.NewSoilLayer->SetIntValue(0, 0, 15);
+    Model->ConvertToVersion12();
+    EXPECT_EQ(T.NewerSoilLayer->GetIntValue(0, 0), 10); // "Liquefied Sand Hybrid Model"
+    EXPECT_EQ(Nested(*T.NewerSoilLayer, 3, 0).Caption(), "Hybrid Liquefied Sand");
+}
+
 TEST_F(UpgradeToVersion12, NoSoilLayers) {
     Model->NSOILLY = 0;
     T.NewSoilLayer->SetRowCount(1);

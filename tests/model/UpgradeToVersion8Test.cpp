@@ -1,5 +1,7 @@
 #include "UpgradeTestFixture.h"
 
+#include "tables/WordRead.h"
+
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -409,6 +411,23 @@ TEST_F(SoilLayersToVersion8, OtherProfilesAreInterpolatedAtTheBoundaries) {
     EXPECT_DOUBLE_EQ(Property(1, 0, 1), 0.06);
     EXPECT_DOUBLE_EQ(Property(2, 0, 0), 0.06);
     EXPECT_DOUBLE_EQ(Property(2, 0, 1), 0.065);
+}
+
+TEST_F(SoilLayersToVersion8, SoilTypeNamingNoPropertiesIsInvalidData) {
+    for (int bad : {0, 15}) {
+        SCOPED_TRACE(bad);
+        SetUp();
+        Layers({{1, 0, 120, 500}, {static_cast<double>(bad), 120, 300, 100}});
+        try {
+            Model->ConvertToVersion8();
+            ADD_FAILURE() << "no error";
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(error.Message(), "Soil layer 2 has the soil type " + std::to_string(bad) +
+                                           ", which does not exist (1 to 14).");
+        }
+        EXPECT_EQ(T.LoadCases->RowCount(), 0);
+        EXPECT_EQ(T.NewSoilLayer->RowCount(), 0);
+    }
 }
 
 struct TInterpolationCase {
