@@ -2,8 +2,8 @@
 #include "model/InputFileCells.h"
 #include "model/ModelTables.h"
 #include "model/UpgradeTables.h"
+#include "model/UpgradeToVersion8Steps.h"
 #include "tables/MainTables.h"
-#include "tables/WordRead.h"
 
 #include <cmath>
 #include <numbers>
@@ -194,195 +194,6 @@ void BuildLayout3D(TGroupData& m, TMainTables& t) {
     m.NPILEST = piles.RowCount();
 }
 
-// ---- Pile properties and shared cross sections ----
-
-struct TOldSection {
-    double Diameter;
-    double Area;
-    double InertiaZZ;
-    double InertiaYY;
-    double GJ;
-};
-
-class TSectionList {
-public:
-    TSectionList(const TGroupData& m, TGridTable& sections)
-        : f3D(m.K2D3D == 3), fCompareYY(m.K2DFLEX != 0), fSections(sections) {}
-
-    // The 1-based number of the section with this geometry, made when none of
-    // those made so far has it.
-    int NumberOf(const TOldSection& old) {
-        for (int k = 0; k < fMade; ++k)
-            if (Matches(k, old))
-                return k + 1;
-        Add(old);
-        return fMade;
-    }
-
-private:
-    bool Matches(int k, const TOldSection& old) const {
-        const TGridTable& s = fSections;
-        if (s.GetFloatValue(3, k) != old.Diameter || s.GetFloatValue(12, k) != old.Area ||
-            s.GetFloatValue(13, k) != old.InertiaZZ)
-            return false;
-        if (!f3D)
-            return true;
-        return s.GetFloatValue(16, k) == old.GJ &&
-               (!fCompareYY || s.GetFloatValue(14, k) == old.InertiaYY);
-    }
-
-    void Add(const TOldSection& old) {
-        const int k = fMade++;
-        fSections.SetRowCount(fMade);
-        fSections.SetStringValue(2, k, "Section " + std::to_string(fMade));
-        fSections.SetFloatValue(3, k, old.Diameter);
-        fSections.SetFloatValue(12, k, old.Area);
-        fSections.SetFloatValue(13, k, old.InertiaZZ);
-        if (f3D) {
-            fSections.SetFloatValue(14, k, fCompareYY ? old.InertiaYY : old.InertiaZZ);
-            fSections.SetFloatValue(16, k, old.GJ);
-        } else {
-            fSections.SetFloatValue(14, k, old.InertiaZZ);
-            fSections.SetFloatValue(16, k, 0.0);
-        }
-    }
-
-    bool f3D;
-    bool fCompareYY;
-    TGridTable& fSections;
-    int fMade = 0;
-};
-
-void BuildSegment(const TGroupData& m, const TGridTable& old, int q, double young,
-                  TSectionList& sections, TGridTable& segments) {
-    segments.SetFloatValue(0, q, old.GetFloatValue(0, q));
-    segments.SetFloatValue(1, q, old.GetFloatValue(1, q));
-    segments.SetFloatValue(3, q, young);
-    segments.SetIntValue(4, q, old.GetIntValue(6, q));
-    if (m.K2D3D == 3)
-        segments.SetIntValue(5, q, m.K2DFLEX == 0 ? old.GetIntValue(6, q) : old.GetIntValue(7, q));
-    else
-        segments.SetIntValue(5, q, 1);
-    const TOldSection section{old.GetFloatValue(2, q), old.GetFloatValue(3, q),
-                              old.GetFloatValue(4, q), old.GetFloatValue(5, q),
-                              old.GetFloatValue(8, q)};
-    segments.SetIntValue(2, q, sections.NumberOf(section));
-}
-
-void BuildPileProperties(TGroupData& m, TMainTables& t) {
-    const TGridTable& oldTypes = *t.PileTypes;
-    TGridTable& types = *t.PileType;
-    TSectionList sections(m, *t.Sections);
-    if (oldTypes.RowCount() > 0) {
-        types.SetRowCount(oldTypes.RowCount());
-        for (int r = 0; r < oldTypes.RowCount(); ++r) {
-            const TGridTable& old = NestedTable(oldTypes, 0, r);
-            TGridTable& segments = NestedTable(types, 0, r);
-            segments.SetRowCount(old.RowCount());
-            types.SetIntValue(1, r, oldTypes.GetIntValue(1, r));
-            types.SetFloatValue(2, r, oldTypes.GetFloatValue(2, r));
-            types.SetIntValue(3, r, oldTypes.GetIntValue(4, r));
-            // The modulus stays with the segments until version 10.
-            const double young = oldTypes.GetFloatValue(3, r);
-            for (int q = 0; q < old.RowCount(); ++q)
-                BuildSegment(m, old, q, young, sections, segments);
-        }
-    }
-    m.NSECTPR = t.Sections->RowCount();
-    m.NPILEPR = types.RowCount();
-}
-
-void BuildPrintDepths(const TGroupData& m, TMainTables& t) {
-    const TGridTable& depths = *t.PYDepths;
-    TGridTable& print = *t.PYDepth2;
-    print.SetRowCount(depths.RowCount());
-    for (int r = 0; r < depths.RowCount(); ++r) {
-        print.SetIntValue(0, r, m.IGP);
-        print.SetFloatValue(1, r, depths.GetFloatValue(0, r));
-        NestedTable(print, 2, r).SetRowCount(1);
-    }
-}
-
-// ---- Soil layers ----
-
-constexpr int VuggyLimestone = 6;
-constexpr int WeakRock = 9;
-
-// A profile over depth gives a layer's top and bottom values: row for row
-// when it holds exactly two rows per layer, else interpolated at the
-// layer's boundaries.
-class TSoilProfile {
-public:
-    TSoilProfile(const TGridTable& profile, int layers)
-        : fProfile(profile), fRowPerBoundary(profile.RowCount() == 2 * layers) {}
-
-    double Value(int col, int layer, double top, double bottom, bool atBottom) const {
-        if (fRowPerBoundary)
-            return fProfile.GetFloatValue(col, 2 * layer + (atBottom ? 1 : 0));
-        return atBottom ? TGroupData::Interpol2(0, col, bottom, top, fProfile)
-                        : TGroupData::Interpol2(0, col, top, bottom, fProfile);
-    }
-
-private:
-    const TGridTable& fProfile;
-    bool fRowPerBoundary;
-};
-
-void BuildSoilLayer(TGroupData& m, TMainTables& t, int i) {
-    const TGridTable& old = *t.SoilLayers;
-    TGridTable& layers = *t.NewSoilLayer;
-    const int soilType = old.GetIntValue(0, i);
-    const double top = old.GetFloatValue(1, i);
-    const double bottom = old.GetFloatValue(2, i);
-    layers.SetIntValue(0, i, soilType);
-    layers.SetFloatValue(1, i, top);
-    layers.SetFloatValue(2, i, bottom);
-    TGridTable& props = NestedTable(layers, 3, i);
-    if (props.RowCount() < 2)
-        props.SetRowCount(2);
-    for (int row = 0; row < 2; ++row)
-        props.SetFloatValue(soilType == WeakRock ? 4 : 3, row, old.GetFloatValue(3, i));
-
-    const int layerCount = old.RowCount();
-    if (t.SoilWeight->RowCount() > 0) {
-        const TSoilProfile weight(*t.SoilWeight, layerCount);
-        for (int row = 0; row < 2; ++row)
-            props.SetFloatValue(0, row, weight.Value(1, i, top, bottom, row == 1));
-    }
-    if (t.SoilStrength->RowCount() > 0) {
-        m.SOILTYPE = soilType;
-        // Rock takes the uniaxial compressive strength, twice the shear strength.
-        const double f = soilType == VuggyLimestone || soilType == WeakRock ? 2.0 : 1.0;
-        const TSoilProfile strength(*t.SoilStrength, layerCount);
-        const int targetOf[][2] = {{1, 1}, {2, 2}, {3, 5}, {4, 8}, {5, 9}, {6, 6}};
-        for (const auto& [source, target] : targetOf)
-            for (int row = 0; row < 2; ++row)
-                props.SetFloatValue(target, row,
-                                    strength.Value(source, i, top, bottom, row == 1) *
-                                        (source == 1 ? f : 1.0));
-    }
-}
-
-// The soil type chooses the layer's property table: a type that names none
-// is invalid data, refused before anything is changed.
-void CheckSoilTypes(TMainTables& t) {
-    const int types = t.NewSoilLayer->Columns(0).GetEnumCount();
-    for (int i = 0; i < t.SoilLayers->RowCount(); ++i) {
-        const int soilType = t.SoilLayers->GetIntValue(0, i);
-        if (soilType < 1 || soilType > types)
-            throw EInOutError("Soil layer " + std::to_string(i + 1) + " has the soil type " +
-                              std::to_string(soilType) + ", which does not exist (1 to " +
-                              std::to_string(types) + ").");
-    }
-}
-
-void BuildSoilLayers(TGroupData& m, TMainTables& t) {
-    t.NewSoilLayer->SetRowCount(t.SoilLayers->RowCount());
-    for (int i = 0; i < t.SoilLayers->RowCount(); ++i)
-        BuildSoilLayer(m, t, i);
-    m.NSOILLY = t.NewSoilLayer->RowCount();
-}
-
 // ---- 3-D distributed loads ----
 
 // Each old set of loads in Y and Z becomes two sets, made for the non-empty
@@ -423,7 +234,7 @@ void TGroupData::ConvertToVersion8() {
     TMainTables& t = MainTables();
     const bool soilLayers = KDATA == 1 && t.SoilLayers->RowCount() > 0;
     if (soilLayers)
-        CheckSoilTypes(t);
+        CheckVersion7SoilTypes(t);
     SetOptions(*this);
     BuildLoadCase(*this, t);
     if (K2D3D == 2) {
@@ -435,36 +246,11 @@ void TGroupData::ConvertToVersion8() {
     } else {
         BuildLayout3D(*this, t);
     }
-    BuildPileProperties(*this, t);
+    BuildVersion8PileProperties(*this, t);
     if (KDATA == 1 && KPYOP == 1 && t.PYDepths->RowCount() > 0)
-        BuildPrintDepths(*this, t);
+        BuildVersion8PrintDepths(*this, t);
     if (soilLayers)
-        BuildSoilLayers(*this, t);
+        BuildVersion8SoilLayers(*this, t);
     if (IW == 1 && K2D3D == 3)
         BuildDistLoads3D(*this, t);
-}
-
-double TGroupData::Interpol2(int index0, int index1, double xx, double yy,
-                             const TGridTable& Tables) {
-    const int n = Tables.RowCount();
-    if (n == 0)
-        return 0.0;
-    auto x = [&](int i) { return Tables.GetFloatValue(index0, i); };
-    auto y = [&](int i) { return Tables.GetFloatValue(index1, i); };
-    if (x(0) >= xx)
-        return y(0);
-    if (x(n - 1) <= xx)
-        return y(n - 1);
-    // At a node the value comes from the side of the interval: from above,
-    // the first row at that depth; from below, the last one (a profile that
-    // steps at a layer boundary gives each layer its own value).
-    for (int i = 0; i + 1 < n; ++i) {
-        if (x(i) < xx && xx < x(i + 1))
-            return y(i) + (y(i + 1) - y(i)) / (x(i + 1) - x(i)) * (xx - x(i));
-        if (x(i) == xx && x(i + 1) > xx && yy > xx)
-            return y(i);
-        if (x(i + 1) == xx && yy < xx)
-            return y(i + 1);
-    }
-    return 0.0;
 }
