@@ -60,6 +60,8 @@ public:
     // Versions 4 to 7: one load case from the global solution controls and
     // loads, the version-8 layout and property tables with shared cross
     // sections, p-y printing depths, soil layers and distributed-load sets.
+    // A soil layer whose type names no property table raises EInOutError
+    // before anything is changed.
     void ConvertToVersion8();
     // The stored lengths to the units of version 9: section dimensions from
     // metres to millimetres in SI units; inches to feet in English units.
