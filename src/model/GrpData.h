@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+class TGridTable;
 class TWordReader;
 
 // The scalar part of the model: option codes, pile-cap data, row counts of the
@@ -50,6 +51,46 @@ public:
     // back; anything outside 1 to 18 gives 1.
     static int GetNewSoilType(int OldType);
     static int GetOldSoilType(int NewType);
+
+    // ---- Upgrades of a model read from an older input file ----
+    // Each brings the model in memory one version forward, from the shape the
+    // reader of the older version or the previous upgrade leaves; the file
+    // opening runs them in ascending order after the reader. None of them
+    // reads a file, asks the user or shows a message.
+    // Versions 4 to 7: one load case from the global solution controls and
+    // loads, the version-8 layout and property tables with shared cross
+    // sections, p-y printing depths, soil layers and distributed-load sets.
+    // A soil layer whose type names no property table raises EInOutError
+    // before anything is changed.
+    void ConvertToVersion8();
+    // The stored lengths to the units of version 9: section dimensions from
+    // metres to millimetres in SI units; inches to feet in English units.
+    void ConvertToVersion9();
+    // Modulus and nonlinear-EI sets from the segments into the cross sections
+    // (a section is copied where segments sharing it need other values), and
+    // the 3-D pile heads with the section rotation. A segment that names no
+    // cross section raises EInOutError before anything is changed.
+    void ConvertToVersion10();
+    // The new cross-section columns with the bar and strand tables, the
+    // two-sided moment-curvature tables, the number of user sets, the single
+    // soil-movement profile as sets used by every load case, and the cap-soil
+    // values of an embedded cap in the form that keeps them.
+    void ConvertToVersion11();
+    // The "ALL" rows of the set tables, case and combination status and
+    // printing codes, and the soil layers in the new table and numbering.
+    void ConvertToVersion12();
+    // The section test of the upgrade to version 10: 0 when the 1-based
+    // section isection suits a segment with modulus young, EIyy set iy and
+    // EIzz set iz; otherwise -1 when it is the last of its chain of copies,
+    // else the number of the next section of the chain.
+    int CheckCurSection(int isection, int iy, int iz, double young) const;
+    // Column index1 of Tables at xx of column index0 (ascending), linear
+    // between rows. At a depth that rows hold exactly, yy, the other end of
+    // the interval being evaluated, chooses the side: the first of those rows
+    // for an interval above, the last for one below. 0 for a table without
+    // rows.
+    static double Interpol2(int index0, int index1, double xx, double yy, const TGridTable& Tables);
+    // ---- End of the upgrades ----
 
     // Writes the whole model to FileName in the current format. The file is
     // replaced only when it has been written completely; on a failure the
