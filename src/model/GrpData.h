@@ -60,7 +60,8 @@ public:
     // the reading and keeps what was read.
     void ReadVersion12(TWordReader& Reader);
 
-    // Opening an input file of any version. A model read from the file FName:
+    // ---- Opening an input file ----
+    // A model read from the file FName:
     // the reader of the version family its tag names, then the upgrades that
     // bring it to the current version; every table ends with at least its
     // MinRows rows. TorviPrev is the caller's code of the kind of file (the
@@ -89,13 +90,32 @@ public:
     // Set by a reader that has read its file to the end; False after a read
     // that stopped at an error.
     bool FileReadCompletely = false;
-    // TEMPORARY until the moment-curvature forms are merged.
+    // ---- End of opening an input file ----
+
+    // ---- One-sided and two-sided moment-curvature tables ----
+    // Each fills one form of a pair from the other: the target table takes
+    // the source's row count, then every set table of the converted columns
+    // (column 0; the per-section tables also column 1 in three-dimensional
+    // analysis) takes the source's rows, one per axial load. A one-sided curve
+    // is mirrored through the origin into a two-sided one; a two-sided curve
+    // gives its branch from the first point of zero curvature, or, when it has
+    // none, the origin followed by its points of positive curvature.
+    // User sets, NonLinearEI1 to NonLinearEI4; only the 0-based outer row i1
+    // (the row counts are made equal first).
+    void ConvertNLE1E4n(int i1);
+    // User sets: NonLinearEI1 to NonLinearEI4, and back.
     void ConvertNLE1E4();
     void ConvertNLE4E1();
+    // Generated curves: NonLinearEI2 to NonLinearEI3 (the negative moment is
+    // minus the moment), and back (the moment is the positive moment).
     void ConvertNLE2E3();
     void ConvertNLE3E2();
+    // Elasto-plastic curves: NonLinearEI2_EP to NonLinearEI3_EP (both yield
+    // indexes from the one), and back (the yield index from column 4, "index
+    // yielding neg").
     void ConvertNLE2E3_EP();
     void ConvertNLE3E2_EP();
+    // ---- End of the moment-curvature tables ----
 
 private:
     // Every field zero, False or empty.

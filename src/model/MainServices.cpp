@@ -1,5 +1,7 @@
 #include "model/MainServices.h"
 
+#include "model/ModelTables.h"
+
 #include <atomic>
 
 namespace {
@@ -8,6 +10,12 @@ TNullMainServices nullServices;
 std::atomic<IMainServices*> currentServices{&nullServices};
 
 } // namespace
+
+void TNullMainServices::SetDataChanged(bool value) {
+    fDataChanged = value;
+    if (!value)
+        ClearTablesChanged();
+}
 
 IMainServices& MainServices() {
     return *currentServices.load();

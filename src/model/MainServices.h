@@ -1,14 +1,10 @@
 #pragma once
 
 // What the model needs of the main window, of the load dialogs and of the
-// flexible cap. The main window implements it and installs itself; with no
-// window (tests, tools) a null implementation answers with the program
-// defaults and does nothing.
-//
-// The table operations below are the model's only way to reach the main
-// window's tables. Cross-section operations that work on the `Sections` table
-// (`AdjustSectionParams`, `CopySections`) are model logic and will live as free
-// functions in model/SectionParams.h next to the tables, not here.
+// flexible cap: only what needs a window. The model reaches the tables
+// directly (model/ModelTables.h, model/SectionParams.h). The main window
+// implements it and installs itself; with no window (tests, tools) a null
+// implementation answers with the program defaults and does nothing.
 class IMainServices {
 public:
     virtual ~IMainServices() = default;
@@ -17,7 +13,8 @@ public:
     virtual void HideAll() = 0;
 
     // The unsaved-changes flag. Writing False also clears the changed flag of
-    // every table of the main window; writing True only sets the flag.
+    // every table of the main window (ClearTablesChanged, model/ModelTables.h);
+    // writing True only sets the flag.
     virtual bool DataChanged() const = 0;
     virtual void SetDataChanged(bool value) = 0;
 
@@ -51,48 +48,17 @@ public:
     virtual void DlgOptionsFormActivate() = 0;
     virtual void DlgTopViewFormActivate() = 0;
     virtual void DlgSideViewFormActivate() = 0;
-
-    // Column visibility of the layout and segment tables from the model's
-    // option codes; they change no cell.
-    virtual void PileGroup2DTableVisibility() = 0;
-    virtual void PileGroup3DTableVisibility() = 0;
-    virtual void PileSectTableVisibility() = 0;
-
-    // Every TGridTable of the main window, then every TGridTableChart, in
-    // component order, set to 0 rows (rows and nested tables discarded).
-    virtual void ClearTables() = 0;
-    // Every TGridTable, then every TGridTableChart, with fewer rows than its
-    // MinRows raised to MinRows rows of column defaults.
-    virtual void RaiseTablesToMinRows() = 0;
-    // CenterGroupTable set to exactly 1 row.
-    virtual void ResetCenterGroupTable() = 0;
-    // PileSets, NOdeSets, ElemSets, BeamSets, then PIleSets2, NOdeSets2,
-    // ElemSets2, BeamSets2: exactly 1 row each, "ALL" in column 0.
-    virtual void ResetSetTables() = 0;
-
-    // The table half of the units switch (TGroupData::SetSIUnits).
-    // SwitchTableUnits sets Units (1 English, 2 SI) on the 65 tables of the
-    // units switch, in their fixed order; a table already in those units does
-    // nothing, the others convert their values and relabel. It runs on every
-    // write of SIUnits, also when the units do not change.
-    virtual void SwitchTableUnits(int units) = 0;
-    // Called only when the units change, after the dialogs are refreshed:
-    // multiplies the target displacements Ux, Uy, Uz of every load case whose
-    // foundation stiffness is estimated for a target deflection (LoadCases
-    // column 13 above 10; with n = column 13 - 12 the targets are rows n + 2 to
-    // n + 4 of column 0 of the table nested in column 21) by lengthFactor.
-    virtual void ConvertFoundStiffTargets(double lengthFactor) = 0;
 };
 
 // Answers with the program defaults and does nothing: English units for a new
 // model, tolerances 0.0001 and 0.000001, no dialog open, nothing changed.
 // Keeps the two values the model writes (DataChanged, ntlinks) so that they
-// read back.
+// read back, and clears the tables' changed flags as the window does.
 class TNullMainServices : public IMainServices {
 public:
     void HideAll() override {}
     bool DataChanged() const override { return fDataChanged; }
-    void SetDataChanged(bool value) override { fDataChanged = value; }
+    void SetDataChanged(bool value) override;
     int DefSIUnits() const override { return 1; }
     double DefTOLFD1() const override { return 0.0001; }
     double DefTOLFD2() const override { return 0.000001; }
@@ -110,15 +76,6 @@ public:
     void DlgOptionsFormActivate() override {}
     void DlgTopViewFormActivate() override {}
     void DlgSideViewFormActivate() override {}
-    void PileGroup2DTableVisibility() override {}
-    void PileGroup3DTableVisibility() override {}
-    void PileSectTableVisibility() override {}
-    void ClearTables() override {}
-    void RaiseTablesToMinRows() override {}
-    void ResetCenterGroupTable() override {}
-    void ResetSetTables() override {}
-    void SwitchTableUnits(int) override {}
-    void ConvertFoundStiffTargets(double) override {}
 
 private:
     bool fDataChanged = false;

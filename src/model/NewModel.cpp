@@ -1,5 +1,6 @@
 #include "model/GrpData.h"
 #include "model/MainServices.h"
+#include "model/ModelTables.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ std::unique_ptr<TGroupData> TGroupData::Create() {
     services.HideAll();
     model->Title = NewModelTitle;
     model->FileName = NewModelFileName;
-    services.ClearTables();
+    ClearTables();
     // The tables keep their units from the previous model. Relabelled as
     // English while empty, they take the column defaults as English values, so
     // a new model is the same whatever the units of the model before it.
@@ -27,11 +28,11 @@ std::unique_ptr<TGroupData> TGroupData::Create() {
     model->NodeSoilR = 40;
     model->KodeLatR = 0;
     model->KodeAxiR = 0;
-    services.RaiseTablesToMinRows();
+    RaiseTablesToMinRows();
     if (services.DefSIUnits() == 2)
         model->SetSIUnits(true);
     services.SetDataChanged(false);
-    services.ResetSetTables();
+    ResetSetTables();
     return model;
 }
 
@@ -41,10 +42,10 @@ void TGroupData::InitValues() {
     Title = NewModelTitle;
     FileName = NewModelFileName;
     SetSIUnits(false);
-    services.ClearTables();
+    ClearTables();
     SetDefaults();
-    services.RaiseTablesToMinRows();
-    services.ResetSetTables();
+    RaiseTablesToMinRows();
+    ResetSetTables();
     services.SetDataChanged(false);
 }
 
@@ -74,7 +75,7 @@ void TGroupData::SetDefaults() {
     FLEXCAP = KODERIGID = 0;
     KSHEARDEF = KSECONDORDER = 1;
     DELTAT = DELTATMIN = 1.0;
-    MainServices().ResetCenterGroupTable();
+    ResetCenterGroupTable();
     CenterY = CenterZ = 0.0;
     NelemY = NelemZ = 4;
     NMatch = 1;

@@ -1,5 +1,6 @@
 #include "model/GrpData.h"
 #include "model/MainServices.h"
+#include "model/ModelTables.h"
 
 namespace {
 
@@ -30,14 +31,13 @@ TUnitFactors FactorsTo(bool toSI) {
 } // namespace
 
 void TGroupData::SetSIUnits(bool value) {
-    IMainServices& services = MainServices();
-    services.SwitchTableUnits(value ? 2 : 1);
+    SwitchTableUnits(value ? 2 : 1);
     if (value == fSIUnits)
         return;
     ConvertScalarUnits(value);
     fSIUnits = value;
     RefreshUnitDialogs();
-    services.ConvertFoundStiffTargets(FactorsTo(value).Length);
+    ConvertFoundStiffTargets(FactorsTo(value).Length);
 }
 
 void TGroupData::ConvertScalarUnits(bool toSI) {
@@ -50,6 +50,15 @@ void TGroupData::ConvertScalarUnits(bool toSI) {
     for (double* length : {&CapL, &CapW, &CapD, &CapEQD, &CapTOP})
         *length *= f.LengthFeet;
     CapYoung = CapYoung * f.Force / f.Length / f.Length;
+    // The flexible cap's centre goes with its dimensions; the cap-soil
+    // parameters, like the modulus, are values in the model's units.
+    for (double* length : {&CenterY, &CenterZ})
+        *length *= f.LengthFeet;
+    CAPK50 = CAPK50 * f.Force / f.Length / f.Length;
+    CAPFult = CAPFult * f.Force / f.Length;
+    CAPymax *= f.Length;
+    // IFADY and IFADZ stay: they give the direction of the reference cap
+    // movement, which a common factor does not change.
 }
 
 void TGroupData::RefreshUnitDialogs() const {

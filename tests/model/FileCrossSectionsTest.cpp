@@ -1,4 +1,5 @@
 #include "ModelFileSupport.h"
+#include "model/SectionParams.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,6 @@ TEST_F(FileCrossSections, NonlinearSectionWithBarsStrandsAndThrusts) {
     sections.SetIntValue(0, 0, 4);
     sections.SetIntValue(44, 0, 1);
     sections.SetStringValue(2, 0, "  Drilled shaft 36 in ");
-    sections.SetFloatValue(3, 0, 36);
     sections.SetFloatValue(52, 0, 1.5e7);
     TGridTable& record = Record();
     record.SetIntValue(0, 0, 2);
@@ -77,8 +77,10 @@ TEST_F(FileCrossSections, NonlinearSectionWithBarsStrandsAndThrusts) {
     thrusts.SetFloatValue(0, 2, -250000);
     record.SetFloatValue(78, 0, 28000000);
     record.SetIntValue(79, 0, 1);
+    record.SetFloatValue(3, 0, 36);
+    AdjustSectionParams(1); // the section's type and diameter from the record
     const TLines lines = Written();
-    const TLines head = {"1", "0 4 0 1  ", "  Drilled shaft 36 in "};
+    const TLines head = {"1", "0 4 1 1  ", "  Drilled shaft 36 in "};
     ASSERT_EQ(lines.size(), 18u);
     EXPECT_EQ(TLines(lines.begin(), lines.begin() + 3), head);
     EXPECT_EQ(lines[3], "36 0 0 0 0 0 0 29000000 0 15000000 0  ");

@@ -175,8 +175,10 @@ TEST_F(FileSoilCurves, ElastoPlasticCurvesCarryTheYieldIndexes) {
         loads.SetFloatValue(0, 0, -100);
         loads.SetFloatValue(1, 0, 5e6);
         loads.SetIntValue(c.Symmetric ? 3 : 2, 0, 7);
-        if (c.Symmetric)
+        if (c.Symmetric) {
+            loads.SetFloatValue(2, 0, 0);
             loads.SetIntValue(4, 0, 4);
+        }
         TLines expected = {"1", "1 1"};
         expected.insert(expected.end(), c.Values.begin(), c.Values.end());
         expected.insert(expected.end(), {"1 1", "0 0  "});

@@ -1,46 +1,14 @@
 #include "ModelFileSupport.h"
 
+#include "model/ModelTables.h"
 #include "platform/TextFile.h"
 
-void TTableMainServices::ClearTables() {
-    TRecordingMainServices::ClearTables();
-    for (TGridTable* table : MainTables().AllTables())
-        table->SetRowCount(0);
-}
-
-void TTableMainServices::RaiseTablesToMinRows() {
-    TRecordingMainServices::RaiseTablesToMinRows();
-    for (TGridTable* table : MainTables().AllTables())
-        if (table->RowCount() < table->MinRows())
-            table->SetRowCount(table->MinRows());
-}
-
-void TTableMainServices::ResetCenterGroupTable() {
-    TRecordingMainServices::ResetCenterGroupTable();
-    MainTables().CenterGroupTable->SetRowCount(1);
-}
-
-void TTableMainServices::ResetSetTables() {
-    TRecordingMainServices::ResetSetTables();
-    TMainTables& t = MainTables();
-    const std::initializer_list<TGridTable*> setTables = {t.PileSets,  t.NOdeSets,  t.ElemSets,
-                                                          t.BeamSets,  t.PIleSets2, t.NOdeSets2,
-                                                          t.ElemSets2, t.BeamSets2};
-    for (TGridTable* sets : setTables) {
-        sets->SetRowCount(1);
-        sets->SetStringValue(0, 0, "ALL");
-    }
-}
-
-TSectionFixture::TSectionFixture() {
-    fServices.ClearTables();
-    fModel = TGroupData::Create();
-}
+TSectionFixture::TSectionFixture() : fModel(TGroupData::Create()) {}
 
 void TSectionFixture::ResetTables() {
-    fServices.ClearTables();
-    fServices.RaiseTablesToMinRows();
-    fServices.ResetSetTables();
+    ClearTables();
+    RaiseTablesToMinRows();
+    ResetSetTables();
 }
 
 std::vector<std::string> TSectionFixture::Written(TSectionWriter Write) {

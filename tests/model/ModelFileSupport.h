@@ -8,15 +8,9 @@
 #include <string>
 #include <vector>
 
-// Main-window services that really reset the main window's tables (every
-// table emptied, raised to MinRows, the "ALL" rows of the set tables) and
-// record the calls on the flexible-cap model.
+// Main-window services that also record the calls on the flexible-cap model.
 class TTableMainServices : public TRecordingMainServices {
 public:
-    void ClearTables() override;
-    void RaiseTablesToMinRows() override;
-    void ResetCenterGroupTable() override;
-    void ResetSetTables() override;
     void ResetFEM() override { Calls.push_back("ResetFEM"); }
     void InitFEM() override { Calls.push_back("InitFEM"); }
 };

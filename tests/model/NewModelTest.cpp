@@ -1,10 +1,16 @@
 #include "model/GrpData.h"
 #include "support/RecordingMainServices.h"
+#include "tables/MainTables.h"
+#include "tables/Units.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
+
+constexpr int kYoungModulus = 38;           // Sections
+constexpr int kTolerancePileDeflection = 8; // LoadCases
+constexpr int kAngleBeta = 4;               // Pile3Dxyzt
 
 struct TIntDefault {
     const char* Name;
@@ -178,43 +184,83 @@ TEST_F(NewModel, SIDefaultsAreTheEnglishOnesConverted) {
     EXPECT_EQ(model->NodeSoilR, 40);
 }
 
-// Child windows close before any table is touched; the emptied tables are set
-// to English before they take their default rows, so the defaults do not
-// depend on the units the tables kept from the previous model.
-TEST_F(NewModel, WindowAndTablesInOrder) {
-    const std::vector<std::string> english = {"HideAll",
-                                              "ClearTables",
-                                              "SwitchTableUnits(1)",
-                                              "ResetCenterGroupTable",
-                                              "RaiseTablesToMinRows",
-                                              "SetDataChanged(0)",
-                                              "ResetSetTables"};
+void ExpectTablesAtMinRowsWithAllSets() {
+    TMainTables& tables = MainTables();
+    for (const TGridTable* table : tables.AllTables())
+        EXPECT_EQ(table->RowCount(), table->MinRows()) << table->Identifier();
+    const std::vector<const TGridTable*> sets = {
+        tables.PileSets,  tables.NOdeSets,  tables.ElemSets,  tables.BeamSets,
+        tables.PIleSets2, tables.NOdeSets2, tables.ElemSets2, tables.BeamSets2};
+    for (const TGridTable* set : sets) {
+        ASSERT_EQ(set->RowCount(), 1);
+        EXPECT_EQ(set->GetStringValue(0, 0), "ALL");
+    }
+}
+
+// Every table holds its MinRows rows of column defaults, in the units of the
+// model; the set tables hold "ALL".
+TEST_F(NewModel, TablesHoldTheirMinimumRowsAndTheSetsAll) {
+    TMainTables& tables = MainTables();
+    tables.LoadCases->SetRowCount(12);
+    tables.PIleSets2->SetRowCount(4);
+    auto model = TGroupData::Create();
+    ExpectTablesAtMinRowsWithAllSets();
+    EXPECT_EQ(tables.Sections->GetFloatValue(kYoungModulus, 0), 29000000.0);
+
+    Services.Units = 2;
+    model = TGroupData::Create();
+    ExpectTablesAtMinRowsWithAllSets();
+    for (TGridTable* table : tables.UnitsSwitchTables())
+        EXPECT_EQ(table->Units(), 2) << table->Identifier();
+    EXPECT_EQ(tables.CenterGroupTable->Units(), 2);
+    EXPECT_DOUBLE_EQ(tables.Sections->GetFloatValue(kYoungModulus, 0),
+                     29000000.0 * UnitsFactor(1, 2, "F/L^2"));
+
+    tables.NodeCoordinates->SetRowCount(9);
+    model->InitValues();
+    ExpectTablesAtMinRowsWithAllSets();
+    EXPECT_EQ(tables.Sections->Units(), 1);
+}
+
+// Child windows close before any table is touched; a new model's tables
+// hold their MinRows rows of defaults.
+TEST_F(NewModel, ChildWindowsCloseBeforeAnyTableIsTouched) {
+    TMainTables& tables = MainTables();
+    tables.LoadCases->SetRowCount(7);
+    int rowsAtHideAll = -1;
+    Services.OnCall = [&](const std::string& call) {
+        if (call == "HideAll")
+            rowsAtHideAll = tables.LoadCases->RowCount();
+    };
     TGroupData::Create();
-    EXPECT_EQ(Services.Calls, english);
+    EXPECT_EQ(rowsAtHideAll, 7);
+    EXPECT_EQ(tables.LoadCases->RowCount(), tables.LoadCases->MinRows());
+    EXPECT_EQ(Services.Calls, (std::vector<std::string>{"HideAll", "SetDataChanged(0)"}));
 
     Services.Calls.clear();
     Services.Units = 2;
     TGroupData::Create();
-    const std::vector<std::string> si = {"HideAll",
-                                         "ClearTables",
-                                         "SwitchTableUnits(1)",
-                                         "ResetCenterGroupTable",
-                                         "RaiseTablesToMinRows",
-                                         "SwitchTableUnits(2)",
-                                         "ConvertFoundStiffTargets",
-                                         "SetDataChanged(0)",
-                                         "ResetSetTables"};
-    EXPECT_EQ(Services.Calls, si);
+    EXPECT_EQ(Services.Calls, (std::vector<std::string>{"HideAll", "SetDataChanged(0)"}));
 }
 
+// The emptied tables are set to English before they take their default rows,
+// so the defaults do not depend on the units the tables kept from the
+// previous model.
 TEST_F(NewModel, SameWhateverTheUnitsOfThePreviousModel) {
+    TMainTables& tables = MainTables();
     Services.Units = 2;
     auto previous = TGroupData::Create();
     previous->CapYoung = 12345.0;
+    ASSERT_EQ(tables.Sections->Units(), 2);
     Services.Units = 1;
     auto model = TGroupData::Create();
     ExpectSharedDefaults(*model);
     EXPECT_FALSE(model->SIUnits());
+    for (TGridTable* table : tables.UnitsSwitchTables())
+        EXPECT_EQ(table->Units(), 1) << table->Identifier();
+    EXPECT_EQ(tables.Sections->GetFloatValue(kYoungModulus, 0), 29000000.0);
+    EXPECT_EQ(tables.LoadCases->GetFloatValue(kTolerancePileDeflection, 0), 0.0001);
+    EXPECT_EQ(tables.Pile3Dxyzt->GetFloatValue(kAngleBeta, 0), 90.0);
 }
 
 TEST_F(NewModel, ResetBeforeReadingLeavesEnglishUnitsAndTheOldPrintCodes) {
@@ -231,17 +277,21 @@ TEST_F(NewModel, ResetBeforeReadingLeavesEnglishUnitsAndTheOldPrintCodes) {
     ExpectSharedDefaults(*model);
     EXPECT_EQ(model->KodeCASESEnvPrint, 0);
     EXPECT_EQ(model->KodeCOMBSEnvPrint, 0);
-    const std::vector<std::string> calls = {
-        "HideAll",        "SwitchTableUnits(1)",   "ConvertFoundStiffTargets",
-        "ClearTables",    "ResetCenterGroupTable", "RaiseTablesToMinRows",
-        "ResetSetTables", "SetDataChanged(0)"};
-    EXPECT_EQ(Services.Calls, calls);
+    EXPECT_EQ(Services.Calls, (std::vector<std::string>{"HideAll", "SetDataChanged(0)"}));
+    TMainTables& tables = MainTables();
+    EXPECT_EQ(tables.LoadCases->Units(), 1);
+    EXPECT_EQ(tables.Sections->GetFloatValue(kYoungModulus, 0), 29000000.0);
 }
 
-TEST_F(NewModel, ClearsTheChangedFlag) {
+TEST_F(NewModel, ClearsTheChangedFlagOfTheModelAndOfEveryTable) {
+    TMainTables& tables = MainTables();
     Services.SetDataChanged(true);
+    tables.LoadCases->SetChanged(true);
+    tables.NewerSoilLayer->SetChanged(true);
     TGroupData::Create();
     EXPECT_FALSE(Services.DataChanged());
+    for (TGridTable* table : tables.AllTables())
+        EXPECT_FALSE(table->Changed()) << table->Identifier();
 }
 
 TEST(NullMainServices, ModelWorksWithNoWindow) {

@@ -2,11 +2,14 @@
 
 #include "model/MainServices.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 // Main-window services that record, in order, every call that acts on the
-// window or its tables. Installed for the lifetime of the object.
+// window. Installed for the lifetime of the object. OnCall, when set, runs at
+// each recorded call, so that a test can look at the tables and the model at
+// that moment.
 class TRecordingMainServices : public TNullMainServices {
 public:
     TRecordingMainServices() : fPrevious(SetMainServices(this)) {}
@@ -15,7 +18,7 @@ public:
     int Units = 1;            // answered by DefSIUnits
     bool DialogsOpen = false; // answered by the five ...Exists
     std::vector<std::string> Calls;
-    double FoundStiffFactor = 0.0;
+    std::function<void(const std::string& call)> OnCall;
 
     int DefSIUnits() const override { return Units; }
     bool LoadExists() const override { return DialogsOpen; }
@@ -24,28 +27,23 @@ public:
     bool TopExists() const override { return DialogsOpen; }
     bool SideExists() const override { return DialogsOpen; }
 
-    void HideAll() override { Calls.push_back("HideAll"); }
+    void HideAll() override { Record("HideAll"); }
     void SetDataChanged(bool value) override {
         TNullMainServices::SetDataChanged(value);
-        Calls.push_back(value ? "SetDataChanged(1)" : "SetDataChanged(0)");
+        Record(value ? "SetDataChanged(1)" : "SetDataChanged(0)");
     }
-    void DlgLoadFormActivate() override { Calls.push_back("DlgLoad"); }
-    void DlgCapSizeFormActivate() override { Calls.push_back("DlgCapSize"); }
-    void DlgOptionsFormActivate() override { Calls.push_back("DlgOptions"); }
-    void DlgTopViewFormActivate() override { Calls.push_back("DlgTopView"); }
-    void DlgSideViewFormActivate() override { Calls.push_back("DlgSideView"); }
-    void ClearTables() override { Calls.push_back("ClearTables"); }
-    void RaiseTablesToMinRows() override { Calls.push_back("RaiseTablesToMinRows"); }
-    void ResetCenterGroupTable() override { Calls.push_back("ResetCenterGroupTable"); }
-    void ResetSetTables() override { Calls.push_back("ResetSetTables"); }
-    void SwitchTableUnits(int units) override {
-        Calls.push_back("SwitchTableUnits(" + std::to_string(units) + ")");
-    }
-    void ConvertFoundStiffTargets(double lengthFactor) override {
-        Calls.push_back("ConvertFoundStiffTargets");
-        FoundStiffFactor = lengthFactor;
-    }
+    void DlgLoadFormActivate() override { Record("DlgLoad"); }
+    void DlgCapSizeFormActivate() override { Record("DlgCapSize"); }
+    void DlgOptionsFormActivate() override { Record("DlgOptions"); }
+    void DlgTopViewFormActivate() override { Record("DlgTopView"); }
+    void DlgSideViewFormActivate() override { Record("DlgSideView"); }
 
 private:
+    void Record(const std::string& call) {
+        Calls.push_back(call);
+        if (OnCall)
+            OnCall(call);
+    }
+
     IMainServices* fPrevious;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/UserLocale.h"
 #include "tables/ColumnTypes.h"
+#include "tables/ui/TableFormFactory.h"
 
 #include <QApplication>
 
@@ -14,4 +15,5 @@ void InitialiseApplication(QApplication& application) {
     application.setApplicationName(ApplicationTitle());
     ApplyUserLocaleToCore();
     RegisterColumnTypes();
+    InstallTableFormFactory();
 }

@@ -8,5 +8,6 @@ class QApplication;
 QString ApplicationTitle();
 
 // Names the application for settings and messages, hands the user's number
-// format to the core and registers the table column kinds.
+// format to the core, registers the table column kinds and installs the
+// tables' editor windows.
 void InitialiseApplication(QApplication& application);

@@ -1,6 +1,7 @@
 #include "app/ui/MainForm.h"
 
 #include "app/ui/Application.h"
+#include "tables/ui/TableFormFactory.h"
 
 #include <QMdiArea>
 #include <QMenuBar>
@@ -12,4 +13,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), fMdiArea(new QMdiAr
     menuBar();
     statusBar();
     resize(1024, 720);
+    // Modeless table editors open as child windows of the document area.
+    QtTableFormFactory().SetMdiArea(fMdiArea);
 }
