@@ -88,10 +88,12 @@ std::unique_ptr<TGroupData> TGroupData::CreateFromFile(const std::string& FName,
     const bool isTorvi4 = TorviPrev != 7;
     ClearTables();
     model->FileReadCompletely = false;
+    bool tagRead = false;
     try {
         TWordReader reader(FName);
         model->Title = reader.ReadLine();
         model->Version = reader.ReadWord();
+        tagRead = true;
         ReadAndUpgrade(*model, reader, isTorvi4);
         SetDataEnteredFlags(*model);
     } catch (const EInOutError& error) {
@@ -101,6 +103,10 @@ std::unique_ptr<TGroupData> TGroupData::CreateFromFile(const std::string& FName,
         model->FileReadCompletely = false;
     }
     RaiseTablesToMinRows();
+    // Nothing of the file was read: the model is a new one, set "ALL"
+    // included.
+    if (!tagRead)
+        ResetSetTables();
     // A model that is not all the file holds must not be closed unasked.
     bool changed = !model->FileReadCompletely;
     if (model->FileReadCompletely) {

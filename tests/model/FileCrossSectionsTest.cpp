@@ -1,4 +1,4 @@
-#include "ModelFileSupport.h"
+#include "SectionFileSupport.h"
 #include "model/SectionParams.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ModelFileSupport.h"
+#include "SectionFileSupport.h"
 
 #include <gtest/gtest.h>
 

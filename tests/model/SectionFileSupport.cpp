@@ -1,4 +1,4 @@
-#include "ModelFileSupport.h"
+#include "SectionFileSupport.h"
 
 #include "model/ModelTables.h"
 #include "platform/TextFile.h"
