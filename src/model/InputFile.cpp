@@ -82,22 +82,36 @@ bool ElastoPlasticSectionFollows(TWordReader& In) {
     return !In.Eof() && In.PeekLine().find("Elasto-Plastic") != std::string::npos;
 }
 
+// Writes the section's header and values. A value that is not a finite
+// number cannot be written: the save is refused with the section named.
+void WriteSection(const TSection& Section, TInputFileWriter& Out, TModelFile& File) {
+    Out.T(Section.Header);
+    try {
+        Section.Write(Out, File);
+    } catch (const EConvertError&) {
+        throw EConvertError("The model cannot be saved: a value in \"" +
+                            std::string(Section.Header + 2) +
+                            "\" is not a finite number.\rPlease correct it and save again.");
+    }
+}
+
 } // namespace
 
 const char* const kElastoPlasticHeader = "* Internally Generated Elasto-Plastic curves";
 
+// The file is replaced only after every line has been made, so any error on
+// the way (a name that is not one word, a value that is not finite, a file
+// that cannot be written) leaves the previous file and the changed flag as
+// they were.
 void TGroupData::Save() {
     TModelFile file{*this, MainTables()};
     TInputFileWriter out(FileName);
     Version = GetProgramVersionUpdateUpper();
     out.T(Title);
     out.T(Version);
-    for (const TSection& section : Sections()) {
-        if (!section.Present(file))
-            continue;
-        out.T(section.Header);
-        section.Write(out, file);
-    }
+    for (const TSection& section : Sections())
+        if (section.Present(file))
+            WriteSection(section, out, file);
     out.T("* End of file");
     out.Commit();
     MainServices().SetDataChanged(false);

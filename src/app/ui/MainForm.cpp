@@ -9,6 +9,11 @@
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), fMdiArea(new QMdiArea(this)) {
     setWindowTitle(ApplicationTitle());
+    // As in a desktop's document area, a child window larger than the area
+    // (a table of many columns) is scrolled to, not squeezed, and never
+    // widens the main window.
+    fMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    fMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(fMdiArea);
     menuBar();
     statusBar();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/GrpData.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A new model as the program makes one, with every table of the main window
+// at its MinRows rows of column defaults and one "ALL" row in each set table,
+// whatever earlier tests left in the tables.
+std::unique_ptr<TGroupData> NewFileModel();
+
+// Reads an input file as opening a version-12 file does: the model reset,
+// every table emptied, line 1 as the title, the first word of line 2 as the
+// tag, the body read, then every table raised to its MinRows.
+std::unique_ptr<TGroupData> ReadModelFile(const std::string& path);
+
+std::vector<std::string> FileLines(const std::string& path);
+// Writes the lines with CR LF after each.
+void WriteFileLines(const std::string& path, const std::vector<std::string>& lines);
+
+// The position of the line right after the header; fails the test when the
+// file has no such header.
+size_t LineAfterHeader(const std::vector<std::string>& lines, const std::string& header);
+// The lines between the header and the next line that starts with "* ".
+std::vector<std::string> SectionLines(const std::vector<std::string>& lines,
+                                      const std::string& header);
+// Words of a line separated by single blanks, trailing blanks ignored.
+std::vector<std::string> Words(const std::string& line);
+std::string JoinWords(const std::vector<std::string>& words);
