@@ -1,9 +1,9 @@
+#include "model/InputFileCells.h"
 #include "model/InputFileReading.h"
 #include "model/InputFileRows.h"
 #include "model/InputFileSections.h"
 #include "model/MainServices.h"
 #include "platform/Numbers.h"
-#include "platform/TextCase.h"
 
 #include <algorithm>
 

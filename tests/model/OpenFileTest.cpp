@@ -39,7 +39,7 @@ TEST(OpenFile, TheTagChoosesTheVersionFamily) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Tag);
         const std::string path = dir.File("tag.tvd");
-        WriteLines(path, {"Tag test", c.Tag});
+        WriteFileLines(path, {"Tag test", c.Tag});
         auto model = TGroupData::CreateFromFile(path, 1);
         EXPECT_EQ(model->Title, "Tag test");
         EXPECT_EQ(model->Version, c.Tag);
@@ -59,7 +59,7 @@ TEST(OpenFile, AFileThatCannotBeReadOpensAsANewModelMarkedChanged) {
     TLines cases[] = {{}, {"Only a title"}};
     for (const TLines& lines : cases) {
         const std::string path = dir.File("short.tv12d");
-        WriteLines(path, lines);
+        WriteFileLines(path, lines);
         messages.Clear();
         auto model = TGroupData::CreateFromFile(path, 1);
         EXPECT_EQ(messages.Texts(), TLines{"This file either invalid or incomplete."});

@@ -23,7 +23,7 @@ std::vector<std::string> TSectionFixture::Written(TSectionWriter Write) {
 std::vector<std::string> TSectionFixture::Read(TSectionReader Read,
                                                const std::vector<std::string>& Lines) {
     const std::string path = fDir.File("section.txt");
-    WriteLines(path, Lines);
+    WriteFileLines(path, Lines);
     TWordReader in(path);
     TModelFile file = File();
     Read(in, file);
@@ -31,15 +31,4 @@ std::vector<std::string> TSectionFixture::Read(TSectionReader Read,
     while (!in.Eof())
         rest.push_back(in.ReadLine());
     return rest;
-}
-
-std::vector<std::string> FileLines(const std::string& path) {
-    return SplitLines(ReadTextFile(path));
-}
-
-void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-    TTextFileWriter out(path);
-    for (const std::string& line : lines)
-        out.WriteLine(line);
-    out.Commit();
 }

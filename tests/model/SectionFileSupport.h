@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModelFileSupport.h"
 #include "model/InputFileSections.h"
 #include "support/RecordingMainServices.h"
 #include "support/TempDir.h"
@@ -43,8 +44,3 @@ private:
     TTableMainServices fServices;
     std::unique_ptr<TGroupData> fModel;
 };
-
-// The lines of a text file.
-std::vector<std::string> FileLines(const std::string& path);
-// Writes the lines as a file of the program (CR LF after each).
-void WriteLines(const std::string& path, const std::vector<std::string>& lines);
