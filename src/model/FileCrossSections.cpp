@@ -89,7 +89,7 @@ std::string ShapeDesignation(const TGridTable& Record) {
 TInputFileWriter::TValues CountLine(const TGridTable& Record, TCellRuns Head, int CountCol,
                                     TCellRuns Tail) {
     TInputFileWriter::TValues values = RowCells(Record, 0, Head);
-    values.push_back(IntCell(Record, CountCol, 0));
+    values.push_back(IntToStr(Record.GetIntValue(CountCol, 0)));
     AddCells(values, Record, 0, Tail);
     return values;
 }

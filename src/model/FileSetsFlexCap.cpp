@@ -42,7 +42,7 @@ void WriteMembers(TInputFileWriter& Out, const TGridTable& Members) {
         TInputFileWriter::TValues line;
         const int last = std::min(first + kMembersPerLine, Members.RowCount());
         for (int row = first; row < last; ++row)
-            line.push_back(IntCell(Members, 0, row));
+            line.push_back(IntToStr(Members.GetIntValue(0, row)));
         Out.B(line);
     }
 }

@@ -1,3 +1,4 @@
+#include "model/InputFileCells.h"
 #include "model/InputFileReading.h"
 #include "model/InputFileRows.h"
 #include "model/InputFileSections.h"
@@ -6,9 +7,6 @@ namespace {
 
 using enum TCellForm;
 
-// Column 7 of every soil-model table (the test type) is a choice; the other
-// columns hold reals.
-constexpr int kTestTypeCol = 7;
 constexpr int kSoilTypeCount = 18;
 
 constexpr TCellRun kDepthsLine[] = {{G8, 1, 2}};
@@ -19,14 +17,12 @@ constexpr TCellRun kFirstInt[] = {{Int, 0, 0}};
 constexpr TCellRun kCurvePoint[] = {{G8, 1, 1}, {G8, 0, 0}};
 constexpr TCellRun kMomentCurvaturePoint[] = {{G8, 0, 1}};
 
+// Every column of a property row by its kind: column 7 of every soil model
+// (the test type, a choice) as an integer, the others as reals.
 void WriteSoilProperties(TInputFileWriter& Out, const TGridTable& Properties) {
-    for (int row = 0; row < Properties.RowCount(); ++row) {
-        TInputFileWriter::TValues values;
-        for (int col = 0; col < Properties.ColCount(); ++col)
-            values.push_back(col == kTestTypeCol ? IntCell(Properties, col, row)
-                                                 : RealCell(Properties, col, row));
-        Out.BB(values);
-    }
+    const TColumnList columns = ColumnRange(0, Properties.ColCount() - 1);
+    for (int row = 0; row < Properties.RowCount(); ++row)
+        Out.BB(CellTexts(Properties, row, columns));
 }
 
 // A property row holds Values values, which must fit the layer's table.
@@ -35,14 +31,9 @@ void ReadSoilProperties(TWordReader& In, TGridTable& Properties, int Rows, int V
         In.RaiseInvalidValue("The soil layer's properties have " + std::to_string(Values) +
                              " values a row; its soil model has " +
                              std::to_string(Properties.ColCount()) + ".");
-    for (int row = 0; row < Rows; ++row) {
-        for (int col = 0; col < Values; ++col) {
-            if (col == kTestTypeCol)
-                Properties.SetIntValue(col, row, In.ReadInteger());
-            else
-                Properties.SetFloatValue(col, row, In.ReadFloat());
-        }
-    }
+    const TColumnList columns = ColumnRange(0, Values - 1);
+    for (int row = 0; row < Rows; ++row)
+        ReadCells(In, Properties, row, columns);
 }
 
 // Sets of user curves with the set's index (0-based) and point count on one

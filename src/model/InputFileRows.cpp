@@ -2,23 +2,15 @@
 
 #include "model/InputFileReading.h"
 
-std::string IntCell(const TGridTable& Table, int Col, int Row) {
-    return IntToStr(Table.GetIntValue(Col, Row));
-}
-
-std::string RealCell(const TGridTable& Table, int Col, int Row) {
-    return FloatToStrG8(Table.GetFloatValue(Col, Row));
-}
-
 void AddCells(TInputFileWriter::TValues& Values, const TGridTable& Table, int Row, TCellRuns Runs) {
     for (const TCellRun& run : Runs) {
         for (int col = run.First; col <= run.Last; ++col) {
             switch (run.Form) {
             case TCellForm::Int:
-                Values.push_back(IntCell(Table, col, Row));
+                Values.push_back(IntToStr(Table.GetIntValue(col, Row)));
                 break;
             case TCellForm::G8:
-                Values.push_back(RealCell(Table, col, Row));
+                Values.push_back(FloatToStrG8(Table.GetFloatValue(col, Row)));
                 break;
             case TCellForm::S23:
                 Values.push_back(FloatToStrS23(Table.GetFloatValue(col, Row)));

@@ -24,9 +24,6 @@ struct TCellRun {
 
 using TCellRuns = std::span<const TCellRun>;
 
-std::string IntCell(const TGridTable& Table, int Col, int Row);
-std::string RealCell(const TGridTable& Table, int Col, int Row);
-
 // The cells of the runs of one row, in order, appended to Values.
 void AddCells(TInputFileWriter::TValues& Values, const TGridTable& Table, int Row, TCellRuns Runs);
 TInputFileWriter::TValues RowCells(const TGridTable& Table, int Row, TCellRuns Runs);
