@@ -11,13 +11,15 @@ namespace {
 
 // The upgrades to versions First to 12, in order.
 void UpgradeFrom(TGroupData& Model, int First) {
-    static constexpr void (TGroupData::*upgrades[])() = {
-        &TGroupData::ConvertToVersion8,  &TGroupData::ConvertToVersion9,
-        &TGroupData::ConvertToVersion10, &TGroupData::ConvertToVersion11,
-        &TGroupData::ConvertToVersion12,
-    };
-    for (int version = First; version <= 12; ++version)
-        (Model.*upgrades[version - 8])();
+    if (First <= 8)
+        Model.ConvertToVersion8();
+    if (First <= 9)
+        Model.ConvertToVersion9();
+    if (First <= 10)
+        Model.ConvertToVersion10();
+    if (First <= 11)
+        Model.ConvertToVersion11();
+    Model.ConvertToVersion12();
 }
 
 // The reader of the tag's version family and the upgrades after it. Files
