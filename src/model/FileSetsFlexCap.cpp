@@ -14,10 +14,11 @@ using enum TCellForm;
 constexpr int kMembersPerLine = 10;
 constexpr const char* kEndOfFile = "* End of file";
 
-// A named set table: the set's name, whether its members are stored, and
-// the member table. Row 0 is the set "ALL", which the file never holds.
+// The main window's table of a section.
 using TTableOf = TGridTable& (*)(TMainTables&);
 
+// A named set table: the set's name, whether its members are stored, and
+// the member table. Row 0 is the set "ALL", which the file never holds.
 struct TSetSection {
     const char* Header;
     TTableOf Table;
