@@ -1,5 +1,251 @@
+#include "model/InputFileReading.h"
+#include "model/InputFileRows.h"
 #include "model/InputFileSections.h"
+#include "model/SectionParams.h"
 
-void WritePileCrossSections(TInputFileWriter&, TModelFile&) {}
+namespace {
 
-void ReadPileCrossSections(TWordReader&, TModelFile&) {}
+using enum TCellForm;
+
+// Columns of Sections and of its nested nonlinear record.
+constexpr int kNonlinearCol = 44;
+constexpr int kRecordCol = 45;
+constexpr int kTaperedCol = 20;
+constexpr int kRecordKindCol = 0;
+constexpr int kRecordSteelCol = 17;
+constexpr int kRecordShapeNameCol = 21;
+constexpr int kBarCountCol = 26;
+constexpr int kStrandCountCol = 48;
+constexpr int kThrustCountCol = 55;
+constexpr int kBarsCol = 74;
+constexpr int kStrandsCol = 75;
+constexpr int kThrustsCol = 60;
+constexpr int kStrandModulusCol = 78;
+constexpr int kEquivalentElastoPlasticCol = 79;
+
+constexpr TCellRun kHeadLine[] = {{Int, 0, 1}, {Int, kNonlinearCol, kNonlinearCol}};
+
+// A nonlinear section: its elastic summary, then the record.
+constexpr TCellRun kNonlinearSummary[] = {
+    {G8, 3, 3}, {G8, 12, 14}, {G8, 16, 18}, {G8, 38, 38}, {G8, 49, 49}};
+constexpr TCellRun kNonlinearCapacities[] = {{G8, 52, 52}, {G8, 54, 54}};
+constexpr TCellRun kRecordLine4[] = {{Int, 0, 0}, {G8, 1, 10}};
+constexpr TCellRun kRecordLine5[] = {{G8, 11, 16}, {Int, 17, 20}};
+// Lines 7, 9 and 10 hold the counts of the bar, strand and thrust lists;
+// the reader checks each against its list.
+constexpr TCellRun kRecordLine7Head[] = {{Int, 22, 25}};
+constexpr TCellRun kRecordLine7Tail[] = {{G8, 27, 31}, {Int, 32, 32}};
+constexpr TCellRun kRecordLine8[] = {{Int, 33, 38}, {G8, 39, 42}};
+constexpr TCellRun kRecordLine9Head[] = {{Int, 44, 47}};
+constexpr TCellRun kRecordLine9Tail[] = {{G8, 49, 53}};
+constexpr TCellRun kRecordLine10Tail[] = {{Int, 56, 57}, {G8, 58, 59}};
+constexpr TCellRun kRecordLine11[] = {{Int, 61, 68}, {G8, 69, 71}, {Int, 72, 72}, {G8, 76, 77}};
+constexpr TCellRun kRecordLine11Tail[] = {
+    {G8, kStrandModulusCol, kStrandModulusCol},
+    {Int, kEquivalentElastoPlasticCol, kEquivalentElastoPlasticCol}};
+constexpr TCellRun kBarLine[] = {{Int, 0, 0}, {G8, 1, 4}};
+constexpr TCellRun kThrustLine[] = {{G8, 0, 0}};
+
+// An elastic section. Line 4 gained values within the version: its reader
+// tests the word count for them.
+constexpr TCellRun kElasticLine3[] = {{G8, 3, 10}};
+constexpr TCellRun kElasticLine4Base[] = {{G8, 11, 18}, {G8, 38, 38}, {Int, 19, 19}, {G8, 49, 49}};
+constexpr TCellRun kElasticCapacities[] = {{Int, 51, 51}, {G8, 52, 52}, {G8, 54, 54}};
+constexpr TCellRun kElasticPoisson[] = {{Int, 56, 56}, {G8, 57, 57}};
+constexpr TCellRun kTaperedFlag[] = {{Int, kTaperedCol, kTaperedCol}};
+constexpr TCellRun kTaperedLine5[] = {{G8, 21, 28}};
+constexpr TCellRun kTaperedLine6[] = {{G8, 29, 37}, {Int, 39, 39}, {G8, 50, 50},
+                                      {G8, 53, 53}, {G8, 55, 55},  {G8, 58, 58}};
+constexpr TCellRun kElasticLine7[] = {{Int, 40, 41}, {G8, 43, 43}, {Int, 46, 48}};
+constexpr int kSteelShapeType = 5;
+constexpr int kSteelShapeNameCol = 42;
+
+// Strand modulus of records written before it was stored: 28500 ksi or
+// 196 GPa in the units of the section tables (lbs/in^2, kN/m^2), whether or
+// not the loading is shown in kips.
+constexpr double kStrandModulusEnglish = 28500000.0;
+constexpr double kStrandModulusSI = 1.96e8;
+
+// The steel-shape designation line of a nonlinear record.
+std::string ShapeDesignation(const TGridTable& Record) {
+    const int kind = Record.GetIntValue(kRecordKindCol, 0);
+    const std::string name = Record.GetStringValue(kRecordShapeNameCol, 0);
+    const std::string shape = name.empty() ? "AISC" : name;
+    if (kind == 9)
+        return shape;
+    if (kind == 3) {
+        const int steel = Record.GetIntValue(kRecordSteelCol, 0);
+        if (steel == 0)
+            return "None";
+        if (steel == 1)
+            return "Pipe";
+        return shape;
+    }
+    return "None";
+}
+
+// A line of the record with the count of one of its lists between Head and
+// Tail.
+TInputFileWriter::TValues CountLine(const TGridTable& Record, TCellRuns Head, int CountCol,
+                                    TCellRuns Tail) {
+    TInputFileWriter::TValues values = RowCells(Record, 0, Head);
+    values.push_back(IntToStr(Record.GetIntValue(CountCol, 0)));
+    AddCells(values, Record, 0, Tail);
+    return values;
+}
+
+// Reads such a line; the count must fit the list nested in ListCol.
+void ReadCountLine(TWordReader& In, TGridTable& Record, TCellRuns Head, int CountCol, int ListCol,
+                   TCellRuns Tail) {
+    ReadCells(In, Record, 0, Head);
+    Record.SetIntValue(CountCol, 0, ReadRowCount(In, *Record.GetDataValue(ListCol, 0)));
+    ReadCells(In, Record, 0, Tail);
+}
+
+// The rows of a list nested in the record, as many as its count column says.
+void WriteRecordList(TInputFileWriter& Out, const TGridTable& Record, int CountCol, int ListCol,
+                     TCellRuns Line) {
+    const int count = Record.GetIntValue(CountCol, 0);
+    const TGridTable& list = *Record.GetDataValue(ListCol, 0);
+    for (int row = 0; row < count; ++row)
+        Out.BB(RowCells(list, row, Line));
+}
+
+// The list keeps its rows when the count is 0.
+void ReadRecordList(TWordReader& In, TGridTable& Record, int CountCol, int ListCol,
+                    TCellRuns Line) {
+    const int count = Record.GetIntValue(CountCol, 0);
+    if (count <= 0)
+        return;
+    TGridTable& list = *Record.GetDataValue(ListCol, 0);
+    list.SetRowCount(count);
+    for (int row = 0; row < count; ++row)
+        ReadCells(In, list, row, Line);
+}
+
+TGridTable& RecordOf(const TGridTable& Sections, int Row) {
+    TGridTable& record = *Sections.GetDataValue(kRecordCol, Row);
+    if (record.RowCount() < 1)
+        record.SetRowCount(1);
+    return record;
+}
+
+void WriteNonlinear(TInputFileWriter& Out, const TGridTable& Sections, int Row) {
+    TInputFileWriter::TValues summary = RowCells(Sections, Row, kNonlinearSummary);
+    AddCells(summary, Sections, Row, kNonlinearCapacities);
+    Out.BB(summary);
+    const TGridTable& record = RecordOf(Sections, Row);
+    Out.BB(RowCells(record, 0, kRecordLine4));
+    Out.BB(RowCells(record, 0, kRecordLine5));
+    Out.T(ShapeDesignation(record));
+    Out.BB(CountLine(record, kRecordLine7Head, kBarCountCol, kRecordLine7Tail));
+    Out.BB(RowCells(record, 0, kRecordLine8));
+    WriteRecordList(Out, record, kBarCountCol, kBarsCol, kBarLine);
+    Out.BB(CountLine(record, kRecordLine9Head, kStrandCountCol, kRecordLine9Tail));
+    WriteRecordList(Out, record, kStrandCountCol, kStrandsCol, kBarLine);
+    Out.BB(CountLine(record, {}, kThrustCountCol, kRecordLine10Tail));
+    WriteRecordList(Out, record, kThrustCountCol, kThrustsCol, kThrustLine);
+    TInputFileWriter::TValues last = RowCells(record, 0, kRecordLine11);
+    AddCells(last, record, 0, kRecordLine11Tail);
+    Out.BB(last);
+}
+
+void ReadNonlinear(TWordReader& In, TModelFile& File, TGridTable& Sections, int Row) {
+    ReadCells(In, Sections, Row, kNonlinearSummary);
+    if (In.CurrentLineWordCount() > 9)
+        ReadCells(In, Sections, Row, kNonlinearCapacities);
+    TGridTable& record = RecordOf(Sections, Row);
+    ReadCells(In, record, 0, kRecordLine4);
+    ReadCells(In, record, 0, kRecordLine5);
+    In.ReadLine();
+    record.SetStringValue(kRecordShapeNameCol, 0, In.ReadLine());
+    ReadCountLine(In, record, kRecordLine7Head, kBarCountCol, kBarsCol, kRecordLine7Tail);
+    ReadCells(In, record, 0, kRecordLine8);
+    ReadRecordList(In, record, kBarCountCol, kBarsCol, kBarLine);
+    ReadCountLine(In, record, kRecordLine9Head, kStrandCountCol, kStrandsCol, kRecordLine9Tail);
+    ReadRecordList(In, record, kStrandCountCol, kStrandsCol, kBarLine);
+    ReadCountLine(In, record, {}, kThrustCountCol, kThrustsCol, kRecordLine10Tail);
+    ReadRecordList(In, record, kThrustCountCol, kThrustsCol, kThrustLine);
+    ReadCells(In, record, 0, kRecordLine11);
+    const int words = In.CurrentLineWordCount();
+    if (words < 15) {
+        record.SetFloatValue(kStrandModulusCol, 0,
+                             File.Model.SIUnits() ? kStrandModulusSI : kStrandModulusEnglish);
+    } else {
+        record.SetFloatValue(kStrandModulusCol, 0, In.ReadFloat());
+        if (words > 15)
+            record.SetIntValue(kEquivalentElastoPlasticCol, 0, In.ReadInteger());
+    }
+    In.ReadLine();
+}
+
+void WriteElastic(TInputFileWriter& Out, const TGridTable& Sections, int Row) {
+    Out.BB(RowCells(Sections, Row, kElasticLine3));
+    TInputFileWriter::TValues line4 = RowCells(Sections, Row, kElasticLine4Base);
+    AddCells(line4, Sections, Row, kElasticCapacities);
+    AddCells(line4, Sections, Row, kElasticPoisson);
+    AddCells(line4, Sections, Row, kTaperedFlag);
+    Out.BB(line4);
+    if (Sections.GetIntValue(kTaperedCol, Row) > 0) {
+        Out.BB(RowCells(Sections, Row, kTaperedLine5));
+        Out.BB(RowCells(Sections, Row, kTaperedLine6));
+    }
+    Out.BB(RowCells(Sections, Row, kElasticLine7));
+    Out.T(Sections.GetIntValue(1, Row) == kSteelShapeType
+              ? Sections.GetStringValue(kSteelShapeNameCol, Row)
+              : std::string("None"));
+}
+
+void ReadElastic(TWordReader& In, TGridTable& Sections, int Row) {
+    ReadCells(In, Sections, Row, kElasticLine3);
+    ReadCells(In, Sections, Row, kElasticLine4Base);
+    const int words = In.CurrentLineWordCount();
+    if (words > 12)
+        ReadCells(In, Sections, Row, kElasticCapacities);
+    if (words > 15)
+        ReadCells(In, Sections, Row, kElasticPoisson);
+    ReadCells(In, Sections, Row, kTaperedFlag);
+    if (Sections.GetIntValue(kTaperedCol, Row) > 0) {
+        ReadCells(In, Sections, Row, kTaperedLine5);
+        ReadCells(In, Sections, Row, kTaperedLine6);
+    }
+    ReadCells(In, Sections, Row, kElasticLine7);
+    In.ReadLine();
+    Sections.SetStringValue(kSteelShapeNameCol, Row, In.ReadLine());
+}
+
+} // namespace
+
+void WritePileCrossSections(TInputFileWriter& Out, TModelFile& File) {
+    const TGridTable& sections = *File.Tables.Sections;
+    Out.J({IntToStr(File.Model.NSECTPR)});
+    if (File.Model.NSECTPR <= 0)
+        return;
+    for (int row = 0; row < sections.RowCount(); ++row) {
+        TInputFileWriter::TValues head = {IntToStr(row)};
+        AddCells(head, sections, row, kHeadLine);
+        Out.BB(head);
+        Out.T(sections.GetStringValue(2, row));
+        if (sections.GetIntValue(kNonlinearCol, row) != 0)
+            WriteNonlinear(Out, sections, row);
+        else
+            WriteElastic(Out, sections, row);
+    }
+}
+
+void ReadPileCrossSections(TWordReader& In, TModelFile& File) {
+    TGridTable& sections = *File.Tables.Sections;
+    File.Model.NSECTPR = ReadTableRows(In, sections);
+    In.ReadLine();
+    for (int row = 0; row < File.Model.NSECTPR; ++row) {
+        In.ReadInteger(); // the index; rows are filled in file order
+        ReadCells(In, sections, row, kHeadLine);
+        In.ReadLine();
+        sections.SetStringValue(2, row, In.ReadLine());
+        if (sections.GetIntValue(kNonlinearCol, row) != 0)
+            ReadNonlinear(In, File, sections, row);
+        else
+            ReadElastic(In, sections, row);
+        AdjustSectionParams(row + 1);
+    }
+}

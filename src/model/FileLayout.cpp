@@ -1,17 +1,220 @@
+#include "model/InputFileRows.h"
 #include "model/InputFileSections.h"
 
-void WriteDistributedLoadSets(TInputFileWriter&, TModelFile&) {}
+namespace {
 
-void ReadDistributedLoadSets(TWordReader&, TModelFile&) {}
+using enum TCellForm;
 
-void WriteSoilMovementSets(TInputFileWriter&, TModelFile&) {}
+// A set table whose rows each nest one table of two real columns: the
+// distributed-load sets and the soil-movement sets.
+void WritePointSets(TInputFileWriter& Out, TGridTable& Sets, int Count) {
+    static constexpr TCellRun point[] = {{G8, 0, 1}};
+    Out.J({IntToStr(Count)});
+    for (int set = 0; set < Count; ++set) {
+        const TGridTable& points = *Sets.GetDataValue(0, set);
+        Out.J({IntToStr(points.RowCount())});
+        for (int row = 0; row < points.RowCount(); ++row)
+            Out.J(RowCells(points, row, point));
+    }
+}
 
-void ReadSoilMovementSets(TWordReader&, TModelFile&) {}
+int ReadPointSets(TWordReader& In, TGridTable& Sets) {
+    static constexpr TCellRun point[] = {{G8, 0, 1}};
+    const int count = ReadTableRows(In, Sets);
+    In.ReadLine();
+    for (int set = 0; set < count; ++set) {
+        TGridTable& points = *Sets.GetDataValue(0, set);
+        const int rows = ReadTableRows(In, points);
+        for (int row = 0; row < rows; ++row)
+            ReadCells(In, points, row, point);
+    }
+    FinishLine(In);
+    return count;
+}
 
-void WritePileGroupConfiguration(TInputFileWriter&, TModelFile&) {}
+// The three lines of a pile of the layout: the options and curve sets, the
+// springs and factors, the pile-head coordinates (of the companion table).
+struct TLayout {
+    TGridTable& Piles;
+    TGridTable& Heads;
+    TCellRuns Line1;
+    TCellRuns Line2;
+    TCellRuns Line3;
+};
 
-void ReadPileGroupConfiguration(TWordReader&, TModelFile&) {}
+constexpr TCellRun kPile2DLine1[] = {{Int, 0, 4}, {Int, 10, 10}, {Int, 12, 12}};
+constexpr TCellRun kPile2DLine2[] = {{G8, 5, 9}};
+constexpr TCellRun kPile2DLine3[] = {{G8, 0, 3}};
+constexpr TCellRun kPile3DLine1[] = {{Int, 0, 5}, {Int, 13, 14}, {Int, 17, 18}};
+constexpr TCellRun kPile3DLine2[] = {{G8, 6, 12}};
+constexpr TCellRun kPile3DLine3[] = {{G8, 0, 6}};
 
-void WritePileProperties(TInputFileWriter&, TModelFile&) {}
+TLayout Layout2D(TMainTables& Tables) {
+    return {*Tables.PileGroup2D, *Tables.Pile2DXY, kPile2DLine1, kPile2DLine2, kPile2DLine3};
+}
 
-void ReadPileProperties(TWordReader&, TModelFile&) {}
+TLayout Layout3D(TMainTables& Tables) {
+    return {*Tables.PileGroup3D, *Tables.Pile3Dxyzt, kPile3DLine1, kPile3DLine2, kPile3DLine3};
+}
+
+void SetColumns(TGridTable& Table, int Row, int First, int Last, double Value) {
+    for (int col = First; col <= Last; ++col)
+        Table.SetFloatValue(col, Row, Value);
+}
+
+// The cells that the options switch off hold their neutral values: factors
+// 1, set numbers 0.
+void ResetSwitchedOff2D(const TGroupData& Model, TGridTable& Piles, int Row) {
+    if (Model.IFA == 0)
+        SetColumns(Piles, Row, 7, 8, 1.0);
+    if (Model.RFAL == 0)
+        Piles.SetFloatValue(9, Row, 1.0);
+    if (Model.IFAD == 0)
+        Piles.SetIntValue(10, Row, 0);
+}
+
+void ResetSwitchedOff3D(const TGroupData& Model, TGridTable& Piles, int Row) {
+    if (Model.IFA == 0)
+        SetColumns(Piles, Row, 8, 11, 1.0);
+    if (Model.RFAL == 0)
+        Piles.SetFloatValue(12, Row, 1.0);
+    if (Model.IFAD == 0) {
+        Piles.SetIntValue(13, Row, 0);
+        Piles.SetIntValue(14, Row, 0);
+    }
+}
+
+// Both tables of the layout end with the larger of their row counts.
+int EqualiseLayoutRows(TLayout& Layout) {
+    int count = Layout.Piles.RowCount();
+    if (Layout.Heads.RowCount() < count)
+        Layout.Heads.SetRowCount(count);
+    if (Layout.Heads.RowCount() > count) {
+        count = Layout.Heads.RowCount();
+        Layout.Piles.SetRowCount(count);
+    }
+    return count;
+}
+
+void WriteLayoutRows(TInputFileWriter& Out, const TLayout& Layout, int Count) {
+    Out.J({IntToStr(Count)});
+    for (int row = 0; row < Count; ++row) {
+        Out.BB(RowCells(Layout.Piles, row, Layout.Line1));
+        Out.BB(RowCells(Layout.Piles, row, Layout.Line2));
+        Out.BB(RowCells(Layout.Heads, row, Layout.Line3));
+    }
+}
+
+int ReadLayoutRows(TWordReader& In, TLayout& Layout,
+                   void (*Reset)(const TGroupData&, TGridTable&, int), const TGroupData& Model) {
+    const int count = ReadTableRows(In, Layout.Piles);
+    Layout.Heads.SetRowCount(count);
+    for (int row = 0; row < count; ++row) {
+        ReadCells(In, Layout.Piles, row, Layout.Line1);
+        ReadCells(In, Layout.Piles, row, Layout.Line2);
+        ReadCells(In, Layout.Heads, row, Layout.Line3);
+        Reset(Model, Layout.Piles, row);
+    }
+    FinishLine(In);
+    return count;
+}
+
+// A pile property type: its line of the index and the segment count, its
+// line of increments, length and installation method, and one line per
+// segment (top, bottom, cross-section index).
+constexpr TCellRun kPropertyLine[] = {{Int, 1, 1}, {G8, 2, 2}, {Int, 3, 3}};
+constexpr TCellRun kSegmentLine[] = {{G8, 0, 1}, {Int, 2, 2}};
+
+} // namespace
+
+void WriteDistributedLoadSets(TInputFileWriter& Out, TModelFile& File) {
+    WritePointSets(Out, *File.Tables.DistLoadDataSet, File.Model.NDLSETS);
+}
+
+void ReadDistributedLoadSets(TWordReader& In, TModelFile& File) {
+    File.Model.NDLSETS = ReadPointSets(In, *File.Tables.DistLoadDataSet);
+}
+
+void WriteSoilMovementSets(TInputFileWriter& Out, TModelFile& File) {
+    WritePointSets(Out, *File.Tables.SoilMoveDataSet, File.Model.NSMSETS);
+}
+
+void ReadSoilMovementSets(TWordReader& In, TModelFile& File) {
+    File.Model.NSMSETS = ReadPointSets(In, *File.Tables.SoilMoveDataSet);
+}
+
+void WritePileGroupConfiguration(TInputFileWriter& Out, TModelFile& File) {
+    TGroupData& model = File.Model;
+    if (model.K2D3D == 2) {
+        TLayout layout = Layout2D(File.Tables);
+        model.NPILESG = EqualiseLayoutRows(layout);
+        for (int row = 0; row < model.NPILESG; ++row) {
+            ResetSwitchedOff2D(model, layout.Piles, row);
+            if (model.KAX == 0)
+                layout.Piles.SetIntValue(4, row, 0);
+        }
+        WriteLayoutRows(Out, layout, model.NPILESG);
+    } else if (model.K2D3D == 3) {
+        TLayout layout = Layout3D(File.Tables);
+        model.NPILEST = EqualiseLayoutRows(layout);
+        for (int row = 0; row < model.NPILEST; ++row) {
+            ResetSwitchedOff3D(model, layout.Piles, row);
+            if (model.KAX == 0)
+                layout.Piles.SetIntValue(4, row, 0);
+            if (model.KTM == 0)
+                layout.Piles.SetIntValue(5, row, 0);
+        }
+        WriteLayoutRows(Out, layout, model.NPILEST);
+    }
+}
+
+void ReadPileGroupConfiguration(TWordReader& In, TModelFile& File) {
+    TGroupData& model = File.Model;
+    if (model.K2D3D == 2) {
+        TLayout layout = Layout2D(File.Tables);
+        model.NPILESG = ReadLayoutRows(In, layout, ResetSwitchedOff2D, model);
+    } else if (model.K2D3D == 3) {
+        TLayout layout = Layout3D(File.Tables);
+        model.NPILEST = ReadLayoutRows(
+            In, layout,
+            [](const TGroupData& m, TGridTable& piles, int row) {
+                piles.SetIntValue(15, row, 0); // status
+                ResetSwitchedOff3D(m, piles, row);
+            },
+            model);
+    }
+}
+
+void WritePileProperties(TInputFileWriter& Out, TModelFile& File) {
+    TGroupData& model = File.Model;
+    const TGridTable& types = *File.Tables.PileType;
+    model.NPILEPR = model.KodeNprop ? types.RowCount() : 0;
+    Out.J({IntToStr(model.NPILEPR)});
+    if (model.NPILEPR == 0)
+        return;
+    for (int row = 0; row < types.RowCount(); ++row) {
+        const TGridTable& segments = *types.GetDataValue(0, row);
+        Out.B({IntToStr(row), IntToStr(segments.RowCount())});
+        Out.BB(RowCells(types, row, kPropertyLine));
+        for (int segment = 0; segment < segments.RowCount(); ++segment)
+            Out.BB(RowCells(segments, segment, kSegmentLine));
+    }
+}
+
+void ReadPileProperties(TWordReader& In, TModelFile& File) {
+    TGroupData& model = File.Model;
+    TGridTable& types = *File.Tables.PileType;
+    model.NPILEPR = ReadTableRows(In, types);
+    In.ReadLine();
+    for (int row = 0; row < model.NPILEPR; ++row) {
+        In.ReadInteger(); // the index; rows are filled in file order
+        TGridTable& segments = *types.GetDataValue(0, row);
+        const int count = ReadTableRows(In, segments);
+        In.ReadLine();
+        ReadCells(In, types, row, kPropertyLine);
+        In.ReadLine();
+        for (int segment = 0; segment < count; ++segment)
+            ReadCells(In, segments, segment, kSegmentLine);
+    }
+    FinishLine(In);
+}

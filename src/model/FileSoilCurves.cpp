@@ -1,53 +1,459 @@
+#include "model/InputFileCells.h"
+#include "model/InputFileReading.h"
+#include "model/InputFileRows.h"
 #include "model/InputFileSections.h"
 
-void WriteSoilLayers(TInputFileWriter&, TModelFile&) {}
+namespace {
 
-void ReadSoilLayers(TWordReader&, TModelFile&) {}
+using enum TCellForm;
 
-void WritePrintPyCurves(TInputFileWriter&, TModelFile&) {}
+constexpr int kSoilTypeCount = 18;
 
-void ReadPrintPyCurves(TWordReader&, TModelFile&) {}
+constexpr TCellRun kDepthsLine[] = {{G8, 1, 2}};
+constexpr TCellRun kFirstReal[] = {{G8, 0, 0}};
+constexpr TCellRun kFirstInt[] = {{Int, 0, 0}};
+// A point of a user curve: the second column first (p before y, load before
+// displacement).
+constexpr TCellRun kCurvePoint[] = {{G8, 1, 1}, {G8, 0, 0}};
+constexpr TCellRun kMomentCurvaturePoint[] = {{G8, 0, 1}};
 
-void WriteUserPyCurves(TInputFileWriter&, TModelFile&) {}
+// Every column of a property row by its kind: column 7 of every soil model
+// (the test type, a choice) as an integer, the others as reals.
+void WriteSoilProperties(TInputFileWriter& Out, const TGridTable& Properties) {
+    const TColumnList columns = ColumnRange(0, Properties.ColCount() - 1);
+    for (int row = 0; row < Properties.RowCount(); ++row)
+        Out.BB(CellTexts(Properties, row, columns));
+}
 
-void ReadUserPyCurves(TWordReader&, TModelFile&) {}
+// A property row holds Values values, which must fit the layer's table.
+void ReadSoilProperties(TWordReader& In, TGridTable& Properties, int Rows, int Values) {
+    if (Values < 0 || Values > Properties.ColCount())
+        In.RaiseInvalidValue("The soil layer's properties have " + std::to_string(Values) +
+                             " values a row; its soil model has " +
+                             std::to_string(Properties.ColCount()) + ".");
+    const TColumnList columns = ColumnRange(0, Values - 1);
+    for (int row = 0; row < Rows; ++row)
+        ReadCells(In, Properties, row, columns);
+}
 
-void WriteGeneratedLDCurves(TInputFileWriter&, TModelFile&) {}
+// Sets of user curves with the set's index (0-based) and point count on one
+// line, then one line per point: the axial load-displacement and
+// torque-rotation sets.
+void WriteCurveSets(TInputFileWriter& Out, const TGridTable& Sets) {
+    Out.J({IntToStr(Sets.RowCount())});
+    for (int set = 0; set < Sets.RowCount(); ++set) {
+        const TGridTable& curve = *Sets.GetDataValue(0, set);
+        Out.J({IntToStr(set), IntToStr(curve.RowCount())});
+        for (int point = 0; point < curve.RowCount(); ++point)
+            Out.BB(RowCells(curve, point, kCurvePoint));
+    }
+}
 
-void ReadGeneratedLDCurves(TWordReader&, TModelFile&) {}
+void ReadCurveSets(TWordReader& In, TGridTable& Sets) {
+    const int count = ReadTableRows(In, Sets);
+    for (int set = 0; set < count; ++set) {
+        In.ReadInteger(); // the index
+        TGridTable& curve = *Sets.GetDataValue(0, set);
+        const int points = ReadTableRows(In, curve);
+        for (int point = 0; point < points; ++point)
+            ReadCells(In, curve, point, kCurvePoint);
+    }
+    FinishLine(In);
+}
 
-void WriteGeneratedTRCurves(TInputFileWriter&, TModelFile&) {}
+// A list of pile indexes with generated curves.
+void WritePileList(TInputFileWriter& Out, const TGridTable& Piles) {
+    Out.J({IntToStr(Piles.RowCount())});
+    for (int row = 0; row < Piles.RowCount(); ++row)
+        Out.BB(RowCells(Piles, row, kFirstInt));
+}
 
-void ReadGeneratedTRCurves(TWordReader&, TModelFile&) {}
+void ReadPileList(TWordReader& In, TGridTable& Piles) {
+    const int count = ReadTableRows(In, Piles);
+    for (int row = 0; row < count; ++row)
+        ReadCells(In, Piles, row, kFirstInt);
+    FinishLine(In);
+}
 
-void WriteUserLDCurves(TInputFileWriter&, TModelFile&) {}
+// A displacement list: a count line, then one line per displacement.
+void WriteDisplacements(TInputFileWriter& Out, const TGridTable& Displacements) {
+    Out.J({IntToStr(Displacements.RowCount())});
+    for (int row = 0; row < Displacements.RowCount(); ++row)
+        Out.B(RowCells(Displacements, row, kFirstReal));
+}
 
-void ReadUserLDCurves(TWordReader&, TModelFile&) {}
+void ReadDisplacements(TWordReader& In, TGridTable& Displacements) {
+    const int count = ReadTableRows(In, Displacements);
+    for (int row = 0; row < count; ++row)
+        ReadCells(In, Displacements, row, kFirstReal);
+}
 
-void WriteUserTRCurves(TInputFileWriter&, TModelFile&) {}
+// One moment-curvature curve: its 1-based number and point count, then its
+// points.
+void WriteMomentCurvature(TInputFileWriter& Out, int Number, const TGridTable& Curve) {
+    Out.J({IntToStr(Number), IntToStr(Curve.RowCount())});
+    for (int point = 0; point < Curve.RowCount(); ++point)
+        Out.BB(RowCells(Curve, point, kMomentCurvaturePoint));
+}
 
-void ReadUserTRCurves(TWordReader&, TModelFile&) {}
+void ReadMomentCurvature(TWordReader& In, TGridTable& Curve) {
+    In.ReadInteger(); // the number
+    const int points = ReadTableRows(In, Curve);
+    for (int point = 0; point < points; ++point)
+        ReadCells(In, Curve, point, kMomentCurvaturePoint);
+}
 
-void WriteUserMCCurves(TInputFileWriter&, TModelFile&) {}
+// The generated curves of the sections: which table holds them and which
+// values an axial-load row carries before its curve, one value a line.
+struct TGeneratedCurves {
+    TGridTable& Table;
+    TCellRuns Values;
+    int CurveCol;
+};
 
-void ReadUserMCCurves(TWordReader&, TModelFile&) {}
+constexpr TCellRun kOneSidedMC[] = {{G8, 0, 1}};
+constexpr TCellRun kTwoSidedMC[] = {{G8, 0, 2}};
+constexpr TCellRun kOneSidedEP[] = {{G8, 0, 1}, {Int, 2, 2}};
+constexpr TCellRun kTwoSidedEP[] = {{G8, 0, 2}, {Int, 3, 4}};
 
-void WriteGeneratedMCCurves(TInputFileWriter&, TModelFile&) {}
+TGeneratedCurves GeneratedMC(TModelFile& File) {
+    if (File.Model.KSYMEI == 1)
+        return {*File.Tables.NonLinearEI3, kTwoSidedMC, 3};
+    return {*File.Tables.NonLinearEI2, kOneSidedMC, 2};
+}
 
-void ReadGeneratedMCCurves(TWordReader&, TModelFile&) {}
+TGeneratedCurves GeneratedEP(TModelFile& File) {
+    if (File.Model.KSYMEI == 1)
+        return {*File.Tables.NonLinearEI3_EP, kTwoSidedEP, 5};
+    return {*File.Tables.NonLinearEI2_EP, kOneSidedEP, 3};
+}
 
-void WriteGeneratedEPCurves(TInputFileWriter&, TModelFile&) {}
+// The bending directions stored: the second only in three dimensions.
+int Directions(const TGroupData& Model) {
+    return Model.K2D3D == 3 ? 2 : 1;
+}
 
-void ReadGeneratedEPCurves(TWordReader&, TModelFile&) {}
+void WriteGeneratedCurves(TInputFileWriter& Out, const TGroupData& Model,
+                          const TGeneratedCurves& Curves) {
+    const TGridTable& table = Curves.Table;
+    Out.J({IntToStr(table.RowCount())});
+    for (int row = 0; row < table.RowCount(); ++row) {
+        for (int direction = 0; direction < Directions(Model); ++direction) {
+            const TGridTable& loads = *table.GetDataValue(direction, row);
+            Out.J({IntToStr(row + 1), IntToStr(loads.RowCount())});
+            for (int load = 0; load < loads.RowCount(); ++load) {
+                for (const std::string& value : RowCells(loads, load, Curves.Values))
+                    Out.J({value});
+                WriteMomentCurvature(Out, load + 1, *loads.GetDataValue(Curves.CurveCol, load));
+            }
+        }
+    }
+}
 
-void WriteReductionFactorsAlongDepth(TInputFileWriter&, TModelFile&) {}
+void ReadGeneratedCurves(TWordReader& In, const TGroupData& Model, const TGeneratedCurves& Curves) {
+    TGridTable& table = Curves.Table;
+    const int count = ReadTableRows(In, table);
+    for (int row = 0; row < count; ++row) {
+        for (int direction = 0; direction < Directions(Model); ++direction) {
+            In.ReadInteger(); // the section's number
+            TGridTable& loads = *table.GetDataValue(direction, row);
+            const int rows = ReadTableRows(In, loads);
+            for (int load = 0; load < rows; ++load) {
+                ReadCells(In, loads, load, Curves.Values);
+                ReadMomentCurvature(In, *loads.GetDataValue(Curves.CurveCol, load));
+            }
+        }
+    }
+    FinishLine(In);
+}
 
-void ReadReductionFactorsAlongDepth(TWordReader&, TModelFile&) {}
+void SetRowCountWhereDifferent(TGridTable& Table, int Rows) {
+    if (Table.RowCount() != Rows)
+        Table.SetRowCount(Rows);
+}
 
-void WriteSoilMovementData(TInputFileWriter&, TModelFile&) {}
+// The user's moment-curvature sets are kept in the form the user edits.
+TGridTable& UserMomentCurvatureSets(TModelFile& File) {
+    return File.Model.KSYMEI == 1 ? *File.Tables.NonLinearEI4 : *File.Tables.NonLinearEI1;
+}
 
-void ReadSoilMovementData(TWordReader&, TModelFile&) {}
+constexpr TCellRun kReductionFactorLine[] = {{G8, 0, 2}};
+constexpr TCellRun kSoilMoveLine[] = {{G8, 0, 2}};
 
-void WriteSoilResponseInformation(TInputFileWriter&, TModelFile&) {}
+} // namespace
 
-void ReadSoilResponseInformation(TWordReader&, TModelFile&) {}
+void WriteSoilLayers(TInputFileWriter& Out, TModelFile& File) {
+    TGroupData& model = File.Model;
+    const TGridTable& layers = *File.Tables.NewerSoilLayer;
+    model.NSOILLY = model.KodeNsoil ? layers.RowCount() : 0;
+    Out.J({IntToStr(model.NSOILLY)});
+    if (model.NSOILLY == 0)
+        return;
+    for (int row = 0; row < layers.RowCount(); ++row) {
+        model.SOILTYPE = layers.GetIntValue(0, row);
+        model.OLDSOILTYPE = TGroupData::GetOldSoilType(model.SOILTYPE);
+        Out.BB({IntToStr(row), IntToStr(model.OLDSOILTYPE)});
+        Out.BB(RowCells(layers, row, kDepthsLine));
+        const TGridTable& properties = *layers.GetDataValue(3, row);
+        model.NVARSOIL = properties.ColCount();
+        Out.B({IntToStr(properties.RowCount()), IntToStr(model.NVARSOIL)});
+        WriteSoilProperties(Out, properties);
+    }
+}
+
+void ReadSoilLayers(TWordReader& In, TModelFile& File) {
+    TGroupData& model = File.Model;
+    TGridTable& layers = *File.Tables.NewerSoilLayer;
+    model.NSOILLY = ReadTableRows(In, layers);
+    In.ReadLine();
+    for (int row = 0; row < model.NSOILLY; ++row) {
+        In.ReadInteger(); // the index
+        model.SOILTYPE = In.ReadInteger();
+        if (model.SOILTYPE < 1 || model.SOILTYPE > kSoilTypeCount)
+            In.RaiseInvalidValue("The soil type " + std::to_string(model.SOILTYPE) +
+                                 " is not one of 1 to " + std::to_string(kSoilTypeCount) + ".");
+        // The choice of column 0 picks the kind of the layer's property table.
+        layers.SetIntValue(0, row, model.SOILTYPE);
+        model.NEWSOILTYPE = TGroupData::GetNewSoilType(model.SOILTYPE);
+        layers.SetIntValue(0, row, model.NEWSOILTYPE);
+        ReadCells(In, layers, row, kDepthsLine);
+        TGridTable& properties = *layers.GetDataValue(3, row);
+        const int rows = ReadTableRows(In, properties);
+        model.NVARSOIL = In.ReadInteger();
+        ReadSoilProperties(In, properties, rows, model.NVARSOIL);
+    }
+    FinishLine(In);
+}
+
+void WritePrintPyCurves(TInputFileWriter& Out, TModelFile& File) {
+    static constexpr TCellRun depthLine[] = {{Int, 0, 0}, {G8, 1, 1}};
+    const TGridTable& depths = *File.Tables.PYDepth2;
+    Out.J({IntToStr(depths.RowCount())});
+    for (int row = 0; row < depths.RowCount(); ++row) {
+        Out.BB(RowCells(depths, row, depthLine));
+        const TGridTable& displacements = *depths.GetDataValue(2, row);
+        bool allZero = true;
+        for (int d = 0; d < displacements.RowCount(); ++d)
+            allZero = allZero && displacements.GetFloatValue(0, d) == 0.0;
+        const int count = allZero ? 0 : displacements.RowCount();
+        Out.J({IntToStr(count)});
+        if (count == 0)
+            continue;
+        TInputFileWriter::TValues values;
+        for (int d = 0; d < count; ++d)
+            AddCells(values, displacements, d, kFirstReal);
+        Out.BB(values);
+    }
+}
+
+void ReadPrintPyCurves(TWordReader& In, TModelFile& File) {
+    static constexpr TCellRun depthLine[] = {{Int, 0, 0}, {G8, 1, 1}};
+    TGridTable& depths = *File.Tables.PYDepth2;
+    const int count = ReadTableRows(In, depths);
+    for (int row = 0; row < count; ++row) {
+        ReadCells(In, depths, row, depthLine);
+        TGridTable& displacements = *depths.GetDataValue(2, row);
+        const int values = ReadTableRows(In, displacements);
+        for (int d = 0; d < values; ++d)
+            ReadCells(In, displacements, d, kFirstReal);
+    }
+    FinishLine(In);
+}
+
+void WriteUserPyCurves(TInputFileWriter& Out, TModelFile& File) {
+    const TGridTable& sets = *File.Tables.LSRData1;
+    Out.J({IntToStr(sets.RowCount())});
+    for (int set = 0; set < sets.RowCount(); ++set) {
+        const TGridTable& depths = *sets.GetDataValue(0, set);
+        Out.J({IntToStr(set), IntToStr(depths.RowCount())});
+        for (int depth = 0; depth < depths.RowCount(); ++depth) {
+            Out.J(RowCells(depths, depth, kFirstReal));
+            const TGridTable& curve = *depths.GetDataValue(1, depth);
+            Out.J({IntToStr(curve.RowCount())});
+            for (int point = 0; point < curve.RowCount(); ++point)
+                Out.BB(RowCells(curve, point, kCurvePoint));
+        }
+    }
+}
+
+void ReadUserPyCurves(TWordReader& In, TModelFile& File) {
+    TGridTable& sets = *File.Tables.LSRData1;
+    const int count = ReadTableRows(In, sets);
+    for (int set = 0; set < count; ++set) {
+        In.ReadInteger(); // the index
+        TGridTable& depths = *sets.GetDataValue(0, set);
+        const int depthCount = ReadTableRows(In, depths);
+        for (int depth = 0; depth < depthCount; ++depth) {
+            ReadCells(In, depths, depth, kFirstReal);
+            TGridTable& curve = *depths.GetDataValue(1, depth);
+            const int points = ReadTableRows(In, curve);
+            for (int point = 0; point < points; ++point)
+                ReadCells(In, curve, point, kCurvePoint);
+        }
+    }
+    FinishLine(In);
+}
+
+void WriteGeneratedLDCurves(TInputFileWriter& Out, TModelFile& File) {
+    WritePileList(Out, *File.Tables.GenerLDCurve);
+}
+
+void ReadGeneratedLDCurves(TWordReader& In, TModelFile& File) {
+    ReadPileList(In, *File.Tables.GenerLDCurve);
+}
+
+void WriteGeneratedTRCurves(TInputFileWriter& Out, TModelFile& File) {
+    WritePileList(Out, *File.Tables.GenerTRCurve);
+}
+
+void ReadGeneratedTRCurves(TWordReader& In, TModelFile& File) {
+    ReadPileList(In, *File.Tables.GenerTRCurve);
+}
+
+void WriteUserLDCurves(TInputFileWriter& Out, TModelFile& File) {
+    WriteCurveSets(Out, *File.Tables.LDSetData1);
+}
+
+void ReadUserLDCurves(TWordReader& In, TModelFile& File) {
+    ReadCurveSets(In, *File.Tables.LDSetData1);
+}
+
+void WriteUserTRCurves(TInputFileWriter& Out, TModelFile& File) {
+    WriteCurveSets(Out, *File.Tables.TRSetData1);
+}
+
+void ReadUserTRCurves(TWordReader& In, TModelFile& File) {
+    ReadCurveSets(In, *File.Tables.TRSetData1);
+}
+
+void WriteUserMCCurves(TInputFileWriter& Out, TModelFile& File) {
+    const int count = File.Model.NEISETS;
+    Out.J({IntToStr(count)});
+    if (count <= 0)
+        return;
+    const TGridTable& sets = UserMomentCurvatureSets(File);
+    for (int set = 0; set < sets.RowCount(); ++set) {
+        const TGridTable& loads = *sets.GetDataValue(0, set);
+        Out.J({IntToStr(set + 1), IntToStr(loads.RowCount())});
+        for (int load = 0; load < loads.RowCount(); ++load) {
+            Out.J(RowCells(loads, load, kFirstReal));
+            WriteMomentCurvature(Out, load + 1, *loads.GetDataValue(1, load));
+        }
+    }
+}
+
+void ReadUserMCCurves(TWordReader& In, TModelFile& File) {
+    TGroupData& model = File.Model;
+    TGridTable& sets = UserMomentCurvatureSets(File);
+    model.NEISETS = ReadRowCount(In, sets);
+    In.ReadLine();
+    if (model.NEISETS <= 0)
+        return;
+    sets.SetRowCount(model.NEISETS);
+    for (int set = 0; set < model.NEISETS; ++set) {
+        In.ReadInteger(); // the set's number
+        TGridTable& loads = *sets.GetDataValue(0, set);
+        const int rows = ReadTableRows(In, loads);
+        for (int load = 0; load < rows; ++load) {
+            ReadCells(In, loads, load, kFirstReal);
+            ReadMomentCurvature(In, *loads.GetDataValue(1, load));
+        }
+    }
+    FinishLine(In);
+    if (model.KSYMEI == 1)
+        model.ConvertNLE4E1();
+    else
+        model.ConvertNLE1E4();
+}
+
+void WriteGeneratedMCCurves(TInputFileWriter& Out, TModelFile& File) {
+    const int sections = File.Model.NSECTPR;
+    for (TGridTable* table : {File.Tables.NonLinearEI3, File.Tables.NonLinearEI2,
+                              File.Tables.NonLinearEI3_EP, File.Tables.NonLinearEI2_EP})
+        SetRowCountWhereDifferent(*table, sections);
+    WriteGeneratedCurves(Out, File.Model, GeneratedMC(File));
+}
+
+void ReadGeneratedMCCurves(TWordReader& In, TModelFile& File) {
+    const int sections = File.Model.NSECTPR;
+    for (TGridTable* table : {File.Tables.NonLinearEI3, File.Tables.NonLinearEI2,
+                              File.Tables.NonLinearEI3_EP, File.Tables.NonLinearEI2_EP})
+        table->SetRowCount(sections);
+    ReadGeneratedCurves(In, File.Model, GeneratedMC(File));
+    if (File.Model.KSYMEI == 1)
+        File.Model.ConvertNLE3E2();
+    else
+        File.Model.ConvertNLE2E3();
+}
+
+void WriteGeneratedEPCurves(TInputFileWriter& Out, TModelFile& File) {
+    WriteGeneratedCurves(Out, File.Model, GeneratedEP(File));
+}
+
+void ReadGeneratedEPCurves(TWordReader& In, TModelFile& File) {
+    ReadGeneratedCurves(In, File.Model, GeneratedEP(File));
+    if (File.Model.KSYMEI == 1)
+        File.Model.ConvertNLE3E2_EP();
+    else
+        File.Model.ConvertNLE2E3_EP();
+}
+
+void WriteReductionFactorsAlongDepth(TInputFileWriter& Out, TModelFile& File) {
+    const TGridTable& sets = *File.Tables.RedLatDepthSet;
+    Out.J({IntToStr(sets.RowCount())});
+    for (int set = 0; set < sets.RowCount(); ++set) {
+        const TGridTable& factors = *sets.GetDataValue(0, set);
+        Out.J({IntToStr(set + 1), IntToStr(factors.RowCount())});
+        for (int row = 0; row < factors.RowCount(); ++row)
+            Out.BB(RowCells(factors, row, kReductionFactorLine));
+    }
+}
+
+void ReadReductionFactorsAlongDepth(TWordReader& In, TModelFile& File) {
+    TGridTable& sets = *File.Tables.RedLatDepthSet;
+    const int count = ReadTableRows(In, sets);
+    for (int set = 0; set < count; ++set) {
+        In.ReadInteger(); // the set's number
+        TGridTable& factors = *sets.GetDataValue(0, set);
+        const int rows = ReadTableRows(In, factors);
+        for (int row = 0; row < rows; ++row)
+            ReadCells(In, factors, row, kReductionFactorLine);
+    }
+    FinishLine(In);
+}
+
+void WriteSoilMovementData(TInputFileWriter& Out, TModelFile& File) {
+    const TGridTable& movements = *File.Tables.SoilMove;
+    Out.J({IntToStr(movements.RowCount())});
+    for (int row = 0; row < movements.RowCount(); ++row)
+        Out.BB(RowCells(movements, row, kSoilMoveLine));
+}
+
+void ReadSoilMovementData(TWordReader& In, TModelFile& File) {
+    TGridTable& movements = *File.Tables.SoilMove;
+    const int count = ReadTableRows(In, movements);
+    for (int row = 0; row < count; ++row)
+        ReadCells(In, movements, row, kSoilMoveLine);
+    FinishLine(In);
+}
+
+void WriteSoilResponseInformation(TInputFileWriter& Out, TModelFile& File) {
+    const TGroupData& model = File.Model;
+    Out.J({" " + IntToStr(model.NodeSoilR), IntToStr(model.KodeLatR), IntToStr(model.KodeAxiR)});
+    if (model.KodeLatR == 1)
+        WriteDisplacements(Out, *File.Tables.LateralResponseDisp);
+    if (model.KodeAxiR == 1)
+        WriteDisplacements(Out, *File.Tables.AxialResponseDisp);
+}
+
+void ReadSoilResponseInformation(TWordReader& In, TModelFile& File) {
+    TGroupData& model = File.Model;
+    model.NodeSoilR = In.ReadInteger();
+    model.KodeLatR = In.ReadInteger();
+    model.KodeAxiR = In.ReadInteger();
+    if (model.KodeLatR == 1)
+        ReadDisplacements(In, *File.Tables.LateralResponseDisp);
+    if (model.KodeAxiR == 1)
+        ReadDisplacements(In, *File.Tables.AxialResponseDisp);
+    FinishLine(In);
+}

@@ -101,6 +101,38 @@ public:
     // the reading and keeps what was read.
     void ReadVersion12(TWordReader& Reader);
 
+    // ---- Opening an input file ----
+    // A model read from the file FName:
+    // the reader of the version family its tag names, then the upgrades that
+    // bring it to the current version; every table ends with at least its
+    // MinRows rows. TorviPrev is the caller's code of the kind of file (the
+    // open dialog's file type, or the extension's code); only 7 (a version-4
+    // file) changes the reading. A file that could not be read completely
+    // opens with what was read, the error shown once, and the model marked
+    // changed. The caller stores the model in GroupData and calls
+    // GetFilenames.
+    static std::unique_ptr<TGroupData> CreateFromFile(const std::string& FName, int TorviPrev);
+    // The file read was of version 8 or later / older than version 8.
+    bool VersionGT7() const;
+    bool VersionNGT7() const;
+    // The readers of the older versions and the upgrades by one version each.
+    void ReadVersion11(TWordReader& Reader);
+    void ReadVersion10(TWordReader& Reader);
+    void ReadVersion9(TWordReader& Reader);
+    void ReadVersion8(TWordReader& Reader);
+    void ReadVersion7(TWordReader& Reader);
+    // Versions 4 to 6; the short layout of version 4 only when IsTorvi4 is False.
+    void ReadPreviousVersion7(TWordReader& Reader, bool IsTorvi4);
+    void ConvertToVersion8();
+    void ConvertToVersion9();
+    void ConvertToVersion10();
+    void ConvertToVersion11();
+    void ConvertToVersion12();
+    // Set by a reader that has read its file to the end; False after a read
+    // that stopped at an error.
+    bool FileReadCompletely = false;
+    // ---- End of opening an input file ----
+
     // ---- One-sided and two-sided moment-curvature tables ----
     // Each fills one form of a pair from the other: the target table takes
     // the source's row count, then every set table of the converted columns

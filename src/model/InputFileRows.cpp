@@ -1,0 +1,54 @@
+#include "model/InputFileRows.h"
+
+#include "model/InputFileReading.h"
+
+void AddCells(TInputFileWriter::TValues& Values, const TGridTable& Table, int Row, TCellRuns Runs) {
+    for (const TCellRun& run : Runs) {
+        for (int col = run.First; col <= run.Last; ++col) {
+            switch (run.Form) {
+            case TCellForm::Int:
+                Values.push_back(IntToStr(Table.GetIntValue(col, Row)));
+                break;
+            case TCellForm::G8:
+                Values.push_back(FloatToStrG8(Table.GetFloatValue(col, Row)));
+                break;
+            case TCellForm::S23:
+                Values.push_back(FloatToStrS23(Table.GetFloatValue(col, Row)));
+                break;
+            }
+        }
+    }
+}
+
+TInputFileWriter::TValues RowCells(const TGridTable& Table, int Row, TCellRuns Runs) {
+    TInputFileWriter::TValues values;
+    AddCells(values, Table, Row, Runs);
+    return values;
+}
+
+void ReadCells(TWordReader& In, TGridTable& Table, int Row, TCellRuns Runs) {
+    for (const TCellRun& run : Runs) {
+        for (int col = run.First; col <= run.Last; ++col) {
+            if (run.Form == TCellForm::Int)
+                Table.SetIntValue(col, Row, In.ReadInteger());
+            else
+                Table.SetFloatValue(col, Row, In.ReadFloat());
+        }
+    }
+}
+
+int ReadTableRows(TWordReader& In, TGridTable& Table) {
+    const int count = ReadRowCount(In, Table);
+    Table.SetRowCount(count);
+    return count;
+}
+
+void FinishLine(TWordReader& In) {
+    if (!In.AtStartOfLine())
+        In.ReadLine();
+}
+
+void PassHeader(TWordReader& In) {
+    FinishLine(In);
+    In.ReadLine();
+}

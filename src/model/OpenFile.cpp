@@ -1,0 +1,131 @@
+#include "model/GrpData.h"
+#include "model/MainServices.h"
+#include "model/ModelReferences.h"
+#include "model/ModelTables.h"
+#include "model/VersionTags.h"
+#include "platform/Messages.h"
+#include "tables/MainTables.h"
+#include "tables/WordRead.h"
+
+namespace {
+
+// The upgrades to versions First to 12, in order.
+void UpgradeFrom(TGroupData& Model, int First) {
+    if (First <= 8)
+        Model.ConvertToVersion8();
+    if (First <= 9)
+        Model.ConvertToVersion9();
+    if (First <= 10)
+        Model.ConvertToVersion10();
+    if (First <= 11)
+        Model.ConvertToVersion11();
+    Model.ConvertToVersion12();
+}
+
+// The reader of the tag's version family and the upgrades after it. Files
+// older than version 8 set no version flag. A file of version 9 passes
+// through the upgrade to version 9 like one of version 8.
+void ReadAndUpgrade(TGroupData& Model, TWordReader& Reader, bool IsTorvi4) {
+    Model.Version8 = Model.Version9 = Model.Version10 = Model.Version11 = Model.Version12 = false;
+    switch (VersionFamilyOf(Model.Version)) {
+    case TVersionFamily::Version8:
+        Model.Version8 = true;
+        Model.ReadVersion8(Reader);
+        UpgradeFrom(Model, 9);
+        break;
+    case TVersionFamily::Version9:
+        Model.Version9 = true;
+        Model.ReadVersion9(Reader);
+        UpgradeFrom(Model, 9);
+        break;
+    case TVersionFamily::Version10:
+        Model.Version10 = true;
+        Model.ReadVersion10(Reader);
+        UpgradeFrom(Model, 11);
+        break;
+    case TVersionFamily::Version11:
+        Model.Version11 = true;
+        Model.ReadVersion11(Reader);
+        UpgradeFrom(Model, 12);
+        break;
+    case TVersionFamily::Version12:
+        Model.Version12 = true;
+        Model.ReadVersion12(Reader);
+        break;
+    case TVersionFamily::Version7:
+        Model.ReadVersion7(Reader);
+        UpgradeFrom(Model, 8);
+        break;
+    case TVersionFamily::Older:
+        Model.ReadPreviousVersion7(Reader, IsTorvi4);
+        UpgradeFrom(Model, 8);
+        break;
+    }
+}
+
+// The data-entered flags from the row counts the reader filled; a flag is
+// only ever set here.
+void SetDataEnteredFlags(TGroupData& Model) {
+    Model.KodeNpile = Model.KodeNpile || Model.NPILESG > 0 || Model.NPILEST > 0;
+    Model.KodeNprop = Model.KodeNprop || Model.NPILEPR > 0;
+    Model.KodeNsoil = Model.KodeNsoil || Model.NSOILLY > 0;
+    Model.KodeNpltpr = Model.KodeNpltpr || Model.NPLATEPR > 0;
+    Model.KodeNnodes = Model.KodeNnodes || Model.NNODESC > 0;
+    Model.KodeNplate = Model.KodeNplate || Model.NPLATES > 0;
+    Model.KodeNbeams = Model.KodeNbeams || Model.NBEAMS > 0;
+    Model.KodeNSPRNODE = Model.KodeNSPRNODE || Model.NSPRNODE > 0;
+    Model.KodeNSPRPLATE = Model.KodeNSPRPLATE || Model.NSPRPLATE > 0;
+    Model.KodeNSPRBEAM = Model.KodeNSPRBEAM || Model.NSPRBEAM > 0;
+    Model.KodeNRIGID = Model.KodeNRIGID || Model.NRIGID > 0;
+}
+
+} // namespace
+
+std::unique_ptr<TGroupData> TGroupData::CreateFromFile(const std::string& FName, int TorviPrev) {
+    std::unique_ptr<TGroupData> model(new TGroupData);
+    model->InitValues();
+    model->FileName = FName;
+    // The reader applies the file's units through SIUnits.
+    model->fSIUnits = false;
+    const bool isTorvi4 = TorviPrev != 7;
+    ClearTables();
+    model->FileReadCompletely = false;
+    bool tagRead = false;
+    try {
+        TWordReader reader(FName);
+        model->Title = reader.ReadLine();
+        model->Version = reader.ReadWord();
+        tagRead = true;
+        ReadAndUpgrade(*model, reader, isTorvi4);
+        SetDataEnteredFlags(*model);
+    } catch (const EInOutError& error) {
+        // The file could not be opened, or an upgrade failed; the readers
+        // report their own errors.
+        ShowInformation(error.Message());
+        model->FileReadCompletely = false;
+    }
+    RaiseTablesToMinRows();
+    // Nothing of the file was read: the model is a new one, set "ALL"
+    // included.
+    if (!tagRead)
+        ResetSetTables();
+    // A model that is not all the file holds must not be closed unasked.
+    bool changed = !model->FileReadCompletely;
+    if (model->FileReadCompletely) {
+        const std::string invalid = CheckTableReferences(*model, MainTables());
+        if (!invalid.empty()) {
+            ShowInformation(invalid);
+            changed = true;
+        }
+    }
+    MainServices().SetDataChanged(changed);
+    return model;
+}
+
+bool TGroupData::VersionGT7() const {
+    return Version8 || Version9 || Version10 || Version11 || Version12;
+}
+
+bool TGroupData::VersionNGT7() const {
+    return !VersionGT7();
+}

@@ -1,0 +1,34 @@
+#include "SectionFileSupport.h"
+
+#include "model/ModelTables.h"
+#include "platform/TextFile.h"
+
+TSectionFixture::TSectionFixture() : fModel(TGroupData::Create()) {}
+
+void TSectionFixture::ResetTables() {
+    ClearTables();
+    RaiseTablesToMinRows();
+    ResetSetTables();
+}
+
+std::vector<std::string> TSectionFixture::Written(TSectionWriter Write) {
+    const std::string path = fDir.File("section.txt");
+    TInputFileWriter out(path);
+    TModelFile file = File();
+    Write(out, file);
+    out.Commit();
+    return FileLines(path);
+}
+
+std::vector<std::string> TSectionFixture::Read(TSectionReader Read,
+                                               const std::vector<std::string>& Lines) {
+    const std::string path = fDir.File("section.txt");
+    WriteFileLines(path, Lines);
+    TWordReader in(path);
+    TModelFile file = File();
+    Read(in, file);
+    std::vector<std::string> rest;
+    while (!in.Eof())
+        rest.push_back(in.ReadLine());
+    return rest;
+}

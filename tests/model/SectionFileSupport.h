@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ModelFileSupport.h"
+#include "model/InputFileSections.h"
+#include "support/RecordingMainServices.h"
+#include "support/TempDir.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Main-window services that also record the calls on the flexible-cap model.
+class TTableMainServices : public TRecordingMainServices {
+public:
+    void ResetFEM() override { Calls.push_back("ResetFEM"); }
+    void InitFEM() override { Calls.push_back("InitFEM"); }
+};
+
+using TSectionWriter = void (*)(TInputFileWriter&, TModelFile&);
+using TSectionReader = void (*)(TWordReader&, TModelFile&);
+
+// A new model on freshly reset tables, and files of single sections.
+class TSectionFixture {
+public:
+    TSectionFixture();
+
+    TGroupData& Model() { return *fModel; }
+    TMainTables& Tables() { return MainTables(); }
+    TModelFile File() { return {*fModel, MainTables()}; }
+    TTableMainServices& Services() { return fServices; }
+
+    // The lines Write writes.
+    std::vector<std::string> Written(TSectionWriter Write);
+    // Reads Lines with Read; the word reader is left where Read left it and
+    // what remains of the file is returned, line by line.
+    std::vector<std::string> Read(TSectionReader Read, const std::vector<std::string>& Lines);
+    // The tables reset as for a new model, the model's fields kept.
+    void ResetTables();
+
+    std::string Path(const std::string& name) const { return fDir.File(name); }
+
+private:
+    TTempDir fDir;
+    TTableMainServices fServices;
+    std::unique_ptr<TGroupData> fModel;
+};
