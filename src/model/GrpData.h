@@ -123,11 +123,6 @@ public:
     void ReadVersion7(TWordReader& Reader);
     // Versions 4 to 6; the short layout of version 4 only when IsTorvi4 is False.
     void ReadPreviousVersion7(TWordReader& Reader, bool IsTorvi4);
-    void ConvertToVersion8();
-    void ConvertToVersion9();
-    void ConvertToVersion10();
-    void ConvertToVersion11();
-    void ConvertToVersion12();
     // Set by a reader that has read its file to the end; False after a read
     // that stopped at an error.
     bool FileReadCompletely = false;

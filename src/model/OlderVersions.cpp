@@ -1,9 +1,8 @@
 #include "model/GrpData.h"
 #include "platform/Messages.h"
 
-// The readers of the versions before 12 and the upgrades to version 12 are
-// not built yet: such a file is refused with the readers' own message (the
-// model stays as opening reset it) and the upgrades change nothing.
+// The readers of the versions before 12 are not built yet: such a file is
+// refused with the readers' own message (the model stays as opening reset it).
 
 namespace {
 
@@ -36,13 +35,3 @@ void TGroupData::ReadVersion7(TWordReader&) {
 void TGroupData::ReadPreviousVersion7(TWordReader&, bool) {
     RefuseVersion(*this);
 }
-
-void TGroupData::ConvertToVersion8() {}
-
-void TGroupData::ConvertToVersion9() {}
-
-void TGroupData::ConvertToVersion10() {}
-
-void TGroupData::ConvertToVersion11() {}
-
-void TGroupData::ConvertToVersion12() {}
