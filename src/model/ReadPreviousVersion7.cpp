@@ -1,0 +1,7 @@
+#include "model/GrpData.h"
+#include "platform/Messages.h"
+
+// Not built yet: such a file is refused with the reader's own message.
+void TGroupData::ReadPreviousVersion7(TWordReader&, bool) {
+    ShowInformation("Version (" + Version + ") in input file is not recognized");
+}
