@@ -121,11 +121,17 @@ void TTableColumn::InsertValues(TGridTable& AOwner, int atRow, int count) {
     try {
         for (int i = atRow; i < atRow + count; ++i)
             UpdateDataValue(AOwner, i);
+        Renumber(atRow + count);
     } catch (...) {
+        // The values must stay in step with the rows, which do not grow.
         fValues.erase(fValues.begin() + atRow, fValues.begin() + atRow + count);
+        try {
+            Renumber(atRow);
+        } catch (...) {
+            // The first error is the one reported.
+        }
         throw;
     }
-    Renumber(atRow + count);
 }
 
 void TTableColumn::DeleteValue(int iRow) {

@@ -244,6 +244,35 @@ TEST(NestedObjects, RowsWithoutATemplateAreMadeByTheApplication) {
     EXPECT_EQ(f.Calls, (std::vector<std::string>{"row 0 empty", "row 1"}));
 }
 
+TEST(NestedObjects, ARefusedRenumberingLeavesEveryRowItsObject) {
+    TGridTable table;
+    table.AddColumn(TIntColumn::Class);
+    table.AddColumn(TTableColumn::Class);
+    int made = 0;
+    bool refuse = false;
+    table.SetOnInitRow([&](TGridTable&, int, int, int, std::unique_ptr<TCellObject>& data) {
+        data = std::make_unique<TLoads>(made++);
+    });
+    // Refuses the new row numbers of the rows after an insertion.
+    table.SetOnSetRow([&](TGridTable&, int, TCellObject*, int row) {
+        if (refuse && row > 0)
+            throw Exception("refused");
+    });
+    table.SetRowCount(3);
+    refuse = true;
+    EXPECT_THROW(table.InsertRowGroup(0), Exception);
+    refuse = false;
+    ASSERT_EQ(table.RowCount(), 3);
+    ASSERT_EQ(table.Columns(1).Count(), 3);
+    for (int r = 0; r < 3; ++r) {
+        auto* loads = dynamic_cast<TLoads*>(table.Columns(1).GetObjValue(r));
+        ASSERT_NE(loads, nullptr) << r;
+        EXPECT_EQ(loads->Kind, r);
+    }
+    table.DeleteRowGroup(0);
+    EXPECT_EQ(dynamic_cast<TLoads*>(table.Columns(1).GetObjValue(1))->Kind, 2);
+}
+
 TEST(NestedObjects, QuestionsAboutObjectsGoToTheApplication) {
     TObjectsFixture f;
     TGridTable& t = f.Table;
