@@ -10,8 +10,9 @@ using enum TCellForm;
 constexpr int kSoilTypeCount = 18;
 // The soil models of versions 8 to 11, in NewSoilLayer.
 constexpr int kOldSoilTypeCount = 14;
-// Property column 7 came with version 12: older files skip it.
-constexpr int kPropertyColumnAdded = 7;
+// Property column 7 (the test type, the one choice column of every soil
+// model) has no value in files before version 12.
+constexpr int kTestTypeColumn = 7;
 
 constexpr TCellRun kDepthsLine[] = {{G8, 1, 2}};
 constexpr TCellRun kFirstReal[] = {{G8, 0, 0}};
@@ -29,9 +30,10 @@ void WriteSoilProperties(TInputFileWriter& Out, const TGridTable& Properties) {
         Out.BB(CellTexts(Properties, row, columns));
 }
 
-// The property column of value k of a row; every column but 7 is real.
+// The property column that value k of a row fills: files before version 12
+// skip the test type, so that all their values are reals.
 int PropertyColumn(int k, int Version) {
-    return Version >= 12 || k < kPropertyColumnAdded ? k : k + 1;
+    return Version >= 12 || k < kTestTypeColumn ? k : k + 1;
 }
 
 // A property row holds Values values, which must fit the layer's table.

@@ -11,7 +11,8 @@ namespace {
 
 // One section of the current input file: its header line, the condition under
 // which it is present (evaluated on the model as it stands when the section is
-// due, for the writer and the reader alike) and its value lines.
+// due, for the writer and the reader alike, and on the format version of a
+// file being read) and its value lines.
 struct TSection {
     const char* Header;
     bool (*Present)(const TModelFile& File);
