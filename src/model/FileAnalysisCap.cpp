@@ -10,6 +10,8 @@ namespace {
 constexpr int kWordsWithSymmetry = 23;
 constexpr int kWordsWithBeamOptions = 24;
 constexpr int kWordsWithRigidMethod = 26;
+// Version 10 added UseKipsLoading within the version: 21 words with it.
+constexpr int kVersion10WordsWithKips = 20;
 
 // Word counts of the cap line: KCAPRECT, CAPSetRedFact, then KCAPAUTODRAW with
 // the centre of the pile group came later.
@@ -42,15 +44,39 @@ void ReadCapSurfaces(TWordReader& In, TGridTable& surfaces) {
     }
 }
 
+// The number of cap-soil values after the cap surfaces. Up to version 10 an
+// embedded cap analysed by springs (KCAP 2) carried its soil model and
+// parameters; from version 11 on KCAP 2 carries the analysis and the number of
+// springs only, and KCAP 3 all six.
+int CapSoilValueCount(const TGroupData& m, int version) {
+    if (version <= 10)
+        return m.KCAP == 2 ? 6 : 0;
+    return m.KCAP == 2 ? 2 : m.KCAP == 3 ? 6 : 0;
+}
+
 // The flexible-cap parameters that a file with a rigid cap does not carry.
-void ResetFlexibleCap(TGroupData& m) {
-    m.FlexType = 0;
+// Files of versions 10 and 11 leave the mesh divisions at 0 and the mesh
+// options as they are.
+void ResetFlexibleCap(TGroupData& m, int version) {
     m.CenterY = m.CenterZ = 0.0;
-    m.NelemY = m.NelemZ = 4;
+    m.NelemY = m.NelemZ = version >= 12 ? 4 : 0;
     m.CapYoung = m.SIUnits() ? 20000000.0 : 3000000.0;
     m.CapPoisson = 0.3;
+    if (version < 12)
+        return;
+    m.FlexType = 0;
     m.NMatch = 1;
     m.CapThin = m.GNumber = m.GBNumber = m.GBAuto = m.NBSection = m.GBAdd = 0;
+}
+
+// Versions 10 and 11 stored the parameters of a flexible cap with the cap.
+void ReadFlexibleCapOfVersion11(TWordReader& In, TGroupData& m) {
+    m.CenterY = In.ReadFloat();
+    m.CenterZ = In.ReadFloat();
+    m.NelemY = In.ReadInteger();
+    m.NelemZ = In.ReadInteger();
+    m.CapYoung = In.ReadFloat();
+    m.CapPoisson = In.ReadFloat();
 }
 
 // The fields that files of version 8 and later no longer carry.
@@ -104,29 +130,40 @@ void WriteAnalysisParameters(TInputFileWriter& Out, TModelFile& File) {
 
 void ReadAnalysisParameters(TWordReader& In, TModelFile& File) {
     TGroupData& m = File.Model;
+    const int version = File.FormatVersion;
     m.SetSIUnits(In.ReadInteger() == 2);
     for (int* field : {&m.K2D3D, &m.KCAP, &m.FLEXCAP, &m.KLP, &m.KAX, &m.KTM, &m.IFA})
         *field = In.ReadInteger();
-    const int eiRows = ReadRowCount(In, *File.Tables.NonLinearEI4);
+    const int eiRows = ReadRowCount(In, *File.Tables.NonLinearEI1);
     File.Tables.NonLinearEI1->SetRowCount(eiRows);
-    File.Tables.NonLinearEI4->SetRowCount(eiRows);
+    // Version 10 kept the user's moment-curvature sets in the one-sided form only.
+    if (version >= 11)
+        File.Tables.NonLinearEI4->SetRowCount(eiRows);
     m.KNLEI = 1;
     const int words = In.CurrentLineWordCount();
-    if (words > kWordsWithSymmetry)
+    if (version >= 11 && words > kWordsWithSymmetry)
         m.KSYMEI = In.ReadInteger();
-    for (int* field : {&m.RFAL, &m.KPYOP, &m.KSECT, &m.IFADIAM, &m.IBATT, &m.ILAYERING,
-                       &m.ISAMESOIL, &m.IGENLD, &m.IEXTEND, &m.UseKipsLoading})
+    for (int* field : {&m.RFAL, &m.KPYOP, &m.KSECT, &m.IFADIAM, &m.IBATT})
         *field = In.ReadInteger();
-    if (words > kWordsWithBeamOptions) {
+    if (version >= 11) {
+        m.ILAYERING = In.ReadInteger();
+        m.ISAMESOIL = In.ReadInteger();
+    }
+    m.IGENLD = In.ReadInteger();
+    m.IEXTEND = In.ReadInteger();
+    if (version >= 11 || words > kVersion10WordsWithKips)
+        m.UseKipsLoading = In.ReadInteger();
+    if (version >= 12 && words > kWordsWithBeamOptions) {
         m.KSHEARDEF = In.ReadInteger();
         m.KSECONDORDER = In.ReadInteger();
     }
-    if (words > kWordsWithRigidMethod)
+    if (version >= 12 && words > kWordsWithRigidMethod)
         m.KODERIGID = In.ReadInteger();
     m.IFAD = In.ReadInteger();
     // Soil movements are held as sets; no current model includes them here.
-    In.ReadInteger();
-    m.MSOIL = 0;
+    // Version 10 had one profile, which the upgrade to version 11 makes sets.
+    const int soilMovement = In.ReadInteger();
+    m.MSOIL = version <= 10 ? soilMovement : 0;
     m.KodeSoilR = In.ReadInteger();
     m.KodeBin = In.ReadInteger();
     if (ReferenceMovementGiven(m)) {
@@ -157,24 +194,26 @@ void WritePileCapDimensions(TInputFileWriter& Out, TModelFile& File) {
     Out.J(line);
     if (m.KCAPGEN == 1)
         WriteCapSurfaces(Out, *File.Tables.CapSurfaces);
-    if (m.KCAP == 2)
+    const int capSoilValues = CapSoilValueCount(m, kCurrentFormatVersion);
+    if (capSoilValues == 2)
         Out.J({IntToStr(m.CAPAnalysis), IntToStr(m.CAPNsprs)});
-    else if (m.KCAP == 3)
+    else if (capSoilValues == 6)
         Out.J({IntToStr(m.CAPAnalysis), IntToStr(m.CAPSoil), IntToStr(m.CAPNsprs),
                FloatToStrG8(m.CAPK50), FloatToStrG8(m.CAPFult), FloatToStrG8(m.CAPymax)});
 }
 
 void ReadPileCapDimensions(TWordReader& In, TModelFile& File) {
     TGroupData& m = File.Model;
+    const int version = File.FormatVersion;
     for (double* field : {&m.CapL, &m.CapW, &m.CapD, &m.CapEQD, &m.CapTOP})
         *field = In.ReadFloat();
-    if (In.CurrentLineWordCount() > kCapWordsWithRectangle)
+    if (version >= 12 && In.CurrentLineWordCount() > kCapWordsWithRectangle)
         m.KCAPRECT = In.ReadInteger();
     m.KCAPGEN = In.ReadInteger();
     const int words = In.CurrentLineWordCount();
-    if (words > kCapWordsWithRedFactSet)
+    if (version >= 12 && words > kCapWordsWithRedFactSet)
         m.CAPSetRedFact = In.ReadInteger();
-    if (words > kCapWordsWithCentre) {
+    if (version >= 12 && words > kCapWordsWithCentre) {
         m.KCAPAUTODRAW = In.ReadInteger();
         TGridTable& centre = *File.Tables.CenterGroupTable;
         centre.SetRowCount(1);
@@ -182,10 +221,11 @@ void ReadPileCapDimensions(TWordReader& In, TModelFile& File) {
     }
     if (m.KCAPGEN == 1)
         ReadCapSurfaces(In, *File.Tables.CapSurfaces);
-    if (m.KCAP == 2) {
+    const int capSoilValues = CapSoilValueCount(m, version);
+    if (capSoilValues == 2) {
         m.CAPAnalysis = In.ReadInteger();
         m.CAPNsprs = In.ReadInteger();
-    } else if (m.KCAP == 3) {
+    } else if (capSoilValues == 6) {
         m.CAPAnalysis = In.ReadInteger();
         m.CAPSoil = In.ReadInteger();
         m.CAPNsprs = In.ReadInteger();
@@ -194,5 +234,7 @@ void ReadPileCapDimensions(TWordReader& In, TModelFile& File) {
         m.CAPymax = In.ReadFloat();
     }
     if (m.FLEXCAP != 1)
-        ResetFlexibleCap(m);
+        ResetFlexibleCap(m, version);
+    else if (version <= 11)
+        ReadFlexibleCapOfVersion11(In, m);
 }

@@ -25,9 +25,11 @@ constexpr int kEquivalentElastoPlasticCol = 79;
 
 constexpr TCellRun kHeadLine[] = {{Int, 0, 1}, {Int, kNonlinearCol, kNonlinearCol}};
 
+// The perimeter of a section, which version 11 added.
+constexpr TCellRun kPerimeter[] = {{G8, 49, 49}};
+
 // A nonlinear section: its elastic summary, then the record.
-constexpr TCellRun kNonlinearSummary[] = {
-    {G8, 3, 3}, {G8, 12, 14}, {G8, 16, 18}, {G8, 38, 38}, {G8, 49, 49}};
+constexpr TCellRun kNonlinearSummary[] = {{G8, 3, 3}, {G8, 12, 14}, {G8, 16, 18}, {G8, 38, 38}};
 constexpr TCellRun kNonlinearCapacities[] = {{G8, 52, 52}, {G8, 54, 54}};
 constexpr TCellRun kRecordLine4[] = {{Int, 0, 0}, {G8, 1, 10}};
 constexpr TCellRun kRecordLine5[] = {{G8, 11, 16}, {Int, 17, 20}};
@@ -39,24 +41,48 @@ constexpr TCellRun kRecordLine8[] = {{Int, 33, 38}, {G8, 39, 42}};
 constexpr TCellRun kRecordLine9Head[] = {{Int, 44, 47}};
 constexpr TCellRun kRecordLine9Tail[] = {{G8, 49, 53}};
 constexpr TCellRun kRecordLine10Tail[] = {{Int, 56, 57}, {G8, 58, 59}};
-constexpr TCellRun kRecordLine11[] = {{Int, 61, 68}, {G8, 69, 71}, {Int, 72, 72}, {G8, 76, 77}};
+constexpr TCellRun kRecordLine11[] = {{Int, 61, 68}, {G8, 69, 71}};
+constexpr TCellRun kRecordPrestress[] = {{Int, 72, 72}, {G8, 76, 77}};
 constexpr TCellRun kRecordLine11Tail[] = {
     {G8, kStrandModulusCol, kStrandModulusCol},
     {Int, kEquivalentElastoPlasticCol, kEquivalentElastoPlasticCol}};
 constexpr TCellRun kBarLine[] = {{Int, 0, 0}, {G8, 1, 4}};
 constexpr TCellRun kThrustLine[] = {{G8, 0, 0}};
 
-// An elastic section. Line 4 gained values within the version: its reader
-// tests the word count for them.
+// Up to version 10 a bar or strand was stored as its coordinates alone (the
+// kind, area and diameter being the record's), in lists of their own that the
+// upgrade to version 11 carries into the bar and strand tables.
+constexpr int kBarCoordsCol = 43;
+constexpr int kStrandCoordsCol = 54;
+constexpr TCellRun kCoordLine[] = {{G8, 0, 1}};
+
+struct TReinforcementLists {
+    int BarsCol;
+    int StrandsCol;
+    TCellRuns Line;
+};
+
+TReinforcementLists ReinforcementLists(int Version) {
+    if (Version <= 10)
+        return {kBarCoordsCol, kStrandCoordsCol, kCoordLine};
+    return {kBarsCol, kStrandsCol, kBarLine};
+}
+
+// An elastic section. Line 4 gained values within the versions 11 and 12:
+// its reader tests the word count for them.
 constexpr TCellRun kElasticLine3[] = {{G8, 3, 10}};
-constexpr TCellRun kElasticLine4Base[] = {{G8, 11, 18}, {G8, 38, 38}, {Int, 19, 19}, {G8, 49, 49}};
+constexpr TCellRun kElasticLine4Base[] = {{G8, 11, 18}, {G8, 38, 38}, {Int, 19, 19}};
 constexpr TCellRun kElasticCapacities[] = {{Int, 51, 51}, {G8, 52, 52}, {G8, 54, 54}};
 constexpr TCellRun kElasticPoisson[] = {{Int, 56, 56}, {G8, 57, 57}};
 constexpr TCellRun kTaperedFlag[] = {{Int, kTaperedCol, kTaperedCol}};
 constexpr TCellRun kTaperedLine5[] = {{G8, 21, 28}};
-constexpr TCellRun kTaperedLine6[] = {{G8, 29, 37}, {Int, 39, 39}, {G8, 50, 50},
-                                      {G8, 53, 53}, {G8, 55, 55},  {G8, 58, 58}};
-constexpr TCellRun kElasticLine7[] = {{Int, 40, 41}, {G8, 43, 43}, {Int, 46, 48}};
+constexpr TCellRun kTaperedLine6[] = {{G8, 29, 37}, {Int, 39, 39}};
+// The bottom's perimeter and capacities (version 11), and its Poisson's
+// ratio (version 12).
+constexpr TCellRun kTaperedBottomCapacities[] = {{G8, 50, 50}, {G8, 53, 53}, {G8, 55, 55}};
+constexpr TCellRun kTaperedPoisson[] = {{G8, 58, 58}};
+constexpr TCellRun kElasticLine7[] = {{Int, 40, 41}, {G8, 43, 43}, {Int, 46, 47}};
+constexpr TCellRun kRotation[] = {{Int, 48, 48}};
 constexpr int kSteelShapeType = 5;
 constexpr int kSteelShapeNameCol = 42;
 
@@ -132,6 +158,7 @@ TGridTable& RecordOf(const TGridTable& Sections, int Row) {
 
 void WriteNonlinear(TInputFileWriter& Out, const TGridTable& Sections, int Row) {
     TInputFileWriter::TValues summary = RowCells(Sections, Row, kNonlinearSummary);
+    AddCells(summary, Sections, Row, kPerimeter);
     AddCells(summary, Sections, Row, kNonlinearCapacities);
     Out.BB(summary);
     const TGridTable& record = RecordOf(Sections, Row);
@@ -146,35 +173,52 @@ void WriteNonlinear(TInputFileWriter& Out, const TGridTable& Sections, int Row) 
     Out.BB(CountLine(record, {}, kThrustCountCol, kRecordLine10Tail));
     WriteRecordList(Out, record, kThrustCountCol, kThrustsCol, kThrustLine);
     TInputFileWriter::TValues last = RowCells(record, 0, kRecordLine11);
+    AddCells(last, record, 0, kRecordPrestress);
     AddCells(last, record, 0, kRecordLine11Tail);
     Out.BB(last);
 }
 
+// The strand modulus of line 11, which records written before it was stored
+// lack.
+void ReadStrandModulus(TWordReader& In, const TGroupData& Model, TGridTable& Record) {
+    const int words = In.CurrentLineWordCount();
+    if (words < 15) {
+        Record.SetFloatValue(kStrandModulusCol, 0,
+                             Model.SIUnits() ? kStrandModulusSI : kStrandModulusEnglish);
+    } else {
+        Record.SetFloatValue(kStrandModulusCol, 0, In.ReadFloat());
+        if (words > 15)
+            Record.SetIntValue(kEquivalentElastoPlasticCol, 0, In.ReadInteger());
+    }
+}
+
 void ReadNonlinear(TWordReader& In, TModelFile& File, TGridTable& Sections, int Row) {
+    const int version = File.FormatVersion;
     ReadCells(In, Sections, Row, kNonlinearSummary);
-    if (In.CurrentLineWordCount() > 9)
-        ReadCells(In, Sections, Row, kNonlinearCapacities);
+    if (version >= 11) {
+        ReadCells(In, Sections, Row, kPerimeter);
+        if (In.CurrentLineWordCount() > 9)
+            ReadCells(In, Sections, Row, kNonlinearCapacities);
+    }
     TGridTable& record = RecordOf(Sections, Row);
     ReadCells(In, record, 0, kRecordLine4);
     ReadCells(In, record, 0, kRecordLine5);
     In.ReadLine();
     record.SetStringValue(kRecordShapeNameCol, 0, In.ReadLine());
-    ReadCountLine(In, record, kRecordLine7Head, kBarCountCol, kBarsCol, kRecordLine7Tail);
+    const TReinforcementLists lists = ReinforcementLists(version);
+    ReadCountLine(In, record, kRecordLine7Head, kBarCountCol, lists.BarsCol, kRecordLine7Tail);
     ReadCells(In, record, 0, kRecordLine8);
-    ReadRecordList(In, record, kBarCountCol, kBarsCol, kBarLine);
-    ReadCountLine(In, record, kRecordLine9Head, kStrandCountCol, kStrandsCol, kRecordLine9Tail);
-    ReadRecordList(In, record, kStrandCountCol, kStrandsCol, kBarLine);
+    ReadRecordList(In, record, kBarCountCol, lists.BarsCol, lists.Line);
+    ReadCountLine(In, record, kRecordLine9Head, kStrandCountCol, lists.StrandsCol,
+                  kRecordLine9Tail);
+    ReadRecordList(In, record, kStrandCountCol, lists.StrandsCol, lists.Line);
     ReadCountLine(In, record, {}, kThrustCountCol, kThrustsCol, kRecordLine10Tail);
     ReadRecordList(In, record, kThrustCountCol, kThrustsCol, kThrustLine);
     ReadCells(In, record, 0, kRecordLine11);
-    const int words = In.CurrentLineWordCount();
-    if (words < 15) {
-        record.SetFloatValue(kStrandModulusCol, 0,
-                             File.Model.SIUnits() ? kStrandModulusSI : kStrandModulusEnglish);
-    } else {
-        record.SetFloatValue(kStrandModulusCol, 0, In.ReadFloat());
-        if (words > 15)
-            record.SetIntValue(kEquivalentElastoPlasticCol, 0, In.ReadInteger());
+    // Version 10's line ends with the record's column 71.
+    if (version >= 11) {
+        ReadCells(In, record, 0, kRecordPrestress);
+        ReadStrandModulus(In, File.Model, record);
     }
     In.ReadLine();
 }
@@ -182,34 +226,49 @@ void ReadNonlinear(TWordReader& In, TModelFile& File, TGridTable& Sections, int 
 void WriteElastic(TInputFileWriter& Out, const TGridTable& Sections, int Row) {
     Out.BB(RowCells(Sections, Row, kElasticLine3));
     TInputFileWriter::TValues line4 = RowCells(Sections, Row, kElasticLine4Base);
+    AddCells(line4, Sections, Row, kPerimeter);
     AddCells(line4, Sections, Row, kElasticCapacities);
     AddCells(line4, Sections, Row, kElasticPoisson);
     AddCells(line4, Sections, Row, kTaperedFlag);
     Out.BB(line4);
     if (Sections.GetIntValue(kTaperedCol, Row) > 0) {
         Out.BB(RowCells(Sections, Row, kTaperedLine5));
-        Out.BB(RowCells(Sections, Row, kTaperedLine6));
+        TInputFileWriter::TValues line6 = RowCells(Sections, Row, kTaperedLine6);
+        AddCells(line6, Sections, Row, kTaperedBottomCapacities);
+        AddCells(line6, Sections, Row, kTaperedPoisson);
+        Out.BB(line6);
     }
-    Out.BB(RowCells(Sections, Row, kElasticLine7));
+    TInputFileWriter::TValues line7 = RowCells(Sections, Row, kElasticLine7);
+    AddCells(line7, Sections, Row, kRotation);
+    Out.BB(line7);
     Out.T(Sections.GetIntValue(1, Row) == kSteelShapeType
               ? Sections.GetStringValue(kSteelShapeNameCol, Row)
               : std::string("None"));
 }
 
-void ReadElastic(TWordReader& In, TGridTable& Sections, int Row) {
+void ReadElastic(TWordReader& In, int Version, TGridTable& Sections, int Row) {
     ReadCells(In, Sections, Row, kElasticLine3);
     ReadCells(In, Sections, Row, kElasticLine4Base);
-    const int words = In.CurrentLineWordCount();
-    if (words > 12)
-        ReadCells(In, Sections, Row, kElasticCapacities);
-    if (words > 15)
-        ReadCells(In, Sections, Row, kElasticPoisson);
+    if (Version >= 11) {
+        ReadCells(In, Sections, Row, kPerimeter);
+        const int words = In.CurrentLineWordCount();
+        if (words > 12)
+            ReadCells(In, Sections, Row, kElasticCapacities);
+        if (Version >= 12 && words > 15)
+            ReadCells(In, Sections, Row, kElasticPoisson);
+    }
     ReadCells(In, Sections, Row, kTaperedFlag);
     if (Sections.GetIntValue(kTaperedCol, Row) > 0) {
         ReadCells(In, Sections, Row, kTaperedLine5);
         ReadCells(In, Sections, Row, kTaperedLine6);
+        if (Version >= 11)
+            ReadCells(In, Sections, Row, kTaperedBottomCapacities);
+        if (Version >= 12)
+            ReadCells(In, Sections, Row, kTaperedPoisson);
     }
     ReadCells(In, Sections, Row, kElasticLine7);
+    if (Version >= 11)
+        ReadCells(In, Sections, Row, kRotation);
     In.ReadLine();
     Sections.SetStringValue(kSteelShapeNameCol, Row, In.ReadLine());
 }
@@ -245,7 +304,7 @@ void ReadPileCrossSections(TWordReader& In, TModelFile& File) {
         if (sections.GetIntValue(kNonlinearCol, row) != 0)
             ReadNonlinear(In, File, sections, row);
         else
-            ReadElastic(In, sections, row);
+            ReadElastic(In, File.FormatVersion, sections, row);
         AdjustSectionParams(row + 1);
     }
 }

@@ -192,8 +192,12 @@ void ReadEnvelope(TWordReader& In, const TEnvelope& e, TGridTable& envelopes,
     In.ReadLine();
 }
 
-TColumnList CaseOptionColumns(bool flexibleCap) {
-    TColumnList cols = ColumnRange(22, 29, {33, 34, kPushOverNumber, 45});
+// Line e of a load case. Version 11 added the push-over and soil-movement
+// options, version 12 the counts of the flexible cap's loads.
+TColumnList CaseOptionColumns(bool flexibleCap, int version) {
+    TColumnList cols = ColumnRange(22, 29, {33});
+    if (version >= 11)
+        cols.insert(cols.end(), {34, kPushOverNumber, 45});
     if (flexibleCap)
         for (const TCountedTable& counted : FlexibleCapLoads())
             cols.push_back(counted.CountCol);
@@ -205,7 +209,7 @@ void WriteLoadCase(TInputFileWriter& Out, const TGridTable& cases, int row, bool
     Out.BB(CellTexts(cases, row, ColumnRange(7, 10)));
     Out.B({cases.GetStringValue(kCaseName, row)});
     Out.BB(CellTexts(cases, row, ColumnRange(12, 18, {kSpecifiedDisp})));
-    Out.BB(CellTexts(cases, row, CaseOptionColumns(flexibleCap)));
+    Out.BB(CellTexts(cases, row, CaseOptionColumns(flexibleCap, kCurrentFormatVersion)));
     WriteOutputVars(Out, cases, kOutputVars, row, kCaseSwitches);
     WriteCountedTable(Out, cases, row, ConcentratedLoads());
     WriteCountedTable(Out, cases, row, DistributedLoads());
@@ -224,14 +228,17 @@ void WriteLoadCase(TInputFileWriter& Out, const TGridTable& cases, int row, bool
             WriteCountedTable(Out, cases, row, counted);
 }
 
-void ReadLoadCase(TWordReader& In, TGridTable& cases, int row, bool flexibleCap) {
+// Files before version 12 keep the status read; the upgrade to version 12
+// gives it its current meaning.
+void ReadLoadCase(TWordReader& In, TGridTable& cases, int row, bool flexibleCap, int version) {
     ReadCells(In, cases, row, ColumnRange(0, 6));
-    cases.SetIntValue(kCaseStatus, row, 0);
+    if (version >= 12)
+        cases.SetIntValue(kCaseStatus, row, 0);
     ReadCells(In, cases, row, ColumnRange(7, 10));
     In.ReadLine();
     cases.SetStringValue(kCaseName, row, TrimRight(In.ReadLine()));
     ReadCells(In, cases, row, ColumnRange(12, 18, {kSpecifiedDisp}));
-    ReadCells(In, cases, row, CaseOptionColumns(flexibleCap));
+    ReadCells(In, cases, row, CaseOptionColumns(flexibleCap, version));
     ReadOutputVars(In, cases, kOutputVars, row, kCaseSwitches);
     ReadCountedTable(In, cases, row, ConcentratedLoads());
     ReadCountedTable(In, cases, row, DistributedLoads());
@@ -242,9 +249,11 @@ void ReadLoadCase(TWordReader& In, TGridTable& cases, int row, bool flexibleCap)
             disp.SetRowCount(1);
         ReadCells(In, disp, 0, ColumnRange(0, 20));
     }
-    if (ReadFactors(In, cases, row, kPushOverFactors) > 0)
-        ReadCells(In, cases, row, ColumnRange(37, 44));
-    ReadCountedTable(In, cases, row, SoilMovements());
+    if (version >= 11) {
+        if (ReadFactors(In, cases, row, kPushOverFactors) > 0)
+            ReadCells(In, cases, row, ColumnRange(37, 44));
+        ReadCountedTable(In, cases, row, SoilMovements());
+    }
     if (flexibleCap)
         for (const TCountedTable& counted : FlexibleCapLoads())
             ReadCountedTable(In, cases, row, counted);
@@ -266,9 +275,10 @@ void WriteLoadComb(TInputFileWriter& Out, const TGridTable& combs, int row) {
         Out.BB(CellTexts(cases, caseRow, {0, 1}));
 }
 
-void ReadLoadComb(TWordReader& In, TGridTable& combs, int row) {
+void ReadLoadComb(TWordReader& In, TGridTable& combs, int row, int version) {
     ReadCells(In, combs, row, ColumnRange(0, 6));
-    combs.SetIntValue(kCombStatus, row, 0);
+    if (version >= 12)
+        combs.SetIntValue(kCombStatus, row, 0);
     ReadCells(In, combs, row, ColumnRange(7, 10));
     In.ReadLine();
     combs.SetStringValue(kCombName, row, TrimRight(In.ReadLine()));
@@ -305,8 +315,10 @@ void ReadLoadCases(TWordReader& In, TModelFile& File) {
     File.Tables.EnvelopesPrintTable->SetRowCount(2);
     ReadEnvelope(In, CasesEnvelope(m), *File.Tables.EnvelopesPrintTable, cases);
     cases.SetRowCount(m.NLCASES);
+    // Files before version 12 hold no loads of a flexible cap.
+    const bool flexibleCap = m.FLEXCAP > 0 && File.FormatVersion >= 12;
     for (int row = 0; row < m.NLCASES; ++row)
-        ReadLoadCase(In, cases, row, m.FLEXCAP > 0);
+        ReadLoadCase(In, cases, row, flexibleCap, File.FormatVersion);
 }
 
 void WriteLoadCombinations(TInputFileWriter& Out, TModelFile& File) {
@@ -322,5 +334,5 @@ void ReadLoadCombinations(TWordReader& In, TModelFile& File) {
     ReadEnvelope(In, CombsEnvelope(m), *File.Tables.EnvelopesPrintTable, combs);
     combs.SetRowCount(m.NLCOMBS);
     for (int row = 0; row < m.NLCOMBS; ++row)
-        ReadLoadComb(In, combs, row);
+        ReadLoadComb(In, combs, row, File.FormatVersion);
 }

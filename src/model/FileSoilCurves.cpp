@@ -8,6 +8,11 @@ namespace {
 using enum TCellForm;
 
 constexpr int kSoilTypeCount = 18;
+// The soil models of versions 8 to 11, in NewSoilLayer.
+constexpr int kOldSoilTypeCount = 14;
+// Property column 7 (the test type, the one choice column of every soil
+// model) has no value in files before version 12.
+constexpr int kTestTypeColumn = 7;
 
 constexpr TCellRun kDepthsLine[] = {{G8, 1, 2}};
 constexpr TCellRun kFirstReal[] = {{G8, 0, 0}};
@@ -25,13 +30,24 @@ void WriteSoilProperties(TInputFileWriter& Out, const TGridTable& Properties) {
         Out.BB(CellTexts(Properties, row, columns));
 }
 
+// The property column that value k of a row fills: files before version 12
+// skip the test type, so that all their values are reals.
+int PropertyColumn(int k, int Version) {
+    return Version >= 12 || k < kTestTypeColumn ? k : k + 1;
+}
+
 // A property row holds Values values, which must fit the layer's table.
-void ReadSoilProperties(TWordReader& In, TGridTable& Properties, int Rows, int Values) {
-    if (Values < 0 || Values > Properties.ColCount())
+void ReadSoilProperties(TWordReader& In, TGridTable& Properties, int Rows, int Values,
+                        int Version) {
+    int capacity = 0;
+    while (PropertyColumn(capacity, Version) < Properties.ColCount())
+        ++capacity;
+    if (Values < 0 || Values > capacity)
         In.RaiseInvalidValue("The soil layer's properties have " + std::to_string(Values) +
-                             " values a row; its soil model has " +
-                             std::to_string(Properties.ColCount()) + ".");
-    const TColumnList columns = ColumnRange(0, Values - 1);
+                             " values a row; its soil model has " + std::to_string(capacity) + ".");
+    TColumnList columns;
+    for (int k = 0; k < Values; ++k)
+        columns.push_back(PropertyColumn(k, Version));
     for (int row = 0; row < Rows; ++row)
         ReadCells(In, Properties, row, columns);
 }
@@ -201,26 +217,32 @@ void WriteSoilLayers(TInputFileWriter& Out, TModelFile& File) {
     }
 }
 
+// Up to version 11 the layers are kept in the old numbering of their own
+// table, which the upgrade to version 12 carries across.
 void ReadSoilLayers(TWordReader& In, TModelFile& File) {
     TGroupData& model = File.Model;
-    TGridTable& layers = *File.Tables.NewerSoilLayer;
+    const bool current = File.FormatVersion >= 12;
+    TGridTable& layers = current ? *File.Tables.NewerSoilLayer : *File.Tables.NewSoilLayer;
+    const int soilTypes = current ? kSoilTypeCount : kOldSoilTypeCount;
     model.NSOILLY = ReadTableRows(In, layers);
     In.ReadLine();
     for (int row = 0; row < model.NSOILLY; ++row) {
         In.ReadInteger(); // the index
         model.SOILTYPE = In.ReadInteger();
-        if (model.SOILTYPE < 1 || model.SOILTYPE > kSoilTypeCount)
+        if (model.SOILTYPE < 1 || model.SOILTYPE > soilTypes)
             In.RaiseInvalidValue("The soil type " + std::to_string(model.SOILTYPE) +
-                                 " is not one of 1 to " + std::to_string(kSoilTypeCount) + ".");
+                                 " is not one of 1 to " + std::to_string(soilTypes) + ".");
         // The choice of column 0 picks the kind of the layer's property table.
         layers.SetIntValue(0, row, model.SOILTYPE);
-        model.NEWSOILTYPE = TGroupData::GetNewSoilType(model.SOILTYPE);
-        layers.SetIntValue(0, row, model.NEWSOILTYPE);
+        if (current) {
+            model.NEWSOILTYPE = TGroupData::GetNewSoilType(model.SOILTYPE);
+            layers.SetIntValue(0, row, model.NEWSOILTYPE);
+        }
         ReadCells(In, layers, row, kDepthsLine);
         TGridTable& properties = *layers.GetDataValue(3, row);
         const int rows = ReadTableRows(In, properties);
         model.NVARSOIL = In.ReadInteger();
-        ReadSoilProperties(In, properties, rows, model.NVARSOIL);
+        ReadSoilProperties(In, properties, rows, model.NVARSOIL, File.FormatVersion);
     }
     FinishLine(In);
 }
@@ -342,11 +364,15 @@ void WriteUserMCCurves(TInputFileWriter& Out, TModelFile& File) {
     }
 }
 
+// Version 10 stored the sets in the one-sided form only, with the first set
+// right after the count.
 void ReadUserMCCurves(TWordReader& In, TModelFile& File) {
     TGroupData& model = File.Model;
+    const int version = File.FormatVersion;
     TGridTable& sets = UserMomentCurvatureSets(File);
     model.NEISETS = ReadRowCount(In, sets);
-    In.ReadLine();
+    if (version >= 11)
+        In.ReadLine();
     if (model.NEISETS <= 0)
         return;
     sets.SetRowCount(model.NEISETS);
@@ -360,6 +386,8 @@ void ReadUserMCCurves(TWordReader& In, TModelFile& File) {
         }
     }
     FinishLine(In);
+    if (version <= 10)
+        return;
     if (model.KSYMEI == 1)
         model.ConvertNLE4E1();
     else
@@ -374,12 +402,18 @@ void WriteGeneratedMCCurves(TInputFileWriter& Out, TModelFile& File) {
     WriteGeneratedCurves(Out, File.Model, GeneratedMC(File));
 }
 
+// Version 10 had the one-sided moment-curvature curves only.
 void ReadGeneratedMCCurves(TWordReader& In, TModelFile& File) {
     const int sections = File.Model.NSECTPR;
-    for (TGridTable* table : {File.Tables.NonLinearEI3, File.Tables.NonLinearEI2,
-                              File.Tables.NonLinearEI3_EP, File.Tables.NonLinearEI2_EP})
-        table->SetRowCount(sections);
+    const int version = File.FormatVersion;
+    File.Tables.NonLinearEI2->SetRowCount(sections);
+    if (version >= 11)
+        for (TGridTable* table :
+             {File.Tables.NonLinearEI3, File.Tables.NonLinearEI3_EP, File.Tables.NonLinearEI2_EP})
+            table->SetRowCount(sections);
     ReadGeneratedCurves(In, File.Model, GeneratedMC(File));
+    if (version <= 10)
+        return;
     if (File.Model.KSYMEI == 1)
         File.Model.ConvertNLE3E2();
     else

@@ -69,7 +69,9 @@ public:
     // Modulus and nonlinear-EI sets from the segments into the cross sections
     // (a section is copied where segments sharing it need other values), and
     // the 3-D pile heads with the section rotation. A segment that names no
-    // cross section raises EInOutError before anything is changed.
+    // cross section, or copies beyond the rows Sections holds, raise
+    // EInOutError before anything but the sections' agreement with their
+    // definitions is changed.
     void ConvertToVersion10();
     // The new cross-section columns with the bar and strand tables, the
     // two-sided moment-curvature tables, the number of user sets, the single

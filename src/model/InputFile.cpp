@@ -11,7 +11,8 @@ namespace {
 
 // One section of the current input file: its header line, the condition under
 // which it is present (evaluated on the model as it stands when the section is
-// due, for the writer and the reader alike) and its value lines.
+// due, for the writer and the reader alike, and on the format version of a
+// file being read) and its value lines.
 struct TSection {
     const char* Header;
     bool (*Present)(const TModelFile& File);
@@ -23,6 +24,12 @@ bool Always(const TModelFile&) {
     return true;
 }
 
+// Version 10 wrote the user's moment-curvature sets only when it had some: the
+// analysis parameters have then given NonLinearEI1 rows.
+bool UserMCCurvesPresent(const TModelFile& File) {
+    return File.FormatVersion >= 11 || File.Tables.NonLinearEI1->RowCount() > 0;
+}
+
 std::span<const TSection> Sections() {
     static const TSection sections[] = {
         {"* Analysis Parameters", Always, WriteAnalysisParameters, ReadAnalysisParameters},
@@ -30,7 +37,8 @@ std::span<const TSection> Sections() {
         {"* Load Cases", Always, WriteLoadCases, ReadLoadCases},
         {"* Load Combinations", Always, WriteLoadCombinations, ReadLoadCombinations},
         {"* Distributed Load Sets", Always, WriteDistributedLoadSets, ReadDistributedLoadSets},
-        {"* Soil Movement Sets", Always, WriteSoilMovementSets, ReadSoilMovementSets},
+        {"* Soil Movement Sets", [](const TModelFile& f) { return f.FormatVersion >= 11; },
+         WriteSoilMovementSets, ReadSoilMovementSets},
         {"* Pile Group Configuration", Always, WritePileGroupConfiguration,
          ReadPileGroupConfiguration},
         {"* Pile Properties", Always, WritePileProperties, ReadPileProperties},
@@ -47,11 +55,12 @@ std::span<const TSection> Sections() {
          WriteUserLDCurves, ReadUserLDCurves},
         {"* User defined TR curves", [](const TModelFile& f) { return f.Model.KTM == 1; },
          WriteUserTRCurves, ReadUserTRCurves},
-        {"* User defined MC curves", Always, WriteUserMCCurves, ReadUserMCCurves},
+        {"* User defined MC curves", UserMCCurvesPresent, WriteUserMCCurves, ReadUserMCCurves},
         {"* Internally Generated MC curves",
          [](const TModelFile& f) { return f.Model.NSECTPR > 0; }, WriteGeneratedMCCurves,
          ReadGeneratedMCCurves},
-        {kElastoPlasticHeader, [](const TModelFile& f) { return f.Model.NSECTPR > 0; },
+        {kElastoPlasticHeader,
+         [](const TModelFile& f) { return f.FormatVersion >= 11 && f.Model.NSECTPR > 0; },
          WriteGeneratedEPCurves, ReadGeneratedEPCurves},
         {"* Reduction Factor for Lateral Loads along Depth",
          [](const TModelFile& f) { return f.Model.IFAD == 1; }, WriteReductionFactorsAlongDepth,
@@ -61,7 +70,9 @@ std::span<const TSection> Sections() {
         {"* Information for Soil Response",
          [](const TModelFile& f) { return f.Model.KodeSoilR == 1; }, WriteSoilResponseInformation,
          ReadSoilResponseInformation},
-        {"* Sets Data", Always, WriteSetsAndFlexCap, ReadSetsAndFlexCap},
+        // Files before version 12 end with the soil response.
+        {"* Sets Data", [](const TModelFile& f) { return f.FormatVersion >= 12; },
+         WriteSetsAndFlexCap, ReadSetsAndFlexCap},
     };
     return sections;
 }
@@ -117,6 +128,27 @@ void TGroupData::Save() {
     MainServices().SetDataChanged(false);
 }
 
+bool ReadInputSections(TWordReader& In, TModelFile& File) {
+    try {
+        for (const TSection& section : Sections()) {
+            if (!section.Present(File))
+                continue;
+            if (section.Header == kElastoPlasticHeader && !ElastoPlasticSectionFollows(In))
+                continue;
+            PassSectionHeader(In);
+            section.Read(In, File);
+        }
+    } catch (const EInOutError& error) {
+        ShowInformation(error.Message());
+        return false;
+    }
+    return true;
+}
+
+void ShowVersionNotRecognized(const std::string& Tag) {
+    ShowInformation("Version (" + Tag + ") in input file is not recognized");
+}
+
 void TGroupData::ReadVersion12(TWordReader& Reader) {
     TModelFile file{*this, MainTables()};
     for (TGridTable* sets : {file.Tables.PIleSets2, file.Tables.NOdeSets2, file.Tables.ElemSets2,
@@ -125,19 +157,9 @@ void TGroupData::ReadVersion12(TWordReader& Reader) {
         sets->SetStringValue(0, 0, "ALL");
     }
     if (!CheckVersion11(Version) && !CheckVersion12(Version)) {
-        ShowInformation("Version (" + Version + ") in input file is not recognized");
+        ShowVersionNotRecognized(Version);
         return;
     }
-    try {
-        for (const TSection& section : Sections()) {
-            if (!section.Present(file))
-                continue;
-            if (section.Header == kElastoPlasticHeader && !ElastoPlasticSectionFollows(Reader))
-                continue;
-            PassSectionHeader(Reader);
-            section.Read(Reader, file);
-        }
-    } catch (const EInOutError& error) {
-        ShowInformation(error.Message());
-    }
+    // The last section marks the file as read completely.
+    ReadInputSections(Reader, file);
 }

@@ -13,10 +13,26 @@
 // The header of the section that older files of version 12 do not have.
 extern const char* const kElastoPlasticHeader;
 
+// The model and its tables as one file holds them. The readers of the older
+// formats (versions 10 and 11) are the current section readers told the
+// version of the file: each difference of an older format is a condition on
+// FormatVersion at its place. The writer always writes the current format.
+inline constexpr int kCurrentFormatVersion = 12;
+
 struct TModelFile {
     TGroupData& Model;
     TMainTables& Tables;
+    int FormatVersion = kCurrentFormatVersion;
 };
+
+// Reads the sections that a file of File's format version holds, from the
+// first header on (the reader stands on line 2 after the version tag). A
+// word-reader error is shown and ends the reading, keeping what was read.
+// True when every section was read.
+bool ReadInputSections(TWordReader& In, TModelFile& File);
+
+// The message of a reader that does not accept the version tag.
+void ShowVersionNotRecognized(const std::string& Tag);
 
 void WriteAnalysisParameters(TInputFileWriter& Out, TModelFile& File);
 void ReadAnalysisParameters(TWordReader& In, TModelFile& File);

@@ -21,11 +21,12 @@ std::vector<std::string> TSectionFixture::Written(TSectionWriter Write) {
 }
 
 std::vector<std::string> TSectionFixture::Read(TSectionReader Read,
-                                               const std::vector<std::string>& Lines) {
+                                               const std::vector<std::string>& Lines,
+                                               int FormatVersion) {
     const std::string path = fDir.File("section.txt");
     WriteFileLines(path, Lines);
     TWordReader in(path);
-    TModelFile file = File();
+    TModelFile file{*fModel, MainTables(), FormatVersion};
     Read(in, file);
     std::vector<std::string> rest;
     while (!in.Eof())

@@ -31,9 +31,11 @@ public:
 
     // The lines Write writes.
     std::vector<std::string> Written(TSectionWriter Write);
-    // Reads Lines with Read; the word reader is left where Read left it and
-    // what remains of the file is returned, line by line.
-    std::vector<std::string> Read(TSectionReader Read, const std::vector<std::string>& Lines);
+    // Reads Lines with Read as a file of FormatVersion holds them; the word
+    // reader is left where Read left it and what remains of the file is
+    // returned, line by line.
+    std::vector<std::string> Read(TSectionReader Read, const std::vector<std::string>& Lines,
+                                  int FormatVersion = kCurrentFormatVersion);
     // The tables reset as for a new model, the model's fields kept.
     void ResetTables();
 

@@ -183,4 +183,52 @@ TEST_F(UpgradeToVersion10, PileHeadsGainTheSectionRotation) {
     EXPECT_EQ(Model->IEXTEND + Model->IBATT + Model->IGENLD + Model->IFADIAM, 0);
 }
 
+// The copies must fit the table, which the reader of the saved file checks:
+// a model that needs more sections is refused before anything changes.
+TEST_F(UpgradeToVersion10, CopiesBeyondTheTableAreInvalidData) {
+    constexpr int kSegmentsEach = 20;
+    for (int properties : {5, 6}) {
+        SCOPED_TRACE(properties);
+        SetUp();
+        Model->IEXTEND = 1;
+        Segments({"Pile"}, {});
+        Model->NPILEPR = properties;
+        T.PileType->SetRowCount(properties);
+        // Every segment with a modulus of its own: one section each.
+        for (int r = 0; r < properties; ++r) {
+            TGridTable& segments = Nested(*T.PileType, 0, r);
+            segments.SetRowCount(kSegmentsEach);
+            for (int q = 0; q < kSegmentsEach; ++q) {
+                segments.SetIntValue(2, q, 1);
+                segments.SetFloatValue(3, q, 1000.0 * (r * kSegmentsEach + q + 1));
+            }
+        }
+        const int needed = properties * kSegmentsEach;
+        ASSERT_EQ(T.Sections->MaxRows(), 100);
+        if (needed <= T.Sections->MaxRows()) {
+            Model->ConvertToVersion10();
+            EXPECT_EQ(T.Sections->RowCount(), needed);
+            EXPECT_EQ(Model->NSECTPR, needed);
+            EXPECT_EQ(Nested(*T.PileType, 0, properties - 1).GetIntValue(2, kSegmentsEach - 1),
+                      needed);
+            continue;
+        }
+        try {
+            Model->ConvertToVersion10();
+            ADD_FAILURE() << "no error";
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(
+                error.Message(),
+                "The segments of the pile properties need 120 cross sections, more than the 100 "
+                "a model can hold:\ra cross section is copied for each other modulus or "
+                "nonlinear-EI set that its segments give it.");
+        }
+        EXPECT_EQ(Model->IEXTEND, 1);
+        EXPECT_EQ(T.Sections->RowCount(), 1);
+        EXPECT_EQ(Model->NSECTPR, 1);
+        EXPECT_EQ(T.Sections->GetFloatValue(kYoung, 0), 29000000);
+        EXPECT_EQ(Nested(*T.PileType, 0, 1).GetIntValue(2, 3), 1);
+    }
+}
+
 } // namespace
