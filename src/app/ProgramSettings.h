@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/RecentFiles.h"
+
 #include <string>
 
 // The user's settings that the main window keeps while the program runs: the
 // program defaults of the analysis control options that every new load case
-// and combination receives, the units of a new model, the working folder and
-// the main window's placement. Each field starts at its default.
+// and combination receives, the units of a new model, the working folder, the
+// recent input files and the main window's placement. Each field starts at its default.
 struct TProgramSettings {
     // Control-option defaults.
     int DefNumProcs = 0; // processors given to the engine; 0 lets the program choose
@@ -39,4 +41,5 @@ struct TProgramSettings {
 
     // The working folder: where the open and save dialogs start.
     std::string CurDir;
+    TRecentFiles RecentFiles;
 };

@@ -1,10 +1,12 @@
 #include "app/ui/MainForm.h"
 
+#include "app/ModelFileNames.h"
 #include "app/ui/Application.h"
 #include "app/ui/FileDialogs.h"
 #include "app/ui/MainStatusBar.h"
 #include "model/GrpData.h"
 #include "model/ModelTables.h"
+#include "platform/ui/QtText.h"
 #include "tables/MainTables.h"
 #include "tables/ui/TableFormFactory.h"
 
@@ -32,6 +34,7 @@ TMainForm::TMainForm(QWidget* parent)
     fMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     fMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(fMdiArea);
+    setAcceptDrops(true);
     setStatusBar(fStatusBar);
     resize(1024, 720);
     // Modeless table editors open as child windows of the document area.
@@ -77,7 +80,10 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 void TMainForm::FormShow() {
     ReadRegister();
+    // A new model first, so that one exists whatever becomes of the file.
     OpenNewFile();
+    if (!fArguments.isEmpty())
+        OpenFileName(CommandLineFileName(FromQString(fArguments.first())), false);
     EnableAllButtons();
 }
 

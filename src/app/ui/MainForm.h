@@ -5,9 +5,12 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <array>
+#include <string>
 
 class IFileDialogs;
 class QMdiArea;
+class QAction;
 class QMenu;
 class TMainStatusBar;
 class TMainTables;
@@ -66,11 +69,27 @@ public:
 
     // ---- File commands ----
     void FileNewClick();
+    void FileOpenClick();
     void FileSaveClick();
     void FileSaveAsClick();
     void FileExitClick();
     // Replaces the model with a new empty one.
     void OpenNewFile();
+    // Opens an input file: a missing file or a refused version tag is shown
+    // and the current model stays; otherwise the model is read from the file
+    // (dialogopen: the kind of file is the open dialog's file type, else its
+    // extension's) and the file goes to the top of the recent files. The name
+    // is taken by value: it may be the model's own, which the model goes with.
+    void OpenFileName(std::string filename, bool dialogopen);
+    // Fills the recent-file items each time the File menu drops down.
+    void FileMenuClick();
+    // The recent-file item of list entry index was chosen.
+    void MyFilePopupHandler(int index);
+    // Puts a file at the top of the recent files and writes the settings.
+    void UpdatePrevFile(const std::string& newfile);
+    // Files dropped on the window: the model of the first one opens.
+    void FilesDropped(const QStringList& names);
+    QAction* RecentFileItem(int index) const { return fRecentFileItems.at(index); }
     // The save question before the model is dropped: true when the caller may
     // go on (nothing changed, No, or Yes and the model was saved).
     bool ConfirmAction();
@@ -142,6 +161,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
@@ -156,17 +177,30 @@ private:
     // Writes the model to its file; false, with the error shown, when it
     // could not be written (the file and the changed flag stay).
     bool SaveModel();
+    // Deletes the result files of the model's name (never the input file).
+    void DeleteResultFiles() const;
+    // Reads the model from the file; on an error that the reader does not
+    // handle itself the error is shown and the model is a new one.
+    bool ReadModel(const std::string& filename, int TorviPrev);
 
     // Calls into the toolbar, the results reading, the 3D view and the result
     // graphs, which do not exist yet: they do nothing.
     void EnableAllButtons() {}
     void InitGraphs() {}
     void Close3DView() { V3DExists = false; }
+    void Open3DView(bool /*kodecirc*/) {}
     void EnableFileToolButtons() {}
+    void EnableCapToolButtons() {}
+    void ReadResultsOnDisk() {}
+    void UpdateCapData() {}
 
     QMdiArea* fMdiArea;
     TMainStatusBar* fStatusBar;
     QMenu* fFileMenu = nullptr;
+    std::array<QAction*, TRecentFiles::NumberMaxPrevFile> fRecentFileItems{};
+    QAction* fRecentFilesEnd = nullptr;
+    // The file type chosen in the open dialog (1 to 8).
+    int fOpenFileTypeIndex = 1;
     IFileDialogs* fFileDialogs;
     IMainServices* fPreviousServices;
     QStringList fArguments;

@@ -1,6 +1,7 @@
-// The file commands of the main window: new model, save, save as and the
-// save question.
+// The file commands of the main window: new model, open, save, save as and
+// the save question.
 #include "app/ModelFileNames.h"
+#include "app/VersionCheck.h"
 #include "app/ui/FileDialogs.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MainStatusBar.h"
@@ -11,27 +12,33 @@
 #include "platform/Messages.h"
 #include "platform/ui/QtText.h"
 
-#include <QAction>
-#include <QKeySequence>
-#include <QMenu>
-#include <QMenuBar>
+#include <QApplication>
+#include <filesystem>
 
-void TMainForm::CreateFileMenu() {
-    fFileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    fFileMenu->setObjectName(QStringLiteral("FileMenu"));
-    auto add = [this](const char* name, const QString& caption, auto handler) {
-        QAction* action = fFileMenu->addAction(caption, this, handler);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    add("FileNew", QStringLiteral("&New"), &TMainForm::FileNewClick)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    add("FileSave", QStringLiteral("&Save"), &TMainForm::FileSaveClick)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    add("FileSaveAs", QStringLiteral("Save &As..."), &TMainForm::FileSaveAsClick);
-    fFileMenu->addSeparator()->setObjectName(QStringLiteral("N14"));
-    add("FileExit", QStringLiteral("E&xit"), &TMainForm::FileExitClick);
+namespace {
+
+// The hourglass while a file is read, restored however the reading ends.
+class TBusyCursor {
+public:
+    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+bool FileExists(const std::string& name) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(name, error);
 }
+
+// The folder of the file as a full name.
+std::string AbsoluteFolder(const std::string& name) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(name, error);
+    return error ? ExtractFileDir(name) : full.parent_path().string();
+}
+
+} // namespace
 
 void TMainForm::SetCaption() {
     const std::string name = GroupData ? GetDisplayName(GroupData->FileName) : std::string();
@@ -82,6 +89,85 @@ void TMainForm::OpenNewFile() {
     EnableFileToolButtons();
 }
 
+void TMainForm::FileOpenClick() {
+    if (!ConfirmAction())
+        return;
+    const IFileDialogs::TOpenChoice choice =
+        fFileDialogs->AskOpenFile(this, ToQString(Settings.CurDir));
+    if (choice.FileName.isEmpty())
+        return;
+    fOpenFileTypeIndex = choice.FileTypeIndex;
+    OpenFileName(FromQString(choice.FileName), true);
+}
+
+bool TMainForm::ReadModel(const std::string& filename, int TorviPrev) {
+    try {
+        GroupData = TGroupData::CreateFromFile(filename, TorviPrev);
+        return true;
+    } catch (const Exception& error) {
+        ShowInformation(error.Message());
+    } catch (const std::exception& error) {
+        ShowInformation(error.what());
+    }
+    // The previous model is gone with the tables it was in: a new one.
+    OpenNewFile();
+    return false;
+}
+
+void TMainForm::OpenFileName(std::string filename, bool dialogopen) {
+    InitStatusBar();
+    CurrentCaseComb = 1;
+    CurrentEnvelope = 0;
+    CurrentLoadCase = 1;
+    CurrentStepPush = 0;
+    if (!FileExists(filename)) {
+        ShowInformation("Input file :" + filename + " does not exist. Please check");
+        return;
+    }
+    std::string msg;
+    if (!CheckVersioninFile(filename, msg)) {
+        ShowInformation(msg);
+        return;
+    }
+    fStatusBar->SetPanelText(0, QString());
+    fStatusBar->SetPanelText(1, QStringLiteral("Reading File"));
+    fStatusBar->SetPanelText(2, QStringLiteral("Please wait....."));
+    fStatusBar->repaint();
+    {
+        TBusyCursor busy;
+        GroupData.reset();
+        Settings.CurDir = AbsoluteFolder(filename);
+        const int TorviPrev = dialogopen ? fOpenFileTypeIndex : TorviPrevOfFileName(filename);
+        if (!ReadModel(filename, TorviPrev))
+            return;
+        EnableCapToolButtons();
+        GroupData->GetFilenames();
+        SetCaption();
+        InitGraphs();
+        SomeResults = ShowResults = ShowCapResults = ShowNodeRes = ShowElemRes = ShowBeamRes =
+            false;
+        ShowAxialLD = ShowStiff = ShowFlexi = ShowPush = ShowOutput = ShowOutputPush = false;
+        ShowBend = ShowGener = ShowUser = ShowAnyOutput = ShowAnyOutputPush = false;
+        ReadResultsOnDisk();
+        Open3DView(GroupData->KCAPRECT == 0);
+        EnableAllButtons();
+        UpdatePrevFile(GroupData->FileName);
+        UpdateCapData();
+        EnableFileToolButtons();
+        PileGroup2DTableVisibility();
+        PileGroup3DTableVisibility();
+        PileSectTableVisibility();
+        EnableAllButtons();
+    }
+    if (!ShowResults) {
+        fStatusBar->SetPanelText(0, QString());
+        fStatusBar->SetPanelText(1, QStringLiteral("File has been read"));
+        fStatusBar->SetPanelText(2, QString());
+    }
+    fStatusBar->repaint();
+    Settings.DefSIUnits = GroupData->SIUnits() ? 2 : 1;
+}
+
 bool TMainForm::SaveModel() {
     try {
         GroupData->Save();
@@ -98,6 +184,20 @@ void TMainForm::FileSaveClick() {
             filesaved = true;
     } else {
         FileSaveAsClick();
+    }
+}
+
+void TMainForm::DeleteResultFiles() const {
+    const TGroupData& model = *GroupData;
+    for (const std::string* name :
+         {&model.FileNameOutp, &model.FileNameSumm, &model.FileNamePlot, &model.FileNameNote,
+          &model.FileNameStat, &model.FileNameAllP}) {
+        // A name chosen with another extension can make a companion name
+        // that of the input file just written.
+        if (*name == model.FileName)
+            continue;
+        std::error_code ignored;
+        std::filesystem::remove(*name, ignored);
     }
 }
 
@@ -118,7 +218,13 @@ void TMainForm::FileSaveAsClick() {
         return;
     }
     GroupData->GetFilenames();
+    DeleteResultFiles();
+    OpenFileName(GroupData->FileName, false);
     filesaved = true;
+    EnableFileToolButtons();
+    SomeResults = ShowResults = ShowCapResults = ShowElemRes = ShowBeamRes = ShowAxialLD = false;
+    ShowAnyOutput = ShowAnyOutputPush = false;
+    EnableAllButtons();
 }
 
 void TMainForm::FileExitClick() {
