@@ -11,6 +11,7 @@
 #include "tables/MainTables.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -75,6 +76,14 @@ private slots:
         QCOMPARE(form.MdiArea()->subWindowList().size(), 0);
         QVERIFY(form.menuBar()->actions().size() >= 1);
         QVERIFY(shown.Messages.Texts().empty());
+    }
+
+    void theReleaseDateInTheUsersLongFormat() {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const QString date = GetReleaseDate();
+        QLocale::setDefault(previous);
+        QVERIFY2(date.contains(QStringLiteral("15 November 2023")), qPrintable(date));
     }
 
     void statusBarHasFourPanels() {
