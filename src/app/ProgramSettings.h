@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RecentFiles.h"
+#include "platform/Exception.h"
 
 #include <string>
 
@@ -43,3 +44,52 @@ struct TProgramSettings {
     std::string CurDir;
     TRecentFiles RecentFiles;
 };
+
+// A per-user store of named values under the program's key (integers, texts
+// and 8-byte binary reals).
+class ISettingsStore {
+public:
+    virtual ~ISettingsStore() = default;
+    virtual bool KeyExists() const = 0;
+    virtual bool ValueExists(const std::string& name) const = 0;
+    // Each raises ESettingsError when the stored value is not of its kind.
+    virtual int ReadInteger(const std::string& name) const = 0;
+    // A missing value reads as the empty text.
+    virtual std::string ReadString(const std::string& name) const = 0;
+    virtual double ReadBinaryDouble(const std::string& name) const = 0;
+    virtual void WriteInteger(const std::string& name, int value) = 0;
+    virtual void WriteString(const std::string& name, const std::string& value) = 0;
+    virtual void WriteBinaryDouble(const std::string& name, double value) = 0;
+};
+
+// A stored value that cannot be taken as what it should be.
+class ESettingsError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Fills every setting from the store, a missing value giving its default. A
+// window placement is taken only when it is stored completely. When the key
+// does not exist (the first run) every value is its default and CurDir is
+// programFolder with a trailing separator; the result is then false. A value
+// that cannot be read resets every setting to its default, the working
+// folder keeping what was read of it. The tolerances are texts in the
+// user's decimal separator.
+bool ReadProgramSettings(const ISettingsStore& store, TProgramSettings& settings,
+                         const std::string& programFolder);
+// Writes every setting; the tolerance texts are formatted anew and kept in
+// their text fields.
+void WriteProgramSettings(ISettingsStore& store, TProgramSettings& settings);
+
+// A rectangle of the screen in pixels.
+struct TScreenRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// Moves, and shrinks where it is larger, a window rectangle so that it lies
+// on the desktop.
+void CheckFormIsEntireVisible(int& BoundLeft, int& BoundTop, int& BoundWidth, int& BoundHeight,
+                              const TScreenRect& desktop);

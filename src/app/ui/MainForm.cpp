@@ -110,10 +110,6 @@ void TMainForm::FormClose() {
     UpdateRegister();
 }
 
-void TMainForm::ReadRegister() {}
-
-void TMainForm::UpdateRegister() {}
-
 void TMainForm::HideAll() {
     for (QMdiSubWindow* child : fMdiArea->subWindowList())
         child->close();

@@ -174,6 +174,8 @@ private:
     // it closes.
     void ReadRegister();
     void UpdateRegister();
+    // The stored placement, fitted on the desktop, when one is stored.
+    void ApplyWindowPlacement();
     // Writes the model to its file; false, with the error shown, when it
     // could not be written (the file and the changed flag stay).
     bool SaveModel();
