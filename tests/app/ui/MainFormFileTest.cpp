@@ -78,6 +78,9 @@ private slots:
         InitialiseApplication(*qApp);
     }
 
+    // Each test starts as the program's first run.
+    void init() { fSettings->Clear(); }
+
     void openingShowsTheModelInTheCaption() {
         TModels models;
         TShownForm shown;

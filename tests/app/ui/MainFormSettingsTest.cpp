@@ -64,11 +64,8 @@ private slots:
         InitialiseApplication(*qApp);
     }
 
-    void init() {
-        QSettings settings = StoredSettings();
-        settings.clear();
-        settings.sync();
-    }
+    // Each test starts as the program's first run.
+    void init() { fSettings->Clear(); }
 
     void theSettingsAreKeptInTheTestsFolder() {
         QVERIFY(TRegistrySettings().FileName().startsWith(fSettings->Folder()));

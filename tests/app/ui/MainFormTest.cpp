@@ -62,6 +62,9 @@ private slots:
         InitialiseApplication(*qApp);
     }
 
+    // Each test starts as the program's first run.
+    void init() { fSettings->Clear(); }
+
     void startsWithANewModel() {
         TShownForm shown;
         TMainForm& form = shown.Form;

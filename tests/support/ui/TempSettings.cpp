@@ -9,3 +9,10 @@ TTempSettings::TTempSettings() {
         for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(format, scope, fDir.path());
 }
+
+void TTempSettings::Clear() {
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Halvex"),
+                       QStringLiteral("Torvi"));
+    settings.clear();
+    settings.sync();
+}

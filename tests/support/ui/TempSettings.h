@@ -9,6 +9,8 @@ class TTempSettings {
 public:
     TTempSettings();
     QString Folder() const { return fDir.path(); }
+    // Removes every setting the program stored, as before its first run.
+    void Clear();
 
 private:
     QTemporaryDir fDir;
