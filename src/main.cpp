@@ -9,13 +9,18 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     InitialiseApplication(application);
 
-    TMainForm mainForm;
     TQtMessageSink messages;
-    messages.SetMainWindow(&mainForm);
     SetMessageSink(&messages);
-
-    mainForm.show();
-    const int result = application.exec();
+    int result = 0;
+    {
+        TMainForm mainForm;
+        messages.SetMainWindow(&mainForm);
+        QStringList arguments = application.arguments();
+        arguments.removeFirst();
+        mainForm.SetCommandLineArguments(arguments);
+        mainForm.show();
+        result = application.exec();
+    }
     SetMessageSink(nullptr);
     return result;
 }

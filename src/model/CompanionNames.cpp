@@ -1,4 +1,5 @@
 #include "model/GrpData.h"
+#include "platform/TextFile.h"
 
 #include <string_view>
 
@@ -37,18 +38,6 @@ constexpr TCompanion SlabCompanions[] = {
     {&TGroupData::FileSlabTmp2, "2"}, {&TGroupData::FileSlabTmp3, "3"},
     {&TGroupData::FileSlabTmp4, "4"},
 };
-
-// The text without its last `count` characters (all of it when shorter).
-// Characters, not bytes: a multi-byte UTF-8 character is never split.
-std::string_view DropLastCharacters(std::string_view text, int count) {
-    std::size_t end = text.size();
-    for (; count > 0 && end > 0; --count) {
-        --end;
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            --end;
-    }
-    return text.substr(0, end);
-}
 
 } // namespace
 

@@ -6,6 +6,10 @@
 class TGridTable;
 class TWordReader;
 
+// The file name of a new model, without a folder: the model has not been
+// saved yet.
+inline constexpr char NewModelFileName[] = "NewGroup.tv12d";
+
 // The scalar part of the model: option codes, pile-cap data, row counts of the
 // main tables, companion file names, title and version tag, and the units
 // system. The tabular part is the main window's tables; the two together form

@@ -5,7 +5,6 @@
 namespace {
 
 const char* const NewModelTitle = "New Group";
-const char* const NewModelFileName = "NewGroup.tv12d";
 
 } // namespace
 

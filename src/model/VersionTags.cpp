@@ -5,8 +5,16 @@
 
 namespace {
 
+constexpr std::string_view ProgramName = "Torvi";
 constexpr std::string_view ProgramShortNameUpper = "TORVI";
+constexpr std::string_view ProgramVersionRelease = "2022.12";
 constexpr std::string_view ProgramVersionUpdate = "2022.12.6";
+// Month/day/two-digit year.
+constexpr std::string_view ProgramReleaseDate = "11/15/23";
+
+int TwoDigits(std::string_view text, std::size_t at) {
+    return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
 
 // The tag is prefix + n for one n of first to last, written as a plain number.
 bool IsTagInRange(std::string_view tag, std::string_view prefix, int first, int last) {
@@ -42,8 +50,52 @@ constexpr TFamilyTag FamilyTags[] = {
 
 } // namespace
 
+std::string GetVersionRelease() {
+    return std::string(ProgramVersionRelease);
+}
+
+std::string GetVersionUpdate() {
+    return std::string(ProgramVersionUpdate);
+}
+
+std::string GetVersionUpdateName() {
+    return GetVersionUpdate();
+}
+
+std::string GetProgramVersionUpdate() {
+    return std::string(ProgramName) + " " + GetVersionUpdate();
+}
+
+std::string GetProgramVersionUpdateName() {
+    return GetProgramVersionUpdate();
+}
+
 std::string GetProgramVersionUpdateUpper() {
-    return std::string(ProgramShortNameUpper) + std::string(ProgramVersionUpdate);
+    return std::string(ProgramShortNameUpper) + GetVersionUpdate();
+}
+
+std::string GetProgramVersionUpdateUpper2() {
+    return std::string(ProgramShortNameUpper) + ";" + GetVersionUpdate();
+}
+
+std::string GetProgramVersionReleaseUpper() {
+    return std::string(ProgramShortNameUpper) + GetVersionRelease();
+}
+
+std::string GetProgramVersionUpdateReleaseUpper() {
+    return std::string(ProgramShortNameUpper) + GetVersionUpdate();
+}
+
+TReleaseDate GetReleaseDateParts() {
+    return {2000 + TwoDigits(ProgramReleaseDate, 6), TwoDigits(ProgramReleaseDate, 0),
+            TwoDigits(ProgramReleaseDate, 3)};
+}
+
+bool CheckPreviousVersion7(std::string_view tag) {
+    for (std::string_view known : {"TORVI5_FC", "TORVI6", "TORVI6.01", "TORVI6.02", "TORVI6.03"})
+        if (tag == known)
+            return true;
+    return false;
 }
 
 bool CheckVersion7(std::string_view tag) {

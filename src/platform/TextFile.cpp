@@ -133,6 +133,16 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
+std::string_view DropLastCharacters(std::string_view text, int count) {
+    std::size_t end = text.size();
+    for (; count > 0 && end > 0; --count) {
+        --end;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+    }
+    return text.substr(0, end);
+}
+
 TTextFileWriter::TTextFileWriter(std::string path) : fPath(std::move(path)) {}
 
 void TTextFileWriter::WriteLine(std::string_view line) {

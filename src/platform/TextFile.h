@@ -22,6 +22,10 @@ std::string ReadTextFile(const std::string& path);
 // break is kept, a break at the very end makes no empty last line.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// The text without its last `count` characters (all of it when shorter).
+// Characters, not bytes: a multi-byte UTF-8 character is never split.
+std::string_view DropLastCharacters(std::string_view text, int count);
+
 // Writes a Windows-1252 text file with CR LF after every line. The lines are
 // gathered and go to a temporary file next to the target, which replaces the
 // target only when the whole file has been written (Commit), so a failed save

@@ -15,6 +15,12 @@ struct TTagCase {
 
 TEST(VersionTags, EachCheckAcceptsExactlyItsTags) {
     const TTagCase cases[] = {
+        {CheckPreviousVersion7, "<7", "TORVI5_FC", true},
+        {CheckPreviousVersion7, "<7", "TORVI6", true},
+        {CheckPreviousVersion7, "<7", "TORVI6.03", true},
+        {CheckPreviousVersion7, "<7", "TORVI6.04", false},
+        {CheckPreviousVersion7, "<7", "TORVI5", false},
+        {CheckPreviousVersion7, "<7", "TORVI6 ", false},
         {CheckVersion7, "7", "TORVI7.0.1", true},
         {CheckVersion7, "7", "TORVI7.0.24", true},
         {CheckVersion7, "7", "TORVI7.0.25", false},
@@ -66,6 +72,21 @@ TEST(VersionTags, SavedFilesCarryTheCurrentTag) {
     EXPECT_EQ(GetProgramVersionUpdateUpper(), "TORVI2022.12.6");
     EXPECT_TRUE(CheckVersion12(GetProgramVersionUpdateUpper()));
     EXPECT_EQ(VersionFamilyOf(GetProgramVersionUpdateUpper()), TVersionFamily::Version12);
+}
+
+TEST(VersionTags, TheReleaseInItsForms) {
+    EXPECT_EQ(GetVersionRelease(), "2022.12");
+    EXPECT_EQ(GetVersionUpdate(), "2022.12.6");
+    EXPECT_EQ(GetVersionUpdateName(), "2022.12.6");
+    EXPECT_EQ(GetProgramVersionUpdate(), "Torvi 2022.12.6");
+    EXPECT_EQ(GetProgramVersionUpdateName(), "Torvi 2022.12.6");
+    EXPECT_EQ(GetProgramVersionUpdateUpper2(), "TORVI;2022.12.6");
+    EXPECT_EQ(GetProgramVersionReleaseUpper(), "TORVI2022.12");
+    EXPECT_EQ(GetProgramVersionUpdateReleaseUpper(), "TORVI2022.12.6");
+    const TReleaseDate date = GetReleaseDateParts();
+    EXPECT_EQ(date.Year, 2023);
+    EXPECT_EQ(date.Month, 11);
+    EXPECT_EQ(date.Day, 15);
 }
 
 TEST(VersionTags, TagChoosesTheReaderFamily) {

@@ -1,13 +1,21 @@
 #include "app/ui/Application.h"
 
+#include "model/VersionTags.h"
 #include "platform/ui/UserLocale.h"
 #include "tables/ColumnTypes.h"
 #include "tables/ui/TableFormFactory.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QLocale>
 
 QString ApplicationTitle() {
     return QStringLiteral("Torvi 2022");
+}
+
+QString GetReleaseDate() {
+    const TReleaseDate date = GetReleaseDateParts();
+    return QLocale().toString(QDate(date.Year, date.Month, date.Day), QLocale::LongFormat);
 }
 
 void InitialiseApplication(QApplication& application) {

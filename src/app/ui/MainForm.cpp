@@ -1,13 +1,32 @@
 #include "app/ui/MainForm.h"
 
+#include "app/ModelFileNames.h"
 #include "app/ui/Application.h"
+#include "app/ui/FileDialogs.h"
+#include "app/ui/MainStatusBar.h"
+#include "model/GrpData.h"
+#include "model/ModelTables.h"
+#include "platform/ui/QtText.h"
+#include "tables/MainTables.h"
 #include "tables/ui/TableFormFactory.h"
 
+#include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QStatusBar>
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), fMdiArea(new QMdiArea(this)) {
+namespace {
+
+TQtFileDialogs& DesktopFileDialogs() {
+    static TQtFileDialogs dialogs;
+    return dialogs;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent), fMdiArea(new QMdiArea(this)), fStatusBar(new TMainStatusBar(this)),
+      fFileDialogs(&DesktopFileDialogs()), fPreviousServices(SetMainServices(this)) {
     setWindowTitle(ApplicationTitle());
     // As in a desktop's document area, a child window larger than the area
     // (a table of many columns) is scrolled to, not squeezed, and never
@@ -15,9 +34,115 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), fMdiArea(new QMdiAr
     fMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     fMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(fMdiArea);
-    menuBar();
-    statusBar();
+    setAcceptDrops(true);
+    setStatusBar(fStatusBar);
     resize(1024, 720);
     // Modeless table editors open as child windows of the document area.
     QtTableFormFactory().SetMdiArea(fMdiArea);
+    FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    // Child windows go before the model they show.
+    HideAll();
+    GroupData.reset();
+    SetMainServices(fPreviousServices);
+}
+
+TMainTables& TMainForm::Tables() const {
+    return MainTables();
+}
+
+void TMainForm::SetFileDialogs(IFileDialogs* dialogs) {
+    fFileDialogs = dialogs ? dialogs : &DesktopFileDialogs();
+}
+
+void TMainForm::FormCreate() {
+    RunThreadActive = false;
+    DlgThreadActive = false;
+    SelectLoadCaseActive = false;
+    tempkodewirepile = 0;
+    tempkodewirebeam = 0;
+    CreateFileMenu();
+    CurrentLoadCase = 0;
+    CurrentStepPush = 0;
+    DrawGraph = false;
+    LoadCaseCombStr.clear();
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!fShown) {
+        fShown = true;
+        FormShow();
+    }
+}
+
+void TMainForm::FormShow() {
+    ReadRegister();
+    // A new model first, so that one exists whatever becomes of the file.
+    OpenNewFile();
+    if (!fArguments.isEmpty())
+        OpenFileName(CommandLineFileName(FromQString(fArguments.first())), false);
+    EnableAllButtons();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    bool CanClose = true;
+    FormCloseQuery(CanClose);
+    if (!CanClose) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TMainForm::FormCloseQuery(bool& CanClose) {
+    DeactivateActiveChild();
+    CanClose = ConfirmAction();
+}
+
+void TMainForm::FormClose() {
+    // The child windows close before the model they may still show is freed.
+    HideAll();
+    GroupData.reset();
+    UpdateRegister();
+}
+
+void TMainForm::HideAll() {
+    for (QMdiSubWindow* child : fMdiArea->subWindowList())
+        child->close();
+}
+
+void TMainForm::DeactivateActiveChild() {
+    // The child windows that commit their edits on deactivation (the 3D view,
+    // the plot windows, the top and side views) do not exist yet; the table
+    // editors commit each entry as it is made.
+}
+
+bool TMainForm::DataChanged() const {
+    if (FChanged)
+        return true;
+    for (const TGridTable* table : MainTables().AllTables())
+        if (table->Changed())
+            return true;
+    return false;
+}
+
+void TMainForm::SetDataChanged(bool value) {
+    FChanged = value;
+    if (!value)
+        ClearTablesChanged();
+}
+
+void TMainForm::ResetFEM() {
+    nnodes = 0;
+    nelemns = 0;
+    ntbeams = 0;
+    fntlinks = 0;
+}
+
+void TMainForm::InitStatusBar() {
+    fStatusBar->InitStatusBar();
 }

@@ -1,18 +1,217 @@
 #pragma once
 
+#include "app/ProgramSettings.h"
+#include "model/MainServices.h"
+
 #include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <string>
 
+class IFileDialogs;
 class QMdiArea;
+class QAction;
+class QMenu;
+class TMainStatusBar;
+class TMainTables;
 
-// The main window: a multiple-document area for the table editors, plot
-// windows and the 3D view, with the menu bar and the status bar.
-class TMainForm : public QMainWindow {
+// The main window: the frame of the multiple-document area in which the table
+// editors, plot windows and the 3D view open, and for as long as the program
+// runs the owner of the model (GroupData with the tables, MainTables()), the
+// program defaults, the current result selection and the flags that say which
+// results are available. It serves the model as its IMainServices.
+class TMainForm : public QMainWindow, public IMainServices {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     QMdiArea* MdiArea() const { return fMdiArea; }
+    TMainStatusBar* StatusBar1() const { return fStatusBar; }
+    QMenu* FileMenu() const { return fFileMenu; }
+    // The tables of the model: every tabular input and result.
+    TMainTables& Tables() const;
+
+    // The program's arguments after its name; FormShow opens the first.
+    void SetCommandLineArguments(const QStringList& arguments) { fArguments = arguments; }
+    // Tests answer the file dialogs; nullptr restores the desktop's.
+    void SetFileDialogs(IFileDialogs* dialogs);
+
+    // ---- What the model needs of the window ----
+    // Closes every child window of the document area, in its order.
+    void HideAll() override;
+    // True when the window's own flag is set or any table reports a change;
+    // writing False clears the flag of the window and of every table.
+    bool DataChanged() const override;
+    void SetDataChanged(bool value) override;
+    int DefSIUnits() const override { return Settings.DefSIUnits; }
+    double DefTOLFD1() const override { return Settings.DefTOLFD1; }
+    double DefTOLFD2() const override { return Settings.DefTOLFD2; }
+    int ntlinks() const override { return fntlinks; }
+    void Setntlinks(int value) override { fntlinks = value; }
+    // Empties the in-memory flexible-cap mesh.
+    void ResetFEM() override;
+    // The builder of the flexible-cap mesh belongs to the pile-cap model,
+    // which does not exist yet: nothing is built.
+    void InitFEM() override {}
+    bool LoadExists() const override { return fLoadExists; }
+    bool CapSizeExists() const override { return fCapSizeExists; }
+    bool OptionsExists() const override { return fOptionsExists; }
+    bool TopExists() const override { return fTopExists; }
+    bool SideExists() const override { return fSideExists; }
+    // The dialogs and views these refresh do not exist yet, so their
+    // existence flags stay False and nothing calls these.
+    void DlgLoadFormActivate() override {}
+    void DlgCapSizeFormActivate() override {}
+    void DlgOptionsFormActivate() override {}
+    void DlgTopViewFormActivate() override {}
+    void DlgSideViewFormActivate() override {}
+
+    // ---- File commands ----
+    void FileNewClick();
+    void FileOpenClick();
+    void FileSaveClick();
+    void FileSaveAsClick();
+    void FileExitClick();
+    // Replaces the model with a new empty one.
+    void OpenNewFile();
+    // Opens an input file: a missing file or a refused version tag is shown
+    // and the current model stays; otherwise the model is read from the file
+    // (dialogopen: the kind of file is the open dialog's file type, else its
+    // extension's) and the file goes to the top of the recent files. The name
+    // is taken by value: it may be the model's own, which the model goes with.
+    void OpenFileName(std::string filename, bool dialogopen);
+    // Fills the recent-file items each time the File menu drops down.
+    void FileMenuClick();
+    // The recent-file item of list entry index was chosen.
+    void MyFilePopupHandler(int index);
+    // Puts a file at the top of the recent files and writes the settings.
+    void UpdatePrevFile(const std::string& newfile);
+    // Files dropped on the window: the model of the first one opens.
+    void FilesDropped(const QStringList& names);
+    QAction* RecentFileItem(int index) const { return fRecentFileItems.at(index); }
+    // The save question before the model is dropped: true when the caller may
+    // go on (nothing changed, No, or Yes and the model was saved).
+    bool ConfirmAction();
+    // The caption: the program's version and the model's short name.
+    void SetCaption();
+
+    // ---- Status bar ----
+    void InitStatusBar();
+
+    // Lets the active child window commit what is being edited.
+    void DeactivateActiveChild();
+
+    // Settings and program defaults: read when the window is first shown,
+    // written when it closes.
+    TProgramSettings Settings;
+
+    // ---- Which results can be shown (set by the results reading) ----
+    bool SomeResults = false; // results of some case or combination
+    bool ShowResults = false; // the current case or combination was read
+    bool ShowOutput = false;
+    bool ShowOutputPush = false;
+    bool ShowAnyOutput = false;     // some case or combination has output
+    bool ShowAnyOutputPush = false; // some push-over step has output
+    bool ShowCapResults = false;
+    bool ShowNodeRes = false; // flexible-cap results at nodes, plates, beams
+    bool ShowElemRes = false;
+    bool ShowBeamRes = false;
+    bool ShowBend = false;    // the moment-curvature report exists
+    bool ShowGener = false;   // generated curves were read
+    bool ShowUser = false;    // user-defined curve graphs were filled
+    bool ShowAxialLD = false; // the results file has the current format
+    bool ShowStiff = false;
+    bool ShowFlexi = false;
+    bool ShowPush = false;
+
+    // ---- The current result selection ----
+    int CurrentCaseComb = 0; // 1 a load case, 2 a combination
+    int CurrentLoadCase = 0;
+    int CurrentLoadComb = 0;
+    int CurrentLoadCaseComb = 0;
+    int CurrentEnvelope = 0;
+    int CurrentStepPush = 0;
+    int PushOverKode = 0;
+    std::string LoadCaseCombStr; // the name put into graph captions
+    bool SelectLoadCaseActive = false;
+
+    // ---- Window interplay ----
+    // Set by the commands that show a result graph, cleared by those that
+    // open a dialog: the 3D view refreshes the toolbar on losing the focus
+    // only while it is set.
+    bool DrawGraph = false;
+    // Set by Save and Save As when the file was written.
+    bool filesaved = false;
+    // The 3D view is open.
+    bool V3DExists = false;
+    // The analysis run's threads are running.
+    bool RunThreadActive = false;
+    bool DlgThreadActive = false;
+    // 1 while showing distributed loads has switched the 3D view to wire
+    // piles (beams).
+    int tempkodewirepile = 0;
+    int tempkodewirebeam = 0;
+
+    // The in-memory flexible-cap mesh: numbers of nodes, plates and beams.
+    int nnodes = 0;
+    int nelemns = 0;
+    int ntbeams = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    void FormCreate();
+    void CreateFileMenu();
+    void FormShow();
+    void FormCloseQuery(bool& CanClose);
+    void FormClose();
+    // The settings are read when the window is first shown and written when
+    // it closes.
+    void ReadRegister();
+    void UpdateRegister();
+    // The stored placement, fitted on the desktop, when one is stored.
+    void ApplyWindowPlacement();
+    // Writes the model to its file; false, with the error shown, when it
+    // could not be written (the file and the changed flag stay).
+    bool SaveModel();
+    // Deletes the result files of the model's name (never the input file).
+    void DeleteResultFiles() const;
+    // Reads the model from the file; on an error that the reader does not
+    // handle itself the error is shown and the model is a new one.
+    bool ReadModel(const std::string& filename, int TorviPrev);
+
+    // Calls into the toolbar, the results reading, the 3D view and the result
+    // graphs, which do not exist yet: they do nothing.
+    void EnableAllButtons() {}
+    void InitGraphs() {}
+    void Close3DView() { V3DExists = false; }
+    void Open3DView(bool /*kodecirc*/) {}
+    void EnableFileToolButtons() {}
+    void EnableCapToolButtons() {}
+    void ReadResultsOnDisk() {}
+    void UpdateCapData() {}
+
     QMdiArea* fMdiArea;
+    TMainStatusBar* fStatusBar;
+    QMenu* fFileMenu = nullptr;
+    std::array<QAction*, TRecentFiles::NumberMaxPrevFile> fRecentFileItems{};
+    QAction* fRecentFilesEnd = nullptr;
+    // The file type chosen in the open dialog (1 to 8).
+    int fOpenFileTypeIndex = 1;
+    IFileDialogs* fFileDialogs;
+    IMainServices* fPreviousServices;
+    QStringList fArguments;
+    bool fShown = false;
+    bool FChanged = false;
+    int fntlinks = 0;
+    bool fLoadExists = false;
+    bool fCapSizeExists = false;
+    bool fOptionsExists = false;
+    bool fTopExists = false;
+    bool fSideExists = false;
 };

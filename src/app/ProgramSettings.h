@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/RecentFiles.h"
+#include "platform/Exception.h"
+
+#include <string>
+
+// The user's settings that the main window keeps while the program runs: the
+// program defaults of the analysis control options that every new load case
+// and combination receives, the units of a new model, the working folder, the
+// recent input files and the main window's placement. Each field starts at its default.
+struct TProgramSettings {
+    // Control-option defaults.
+    int DefNumProcs = 0; // processors given to the engine; 0 lets the program choose
+    int DefMAXFD = 100;  // iterations on the pile group
+    int DefMAXIT = 100;  // iterations on one pile
+    int DefConType = 0;  // 1: absolute cap deflection and rotation criteria too
+    int DefAxialPiles = 0;
+    int DefAdjustEI = 0;
+    double DefTOLFD = 0.0001;        // relative equilibrium tolerance of the group
+    double DefTOLFD1 = 0.0001;       // cap deflection, English (in)
+    double DefTOLFD1SI = 0.00000254; // cap deflection, SI (m)
+    double DefTOLFD2 = 0.000001;     // cap rotation (rad)
+    double DefTOLP = 0.0001;         // pile deflection, English (in)
+    double DefTOLPSI = 0.00000254;   // pile deflection, SI (m)
+    double DefDELTAT = 1.0;          // initial step increment
+    double DefDELTATMIN = 1.0;       // minimum step increment
+    // The tolerances as last stored, in the user's decimal separator.
+    std::string DefTOLFDStr, DefTOLFD1Str, DefTOLFD1SIStr, DefTOLFD2Str, DefTOLPStr, DefTOLPSIStr;
+
+    // Units of a new model: 1 English, 2 SI. Follows the model last opened.
+    int DefSIUnits = 1;
+
+    // The main window's restored rectangle, used when DefWindowsPos is 1;
+    // DefWindowsState 0 normal, 1 minimised, 2 maximised.
+    int DefWindowsPos = 0;
+    int DefWindowsState = 0;
+    int DefBoundLeft = 0;
+    int DefBoundTop = 0;
+    int DefBoundWidth = 0;
+    int DefBoundHeight = 0;
+
+    // The working folder: where the open and save dialogs start.
+    std::string CurDir;
+    TRecentFiles RecentFiles;
+};
+
+// A per-user store of named values under the program's key (integers, texts
+// and 8-byte binary reals).
+class ISettingsStore {
+public:
+    virtual ~ISettingsStore() = default;
+    virtual bool KeyExists() const = 0;
+    virtual bool ValueExists(const std::string& name) const = 0;
+    // Each raises ESettingsError when the stored value is not of its kind.
+    virtual int ReadInteger(const std::string& name) const = 0;
+    // A missing value reads as the empty text.
+    virtual std::string ReadString(const std::string& name) const = 0;
+    virtual double ReadBinaryDouble(const std::string& name) const = 0;
+    virtual void WriteInteger(const std::string& name, int value) = 0;
+    virtual void WriteString(const std::string& name, const std::string& value) = 0;
+    virtual void WriteBinaryDouble(const std::string& name, double value) = 0;
+};
+
+// A stored value that cannot be taken as what it should be.
+class ESettingsError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Fills every setting from the store, a missing value giving its default. A
+// window placement is taken only when it is stored completely. When the key
+// does not exist (the first run) every value is its default and CurDir is
+// programFolder with a trailing separator; the result is then false. A value
+// that cannot be read resets every setting to its default, the working
+// folder keeping what was read of it. The tolerances are texts in the
+// user's decimal separator.
+bool ReadProgramSettings(const ISettingsStore& store, TProgramSettings& settings,
+                         const std::string& programFolder);
+// Writes every setting; the tolerance texts are formatted anew and kept in
+// their text fields.
+void WriteProgramSettings(ISettingsStore& store, TProgramSettings& settings);
+
+// A rectangle of the screen in pixels.
+struct TScreenRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// Moves, and shrinks where it is larger, a window rectangle so that it lies
+// on the desktop.
+void CheckFormIsEntireVisible(int& BoundLeft, int& BoundTop, int& BoundWidth, int& BoundHeight,
+                              const TScreenRect& desktop);

@@ -1,0 +1,232 @@
+// The file commands of the main window: new model, open, save, save as and
+// the save question.
+#include "app/ModelFileNames.h"
+#include "app/VersionCheck.h"
+#include "app/ui/FileDialogs.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/MainStatusBar.h"
+#include "model/GrpData.h"
+#include "model/ModelTables.h"
+#include "model/VersionTags.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/ui/QtText.h"
+
+#include <QApplication>
+#include <filesystem>
+
+namespace {
+
+// The hourglass while a file is read, restored however the reading ends.
+class TBusyCursor {
+public:
+    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+bool FileExists(const std::string& name) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(name, error);
+}
+
+// The folder of the file as a full name.
+std::string AbsoluteFolder(const std::string& name) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(name, error);
+    return error ? ExtractFileDir(name) : full.parent_path().string();
+}
+
+} // namespace
+
+void TMainForm::SetCaption() {
+    const std::string name = GroupData ? GetDisplayName(GroupData->FileName) : std::string();
+    setWindowTitle(ToQString(GetProgramVersionUpdateName() + " - " + name));
+}
+
+bool TMainForm::ConfirmAction() {
+    if (!DataChanged())
+        return true;
+    switch (AskUser("Do you want to save any changes?", TMessageButtons::YesNoCancel)) {
+    case TMessageAnswer::Cancel:
+        return false;
+    case TMessageAnswer::Yes:
+        // A model that was not saved (Save As cancelled, or the file could
+        // not be written) must not be dropped.
+        filesaved = false;
+        FileSaveClick();
+        return filesaved;
+    default:
+        return true;
+    }
+}
+
+void TMainForm::FileNewClick() {
+    if (ConfirmAction())
+        OpenNewFile();
+}
+
+void TMainForm::OpenNewFile() {
+    InitStatusBar();
+    CurrentLoadCaseComb = 1;
+    CurrentCaseComb = 1;
+    CurrentEnvelope = 0;
+    CurrentLoadCase = 1;
+    CurrentStepPush = 1;
+    GroupData.reset();
+    GroupData = TGroupData::Create();
+    GroupData->GetFilenames();
+    PileGroup2DTableVisibility();
+    PileGroup3DTableVisibility();
+    PileSectTableVisibility();
+    SetCaption();
+    InitGraphs();
+    if (V3DExists)
+        Close3DView();
+    EnableAllButtons();
+    SomeResults = ShowResults = ShowCapResults = ShowElemRes = ShowBeamRes = ShowAxialLD = false;
+    EnableFileToolButtons();
+}
+
+void TMainForm::FileOpenClick() {
+    if (!ConfirmAction())
+        return;
+    const IFileDialogs::TOpenChoice choice =
+        fFileDialogs->AskOpenFile(this, ToQString(Settings.CurDir));
+    if (choice.FileName.isEmpty())
+        return;
+    fOpenFileTypeIndex = choice.FileTypeIndex;
+    OpenFileName(FromQString(choice.FileName), true);
+}
+
+bool TMainForm::ReadModel(const std::string& filename, int TorviPrev) {
+    try {
+        GroupData = TGroupData::CreateFromFile(filename, TorviPrev);
+        return true;
+    } catch (const Exception& error) {
+        ShowInformation(error.Message());
+    } catch (const std::exception& error) {
+        ShowInformation(error.what());
+    }
+    // The previous model is gone with the tables it was in: a new one.
+    OpenNewFile();
+    return false;
+}
+
+void TMainForm::OpenFileName(std::string filename, bool dialogopen) {
+    InitStatusBar();
+    CurrentCaseComb = 1;
+    CurrentEnvelope = 0;
+    CurrentLoadCase = 1;
+    CurrentStepPush = 0;
+    if (!FileExists(filename)) {
+        ShowInformation("Input file :" + filename + " does not exist. Please check");
+        return;
+    }
+    std::string msg;
+    if (!CheckVersioninFile(filename, msg)) {
+        ShowInformation(msg);
+        return;
+    }
+    fStatusBar->SetPanelText(0, QString());
+    fStatusBar->SetPanelText(1, QStringLiteral("Reading File"));
+    fStatusBar->SetPanelText(2, QStringLiteral("Please wait....."));
+    fStatusBar->repaint();
+    {
+        TBusyCursor busy;
+        GroupData.reset();
+        Settings.CurDir = AbsoluteFolder(filename);
+        const int TorviPrev = dialogopen ? fOpenFileTypeIndex : TorviPrevOfFileName(filename);
+        if (!ReadModel(filename, TorviPrev))
+            return;
+        EnableCapToolButtons();
+        GroupData->GetFilenames();
+        SetCaption();
+        InitGraphs();
+        SomeResults = ShowResults = ShowCapResults = ShowNodeRes = ShowElemRes = ShowBeamRes =
+            false;
+        ShowAxialLD = ShowStiff = ShowFlexi = ShowPush = ShowOutput = ShowOutputPush = false;
+        ShowBend = ShowGener = ShowUser = ShowAnyOutput = ShowAnyOutputPush = false;
+        ReadResultsOnDisk();
+        Open3DView(GroupData->KCAPRECT == 0);
+        EnableAllButtons();
+        UpdatePrevFile(GroupData->FileName);
+        UpdateCapData();
+        EnableFileToolButtons();
+        PileGroup2DTableVisibility();
+        PileGroup3DTableVisibility();
+        PileSectTableVisibility();
+        EnableAllButtons();
+    }
+    if (!ShowResults) {
+        fStatusBar->SetPanelText(0, QString());
+        fStatusBar->SetPanelText(1, QStringLiteral("File has been read"));
+        fStatusBar->SetPanelText(2, QString());
+    }
+    fStatusBar->repaint();
+    Settings.DefSIUnits = GroupData->SIUnits() ? 2 : 1;
+}
+
+bool TMainForm::SaveModel() {
+    try {
+        GroupData->Save();
+        return true;
+    } catch (const Exception& error) {
+        ShowInformation(error.Message());
+        return false;
+    }
+}
+
+void TMainForm::FileSaveClick() {
+    if (SavesInPlace(GroupData->FileName)) {
+        if (SaveModel())
+            filesaved = true;
+    } else {
+        FileSaveAsClick();
+    }
+}
+
+void TMainForm::DeleteResultFiles() const {
+    const TGroupData& model = *GroupData;
+    for (const std::string* name :
+         {&model.FileNameOutp, &model.FileNameSumm, &model.FileNamePlot, &model.FileNameNote,
+          &model.FileNameStat, &model.FileNameAllP}) {
+        // A name chosen with another extension can make a companion name
+        // that of the input file just written.
+        if (*name == model.FileName)
+            continue;
+        std::error_code ignored;
+        std::filesystem::remove(*name, ignored);
+    }
+}
+
+void TMainForm::FileSaveAsClick() {
+    const std::string proposal = SaveAsProposal(GroupData->FileName);
+    const QString chosen =
+        fFileDialogs->AskSaveFile(this, ToQString("Save " + GetDisplayName(proposal) + " As"),
+                                  ToQString(Settings.CurDir), ToQString(ExtractFileName(proposal)));
+    if (chosen.isEmpty())
+        return;
+    const std::string previousName = GroupData->FileName;
+    GroupData->FileName = FromQString(chosen);
+    SetCaption();
+    if (!SaveModel()) {
+        // Nothing was written: the model keeps the name it has a file under.
+        GroupData->FileName = previousName;
+        SetCaption();
+        return;
+    }
+    GroupData->GetFilenames();
+    DeleteResultFiles();
+    OpenFileName(GroupData->FileName, false);
+    filesaved = true;
+    EnableFileToolButtons();
+    SomeResults = ShowResults = ShowCapResults = ShowElemRes = ShowBeamRes = ShowAxialLD = false;
+    ShowAnyOutput = ShowAnyOutputPush = false;
+    EnableAllButtons();
+}
+
+void TMainForm::FileExitClick() {
+    close();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/ui/FileDialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+// File dialogs answered from queues (cancelled when a queue is empty); each
+// request is recorded.
+class TFakeFileDialogs : public IFileDialogs {
+public:
+    struct TSaveRequest {
+        QString Title;
+        QString Folder;
+        QString Proposal;
+    };
+
+    QList<TOpenChoice> OpenAnswers;
+    QStringList SaveAnswers;
+    QStringList OpenFolders;
+    QList<TSaveRequest> SaveRequests;
+
+    TOpenChoice AskOpenFile(QWidget*, const QString& folder) override {
+        OpenFolders.append(folder);
+        return OpenAnswers.isEmpty() ? TOpenChoice{} : OpenAnswers.takeFirst();
+    }
+    QString AskSaveFile(QWidget*, const QString& title, const QString& folder,
+                        const QString& proposal) override {
+        SaveRequests.append({title, folder, proposal});
+        return SaveAnswers.isEmpty() ? QString() : SaveAnswers.takeFirst();
+    }
+};
