@@ -291,8 +291,8 @@ void WriteDistributedLoadSets(TInputFileWriter& Out, TModelFile& File) {
         const TGridTable& points = NestedTable(sets, 0, set);
         Out.J({IntToStr(points.RowCount())});
         for (int row = 0; row < points.RowCount(); ++row)
-            Out.J(ScaledCells(points, row, point,
-                              [&](int col) { return col == 0 ? length : 1.0; }));
+            Out.J(
+                ScaledCells(points, row, point, [&](int col) { return col == 0 ? length : 1.0; }));
     }
 }
 

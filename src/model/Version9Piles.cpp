@@ -106,8 +106,7 @@ void ReadLayout3D(TWordReader& In, TGroupData& m, TMainTables& t) {
     m.NPILEST = ReadTableRows(In, piles);
     t.Pile3Dxyz->SetRowCount(m.NPILEST);
     for (int row = 0; row < m.NPILEST; ++row) {
-        ReadFirstLine(In, piles, row, kPile3DLine1, kPile3DWordsWithoutDepthSets,
-                      kPile3DDepthSets);
+        ReadFirstLine(In, piles, row, kPile3DLine1, kPile3DWordsWithoutDepthSets, kPile3DDepthSets);
         ReadCells(In, piles, row, kPile3DLine2);
         piles.SetIntValue(15, row, 0); // status
         ReadCells(In, *t.Pile3Dxyz, row, kPile3DHeads);

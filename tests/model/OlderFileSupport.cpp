@@ -27,6 +27,10 @@ std::string TOlderFileTest::SavedAsCurrent(const std::string& Fixture, int Torvi
     return ReadFileBytes(model->FileName);
 }
 
+int NewRowValue(const TGridTable& Table, int Col) {
+    return TGridTable::CreateCopy(nullptr, Table, 0)->GetIntValue(Col, 0);
+}
+
 void ReadVersion8Body(TGroupData& Model, TWordReader& Reader) {
     Model.ReadVersion8(Reader);
 }

@@ -29,6 +29,9 @@ public:
     TRecordingMessageSink Messages;
 };
 
+// The value of the column in a new row of the table's kind.
+int NewRowValue(const TGridTable& Table, int Col);
+
 // The readers as TReader.
 void ReadVersion8Body(TGroupData& Model, TWordReader& Reader);
 void ReadVersion7Body(TGroupData& Model, TWordReader& Reader);

@@ -88,11 +88,6 @@ TLines Replaced(TLines Lines, const std::string& Header, size_t Offset, size_t C
     return Lines;
 }
 
-// The value of the column in a new row of the table's kind.
-int NewRowValue(const TGridTable& Table, int Col) {
-    return TGridTable::CreateCopy(nullptr, Table, 0)->GetIntValue(Col, 0);
-}
-
 class ReadVersion8 : public ::testing::Test, public TOlderFileTest {
 protected:
     std::unique_ptr<TGroupData> Read(const TLines& Lines) {
@@ -143,8 +138,7 @@ TEST_F(ReadVersion8, OlderFormsOfLinesLackTheirOptionalValues) {
              EXPECT_EQ(m.KodeSoilR, d.KodeSoilR);
              EXPECT_EQ(m.KodeBin, d.KodeBin);
          }},
-        {"cap line of three values",
-         MinimalFile(),
+        {"cap line of three values", MinimalFile(),
          [&](const TGroupData& m, const TGroupData& d) {
              EXPECT_EQ(m.KCAPGEN, d.KCAPGEN);
              EXPECT_EQ(T.CapSurfaces->RowCount(), 0);
@@ -163,8 +157,7 @@ TEST_F(ReadVersion8, OlderFormsOfLinesLackTheirOptionalValues) {
              EXPECT_EQ(T.LoadCases->GetIntValue(31, 0), 0);
              EXPECT_EQ(T.LoadCases->GetIntValue(22, 0), 2);
          }},
-        {"solution line of four values",
-         Replaced(MinimalFile(), "* Load Cases", 5, 3, {"2 1 1 7"}),
+        {"solution line of four values", Replaced(MinimalFile(), "* Load Cases", 5, 3, {"2 1 1 7"}),
          [&](const TGroupData&, const TGroupData&) {
              EXPECT_EQ(T.LoadCases->GetIntValue(25, 0), 7);
              EXPECT_EQ(T.LoadCases->GetFloatValue(26, 0), MainServices().DefTOLFD1());
@@ -253,8 +246,8 @@ TEST_F(ReadVersion8, ATagOfAnotherVersionIsRefused) {
     for (const char* tag : {"TORVI8.0.16", "TORVI2014.9.5", "TORVI2022.12.6"}) {
         SCOPED_TRACE(tag);
         auto m = Read(MinimalFile(tag));
-        EXPECT_EQ(Messages.Texts(), TLines{"Version (" + std::string(tag) +
-                                           ") in input file is not recognized"});
+        EXPECT_EQ(Messages.Texts(),
+                  TLines{"Version (" + std::string(tag) + ") in input file is not recognized"});
         EXPECT_EQ(T.LoadCases->RowCount(), 0);
         EXPECT_FALSE(m->FileReadCompletely);
     }
