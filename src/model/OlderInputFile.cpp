@@ -31,7 +31,7 @@ constexpr int kVersion7SetPoints = 10;
 class TOlderFileReader {
 public:
     TOlderFileReader(TWordReader& In, TGroupData& Model, const TOlderFileLayout& Layout)
-        : In(In), m(Model), t(MainTables()), L(Layout) {}
+        : In(In), m(Model), t(MainTables()), File(Layout) {}
 
     void Read() {
         ReadOptions();
@@ -53,11 +53,12 @@ public:
         m.ALRF = In.ReadFloat();
         if (m.KTM == 1)
             ReadCurveSets(*t.TRSetData1);
-        if (m.IW == 1 && m.K2D3D == 3 && L.Version >= 6)
+        if (m.IW == 1 && m.K2D3D == 3 && File.Version >= 6)
             ReadDistLoadSets();
+        // The moment-curvature sets as versions 8 and 9 store them.
         if (m.KNLEI == 1) {
-            TModelFile file{m, t};
-            Version9Layout::ReadUserMCCurves(In, file);
+            TModelFile model{m, t};
+            Version9Layout::ReadUserMCCurves(In, model);
         }
     }
 
@@ -74,7 +75,7 @@ private:
     }
 
     void ReadOptions() {
-        m.SetSIUnits(L.Version == 5 ? SIUnitsOfTag() : In.ReadInteger() == 2);
+        m.SetSIUnits(File.Version == 5 ? SIUnitsOfTag() : In.ReadInteger() == 2);
         m.KAX = In.ReadInteger();
         m.KLP = In.ReadInteger();
         // 2: user p-y curves mixed with the generated ones.
@@ -84,17 +85,17 @@ private:
         }
         for (int* field : {&m.KDATA, &m.IFA, &m.KEAP, &m.KCAP})
             *field = In.ReadInteger();
-        if (L.Version >= 6)
+        if (File.Version >= 6)
             m.FLEXCAP = In.ReadInteger();
-        if (L.ShortLayout) {
+        if (File.ShortLayout) {
             m.KTM = 0;
             m.K2D3D = 2;
         } else {
             m.KTM = In.ReadInteger();
             m.K2D3D = In.ReadInteger();
         }
-        m.K2DFLEX = L.Version >= 6 ? In.ReadInteger() : 0;
-        m.KNLEI = L.NonlinearEI ? In.ReadInteger() : 0;
+        m.K2DFLEX = File.Version >= 6 ? In.ReadInteger() : 0;
+        m.KNLEI = File.NonlinearEI ? In.ReadInteger() : 0;
         if (m.K2D3D == 2)
             m.K2DFLEX = 0;
         SetLayoutVisibility();
@@ -136,7 +137,7 @@ private:
         m.MAXIT = In.ReadInteger();
         m.TOLFD = In.ReadFloat();
         m.TOLP = In.ReadFloat();
-        if (L.Version >= 6) {
+        if (File.Version >= 6) {
             m.DELTAT = In.ReadFloat();
             m.DELTATMIN = In.ReadFloat();
         } else {
@@ -145,12 +146,12 @@ private:
         for (double* field : {&m.FV1, &m.FV2, &m.FV3})
             *field = In.ReadFloat();
         // The short layout stores the moment with the opposite sign.
-        if (L.ShortLayout)
+        if (File.ShortLayout)
             m.FV3 = -m.FV3;
         else
             for (double* field : {&m.FV4, &m.FV5, &m.FV6})
                 *field = In.ReadFloat();
-        if (L.Version == 7)
+        if (File.Version == 7)
             m.CapFactor = 1.0;
     }
 
@@ -238,7 +239,7 @@ private:
 
     void ReadPileAngles(int Row) {
         static constexpr TCellRun angles[] = {{G8, 3, 4}};
-        if (L.Version >= 6) {
+        if (File.Version >= 6) {
             ReadCells(In, *t.Pile3Dxyz, Row, angles);
             return;
         }
@@ -259,13 +260,13 @@ private:
         TGridTable& piles = *t.PileGroups3D;
         const int count = ReadTableRows(In, piles);
         t.Pile3Dxyz->SetRowCount(count);
-        if (L.Version == 5 && m.IW == 1)
+        if (File.Version == 5 && m.IW == 1)
             ReadPileLoads(count);
         for (int row = 0; row < count; ++row) {
             ReadCells(In, piles, row, connection);
             In.ReadInteger(); // not kept
             ReadCells(In, piles, row, sets);
-            if (L.Version >= 6)
+            if (File.Version >= 6)
                 ReadCells(In, piles, row, loadSet);
             ReadCells(In, *t.Pile3Dxyz, row, coordinates);
             ReadPileAngles(row);
@@ -279,23 +280,23 @@ private:
         static constexpr TCellRun geometry[] = {{G8, 0, 4}};
         ReadCells(In, Sections, Row, geometry);
         const double inertiaZZ = Sections.GetFloatValue(4, Row);
-        if (L.Version == 5) {
+        if (File.Version == 5) {
             Sections.SetFloatValue(5, Row, inertiaZZ);
             Sections.SetIntValue(6, Row, 1);
             Sections.SetIntValue(7, Row, 1);
-            if (!L.ShortLayout)
+            if (!File.ShortLayout)
                 Sections.SetFloatValue(8, Row, In.ReadFloat());
         } else if (m.K2D3D == 3) {
             const double inertiaYY = In.ReadFloat();
             Sections.SetFloatValue(5, Row, m.K2DFLEX == 0 ? inertiaZZ : inertiaYY);
-            const int setZZ = L.NonlinearEI ? In.ReadInteger() : 1;
-            const int setYY = L.NonlinearEI ? In.ReadInteger() : 1;
+            const int setZZ = File.NonlinearEI ? In.ReadInteger() : 1;
+            const int setYY = File.NonlinearEI ? In.ReadInteger() : 1;
             Sections.SetIntValue(6, Row, setZZ);
             Sections.SetIntValue(7, Row, m.K2DFLEX == 0 ? setZZ : setYY);
             Sections.SetFloatValue(8, Row, In.ReadFloat());
         } else if (m.K2D3D == 2) {
             Sections.SetFloatValue(5, Row, 0.0);
-            Sections.SetIntValue(6, Row, L.EISetOf2DSection ? In.ReadInteger() : 1);
+            Sections.SetIntValue(6, Row, File.EISetOf2DSection ? In.ReadInteger() : 1);
             Sections.SetIntValue(7, Row, 1);
             Sections.SetFloatValue(8, Row, 0.0);
         }
@@ -312,7 +313,7 @@ private:
             ReadTableRows(In, sections);
             const int sectionCount = ReadTableRows(In, sections);
             ReadCells(In, types, row, typeLine);
-            if (L.Version >= 6)
+            if (File.Version >= 6)
                 ReadCells(In, types, row, installation);
             else
                 types.SetIntValue(4, row, 1);
@@ -366,7 +367,7 @@ private:
             ReadCells(In, *t.SoilWeight, row, kTwoReals);
         for (int row = 0; row < strengths; ++row) {
             ReadCells(In, *t.SoilStrength, row, strength);
-            if (L.RockQuality)
+            if (File.RockQuality)
                 ReadCells(In, *t.SoilStrength, row, rockQuality);
             else
                 t.SoilStrength->SetFloatValue(6, row, 0.0);
@@ -374,20 +375,20 @@ private:
     }
 
     void ReadMultipliers() {
-        static constexpr TCellRun multipliers2D[] = {{G8, 8, 9}};
-        static constexpr TCellRun multipliersY[] = {{G8, 8, 9}};
+        // In Y for a 3-D pile.
+        static constexpr TCellRun multipliers[] = {{G8, 8, 9}};
         static constexpr TCellRun multipliersZ[] = {{G8, 10, 11}};
         if (m.IFA != 2)
             return;
         if (m.K2D3D == 2)
             for (int row = 0; row < t.PileGroups->RowCount(); ++row)
-                ReadCells(In, *t.PileGroups, row, multipliers2D);
+                ReadCells(In, *t.PileGroups, row, multipliers);
         if (m.K2D3D != 3)
             return;
         TGridTable& piles = *t.PileGroups3D;
         for (int row = 0; row < piles.RowCount(); ++row) {
-            ReadCells(In, piles, row, multipliersY);
-            if (L.ZMultipliers) {
+            ReadCells(In, piles, row, multipliers);
+            if (File.ZMultipliers) {
                 ReadCells(In, piles, row, multipliersZ);
             } else {
                 piles.SetFloatValue(10, row, piles.GetFloatValue(8, row));
@@ -403,7 +404,7 @@ private:
         for (int set = 0; set < count; ++set) {
             In.ReadInteger(); // the index
             TGridTable& loads = NestedTable(sets, 0, set);
-            const bool cut = L.Version == 7;
+            const bool cut = File.Version == 7;
             const int points = CheckedPointCount(In.ReadInteger(),
                                                  cut ? kLargestRowCount : SetPointLimit(), loads);
             const int kept = cut ? std::min(points, kVersion7SetPoints) : points;
@@ -422,7 +423,7 @@ private:
     TWordReader& In;
     TGroupData& m;
     TMainTables& t;
-    const TOlderFileLayout& L;
+    const TOlderFileLayout& File;
 };
 
 } // namespace
