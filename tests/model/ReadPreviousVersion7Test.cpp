@@ -59,6 +59,9 @@ TEST_F(ReadPreviousVersion7, UntaggedFileTakesItsUnitsFromLine2) {
     EXPECT_EQ(m->K2D3D, 3);
     EXPECT_EQ(m->DELTATMIN, 1.0);
     EXPECT_EQ(m->FV1, 200000);
+    // The second pile's axis makes the angles 2 pi / 3 and pi / 2 with X and Y.
+    EXPECT_NEAR(T.Pile3Dxyz->GetFloatValue(3, 1), 270, 1e-9);
+    EXPECT_NEAR(T.Pile3Dxyz->GetFloatValue(4, 1), 60, 1e-9);
     EXPECT_EQ(T.PileTypes->GetIntValue(4, 0), 1);
     const TGridTable& section = *T.PileTypes->GetDataValue(0, 0);
     EXPECT_EQ(section.GetFloatValue(5, 0), 2549.7);
