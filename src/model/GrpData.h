@@ -102,6 +102,11 @@ public:
     // replaced only when it has been written completely; on a failure the
     // error passes on, the old file stays and the changed flag stays set.
     void Save();
+    // Writes the model to FileName in the layout of versions 8 and 9, under a
+    // version-9 tag: the tables that the reader of those versions fills, in
+    // the units it stores (the model as that reader and the upgrade to
+    // version 9 leave it). Version is left as it is. No command calls it.
+    void SaveVersion9();
     // Reads the body of a version-12 (or 11) file: the reader stands right
     // after the version tag on line 2. A word-reader error is shown, stops
     // the reading and keeps what was read.

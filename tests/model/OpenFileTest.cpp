@@ -16,7 +16,8 @@ std::vector<bool> Flags(const TGroupData& Model) {
 TEST(OpenFile, TheTagChoosesTheVersionFamily) {
     struct TCase {
         const char* Tag;
-        int Flag; // 8 to 12, 0 for none
+        int Flag;                      // 8 to 12, 0 for none
+        const char* Version = nullptr; // the tag the reader leaves, when another
     };
     const TCase cases[] = {
         {"TORVI8.0.3", 8},
@@ -31,7 +32,8 @@ TEST(OpenFile, TheTagChoosesTheVersionFamily) {
         {"TORVI2022.12.9", 12},
         {"TORVI7.0.24", 0},
         {"TORVI6.02", 0},
-        {"4", 0},
+        // An untagged file of version 5 holds its units code there.
+        {"4", 0, "TORVI5"},
     };
     TTempDir dir;
     TTableMainServices services;
@@ -42,7 +44,7 @@ TEST(OpenFile, TheTagChoosesTheVersionFamily) {
         WriteFileLines(path, {"Tag test", c.Tag});
         auto model = TGroupData::CreateFromFile(path, 1);
         EXPECT_EQ(model->Title, "Tag test");
-        EXPECT_EQ(model->Version, c.Tag);
+        EXPECT_EQ(model->Version, c.Version ? c.Version : c.Tag);
         std::vector<bool> expected(5, false);
         if (c.Flag)
             expected[c.Flag - 8] = true;

@@ -1,0 +1,28 @@
+#include "model/GrpData.h"
+#include "model/MainServices.h"
+#include "model/Version9Layout.h"
+
+namespace {
+
+// The last tag of version 9: a file with it is read back by the reader of
+// versions 8 and 9.
+constexpr const char* kVersion9Tag = "TORVI2014.9.4";
+
+} // namespace
+
+// Like Save, the file is replaced only once every line has been made.
+void TGroupData::SaveVersion9() {
+    TModelFile file{*this, MainTables()};
+    TInputFileWriter out(FileName);
+    out.T(Title);
+    out.T(kVersion9Tag);
+    for (const Version9Layout::TSection& section : Version9Layout::Sections()) {
+        if (!section.Present(file))
+            continue;
+        out.T(section.Header);
+        section.Write(out, file);
+    }
+    out.T("* End of file");
+    out.Commit();
+    MainServices().SetDataChanged(false);
+}

@@ -1,0 +1,141 @@
+#include "model/ModelTables.h"
+#include "model/Version9Layout.h"
+
+namespace Version9Layout {
+
+namespace {
+
+// The analysis line holds the units code and eleven options; later releases
+// of version 8 added four more.
+constexpr int kWordsWithoutSoilOptions = 12;
+// The cap line holds the three dimensions; later releases added KCAPGEN.
+constexpr int kCapWordsWithoutShape = 3;
+
+bool ReferenceMovementGiven(const TGroupData& m) {
+    return m.IFA == 3;
+}
+
+// The fields that files of version 8 and later no longer carry.
+void SetFixedSolutionControls(TGroupData& m) {
+    m.KCYCL = m.RCYCL = m.IW = m.KEAP = 0;
+    m.KDATA = m.K2DFLEX = 1;
+    m.MAXFD = m.MAXIT = 100;
+    m.TOLFD = m.TOLP = 0.0001;
+    m.DELTAT = m.DELTATMIN = 1.0;
+    m.FV1 = m.FV2 = m.FV3 = m.FV4 = m.FV5 = m.FV6 = 0.0;
+}
+
+// The flexible-cap values that a file with a rigid cap does not carry.
+void ResetFlexibleCap(TGroupData& m) {
+    m.CenterY = m.CenterZ = 0.0;
+    m.NelemY = m.NelemZ = 0;
+    m.CapYoung = m.SIUnits() ? 20000000.0 : 3000000.0;
+    m.CapPoisson = 0.3;
+}
+
+void ReadCapSurfaces(TWordReader& In, TGridTable& Surfaces) {
+    static constexpr TCellRun corner[] = {{TCellForm::G8, 0, 3}};
+    const int count = ReadTableRows(In, Surfaces);
+    for (int row = 0; row < count; ++row) {
+        TGridTable& corners = *Surfaces.GetDataValue(0, row);
+        const int points = ReadTableRows(In, corners);
+        Surfaces.SetIntValue(1, row, In.ReadInteger());
+        for (int point = 0; point < points; ++point)
+            ReadCells(In, corners, point, corner);
+    }
+}
+
+} // namespace
+
+TStoredUnits StoredUnits(const TGroupData& Model) {
+    if (Model.SIUnits())
+        return {1.0, 1.0, 1.0, 1e-3, 1e-6, 1e-12};
+    return {12.0, 1.0 / 1728.0, 1.0 / 144.0, 1.0, 1.0, 1.0};
+}
+
+TInputFileWriter::TValues ScaledCells(const TGridTable& Table, int Row, TCellRuns Runs,
+                                      const std::function<double(int Col)>& FactorOf) {
+    TInputFileWriter::TValues values;
+    for (const TCellRun& run : Runs)
+        for (int col = run.First; col <= run.Last; ++col)
+            values.push_back(run.Form == TCellForm::Int
+                                 ? IntToStr(Table.GetIntValue(col, Row))
+                                 : FloatToStrG8(Table.GetFloatValue(col, Row) * FactorOf(col)));
+    return values;
+}
+
+void WriteAnalysisParameters(TInputFileWriter& Out, TModelFile& File) {
+    const TGroupData& m = File.Model;
+    TInputFileWriter::TValues line;
+    for (int value : {m.SIUnits() ? 2 : 1, m.K2D3D, m.KCAP, m.FLEXCAP, m.KLP, m.KAX, m.KTM, m.IFA,
+                      m.KNLEI, m.RFAL, m.KPYOP, m.KSECT, m.IFAD, m.MSOIL, m.KodeSoilR, m.KodeBin})
+        line.push_back(IntToStr(value));
+    Out.J(line);
+    if (ReferenceMovementGiven(m))
+        Out.J({FloatToStrG8(m.IFADY), FloatToStrG8(m.IFADZ)});
+}
+
+void ReadAnalysisParameters(TWordReader& In, TModelFile& File) {
+    TGroupData& m = File.Model;
+    m.SetSIUnits(In.ReadInteger() == 2);
+    for (int* field : {&m.K2D3D, &m.KCAP, &m.FLEXCAP, &m.KLP, &m.KAX, &m.KTM, &m.IFA, &m.KNLEI,
+                       &m.RFAL, &m.KPYOP, &m.KSECT})
+        *field = In.ReadInteger();
+    if (In.CurrentLineWordCount() > kWordsWithoutSoilOptions)
+        for (int* field : {&m.IFAD, &m.MSOIL, &m.KodeSoilR, &m.KodeBin})
+            *field = In.ReadInteger();
+    if (ReferenceMovementGiven(m)) {
+        m.IFADY = In.ReadFloat();
+        m.IFADZ = In.ReadFloat();
+    }
+    SetFixedSolutionControls(m);
+    PileGroup2DTableVisibility(m);
+    PileSectTableVisibility();
+    PileGroup3DTableVisibility(m);
+    File.Tables.SoilMove->Columns(2).SetVisible(m.K2D3D == 3);
+}
+
+// Written without KCAPGEN: a general cap shape has no place in this layout.
+void WritePileCapDimensions(TInputFileWriter& Out, TModelFile& File) {
+    const TGroupData& m = File.Model;
+    const double length = StoredUnits(m).Length;
+    Out.J({FloatToStrG8(m.CapL * length), FloatToStrG8(m.CapW * length),
+           FloatToStrG8(m.CapD * length)});
+    if (m.KCAP == 2)
+        Out.J({IntToStr(m.CAPAnalysis), IntToStr(m.CAPSoil), IntToStr(m.CAPNsprs),
+               FloatToStrG8(m.CAPK50), FloatToStrG8(m.CAPFult), FloatToStrG8(m.CAPymax)});
+    if (m.FLEXCAP == 1)
+        Out.J({FloatToStrG8(m.CenterY), FloatToStrG8(m.CenterZ), IntToStr(m.NelemY),
+               IntToStr(m.NelemZ), FloatToStrG8(m.CapYoung), FloatToStrG8(m.CapPoisson)});
+}
+
+void ReadPileCapDimensions(TWordReader& In, TModelFile& File) {
+    TGroupData& m = File.Model;
+    for (double* field : {&m.CapL, &m.CapW, &m.CapD})
+        *field = In.ReadFloat();
+    if (In.CurrentLineWordCount() > kCapWordsWithoutShape)
+        m.KCAPGEN = In.ReadInteger();
+    if (m.KCAPGEN == 1)
+        ReadCapSurfaces(In, *File.Tables.CapSurfaces);
+    // The cap-soil values belong to the springs of an embedded cap here.
+    if (m.KCAP == 2) {
+        m.CAPAnalysis = In.ReadInteger();
+        m.CAPSoil = In.ReadInteger();
+        m.CAPNsprs = In.ReadInteger();
+        m.CAPK50 = In.ReadFloat();
+        m.CAPFult = In.ReadFloat();
+        m.CAPymax = In.ReadFloat();
+    }
+    if (m.FLEXCAP == 1) {
+        m.CenterY = In.ReadFloat();
+        m.CenterZ = In.ReadFloat();
+        m.NelemY = In.ReadInteger();
+        m.NelemZ = In.ReadInteger();
+        m.CapYoung = In.ReadFloat();
+        m.CapPoisson = In.ReadFloat();
+    } else {
+        ResetFlexibleCap(m);
+    }
+}
+
+} // namespace Version9Layout
