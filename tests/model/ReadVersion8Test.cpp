@@ -309,17 +309,14 @@ TEST_F(ReadVersion8, Version8FileOpensAsTheCurrentFile) {
               "111 1 1 0 0.0001 1E-6 0 0 0 0 0 0  ");
 }
 
-// A 3-D file in SI units with every optional section. Its load case and
-// combination run on one processor, so the version-8 tag gives the model a
-// version-9 tag gives.
+// A 3-D file in SI units with every optional section, opened by its own
+// version-9 tag.
 TEST_F(ReadVersion8, Version9FileOpensAsTheCurrentFile) {
-    TLines lines = FileLines(FixturePath("model/fixtures/Version9SI3D.tv9d"));
-    lines[1] = "TORVI2013.8.21";
-    const std::string path = Path("version9.tv8d");
-    WriteFileLines(path, lines);
-    auto m = TGroupData::CreateFromFile(path, 5);
+    const std::string path = FixturePath("model/fixtures/Version9SI3D.tv9d");
+    auto m = TGroupData::CreateFromFile(path, 4);
     EXPECT_TRUE(Messages.Texts().empty());
     EXPECT_FALSE(Services.DataChanged());
+    EXPECT_TRUE(m->Version9);
     m->FileName = Path("saved.tv12d");
     m->Save();
     EXPECT_EQ(ReadFileBytes(m->FileName),
