@@ -105,10 +105,14 @@ void WriteCountedTable(TInputFileWriter& Out, const TGridTable& cases, int caseR
         }
 }
 
+// The count line rules over the count column read before it: the writer
+// writes as many rows as the column says, so a column that disagrees with
+// the rows would lose them or fail the next save.
 void ReadCountedTable(TWordReader& In, TGridTable& cases, int caseRow,
                       const TCountedTable& counted) {
     TGridTable& loads = NestedTable(cases, counted.TableCol, caseRow);
     loads.SetRowCount(ReadRowCount(In, loads));
+    cases.SetIntValue(counted.CountCol, caseRow, loads.RowCount());
     for (int row = 0; row < loads.RowCount(); ++row)
         for (const TColumnList& line : counted.Lines)
             ReadCells(In, loads, row, line);
@@ -287,6 +291,8 @@ void ReadLoadComb(TWordReader& In, TGridTable& combs, int row, int version) {
     ReadOutputVars(In, combs, kCombOutputVars, row, kStoredSwitches);
     TGridTable& cases = NestedTable(combs, kCombCases, row);
     cases.SetRowCount(ReadRowCount(In, cases));
+    // As for the loads of a case: the count line rules.
+    combs.SetIntValue(kCombCaseCount, row, cases.RowCount());
     for (int caseRow = 0; caseRow < cases.RowCount(); ++caseRow)
         ReadCells(In, cases, caseRow, {0, 1});
 }

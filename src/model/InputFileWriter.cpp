@@ -2,11 +2,19 @@
 
 #include "platform/Numbers.h"
 
+#include <cmath>
+
 std::string FloatToStrG8(double value) {
     return FloatToTextGeneral(value, 8);
 }
 
+// The 15 digits of the largest doubles round past the largest double, which
+// no reader takes; they are written as the largest 15-digit value below it.
+constexpr double kLargestS23 = 1.79769313486231e308;
+
 std::string FloatToStrS23(double value) {
+    if (std::isfinite(value) && std::abs(value) > kLargestS23)
+        value = std::copysign(kLargestS23, value);
     return FloatToTextFixedScientific(value, 14, 4);
 }
 

@@ -166,5 +166,7 @@ void TGroupData::ConvertToVersion11() {
         NEISETS = 0;
     if (MSOIL == 1)
         BuildSoilMoveSets(*this, t);
+    // Any other value of the old switch stands for no soil movement.
+    MSOIL = 0;
     KeepCapSoilValues(*this);
 }

@@ -1,9 +1,12 @@
 #include "model/InputFileWriter.h"
 #include "platform/Exception.h"
+#include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "support/TempDir.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -28,6 +31,22 @@ TEST(InputFileWriter, G8Forms) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FloatToStrG8(c.value), c.text) << c.value;
+}
+
+// Every finite value is written in a form the readers take back, the
+// largest ones included, whose rounding to 15 digits would go past the
+// largest double.
+TEST(InputFileWriter, LargestValuesReadBack) {
+    const double largest = std::numeric_limits<double>::max();
+    for (double value : {largest, -largest, std::nextafter(largest, 0.0), 1.7976931348623e308,
+                         std::numeric_limits<double>::denorm_min()}) {
+        for (const std::string& text : {FloatToStrG8(value), FloatToStrS23(value)}) {
+            double back = 0;
+            ASSERT_TRUE(TryTextToFloat(text, back, '.')) << text;
+            EXPECT_NEAR(back / value, 1.0, 1e-7) << text;
+        }
+    }
+    EXPECT_EQ(FloatToStrS23(-largest), "-1.79769313486231E+0308");
 }
 
 TEST(InputFileWriter, LineForms) {

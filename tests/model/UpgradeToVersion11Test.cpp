@@ -201,6 +201,14 @@ TEST_F(UpgradeToVersion11, EmptySoilMovementMakesNoSet) {
     EXPECT_EQ(Nested(*T.LoadCases, 46, 0).GetIntValue(0, 0), 0);
 }
 
+// A current model never holds the old soil-movement switch: a value other
+// than 1 would be saved and read back as 0.
+TEST_F(UpgradeToVersion11, SoilMovementSwitchIsClearedWhateverItHolds) {
+    Model->MSOIL = 2;
+    Model->ConvertToVersion11();
+    EXPECT_EQ(Model->MSOIL, 0);
+}
+
 // An embedded cap with springs kept its soil model and parameters with
 // KCAP 2 up to version 10; the current form of that is KCAP 3.
 TEST_F(UpgradeToVersion11, CapSoilValuesAreKept) {
