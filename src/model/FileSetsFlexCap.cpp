@@ -60,8 +60,18 @@ void WriteSets(TInputFileWriter& Out, const TGridTable& Sets, const char* What) 
     }
 }
 
+// The row count of a set table: every file holds at least the set "ALL" in
+// row 0, which a count of 0 would lose.
+int ReadSetCount(TWordReader& In, TGridTable& Sets) {
+    const int count = ReadRowCount(In, Sets);
+    if (count < 1)
+        In.RaiseInvalidValue("The sets of " + Sets.Caption() + " must hold at least the set ALL.");
+    Sets.SetRowCount(count);
+    return count;
+}
+
 void ReadSets(TWordReader& In, TGridTable& Sets) {
-    const int count = ReadTableRows(In, Sets);
+    const int count = ReadSetCount(In, Sets);
     for (int row = 1; row < count; ++row) {
         Sets.SetStringValue(0, row, In.ReadWord());
         const int stored = In.ReadInteger();
@@ -262,10 +272,10 @@ void WriteSetsAndFlexCap(TInputFileWriter& Out, TModelFile& File) {
 void ReadSetsAndFlexCap(TWordReader& In, TModelFile& File) {
     TGroupData& model = File.Model;
     const bool flexible = model.FLEXCAP > 0;
-    ReadTableRows(In, *File.Tables.PIleSets2);
+    ReadSetCount(In, *File.Tables.PIleSets2);
     if (flexible) {
         for (const TSetSection& sets : kCapSets)
-            ReadTableRows(In, sets.Table(File.Tables));
+            ReadSetCount(In, sets.Table(File.Tables));
     }
     FinishLine(In);
     if (File.Tables.PIleSets2->RowCount() > 1) {

@@ -231,3 +231,19 @@ TEST_F(FileSetsFlexCap, MeshCountsBeyondTheTablesAreInvalidData) {
 }
 
 } // namespace
+
+namespace {
+
+// A count of 0 would empty a set table and lose its "ALL" row.
+TEST_F(FileSetsFlexCap, SetCountsBelowOneAreInvalidData) {
+    f.Model().FLEXCAP = 0;
+    EXPECT_THROW(f.Read(ReadSetsAndFlexCap, {"0 ", "* End of file"}), EInOutError);
+    EXPECT_EQ(t.PIleSets2->RowCount(), 1);
+    EXPECT_EQ(t.PIleSets2->GetStringValue(0, 0), "ALL");
+    f.Model().FLEXCAP = 1;
+    EXPECT_THROW(f.Read(ReadSetsAndFlexCap, {"1 0 1 1 "}), EInOutError);
+    EXPECT_EQ(t.NOdeSets2->RowCount(), 1);
+    EXPECT_EQ(t.NOdeSets2->GetStringValue(0, 0), "ALL");
+}
+
+} // namespace
