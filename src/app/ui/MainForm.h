@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ProgramSettings.h"
+#include "loading/ControlOptions.h"
 #include "model/MainServices.h"
 
 #include <QMainWindow>
@@ -105,6 +106,19 @@ public:
     // Settings and program defaults: read when the window is first shown,
     // written when it closes.
     TProgramSettings Settings;
+    // Which control-option defaults SetControlOptionsAllLoads copies; not stored.
+    TControlOptionMarks ControlOptionMarks;
+
+    // ---- Rows of the load cases and combinations (0-based) ----
+    // The defaults of a new case or combination, from the program defaults
+    // in the model's units.
+    void InitLoadCaseValues(int i);
+    void InitLoadCombValues(int i);
+    // Row i := row j.
+    void CopyLoadCasesValues(int i, int j);
+    void CopyLoadCombValues(int i, int j);
+    // Every marked control-option default into every case and combination row.
+    void SetControlOptionsAllLoads();
 
     // ---- Which results can be shown (set by the results reading) ----
     bool SomeResults = false; // results of some case or combination
