@@ -137,9 +137,7 @@ void TMainForm::SetDataChanged(bool value) {
 }
 
 void TMainForm::ResetFEM() {
-    nnodes = 0;
-    nelemns = 0;
-    ntbeams = 0;
+    CapMesh = TCapMesh();
     fntlinks = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ProgramSettings.h"
+#include "cap/CapMesh.h"
 #include "loading/ControlOptions.h"
 #include "model/MainServices.h"
 
@@ -167,10 +168,80 @@ public:
     int tempkodewirepile = 0;
     int tempkodewirebeam = 0;
 
-    // The in-memory flexible-cap mesh: numbers of nodes, plates and beams.
-    int nnodes = 0;
-    int nelemns = 0;
-    int ntbeams = 0;
+    // The in-memory flexible-cap mesh, and the number of sections it knows.
+    TCapMesh CapMesh;
+    int nsectpr = 0;
+
+    // ---- Model queries (see app/ModelQueries.h, app/CapMeshQueries.h) ----
+    // Counts and envelope codes of the model.
+    int GetNLCases() const;
+    void SetNLCases(int n);
+    int GetNLCombs() const;
+    void SetNLCombs(int n);
+    void SetNDLSets(int n);
+    void SetNSMSets(int n);
+    void SetNEISets(int n);
+    int GetNSectPr() const;
+    // Also the sections known to the mesh.
+    void SetNSectPr(int n);
+    int GetKodeCasesEnv() const;
+    void SetKodeCasesEnv(int n);
+    int GetKodeCombsEnv() const;
+    void SetKodeCombsEnv(int n);
+    int GetKodeCasesEnvPrint() const;
+    void SetKodeCasesEnvPrint(int n);
+    int GetKodeCasesEnvPrintInc() const;
+    void SetKodeCasesEnvPrintInc(int n);
+    int GetKodeCombsEnvPrint() const;
+    void SetKodeCombsEnvPrint(int n);
+    int GetKodeCombsEnvPrintInc() const;
+    void SetKodeCombsEnvPrintInc(int n);
+    int GetNElastSectPr() const;
+    // Foundation stiffness and push-over of the load cases.
+    int GetNLCasesStiff() const;
+    int GetNLCasesIncr() const;
+    int GetCaseStiff(int n) const;
+    int GetCaseIncr(int n) const;
+    int GetCaseStiffNumber(int n) const;
+    int GetCaseIncrNumber(int n) const;
+    bool GetCasePush(int icase) const;
+    int GetNumberPush(int icase) const;
+    double GetFactorsPush(int icase, int irow) const;
+    bool FindPushCase() const;
+    // Piles.
+    int GetNumberPiles() const;
+    int GetNumberPile() const;
+    int GetNpiles() const;
+    int GetNdof() const;
+    int GetPileProp(int i) const;
+    int GetPileNincr(int i) const;
+    int GetNincr(int ipile) const;
+    double GetPileLength(int i) const;
+    int GetMaxNincr() const;
+    double GetCapBottom() const;
+    bool GetShowAxialDisp(int ipile) const;
+    // The piles picked in the 3D view; the view does not exist yet, so none
+    // is picked (and no pile is -1).
+    int Getnumberselectedpiles() const { return 0; }
+    int Getselectedpile(int /*i*/) const { return -1; }
+    // Items of the flexible-cap mesh.
+    void GetNodeCoords(int inode, double& x, double& y, double& z) const;
+    void GetNodeDisps(int inode, double& x, double& y, double& z) const;
+    void GetNodeRots(int inode, double& x, double& y, double& z) const;
+    void GetElemnConnect(int ielem, int& n1, int& n2, int& n3, int& n4) const;
+    void GetElemnOffsets(int ielem, double& x, double& y, double& z) const;
+    void GetElemnMater(int ielem, int& mater) const;
+    void GetBeamConnect(int ielem, int& n1, int& n2) const;
+    void GetBeamOffsets(int ielem, double& x, double& y, double& z) const;
+    void GetBeamEndZones(int ielem, double& zone1, double& zone2) const;
+    void GetBeamSection(int ielem, int& section) const;
+    void GetBeamRotation(int ielem, double& rotation) const;
+    int GetNodeIndex(int inode) const;
+    int GetElemIndex(int ielem) const;
+    int GetBeamIndex(int ielem) const;
+    int FindElem(int n) const;
+    int FindBeam(int n) const;
+    bool IsNumber(const std::string& AString, int& iNumber) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
