@@ -64,10 +64,12 @@ void TMainForm::FormCreate() {
     tempkodewirepile = 0;
     tempkodewirebeam = 0;
     CreateFileMenu();
+    CreateDataMenu();
     CurrentLoadCase = 0;
     CurrentStepPush = 0;
     DrawGraph = false;
     LoadCaseCombStr.clear();
+    SetTableHelp();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

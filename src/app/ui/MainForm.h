@@ -14,6 +14,7 @@ class IFileDialogs;
 class QMdiArea;
 class QAction;
 class QMenu;
+class TGridTable;
 class TMainStatusBar;
 class TMainTables;
 
@@ -97,6 +98,29 @@ public:
     bool ConfirmAction();
     // The caption: the program's version and the model's short name.
     void SetCaption();
+
+    // ---- Pile layout, soil and curve tables (the Data menu) ----
+    // Each edits its table modally; in a model that shows forces in kips the
+    // force-bearing values are shown in kips while the editor is open.
+    void SoilLayers1Click();
+    void DataSoilResClick();
+    void DataLoadDisClick();
+    void DataTorqueRotClick();
+    void DataPileGroup2DClick();
+    void DataPileGroup3DClick();
+    QMenu* DataMenu() const { return fDataMenu; }
+    // Hides columns 1 to the last of a (chart) table.
+    void HideAllColumns(TGridTable& tbl);
+    // The columns of the layout and segment tables that the model's options
+    // use.
+    void PileGroup2DTableVisibility();
+    void PileGroup3DTableVisibility();
+    void PileSectTableVisibility();
+    // The pile layout converted to the form of the other analysis mode. The
+    // 3-D form may not hold all the piles of the sub-groups: then the reason
+    // is shown, nothing changes and the result is false.
+    bool Convert2Dto3D();
+    void Convert3Dto2D();
 
     // ---- Status bar ----
     void InitStatusBar();
@@ -252,6 +276,10 @@ protected:
 private:
     void FormCreate();
     void CreateFileMenu();
+    void CreateDataMenu();
+    // The help texts and pictures of the tables and the columns of the soil
+    // models.
+    void SetTableHelp();
     void FormShow();
     void FormCloseQuery(bool& CanClose);
     void FormClose();
@@ -280,10 +308,13 @@ private:
     void EnableCapToolButtons() {}
     void ReadResultsOnDisk() {}
     void UpdateCapData() {}
+    // Resizes and redraws the 3D view when it is open.
+    void Refresh3DView() {}
 
     QMdiArea* fMdiArea;
     TMainStatusBar* fStatusBar;
     QMenu* fFileMenu = nullptr;
+    QMenu* fDataMenu = nullptr;
     std::array<QAction*, TRecentFiles::NumberMaxPrevFile> fRecentFileItems{};
     QAction* fRecentFilesEnd = nullptr;
     // The file type chosen in the open dialog (1 to 8).
