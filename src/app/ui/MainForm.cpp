@@ -64,10 +64,12 @@ void TMainForm::FormCreate() {
     tempkodewirepile = 0;
     tempkodewirebeam = 0;
     CreateFileMenu();
+    CreateDataMenu();
     CurrentLoadCase = 0;
     CurrentStepPush = 0;
     DrawGraph = false;
     LoadCaseCombStr.clear();
+    SetTableHelp();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -137,9 +139,7 @@ void TMainForm::SetDataChanged(bool value) {
 }
 
 void TMainForm::ResetFEM() {
-    nnodes = 0;
-    nelemns = 0;
-    ntbeams = 0;
+    CapMesh = TCapMesh();
     fntlinks = 0;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/ProgramSettings.h"
+#include "cap/CapMesh.h"
+#include "loading/ControlOptions.h"
 #include "model/MainServices.h"
 
 #include <QMainWindow>
@@ -12,6 +14,7 @@ class IFileDialogs;
 class QMdiArea;
 class QAction;
 class QMenu;
+class TGridTable;
 class TMainStatusBar;
 class TMainTables;
 
@@ -96,6 +99,29 @@ public:
     // The caption: the program's version and the model's short name.
     void SetCaption();
 
+    // ---- Pile layout, soil and curve tables (the Data menu) ----
+    // Each edits its table modally; in a model that shows forces in kips the
+    // force-bearing values are shown in kips while the editor is open.
+    void SoilLayers1Click();
+    void DataSoilResClick();
+    void DataLoadDisClick();
+    void DataTorqueRotClick();
+    void DataPileGroup2DClick();
+    void DataPileGroup3DClick();
+    QMenu* DataMenu() const { return fDataMenu; }
+    // Hides columns 1 to the last of a (chart) table.
+    void HideAllColumns(TGridTable& tbl);
+    // The columns of the layout and segment tables that the model's options
+    // use.
+    void PileGroup2DTableVisibility();
+    void PileGroup3DTableVisibility();
+    void PileSectTableVisibility();
+    // The pile layout converted to the form of the other analysis mode. The
+    // 3-D form may not hold all the piles of the sub-groups: then the reason
+    // is shown, nothing changes and the result is false.
+    bool Convert2Dto3D();
+    void Convert3Dto2D();
+
     // ---- Status bar ----
     void InitStatusBar();
 
@@ -105,6 +131,19 @@ public:
     // Settings and program defaults: read when the window is first shown,
     // written when it closes.
     TProgramSettings Settings;
+    // Which control-option defaults SetControlOptionsAllLoads copies; not stored.
+    TControlOptionMarks ControlOptionMarks;
+
+    // ---- Rows of the load cases and combinations (0-based) ----
+    // The defaults of a new case or combination, from the program defaults
+    // in the model's units.
+    void InitLoadCaseValues(int i);
+    void InitLoadCombValues(int i);
+    // Row i := row j.
+    void CopyLoadCasesValues(int i, int j);
+    void CopyLoadCombValues(int i, int j);
+    // Every marked control-option default into every case and combination row.
+    void SetControlOptionsAllLoads();
 
     // ---- Which results can be shown (set by the results reading) ----
     bool SomeResults = false; // results of some case or combination
@@ -153,10 +192,80 @@ public:
     int tempkodewirepile = 0;
     int tempkodewirebeam = 0;
 
-    // The in-memory flexible-cap mesh: numbers of nodes, plates and beams.
-    int nnodes = 0;
-    int nelemns = 0;
-    int ntbeams = 0;
+    // The in-memory flexible-cap mesh, and the number of sections it knows.
+    TCapMesh CapMesh;
+    int nsectpr = 0;
+
+    // ---- Model queries (see app/ModelQueries.h, app/CapMeshQueries.h) ----
+    // Counts and envelope codes of the model.
+    int GetNLCases() const;
+    void SetNLCases(int n);
+    int GetNLCombs() const;
+    void SetNLCombs(int n);
+    void SetNDLSets(int n);
+    void SetNSMSets(int n);
+    void SetNEISets(int n);
+    int GetNSectPr() const;
+    // Also the sections known to the mesh.
+    void SetNSectPr(int n);
+    int GetKodeCasesEnv() const;
+    void SetKodeCasesEnv(int n);
+    int GetKodeCombsEnv() const;
+    void SetKodeCombsEnv(int n);
+    int GetKodeCasesEnvPrint() const;
+    void SetKodeCasesEnvPrint(int n);
+    int GetKodeCasesEnvPrintInc() const;
+    void SetKodeCasesEnvPrintInc(int n);
+    int GetKodeCombsEnvPrint() const;
+    void SetKodeCombsEnvPrint(int n);
+    int GetKodeCombsEnvPrintInc() const;
+    void SetKodeCombsEnvPrintInc(int n);
+    int GetNElastSectPr() const;
+    // Foundation stiffness and push-over of the load cases.
+    int GetNLCasesStiff() const;
+    int GetNLCasesIncr() const;
+    int GetCaseStiff(int n) const;
+    int GetCaseIncr(int n) const;
+    int GetCaseStiffNumber(int n) const;
+    int GetCaseIncrNumber(int n) const;
+    bool GetCasePush(int icase) const;
+    int GetNumberPush(int icase) const;
+    double GetFactorsPush(int icase, int irow) const;
+    bool FindPushCase() const;
+    // Piles.
+    int GetNumberPiles() const;
+    int GetNumberPile() const;
+    int GetNpiles() const;
+    int GetNdof() const;
+    int GetPileProp(int i) const;
+    int GetPileNincr(int i) const;
+    int GetNincr(int ipile) const;
+    double GetPileLength(int i) const;
+    int GetMaxNincr() const;
+    double GetCapBottom() const;
+    bool GetShowAxialDisp(int ipile) const;
+    // The piles picked in the 3D view; the view does not exist yet, so none
+    // is picked (and no pile is -1).
+    int Getnumberselectedpiles() const { return 0; }
+    int Getselectedpile(int /*i*/) const { return -1; }
+    // Items of the flexible-cap mesh.
+    void GetNodeCoords(int inode, double& x, double& y, double& z) const;
+    void GetNodeDisps(int inode, double& x, double& y, double& z) const;
+    void GetNodeRots(int inode, double& x, double& y, double& z) const;
+    void GetElemnConnect(int ielem, int& n1, int& n2, int& n3, int& n4) const;
+    void GetElemnOffsets(int ielem, double& x, double& y, double& z) const;
+    void GetElemnMater(int ielem, int& mater) const;
+    void GetBeamConnect(int ielem, int& n1, int& n2) const;
+    void GetBeamOffsets(int ielem, double& x, double& y, double& z) const;
+    void GetBeamEndZones(int ielem, double& zone1, double& zone2) const;
+    void GetBeamSection(int ielem, int& section) const;
+    void GetBeamRotation(int ielem, double& rotation) const;
+    int GetNodeIndex(int inode) const;
+    int GetElemIndex(int ielem) const;
+    int GetBeamIndex(int ielem) const;
+    int FindElem(int n) const;
+    int FindBeam(int n) const;
+    bool IsNumber(const std::string& AString, int& iNumber) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -167,6 +276,10 @@ protected:
 private:
     void FormCreate();
     void CreateFileMenu();
+    void CreateDataMenu();
+    // The help texts and pictures of the tables and the columns of the soil
+    // models.
+    void SetTableHelp();
     void FormShow();
     void FormCloseQuery(bool& CanClose);
     void FormClose();
@@ -195,10 +308,13 @@ private:
     void EnableCapToolButtons() {}
     void ReadResultsOnDisk() {}
     void UpdateCapData() {}
+    // Resizes and redraws the 3D view when it is open.
+    void Refresh3DView() {}
 
     QMdiArea* fMdiArea;
     TMainStatusBar* fStatusBar;
     QMenu* fFileMenu = nullptr;
+    QMenu* fDataMenu = nullptr;
     std::array<QAction*, TRecentFiles::NumberMaxPrevFile> fRecentFileItems{};
     QAction* fRecentFilesEnd = nullptr;
     // The file type chosen in the open dialog (1 to 8).

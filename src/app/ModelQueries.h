@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+// Small questions about the model that the dialogs, the 3D view, the result
+// readers and the run ask: read from the global model (GroupData) and the
+// main window's tables. None shows a message; without a model the answers
+// are 0 and False. Numbers marked 1-based count from 1, the others from 0;
+// a case, pile or row that does not exist is answered as a 0 count.
+
+// The cross sections whose elasto-plastic code is 0; 0 without sections.
+int GetNElastSectPr();
+
+// The foundation-stiffness and push-over options of the load cases.
+// Cases 0 .. NLCASES - 1 with foundation-stiffness factors, with push-over
+// factors.
+int GetNLCasesStiff();
+int GetNLCasesIncr();
+// 1 when the 1-based case has foundation-stiffness (push-over) factors.
+int GetCaseStiff(int n);
+int GetCaseIncr(int n);
+// The number of those factors of the 1-based case, 0 when it has none.
+int GetCaseStiffNumber(int n);
+int GetCaseIncrNumber(int n);
+// The 0-based case runs a push-over analysis.
+bool GetCasePush(int icase);
+// Its number of push-over factors and factor irow, 0 unless it runs one.
+int GetNumberPush(int icase);
+double GetFactorsPush(int icase, int irow);
+// Some case runs a push-over analysis.
+bool FindPushCase();
+
+// Piles, in the layout and head-coordinate tables of the model's analysis
+// mode (2-D or 3-D).
+int GetNumberPiles();
+// The piles both tables hold.
+int GetNumberPile();
+// The model's pile count (NPILESG or NPILEST).
+int GetNpiles();
+// Degrees of freedom of a pile head: 3 in 2-D, 6 in 3-D.
+int GetNdof();
+// The pile property (PileType row, 1-based) of the 1-based pile.
+int GetPileProp(int i);
+// Increments and total length of the 1-based pile's property.
+int GetPileNincr(int i);
+int GetNincr(int ipile);
+double GetPileLength(int i);
+// The most increments of any pile, 0 without piles.
+int GetMaxNincr();
+// The lowest pile-head X, 0 without piles.
+double GetCapBottom();
+// Whether the axial load-displacement results of the 0-based pile are shown:
+// only with results of the current format (ShowAxialLD), for every pile
+// without user axial curves, otherwise for the piles that use none.
+bool GetShowAxialDisp(bool ShowAxialLD, int ipile);
+
+// Converts the text as a decimal integer: True with iNumber set, or False
+// with iNumber unchanged. Tells a pile or element number from a set name.
+bool IsNumber(const std::string& AString, int& iNumber);

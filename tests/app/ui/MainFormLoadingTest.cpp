@@ -1,0 +1,63 @@
+#include "app/ui/Application.h"
+#include "app/ui/MainForm.h"
+#include "loading/LoadTableColumns.h"
+#include "model/GrpData.h"
+#include "support/RecordingMessageSink.h"
+#include "support/ui/TempSettings.h"
+#include "tables/MainTables.h"
+
+#include <QTest>
+#include <memory>
+
+// The main window's load-case row operations work with its own program
+// defaults and marks and the units of its model.
+class MainFormLoadingTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TTempSettings> fSettings;
+
+private slots:
+    void initTestCase() {
+        fSettings = std::make_unique<TTempSettings>();
+        InitialiseApplication(*qApp);
+    }
+
+    void init() { fSettings->Clear(); }
+
+    void newRowsTakeTheWindowsDefaultsInTheModelsUnits() {
+        TRecordingMessageSink messages;
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(GroupData != nullptr);
+        GroupData->SetSIUnits(true);
+        form.Settings.DefTOLPSI = 0.00005;
+        form.Settings.DefTOLFD1 = 0.02;
+        form.Settings.DefMAXFD = 77;
+        TGridTable& cases = *form.Tables().LoadCases;
+        TGridTable& combs = *form.Tables().LoadComb;
+        cases.SetRowCount(2);
+        combs.SetRowCount(2);
+
+        form.InitLoadCaseValues(1);
+        form.InitLoadCombValues(1);
+        QCOMPARE(cases.GetFloatValue(CaseCol::TolPileDeflection, 1), 0.00005);
+        QCOMPARE(cases.GetIntValue(CaseCol::MaxIterGroup, 1), 77);
+        QCOMPARE(combs.GetFloatValue(CombCol::TolPileDeflection, 1), 0.00005);
+
+        form.CopyLoadCasesValues(0, 1);
+        QCOMPARE(cases.GetIntValue(CaseCol::MaxIterGroup, 0), 77);
+
+        form.Settings.DefMAXIT = 55;
+        form.ControlOptionMarks.DefMAXITB = true;
+        form.SetControlOptionsAllLoads();
+        for (int row = 0; row < 2; ++row) {
+            QCOMPARE(cases.GetIntValue(CaseCol::MaxIterPile, row), 55);
+            QCOMPARE(combs.GetIntValue(CombCol::MaxIterPile, row), 55);
+        }
+        QCOMPARE(cases.GetIntValue(CaseCol::MaxIterGroup, 0), 77);
+    }
+};
+
+QTEST_MAIN(MainFormLoadingTest)
+#include "MainFormLoadingTest.moc"

@@ -1,0 +1,151 @@
+#include "app/ui/Application.h"
+#include "app/ui/MainForm.h"
+#include "model/GrpData.h"
+#include "support/RecordingMessageSink.h"
+#include "support/ui/TempSettings.h"
+#include "tables/FloatColumn.h"
+#include "tables/MainTables.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A main window shown on the screen, its messages recorded.
+struct TShownForm {
+    TRecordingMessageSink Messages;
+    TMainForm Form;
+
+    TShownForm() {
+        Form.show();
+        if (!QTest::qWaitForWindowExposed(&Form))
+            qWarning("The main window was not shown");
+    }
+};
+
+QAction* DataItem(TMainForm& form, const char* name) {
+    return form.DataMenu()->findChild<QAction*>(QLatin1String(name));
+}
+
+// Runs the command; while its table's editor is open modally, looks runs and
+// then the editor is closed as the user would.
+void RunWhileEditing(TGridTable& table, const std::function<void()>& command,
+                     const std::function<void()>& looks) {
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        opened = table.IsModal();
+        looks();
+        table.Updater();
+    });
+    command();
+    QVERIFY(opened);
+    QVERIFY(!table.FormVisible());
+}
+
+bool IsImage(const TPicture& picture) {
+    const std::string& bytes = picture.Data();
+    return !QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
+                             static_cast<int>(bytes.size()))
+                .isNull();
+}
+
+} // namespace
+
+class MainFormTablesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TTempSettings> fSettings;
+
+private slots:
+    void initTestCase() {
+        fSettings = std::make_unique<TTempSettings>();
+        InitialiseApplication(*qApp);
+    }
+
+    void init() { fSettings->Clear(); }
+
+    void theDataMenuHoldsTheTableCommands() {
+        TShownForm shown;
+        for (const char* name : {"SoilLayers1", "DataSoilRes", "DataLoadDis", "DataTorqueRot"}) {
+            QVERIFY2(DataItem(shown.Form, name) != nullptr, name);
+            QVERIFY2(DataItem(shown.Form, name)->isVisible(), name);
+        }
+        QCOMPARE(DataItem(shown.Form, "DataLoadDis")->text(),
+                 QStringLiteral("Sets of Axial Load-&Displacement Curves"));
+        QVERIFY(!DataItem(shown.Form, "DataPileGroups")->isVisible());
+        QVERIFY(!DataItem(shown.Form, "DataPileGroup3D")->isVisible());
+    }
+
+    void theTablesHaveTheirHelpFromTheStart() {
+        TShownForm shown;
+        TMainTables& t = shown.Form.Tables();
+        QVERIFY(IsImage(t.Pile3Dxyzt->HelpPicture()));
+        QVERIFY(IsImage(t.Pile2DXY->HelpPicture()));
+        QVERIFY(t.Pile3Dxyzt->HelpPicture() != t.Pile2DXY->HelpPicture());
+        QVERIFY(!t.NSoilElasticSubgrade->Comments().empty());
+        int visible = 0;
+        for (int column = 0; column < t.NewSoilLoess->ColCount(); ++column)
+            visible += t.NewSoilLoess->Columns(column).Visible() ? 1 : 0;
+        QCOMPARE(visible, 4);
+    }
+
+    void curvesAreEditedInKipsInAKipsModel() {
+        TShownForm shown;
+        TMainForm& form = shown.Form;
+        GroupData->UseKipsLoading = 1;
+        TGridTable& sets = *form.Tables().LDSetData1;
+        TGridTable& curve = *sets.GetDataValue(0, 0);
+        curve.SetFloatValue(1, 0, 150000.0);
+        form.DrawGraph = true;
+        double shownValue = 0.0;
+        std::string shownUnits;
+        RunWhileEditing(
+            sets, [&] { DataItem(form, "DataLoadDis")->trigger(); },
+            [&] {
+                shownValue = curve.GetFloatValue(1, 0);
+                shownUnits = dynamic_cast<TFloatColumn&>(curve.Columns(1)).UnitsString();
+            });
+        QCOMPARE(shownValue, 150.0);
+        QCOMPARE(shownUnits, std::string("F1"));
+        QCOMPARE(curve.GetFloatValue(1, 0), 150000.0);
+        QVERIFY(!form.DrawGraph);
+    }
+
+    void layoutAndSoilCommandsMarkTheirDataEntered() {
+        TShownForm shown;
+        TMainForm& form = shown.Form;
+        GroupData->KodeNpile = false;
+        GroupData->KodeNsoil = false;
+        RunWhileEditing(
+            *form.Tables().PileGroup3D, [&] { form.DataPileGroup3DClick(); }, [] {});
+        QVERIFY(GroupData->KodeNpile);
+        RunWhileEditing(
+            *form.Tables().NewerSoilLayer, [&] { form.SoilLayers1Click(); }, [] {});
+        QVERIFY(GroupData->KodeNsoil);
+    }
+
+    void aLayoutTooLargeForThreeDimensionsIsRefusedWithAMessage() {
+        TShownForm shown;
+        TMainForm& form = shown.Form;
+        TGridTable& subs = *form.Tables().PileGroup2D;
+        subs.SetRowCount(30);
+        for (int row = 0; row < 30; ++row)
+            subs.SetIntValue(1, row, 100);
+        const int piles = form.Tables().PileGroup3D->RowCount();
+        QVERIFY(!form.Convert2Dto3D());
+        QCOMPARE(form.Tables().PileGroup3D->RowCount(), piles);
+        const auto records = shown.Messages.Records();
+        QCOMPARE(records.size(), size_t(1));
+        QCOMPARE(records[0].Kind, TMessageKind::Error);
+        QCOMPARE(records[0].Text,
+                 std::string("The 3-D layout holds at most 2500 piles; the sub-groups have 3000."));
+    }
+};
+
+QTEST_MAIN(MainFormTablesTest)
+#include "MainFormTablesTest.moc"
