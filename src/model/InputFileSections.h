@@ -83,3 +83,19 @@ void ReadSoilResponseInformation(TWordReader& In, TModelFile& File);
 // the end. The reader also resets and rebuilds the flexible-cap model.
 void WriteSetsAndFlexCap(TInputFileWriter& Out, TModelFile& File);
 void ReadSetsAndFlexCap(TWordReader& In, TModelFile& File);
+
+// Pieces of the sections above that the readers of the older layouts share.
+
+// The cap surfaces of a general cap shape (KCAPGEN 1).
+void ReadCapSurfaces(TWordReader& In, TGridTable& Surfaces);
+// The flexible-cap values that a file with a rigid cap does not carry. Files
+// before version 12 leave the mesh divisions at 0 and the mesh options as they
+// are.
+void ResetFlexibleCap(TGroupData& Model, int Version);
+// Files before version 12 stored the flexible cap's centre, mesh divisions and
+// material with the cap.
+void ReadFlexibleCapBeforeVersion12(TWordReader& In, TGroupData& Model);
+// After the analysis line of a file of version 8 or later: the solution
+// controls that such files no longer carry take their fixed values, and the
+// tables show the columns that the options call for.
+void FinishAnalysisParameters(TModelFile& File);

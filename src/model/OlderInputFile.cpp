@@ -162,19 +162,10 @@ private:
         } else {
             m.CapL = m.CapW = m.CapD = 0.0;
         }
-        if (m.FLEXCAP == 1) {
-            m.CenterY = In.ReadFloat();
-            m.CenterZ = In.ReadFloat();
-            m.NelemY = In.ReadInteger();
-            m.NelemZ = In.ReadInteger();
-            m.CapYoung = In.ReadFloat();
-            m.CapPoisson = In.ReadFloat();
-        } else {
-            m.CenterY = m.CenterZ = 0.0;
-            m.NelemY = m.NelemZ = 0;
-            m.CapYoung = m.SIUnits() ? 20000000.0 : 3000000.0;
-            m.CapPoisson = 0.3;
-        }
+        if (m.FLEXCAP == 1)
+            ReadFlexibleCapBeforeVersion12(In, m);
+        else
+            ResetFlexibleCap(m, File.Version);
     }
 
     // ---- Pile layout ----
