@@ -99,3 +99,7 @@ void ReadFlexibleCapBeforeVersion12(TWordReader& In, TGroupData& Model);
 // controls that such files no longer carry take their fixed values, and the
 // tables show the columns that the options call for.
 void FinishAnalysisParameters(TModelFile& File);
+// The cells of a pile of PileGroup2D or PileGroup3D that the options switch
+// off hold their neutral values: factors 1, set numbers 0.
+void ResetSwitchedOff2D(const TGroupData& Model, TGridTable& Piles, int Row);
+void ResetSwitchedOff3D(const TGroupData& Model, TGridTable& Piles, int Row);
