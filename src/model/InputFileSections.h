@@ -103,3 +103,8 @@ void FinishAnalysisParameters(TModelFile& File);
 // off hold their neutral values: factors 1, set numbers 0.
 void ResetSwitchedOff2D(const TGroupData& Model, TGridTable& Piles, int Row);
 void ResetSwitchedOff3D(const TGroupData& Model, TGridTable& Piles, int Row);
+// Sets of user curves as the sections of the load-settlement and
+// torque-rotation curves and of the p-y curves hold them, leaving the line of
+// the last value unfinished.
+void ReadUserCurveSets(TWordReader& In, TGridTable& Sets);
+void ReadUserPyCurveSets(TWordReader& In, TGridTable& Sets);
