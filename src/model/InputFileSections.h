@@ -5,6 +5,8 @@
 #include "tables/MainTables.h"
 #include "tables/WordRead.h"
 
+#include <span>
+
 // The sections of the current input file, each as a writer of its value lines
 // (the header is written by the caller) and a reader of them (the caller has
 // passed the header). The order, the headers and the conditions under which a
@@ -25,10 +27,27 @@ struct TModelFile {
     int FormatVersion = kCurrentFormatVersion;
 };
 
-// Reads the sections that a file of File's format version holds, from the
-// first header on (the reader stands on line 2 after the version tag). A
-// word-reader error is shown and ends the reading, keeping what was read.
-// True when every section was read.
+// One section of an input file: its header line, the condition under which it
+// is present (evaluated on the model as it stands when the section is due, for
+// the writer and the reader alike, and on the format version of a file being
+// read) and its value lines.
+struct TFileSection {
+    const char* Header;
+    bool (*Present)(const TModelFile& File);
+    void (*Write)(TInputFileWriter& Out, TModelFile& File);
+    void (*Read)(TWordReader& In, TModelFile& File);
+};
+
+inline bool AlwaysPresent(const TModelFile&) {
+    return true;
+}
+
+// Reads the sections that are present, from the first header on (the reader
+// stands on line 2 after the version tag). A word-reader error is shown and
+// ends the reading, keeping what was read. True when every section was read.
+bool ReadInputSections(TWordReader& In, TModelFile& File, std::span<const TFileSection> Sections);
+// The same for the sections of the current file that a file of File's format
+// version holds.
 bool ReadInputSections(TWordReader& In, TModelFile& File);
 
 // The message of a reader that does not accept the version tag.
