@@ -10,19 +10,6 @@ namespace {
 const std::string kAnalysis = "* Analysis Parameters";
 const std::string kCap = "* Pile Cap Dimensions";
 
-// Saves the model, replaces the line at `offset` after the header with
-// `line` and reads the file back; the messages of the reading are returned.
-std::vector<std::string> ReadWithLine(TGroupData& model, const std::string& header, size_t offset,
-                                      const std::string& line, std::unique_ptr<TGroupData>& read) {
-    model.Save();
-    auto lines = FileLines(model.FileName);
-    lines[LineAfterHeader(lines, header) + offset] = line;
-    WriteFileLines(model.FileName, lines);
-    TRecordingMessageSink messages;
-    read = ReadModelFile(model.FileName);
-    return messages.Texts();
-}
-
 std::string WithoutPositions(const std::string& line, std::vector<int> positions) {
     std::vector<std::string> words = Words(line);
     for (auto p = positions.rbegin(); p != positions.rend(); ++p)

@@ -365,14 +365,10 @@ TEST(LoadCasesFile, CountsBeyondTheirTablesStopReading) {
         SCOPED_TRACE(c.text);
         TTempDir dir;
         auto model = FullCaseModel(dir.File("m.tv12d"));
-        model->Save();
-        auto lines = FileLines(model->FileName);
-        lines[LineAfterHeader(lines, kCases) + c.line] = c.text;
-        WriteFileLines(model->FileName, lines);
-        TRecordingMessageSink messages;
-        auto read = ReadModelFile(model->FileName);
-        ASSERT_EQ(messages.Texts().size(), 1u);
-        EXPECT_EQ(messages.Texts()[0].rfind(c.message, 0), 0u) << messages.Texts()[0];
+        std::unique_ptr<TGroupData> read;
+        const auto messages = ReadWithLine(*model, kCases, c.line, c.text, read);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind(c.message, 0), 0u) << messages[0];
         EXPECT_EQ(read->K2D3D, 3);
         EXPECT_EQ(read->NLCOMBS, 0);
     }

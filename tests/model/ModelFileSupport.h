@@ -29,3 +29,9 @@ std::vector<std::string> SectionLines(const std::vector<std::string>& lines,
 // Words of a line separated by single blanks, trailing blanks ignored.
 std::vector<std::string> Words(const std::string& line);
 std::string JoinWords(const std::vector<std::string>& words);
+
+// Saves the model, replaces the line at `offset` after the header with
+// `line` and reads the file back into `read`; the messages of the reading are
+// returned.
+std::vector<std::string> ReadWithLine(TGroupData& model, const std::string& header, size_t offset,
+                                      const std::string& line, std::unique_ptr<TGroupData>& read);
