@@ -19,8 +19,7 @@ std::string WithoutPositions(const std::string& line, std::vector<int> positions
 
 TEST(AnalysisParametersFile, FullLineHoldsTheOptionsInOrder) {
     TTempDir dir;
-    auto model = NewFileModel();
-    model->FileName = dir.File("m.tv12d");
+    auto model = NewFileModel(dir.File("m.tv12d"));
     model->K2D3D = 2;
     model->KSYMEI = model->RFAL = model->UseKipsLoading = model->KODERIGID = 1;
     model->IEXTEND = model->KSHEARDEF = model->KSECONDORDER = 0;
@@ -46,8 +45,7 @@ TEST(AnalysisParametersFile, LineOfEachReleaseReadsItsOwnValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(27 - c.missing.size());
         TTempDir dir;
-        auto model = NewFileModel();
-        model->FileName = dir.File("m.tv12d");
+        auto model = NewFileModel(dir.File("m.tv12d"));
         model->K2D3D = 2;
         model->KSYMEI = model->RFAL = model->UseKipsLoading = model->KODERIGID = 1;
         model->IEXTEND = model->KSHEARDEF = model->KSECONDORDER = 0;
@@ -73,8 +71,7 @@ TEST(AnalysisParametersFile, LineOfEachReleaseReadsItsOwnValues) {
 
 TEST(AnalysisParametersFile, WriterNormalisesFlexibleCapEIAndBinaryOutput) {
     TTempDir dir;
-    auto model = NewFileModel();
-    model->FileName = dir.File("m.tv12d");
+    auto model = NewFileModel(dir.File("m.tv12d"));
     model->K2D3D = 2;
     model->FLEXCAP = 1;
     model->KodeBin = 0;
@@ -101,8 +98,7 @@ TEST(AnalysisParametersFile, WriterNormalisesFlexibleCapEIAndBinaryOutput) {
 TEST(AnalysisParametersFile, ReaderSetsWhatTheFileNoLongerCarries) {
     for (int k2d3d : {2, 3}) {
         TTempDir dir;
-        auto model = NewFileModel();
-        model->FileName = dir.File("m.tv12d");
+        auto model = NewFileModel(dir.File("m.tv12d"));
         model->K2D3D = k2d3d;
         model->KCYCL = model->RCYCL = model->IW = model->KEAP = 1;
         model->KDATA = model->K2DFLEX = 0;
@@ -131,8 +127,7 @@ TEST(AnalysisParametersFile, ReaderSetsWhatTheFileNoLongerCarries) {
 TEST(AnalysisParametersFile, LayoutColumnsFollowTheOptionsRead) {
     TTempDir dir;
     for (int klp : {1, 0}) {
-        auto model = NewFileModel();
-        model->FileName = dir.File("m.tv12d");
+        auto model = NewFileModel(dir.File("m.tv12d"));
         model->KLP = klp;
         model->KAX = 1 - klp;
         model->Save();
@@ -148,8 +143,7 @@ TEST(AnalysisParametersFile, ReferenceMovementOnlyForItsOwnOptions) {
     for (int ifa : {2, 3, 4}) {
         SCOPED_TRACE(ifa);
         TTempDir dir;
-        auto model = NewFileModel();
-        model->FileName = dir.File("m.tv12d");
+        auto model = NewFileModel(dir.File("m.tv12d"));
         model->IFA = ifa;
         model->IFADY = 0.5;
         model->IFADZ = 1.0 / 3.0;
@@ -170,8 +164,7 @@ TEST(AnalysisParametersFile, ReferenceMovementOnlyForItsOwnOptions) {
 
 TEST(AnalysisParametersFile, CountOfEISetsBeyondTheTableStopsReading) {
     TTempDir dir;
-    auto model = NewFileModel();
-    model->FileName = dir.File("m.tv12d");
+    auto model = NewFileModel(dir.File("m.tv12d"));
     model->K2D3D = 2;
     model->CapL = 10;
     std::unique_ptr<TGroupData> read;
@@ -200,8 +193,7 @@ TEST(PileCapFile, LineOfEachReleaseReadsItsOwnValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         TTempDir dir;
-        auto model = NewFileModel();
-        model->FileName = dir.File("m.tv12d");
+        auto model = NewFileModel(dir.File("m.tv12d"));
         model->K2D3D = 2;
         std::unique_ptr<TGroupData> read;
         const auto messages = ReadWithLine(*model, kCap, 0, c.line, read);
@@ -219,8 +211,7 @@ TEST(PileCapFile, LineOfEachReleaseReadsItsOwnValues) {
 
 TEST(PileCapFile, CapSurfacesWithTheirCorners) {
     TTempDir dir;
-    auto model = NewFileModel();
-    model->FileName = dir.File("m.tv12d");
+    auto model = NewFileModel(dir.File("m.tv12d"));
     model->KCAPGEN = 1;
     model->CapL = 12;
     TGridTable& surfaces = *MainTables().CapSurfaces;
@@ -261,8 +252,7 @@ TEST(PileCapFile, CapSoilLineOfEachEmbeddedCap) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.KCAP);
         TTempDir dir;
-        auto model = NewFileModel();
-        model->FileName = dir.File("m.tv12d");
+        auto model = NewFileModel(dir.File("m.tv12d"));
         model->KCAP = c.KCAP;
         model->CAPAnalysis = 1;
         model->CAPSoil = 2;
@@ -287,8 +277,7 @@ TEST(PileCapFile, RigidCapGetsTheDefaultFlexibleCapOfItsUnits) {
     for (bool si : {false, true}) {
         SCOPED_TRACE(si);
         TTempDir dir;
-        auto model = NewFileModel();
-        model->FileName = dir.File("m.tv12d");
+        auto model = NewFileModel(dir.File("m.tv12d"));
         model->SetSIUnits(si);
         model->NelemY = 7;
         model->CapYoung = 5;

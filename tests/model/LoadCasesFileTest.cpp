@@ -39,8 +39,7 @@ TGridTable& Nested(int col, int row = 0) {
 // A three-dimensional model with a flexible cap and one load case that uses
 // every part of its block.
 std::unique_ptr<TGroupData> FullCaseModel(const std::string& path) {
-    auto model = NewFileModel();
-    model->FileName = path;
+    auto model = NewFileModel(path);
     model->K2D3D = 3;
     model->FLEXCAP = 1;
     model->NLCASES = 1;
@@ -224,8 +223,7 @@ TEST(LoadCasesFile, EnvelopeSwitchesOnlyWhenTheEnvelopeIsCalculated) {
     for (int env : {0, 1}) {
         SCOPED_TRACE(env);
         TTempDir dir;
-        auto model = NewFileModel();
-        model->FileName = dir.File("m.tv12d");
+        auto model = NewFileModel(dir.File("m.tv12d"));
         model->KodeCASESEnv = env;
         model->KodeCASESEnvPrint = 111;
         model->KodeCASESEnvPrintInc = 5;
@@ -376,8 +374,7 @@ TEST(LoadCasesFile, CountsBeyondTheirTablesStopReading) {
 
 TEST(LoadCombinationsFile, BlockOfACombinationReadsBack) {
     TTempDir dir;
-    auto model = NewFileModel();
-    model->FileName = dir.File("m.tv12d");
+    auto model = NewFileModel(dir.File("m.tv12d"));
     model->NLCOMBS = 2;
     TGridTable& combs = *MainTables().LoadComb;
     combs.SetRowCount(2);

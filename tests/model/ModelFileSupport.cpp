@@ -39,6 +39,12 @@ std::unique_ptr<TGroupData> NewFileModel() {
     return model;
 }
 
+std::unique_ptr<TGroupData> NewFileModel(const std::string& fileName) {
+    auto model = NewFileModel();
+    model->FileName = fileName;
+    return model;
+}
+
 std::unique_ptr<TGroupData> ReadModelFile(const std::string& path) {
     auto model = TGroupData::Create();
     model->InitValues();
