@@ -165,15 +165,6 @@ void ReadOutputVars(TWordReader& In, TGridTable& owner, int col, int row, int sw
     ReadSwitches(In, NestedTable(owner, col, row), switches);
 }
 
-// The first line of a section and the envelope's switches.
-struct TEnvelope {
-    int& Count;
-    int& Kode;
-    int& Print;
-    int& PrintInc;
-    int EnvelopeCol; // column of EnvelopesPrintTable
-};
-
 void WriteEnvelope(TInputFileWriter& Out, const TEnvelope& e, const TGridTable& envelopes) {
     Out.J({IntToStr(e.Count), IntToStr(e.Kode), IntToStr(e.Print), IntToStr(e.PrintInc),
            e.Kode < 1 ? "0" : "1"});
@@ -300,6 +291,8 @@ void ReadLoadComb(TWordReader& In, TGridTable& combs, int row, int version) {
         ReadCells(In, cases, caseRow, {0, 1});
 }
 
+} // namespace
+
 TEnvelope CasesEnvelope(TGroupData& m) {
     return {m.NLCASES, m.KodeCASESEnv, m.KodeCASESEnvPrint, m.KodeCASESEnvPrintInc, 0};
 }
@@ -307,8 +300,6 @@ TEnvelope CasesEnvelope(TGroupData& m) {
 TEnvelope CombsEnvelope(TGroupData& m) {
     return {m.NLCOMBS, m.KodeCOMBSEnv, m.KodeCOMBSEnvPrint, m.KodeCOMBSEnvPrintInc, 1};
 }
-
-} // namespace
 
 void WriteLoadCases(TInputFileWriter& Out, TModelFile& File) {
     TGroupData& m = File.Model;

@@ -103,7 +103,20 @@ void ReadSoilResponseInformation(TWordReader& In, TModelFile& File);
 void WriteSetsAndFlexCap(TInputFileWriter& Out, TModelFile& File);
 void ReadSetsAndFlexCap(TWordReader& In, TModelFile& File);
 
-// Pieces of the sections above that the readers of the older layouts share.
+// Pieces of the sections above that the older layouts share.
+
+// The model's fields on the first line of the load cases' and of the
+// combinations' sections, and the column of EnvelopesPrintTable that holds
+// the envelope's switches.
+struct TEnvelope {
+    int& Count;
+    int& Kode;
+    int& Print;
+    int& PrintInc;
+    int EnvelopeCol;
+};
+TEnvelope CasesEnvelope(TGroupData& Model);
+TEnvelope CombsEnvelope(TGroupData& Model);
 
 // The cap surfaces of a general cap shape (KCAPGEN 1).
 void ReadCapSurfaces(TWordReader& In, TGridTable& Surfaces);
