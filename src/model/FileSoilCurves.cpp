@@ -213,6 +213,23 @@ void ReadUserPyCurveSets(TWordReader& In, TGridTable& Sets) {
     }
 }
 
+void WriteUserMomentCurvatureSet(TInputFileWriter& Out, int Number, const TGridTable& Loads) {
+    Out.J({IntToStr(Number), IntToStr(Loads.RowCount())});
+    for (int load = 0; load < Loads.RowCount(); ++load) {
+        Out.J(RowCells(Loads, load, kFirstReal));
+        WriteMomentCurvature(Out, load + 1, NestedTable(Loads, 1, load));
+    }
+}
+
+void ReadUserMomentCurvatureSet(TWordReader& In, TGridTable& Loads) {
+    In.ReadInteger(); // the set's number
+    const int rows = ReadTableRows(In, Loads);
+    for (int load = 0; load < rows; ++load) {
+        ReadCells(In, Loads, load, kFirstReal);
+        ReadMomentCurvature(In, NestedTable(Loads, 1, load));
+    }
+}
+
 void WriteSoilLayers(TInputFileWriter& Out, TModelFile& File) {
     TGroupData& model = File.Model;
     const TGridTable& layers = *File.Tables.NewerSoilLayer;
@@ -358,14 +375,8 @@ void WriteUserMCCurves(TInputFileWriter& Out, TModelFile& File) {
     if (count <= 0)
         return;
     const TGridTable& sets = UserMomentCurvatureSets(File);
-    for (int set = 0; set < sets.RowCount(); ++set) {
-        const TGridTable& loads = *sets.GetDataValue(0, set);
-        Out.J({IntToStr(set + 1), IntToStr(loads.RowCount())});
-        for (int load = 0; load < loads.RowCount(); ++load) {
-            Out.J(RowCells(loads, load, kFirstReal));
-            WriteMomentCurvature(Out, load + 1, *loads.GetDataValue(1, load));
-        }
-    }
+    for (int set = 0; set < sets.RowCount(); ++set)
+        WriteUserMomentCurvatureSet(Out, set + 1, NestedTable(sets, 0, set));
 }
 
 // Version 10 stored the sets in the one-sided form only, with the first set
@@ -380,15 +391,8 @@ void ReadUserMCCurves(TWordReader& In, TModelFile& File) {
     if (model.NEISETS <= 0)
         return;
     sets.SetRowCount(model.NEISETS);
-    for (int set = 0; set < model.NEISETS; ++set) {
-        In.ReadInteger(); // the set's number
-        TGridTable& loads = *sets.GetDataValue(0, set);
-        const int rows = ReadTableRows(In, loads);
-        for (int load = 0; load < rows; ++load) {
-            ReadCells(In, loads, load, kFirstReal);
-            ReadMomentCurvature(In, *loads.GetDataValue(1, load));
-        }
-    }
+    for (int set = 0; set < model.NEISETS; ++set)
+        ReadUserMomentCurvatureSet(In, NestedTable(sets, 0, set));
     FinishLine(In);
     if (version <= 10)
         return;

@@ -105,6 +105,21 @@ void ReadSetsAndFlexCap(TWordReader& In, TModelFile& File);
 
 // Pieces of the sections above that the older layouts share.
 
+// After the analysis line of a file of version 8 or later: the solution
+// controls that such files no longer carry take their fixed values, and the
+// tables show the columns that the options call for.
+void FinishAnalysisParameters(TModelFile& File);
+
+// The cap surfaces of a general cap shape (KCAPGEN 1).
+void ReadCapSurfaces(TWordReader& In, TGridTable& Surfaces);
+// The flexible-cap values that a file with a rigid cap does not carry. Files
+// before version 12 leave the mesh divisions at 0 and the mesh options as they
+// are.
+void ResetFlexibleCap(TGroupData& Model, int Version);
+// Files before version 12 stored the flexible cap's centre, mesh divisions and
+// material with the cap.
+void ReadFlexibleCapBeforeVersion12(TWordReader& In, TGroupData& Model);
+
 // The model's fields on the first line of the load cases' and of the
 // combinations' sections, and the column of EnvelopesPrintTable that holds
 // the envelope's switches.
@@ -118,25 +133,17 @@ struct TEnvelope {
 TEnvelope CasesEnvelope(TGroupData& Model);
 TEnvelope CombsEnvelope(TGroupData& Model);
 
-// The cap surfaces of a general cap shape (KCAPGEN 1).
-void ReadCapSurfaces(TWordReader& In, TGridTable& Surfaces);
-// The flexible-cap values that a file with a rigid cap does not carry. Files
-// before version 12 leave the mesh divisions at 0 and the mesh options as they
-// are.
-void ResetFlexibleCap(TGroupData& Model, int Version);
-// Files before version 12 stored the flexible cap's centre, mesh divisions and
-// material with the cap.
-void ReadFlexibleCapBeforeVersion12(TWordReader& In, TGroupData& Model);
-// After the analysis line of a file of version 8 or later: the solution
-// controls that such files no longer carry take their fixed values, and the
-// tables show the columns that the options call for.
-void FinishAnalysisParameters(TModelFile& File);
 // The cells of a pile of PileGroup2D or PileGroup3D that the options switch
 // off hold their neutral values: factors 1, set numbers 0.
 void ResetSwitchedOff2D(const TGroupData& Model, TGridTable& Piles, int Row);
 void ResetSwitchedOff3D(const TGroupData& Model, TGridTable& Piles, int Row);
+
 // Sets of user curves as the sections of the load-settlement and
 // torque-rotation curves and of the p-y curves hold them, leaving the line of
 // the last value unfinished.
 void ReadUserCurveSets(TWordReader& In, TGridTable& Sets);
 void ReadUserPyCurveSets(TWordReader& In, TGridTable& Sets);
+// One set of the user's moment-curvature curves: its number and its axial
+// loads, each with its curve.
+void WriteUserMomentCurvatureSet(TInputFileWriter& Out, int Number, const TGridTable& Loads);
+void ReadUserMomentCurvatureSet(TWordReader& In, TGridTable& Loads);
