@@ -56,6 +56,20 @@ void ReadCapSurfaces(TWordReader& In, TGridTable& surfaces) {
     }
 }
 
+void WriteCapSoil(TInputFileWriter& Out, const TGroupData& m) {
+    Out.J({IntToStr(m.CAPAnalysis), IntToStr(m.CAPSoil), IntToStr(m.CAPNsprs),
+           FloatToStrG8(m.CAPK50), FloatToStrG8(m.CAPFult), FloatToStrG8(m.CAPymax)});
+}
+
+void ReadCapSoil(TWordReader& In, TGroupData& m) {
+    m.CAPAnalysis = In.ReadInteger();
+    m.CAPSoil = In.ReadInteger();
+    m.CAPNsprs = In.ReadInteger();
+    m.CAPK50 = In.ReadFloat();
+    m.CAPFult = In.ReadFloat();
+    m.CAPymax = In.ReadFloat();
+}
+
 void ResetFlexibleCap(TGroupData& m, int version) {
     m.CenterY = m.CenterZ = 0.0;
     m.NelemY = m.NelemZ = version >= 12 ? 4 : 0;
@@ -194,8 +208,7 @@ void WritePileCapDimensions(TInputFileWriter& Out, TModelFile& File) {
     if (capSoilValues == 2)
         Out.J({IntToStr(m.CAPAnalysis), IntToStr(m.CAPNsprs)});
     else if (capSoilValues == 6)
-        Out.J({IntToStr(m.CAPAnalysis), IntToStr(m.CAPSoil), IntToStr(m.CAPNsprs),
-               FloatToStrG8(m.CAPK50), FloatToStrG8(m.CAPFult), FloatToStrG8(m.CAPymax)});
+        WriteCapSoil(Out, m);
 }
 
 void ReadPileCapDimensions(TWordReader& In, TModelFile& File) {
@@ -222,12 +235,7 @@ void ReadPileCapDimensions(TWordReader& In, TModelFile& File) {
         m.CAPAnalysis = In.ReadInteger();
         m.CAPNsprs = In.ReadInteger();
     } else if (capSoilValues == 6) {
-        m.CAPAnalysis = In.ReadInteger();
-        m.CAPSoil = In.ReadInteger();
-        m.CAPNsprs = In.ReadInteger();
-        m.CAPK50 = In.ReadFloat();
-        m.CAPFult = In.ReadFloat();
-        m.CAPymax = In.ReadFloat();
+        ReadCapSoil(In, m);
     }
     if (m.FLEXCAP != 1)
         ResetFlexibleCap(m, version);

@@ -112,6 +112,10 @@ void FinishAnalysisParameters(TModelFile& File);
 
 // The cap surfaces of a general cap shape (KCAPGEN 1).
 void ReadCapSurfaces(TWordReader& In, TGridTable& Surfaces);
+// The line of the cap's soil: the analysis, the soil model, the number of
+// springs, k50, the ultimate resistance and ymax.
+void WriteCapSoil(TInputFileWriter& Out, const TGroupData& Model);
+void ReadCapSoil(TWordReader& In, TGroupData& Model);
 // The flexible-cap values that a file with a rigid cap does not carry. Files
 // before version 12 leave the mesh divisions at 0 and the mesh options as they
 // are.

@@ -70,8 +70,7 @@ void WritePileCapDimensions(TInputFileWriter& Out, TModelFile& File) {
     Out.J({FloatToStrG8(m.CapL * length), FloatToStrG8(m.CapW * length),
            FloatToStrG8(m.CapD * length)});
     if (m.KCAP == 2)
-        Out.J({IntToStr(m.CAPAnalysis), IntToStr(m.CAPSoil), IntToStr(m.CAPNsprs),
-               FloatToStrG8(m.CAPK50), FloatToStrG8(m.CAPFult), FloatToStrG8(m.CAPymax)});
+        WriteCapSoil(Out, m);
     if (m.FLEXCAP == 1)
         Out.J({FloatToStrG8(m.CenterY), FloatToStrG8(m.CenterZ), IntToStr(m.NelemY),
                IntToStr(m.NelemZ), FloatToStrG8(m.CapYoung), FloatToStrG8(m.CapPoisson)});
@@ -86,14 +85,8 @@ void ReadPileCapDimensions(TWordReader& In, TModelFile& File) {
     if (m.KCAPGEN == 1)
         ReadCapSurfaces(In, *File.Tables.CapSurfaces);
     // The cap-soil values belong to the springs of an embedded cap here.
-    if (m.KCAP == 2) {
-        m.CAPAnalysis = In.ReadInteger();
-        m.CAPSoil = In.ReadInteger();
-        m.CAPNsprs = In.ReadInteger();
-        m.CAPK50 = In.ReadFloat();
-        m.CAPFult = In.ReadFloat();
-        m.CAPymax = In.ReadFloat();
-    }
+    if (m.KCAP == 2)
+        ReadCapSoil(In, m);
     if (m.FLEXCAP == 1)
         ReadFlexibleCapBeforeVersion12(In, m);
     else
