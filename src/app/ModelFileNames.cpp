@@ -1,6 +1,7 @@
 #include "app/ModelFileNames.h"
 
 #include "model/GrpData.h"
+#include "platform/LetterCase.h"
 #include "platform/TextFile.h"
 
 #include <filesystem>
@@ -40,14 +41,6 @@ std::string ExtractFileExt(std::string_view name) {
 
 std::string ChangeFileExt(std::string_view name, std::string_view ext) {
     return std::string(name.substr(0, ExtensionStart(name))) + std::string(ext);
-}
-
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
 }
 
 std::string GetDisplayName(std::string_view FileName) {

@@ -12,8 +12,6 @@ std::string ExtractFileDir(std::string_view name);
 std::string ExtractFileExt(std::string_view name);
 // The name with its extension replaced by ext (or ext appended).
 std::string ChangeFileExt(std::string_view name, std::string_view ext);
-// ASCII letters to lower case; other characters unchanged.
-std::string LowerCase(std::string_view text);
 
 // The short name of a model in the window's caption: the file name without
 // its folder, cut at ".tv12d" when that is its extension (case-sensitive),

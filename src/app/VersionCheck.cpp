@@ -3,6 +3,7 @@
 #include "app/ModelFileNames.h"
 #include "model/VersionTags.h"
 #include "platform/Exception.h"
+#include "platform/LetterCase.h"
 #include "platform/TextFile.h"
 
 #include <vector>

@@ -33,6 +33,18 @@ void WriteCapSurfaces(TInputFileWriter& Out, const TGridTable& surfaces) {
     }
 }
 
+// The number of cap-soil values after the cap surfaces. Up to version 10 an
+// embedded cap analysed by springs (KCAP 2) carried its soil model and
+// parameters; from version 11 on KCAP 2 carries the analysis and the number of
+// springs only, and KCAP 3 all six.
+int CapSoilValueCount(const TGroupData& m, int version) {
+    if (version <= 10)
+        return m.KCAP == 2 ? 6 : 0;
+    return m.KCAP == 2 ? 2 : m.KCAP == 3 ? 6 : 0;
+}
+
+} // namespace
+
 void ReadCapSurfaces(TWordReader& In, TGridTable& surfaces) {
     surfaces.SetRowCount(ReadRowCount(In, surfaces));
     for (int row = 0; row < surfaces.RowCount(); ++row) {
@@ -44,19 +56,20 @@ void ReadCapSurfaces(TWordReader& In, TGridTable& surfaces) {
     }
 }
 
-// The number of cap-soil values after the cap surfaces. Up to version 10 an
-// embedded cap analysed by springs (KCAP 2) carried its soil model and
-// parameters; from version 11 on KCAP 2 carries the analysis and the number of
-// springs only, and KCAP 3 all six.
-int CapSoilValueCount(const TGroupData& m, int version) {
-    if (version <= 10)
-        return m.KCAP == 2 ? 6 : 0;
-    return m.KCAP == 2 ? 2 : m.KCAP == 3 ? 6 : 0;
+void WriteCapSoil(TInputFileWriter& Out, const TGroupData& m) {
+    Out.J({IntToStr(m.CAPAnalysis), IntToStr(m.CAPSoil), IntToStr(m.CAPNsprs),
+           FloatToStrG8(m.CAPK50), FloatToStrG8(m.CAPFult), FloatToStrG8(m.CAPymax)});
 }
 
-// The flexible-cap parameters that a file with a rigid cap does not carry.
-// Files of versions 10 and 11 leave the mesh divisions at 0 and the mesh
-// options as they are.
+void ReadCapSoil(TWordReader& In, TGroupData& m) {
+    m.CAPAnalysis = In.ReadInteger();
+    m.CAPSoil = In.ReadInteger();
+    m.CAPNsprs = In.ReadInteger();
+    m.CAPK50 = In.ReadFloat();
+    m.CAPFult = In.ReadFloat();
+    m.CAPymax = In.ReadFloat();
+}
+
 void ResetFlexibleCap(TGroupData& m, int version) {
     m.CenterY = m.CenterZ = 0.0;
     m.NelemY = m.NelemZ = version >= 12 ? 4 : 0;
@@ -69,8 +82,7 @@ void ResetFlexibleCap(TGroupData& m, int version) {
     m.CapThin = m.GNumber = m.GBNumber = m.GBAuto = m.NBSection = m.GBAdd = 0;
 }
 
-// Versions 10 and 11 stored the parameters of a flexible cap with the cap.
-void ReadFlexibleCapOfVersion11(TWordReader& In, TGroupData& m) {
+void ReadFlexibleCapBeforeVersion12(TWordReader& In, TGroupData& m) {
     m.CenterY = In.ReadFloat();
     m.CenterZ = In.ReadFloat();
     m.NelemY = In.ReadInteger();
@@ -79,17 +91,19 @@ void ReadFlexibleCapOfVersion11(TWordReader& In, TGroupData& m) {
     m.CapPoisson = In.ReadFloat();
 }
 
-// The fields that files of version 8 and later no longer carry.
-void SetFixedSolutionControls(TGroupData& m) {
+void FinishAnalysisParameters(TModelFile& File) {
+    TGroupData& m = File.Model;
     m.KCYCL = m.RCYCL = m.IW = m.KEAP = 0;
     m.KDATA = m.K2DFLEX = 1;
     m.MAXFD = m.MAXIT = 100;
     m.TOLFD = m.TOLP = 0.0001;
     m.DELTAT = m.DELTATMIN = 1.0;
     m.FV1 = m.FV2 = m.FV3 = m.FV4 = m.FV5 = m.FV6 = 0.0;
+    PileGroup2DTableVisibility(m);
+    PileSectTableVisibility();
+    PileGroup3DTableVisibility(m);
+    File.Tables.SoilMove->Columns(2).SetVisible(m.K2D3D == 3);
 }
-
-} // namespace
 
 void WriteAnalysisParameters(TInputFileWriter& Out, TModelFile& File) {
     TGroupData& m = File.Model;
@@ -170,11 +184,7 @@ void ReadAnalysisParameters(TWordReader& In, TModelFile& File) {
         m.IFADY = In.ReadFloat();
         m.IFADZ = In.ReadFloat();
     }
-    SetFixedSolutionControls(m);
-    PileGroup2DTableVisibility(m);
-    PileSectTableVisibility();
-    PileGroup3DTableVisibility(m);
-    File.Tables.SoilMove->Columns(2).SetVisible(m.K2D3D == 3);
+    FinishAnalysisParameters(File);
 }
 
 void WritePileCapDimensions(TInputFileWriter& Out, TModelFile& File) {
@@ -198,8 +208,7 @@ void WritePileCapDimensions(TInputFileWriter& Out, TModelFile& File) {
     if (capSoilValues == 2)
         Out.J({IntToStr(m.CAPAnalysis), IntToStr(m.CAPNsprs)});
     else if (capSoilValues == 6)
-        Out.J({IntToStr(m.CAPAnalysis), IntToStr(m.CAPSoil), IntToStr(m.CAPNsprs),
-               FloatToStrG8(m.CAPK50), FloatToStrG8(m.CAPFult), FloatToStrG8(m.CAPymax)});
+        WriteCapSoil(Out, m);
 }
 
 void ReadPileCapDimensions(TWordReader& In, TModelFile& File) {
@@ -226,15 +235,10 @@ void ReadPileCapDimensions(TWordReader& In, TModelFile& File) {
         m.CAPAnalysis = In.ReadInteger();
         m.CAPNsprs = In.ReadInteger();
     } else if (capSoilValues == 6) {
-        m.CAPAnalysis = In.ReadInteger();
-        m.CAPSoil = In.ReadInteger();
-        m.CAPNsprs = In.ReadInteger();
-        m.CAPK50 = In.ReadFloat();
-        m.CAPFult = In.ReadFloat();
-        m.CAPymax = In.ReadFloat();
+        ReadCapSoil(In, m);
     }
     if (m.FLEXCAP != 1)
         ResetFlexibleCap(m, version);
     else if (version <= 11)
-        ReadFlexibleCapOfVersion11(In, m);
+        ReadFlexibleCapBeforeVersion12(In, m);
 }

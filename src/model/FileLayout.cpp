@@ -62,28 +62,6 @@ void SetColumns(TGridTable& Table, int Row, int First, int Last, double Value) {
         Table.SetFloatValue(col, Row, Value);
 }
 
-// The cells that the options switch off hold their neutral values: factors
-// 1, set numbers 0.
-void ResetSwitchedOff2D(const TGroupData& Model, TGridTable& Piles, int Row) {
-    if (Model.IFA == 0)
-        SetColumns(Piles, Row, 7, 8, 1.0);
-    if (Model.RFAL == 0)
-        Piles.SetFloatValue(9, Row, 1.0);
-    if (Model.IFAD == 0)
-        Piles.SetIntValue(10, Row, 0);
-}
-
-void ResetSwitchedOff3D(const TGroupData& Model, TGridTable& Piles, int Row) {
-    if (Model.IFA == 0)
-        SetColumns(Piles, Row, 8, 11, 1.0);
-    if (Model.RFAL == 0)
-        Piles.SetFloatValue(12, Row, 1.0);
-    if (Model.IFAD == 0) {
-        Piles.SetIntValue(13, Row, 0);
-        Piles.SetIntValue(14, Row, 0);
-    }
-}
-
 // Both tables of the layout end with the larger of their row counts.
 int EqualiseLayoutRows(TLayout& Layout) {
     int count = Layout.Piles.RowCount();
@@ -126,6 +104,26 @@ constexpr TCellRun kPropertyLine[] = {{Int, 1, 1}, {G8, 2, 2}, {Int, 3, 3}};
 constexpr TCellRun kSegmentLine[] = {{G8, 0, 1}, {Int, 2, 2}};
 
 } // namespace
+
+void ResetSwitchedOff2D(const TGroupData& Model, TGridTable& Piles, int Row) {
+    if (Model.IFA == 0)
+        SetColumns(Piles, Row, 7, 8, 1.0);
+    if (Model.RFAL == 0)
+        Piles.SetFloatValue(9, Row, 1.0);
+    if (Model.IFAD == 0)
+        Piles.SetIntValue(10, Row, 0);
+}
+
+void ResetSwitchedOff3D(const TGroupData& Model, TGridTable& Piles, int Row) {
+    if (Model.IFA == 0)
+        SetColumns(Piles, Row, 8, 11, 1.0);
+    if (Model.RFAL == 0)
+        Piles.SetFloatValue(12, Row, 1.0);
+    if (Model.IFAD == 0) {
+        Piles.SetIntValue(13, Row, 0);
+        Piles.SetIntValue(14, Row, 0);
+    }
+}
 
 void WriteDistributedLoadSets(TInputFileWriter& Out, TModelFile& File) {
     WritePointSets(Out, *File.Tables.DistLoadDataSet, File.Model.NDLSETS);

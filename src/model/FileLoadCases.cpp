@@ -11,9 +11,11 @@ namespace {
 constexpr int kStoredSwitches = 25;
 constexpr int kCaseSwitches = 29;
 
+// Columns of LoadCases and LoadComb alike.
+constexpr int kStatus = 1;
+constexpr int kName = 11;
+
 // LoadCases columns.
-constexpr int kCaseName = 11;
-constexpr int kCaseStatus = 1;
 constexpr int kFoundStiffNumber = 13;
 constexpr int kFoundStiff = 21;
 constexpr int kOutputVars = 30;
@@ -23,8 +25,6 @@ constexpr int kPushOverNumber = 35;
 constexpr int kPushOverFactors = 36;
 
 // LoadComb columns.
-constexpr int kCombName = 11;
-constexpr int kCombStatus = 1;
 constexpr int kCombCaseCount = 14;
 constexpr int kCombCases = 15;
 constexpr int kCombOutputVars = 23;
@@ -82,7 +82,7 @@ std::string ReferenceText(const TGridTable& loads, int row, const TCountedTable&
                        "the " + std::string(counted.ReferenceName) + " of " + counted.RowName +
                            " " + std::to_string(row + 1) + " of load case " +
                            std::to_string(caseRow + 1) + " (\"" +
-                           cases.GetStringValue(kCaseName, caseRow) + "\")");
+                           cases.GetStringValue(kName, caseRow) + "\")");
 }
 
 // The count line, then exactly that many rows: the count column rules, as
@@ -165,15 +165,6 @@ void ReadOutputVars(TWordReader& In, TGridTable& owner, int col, int row, int sw
     ReadSwitches(In, NestedTable(owner, col, row), switches);
 }
 
-// The first line of a section and the envelope's switches.
-struct TEnvelope {
-    int& Count;
-    int& Kode;
-    int& Print;
-    int& PrintInc;
-    int EnvelopeCol; // column of EnvelopesPrintTable
-};
-
 void WriteEnvelope(TInputFileWriter& Out, const TEnvelope& e, const TGridTable& envelopes) {
     Out.J({IntToStr(e.Count), IntToStr(e.Kode), IntToStr(e.Print), IntToStr(e.PrintInc),
            e.Kode < 1 ? "0" : "1"});
@@ -196,6 +187,25 @@ void ReadEnvelope(TWordReader& In, const TEnvelope& e, TGridTable& envelopes,
     In.ReadLine();
 }
 
+// The first lines of a load case's or a combination's block: seven integers,
+// four reals, then the name on a line of its own.
+void WriteBlockHead(TInputFileWriter& Out, const TGridTable& table, int row) {
+    Out.BB(CellTexts(table, row, ColumnRange(0, 6)));
+    Out.BB(CellTexts(table, row, ColumnRange(7, 10)));
+    Out.B({table.GetStringValue(kName, row)});
+}
+
+// Files before version 12 keep the status read; the upgrade to version 12
+// gives it its current meaning.
+void ReadBlockHead(TWordReader& In, TGridTable& table, int row, int version) {
+    ReadCells(In, table, row, ColumnRange(0, 6));
+    if (version >= 12)
+        table.SetIntValue(kStatus, row, 0);
+    ReadCells(In, table, row, ColumnRange(7, 10));
+    In.ReadLine();
+    table.SetStringValue(kName, row, TrimRight(In.ReadLine()));
+}
+
 // Line e of a load case. Version 11 added the push-over and soil-movement
 // options, version 12 the counts of the flexible cap's loads.
 TColumnList CaseOptionColumns(bool flexibleCap, int version) {
@@ -209,9 +219,7 @@ TColumnList CaseOptionColumns(bool flexibleCap, int version) {
 }
 
 void WriteLoadCase(TInputFileWriter& Out, const TGridTable& cases, int row, bool flexibleCap) {
-    Out.BB(CellTexts(cases, row, ColumnRange(0, 6)));
-    Out.BB(CellTexts(cases, row, ColumnRange(7, 10)));
-    Out.B({cases.GetStringValue(kCaseName, row)});
+    WriteBlockHead(Out, cases, row);
     Out.BB(CellTexts(cases, row, ColumnRange(12, 18, {kSpecifiedDisp})));
     Out.BB(CellTexts(cases, row, CaseOptionColumns(flexibleCap, kCurrentFormatVersion)));
     WriteOutputVars(Out, cases, kOutputVars, row, kCaseSwitches);
@@ -232,15 +240,8 @@ void WriteLoadCase(TInputFileWriter& Out, const TGridTable& cases, int row, bool
             WriteCountedTable(Out, cases, row, counted);
 }
 
-// Files before version 12 keep the status read; the upgrade to version 12
-// gives it its current meaning.
 void ReadLoadCase(TWordReader& In, TGridTable& cases, int row, bool flexibleCap, int version) {
-    ReadCells(In, cases, row, ColumnRange(0, 6));
-    if (version >= 12)
-        cases.SetIntValue(kCaseStatus, row, 0);
-    ReadCells(In, cases, row, ColumnRange(7, 10));
-    In.ReadLine();
-    cases.SetStringValue(kCaseName, row, TrimRight(In.ReadLine()));
+    ReadBlockHead(In, cases, row, version);
     ReadCells(In, cases, row, ColumnRange(12, 18, {kSpecifiedDisp}));
     ReadCells(In, cases, row, CaseOptionColumns(flexibleCap, version));
     ReadOutputVars(In, cases, kOutputVars, row, kCaseSwitches);
@@ -264,9 +265,7 @@ void ReadLoadCase(TWordReader& In, TGridTable& cases, int row, bool flexibleCap,
 }
 
 void WriteLoadComb(TInputFileWriter& Out, const TGridTable& combs, int row) {
-    Out.BB(CellTexts(combs, row, ColumnRange(0, 6)));
-    Out.BB(CellTexts(combs, row, ColumnRange(7, 10)));
-    Out.B({combs.GetStringValue(kCombName, row)});
+    WriteBlockHead(Out, combs, row);
     Out.B(CellTexts(combs, row, ColumnRange(12, 14)));
     Out.BB(CellTexts(combs, row, ColumnRange(16, 22, {24})));
     WriteOutputVars(Out, combs, kCombOutputVars, row, kStoredSwitches);
@@ -280,12 +279,7 @@ void WriteLoadComb(TInputFileWriter& Out, const TGridTable& combs, int row) {
 }
 
 void ReadLoadComb(TWordReader& In, TGridTable& combs, int row, int version) {
-    ReadCells(In, combs, row, ColumnRange(0, 6));
-    if (version >= 12)
-        combs.SetIntValue(kCombStatus, row, 0);
-    ReadCells(In, combs, row, ColumnRange(7, 10));
-    In.ReadLine();
-    combs.SetStringValue(kCombName, row, TrimRight(In.ReadLine()));
+    ReadBlockHead(In, combs, row, version);
     ReadCells(In, combs, row, ColumnRange(12, 14));
     ReadCells(In, combs, row, ColumnRange(16, 22, {24}));
     ReadOutputVars(In, combs, kCombOutputVars, row, kStoredSwitches);
@@ -297,6 +291,8 @@ void ReadLoadComb(TWordReader& In, TGridTable& combs, int row, int version) {
         ReadCells(In, cases, caseRow, {0, 1});
 }
 
+} // namespace
+
 TEnvelope CasesEnvelope(TGroupData& m) {
     return {m.NLCASES, m.KodeCASESEnv, m.KodeCASESEnvPrint, m.KodeCASESEnvPrintInc, 0};
 }
@@ -304,8 +300,6 @@ TEnvelope CasesEnvelope(TGroupData& m) {
 TEnvelope CombsEnvelope(TGroupData& m) {
     return {m.NLCOMBS, m.KodeCOMBSEnv, m.KodeCOMBSEnvPrint, m.KodeCOMBSEnvPrintInc, 1};
 }
-
-} // namespace
 
 void WriteLoadCases(TInputFileWriter& Out, TModelFile& File) {
     TGroupData& m = File.Model;

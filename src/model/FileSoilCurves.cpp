@@ -18,7 +18,7 @@ constexpr TCellRun kDepthsLine[] = {{G8, 1, 2}};
 constexpr TCellRun kFirstReal[] = {{G8, 0, 0}};
 constexpr TCellRun kFirstInt[] = {{Int, 0, 0}};
 // A point of a user curve: the second column first (p before y, load before
-// displacement).
+// displacement, torque before rotation).
 constexpr TCellRun kCurvePoint[] = {{G8, 1, 1}, {G8, 0, 0}};
 constexpr TCellRun kMomentCurvaturePoint[] = {{G8, 0, 1}};
 
@@ -63,18 +63,6 @@ void WriteCurveSets(TInputFileWriter& Out, const TGridTable& Sets) {
         for (int point = 0; point < curve.RowCount(); ++point)
             Out.BB(RowCells(curve, point, kCurvePoint));
     }
-}
-
-void ReadCurveSets(TWordReader& In, TGridTable& Sets) {
-    const int count = ReadTableRows(In, Sets);
-    for (int set = 0; set < count; ++set) {
-        In.ReadInteger(); // the index
-        TGridTable& curve = *Sets.GetDataValue(0, set);
-        const int points = ReadTableRows(In, curve);
-        for (int point = 0; point < points; ++point)
-            ReadCells(In, curve, point, kCurvePoint);
-    }
-    FinishLine(In);
 }
 
 // A list of pile indexes with generated curves.
@@ -198,6 +186,50 @@ constexpr TCellRun kSoilMoveLine[] = {{G8, 0, 2}};
 
 } // namespace
 
+void ReadUserCurveSets(TWordReader& In, TGridTable& Sets) {
+    const int count = ReadTableRows(In, Sets);
+    for (int set = 0; set < count; ++set) {
+        In.ReadInteger(); // the index
+        TGridTable& curve = NestedTable(Sets, 0, set);
+        const int points = ReadTableRows(In, curve);
+        for (int point = 0; point < points; ++point)
+            ReadCells(In, curve, point, kCurvePoint);
+    }
+}
+
+void ReadUserPyCurveSets(TWordReader& In, TGridTable& Sets) {
+    const int count = ReadTableRows(In, Sets);
+    for (int set = 0; set < count; ++set) {
+        In.ReadInteger(); // the index
+        TGridTable& depths = NestedTable(Sets, 0, set);
+        const int depthCount = ReadTableRows(In, depths);
+        for (int depth = 0; depth < depthCount; ++depth) {
+            ReadCells(In, depths, depth, kFirstReal);
+            TGridTable& curve = NestedTable(depths, 1, depth);
+            const int points = ReadTableRows(In, curve);
+            for (int point = 0; point < points; ++point)
+                ReadCells(In, curve, point, kCurvePoint);
+        }
+    }
+}
+
+void WriteUserMomentCurvatureSet(TInputFileWriter& Out, int Number, const TGridTable& Loads) {
+    Out.J({IntToStr(Number), IntToStr(Loads.RowCount())});
+    for (int load = 0; load < Loads.RowCount(); ++load) {
+        Out.J(RowCells(Loads, load, kFirstReal));
+        WriteMomentCurvature(Out, load + 1, NestedTable(Loads, 1, load));
+    }
+}
+
+void ReadUserMomentCurvatureSet(TWordReader& In, TGridTable& Loads) {
+    In.ReadInteger(); // the set's number
+    const int rows = ReadTableRows(In, Loads);
+    for (int load = 0; load < rows; ++load) {
+        ReadCells(In, Loads, load, kFirstReal);
+        ReadMomentCurvature(In, NestedTable(Loads, 1, load));
+    }
+}
+
 void WriteSoilLayers(TInputFileWriter& Out, TModelFile& File) {
     TGroupData& model = File.Model;
     const TGridTable& layers = *File.Tables.NewerSoilLayer;
@@ -299,20 +331,7 @@ void WriteUserPyCurves(TInputFileWriter& Out, TModelFile& File) {
 }
 
 void ReadUserPyCurves(TWordReader& In, TModelFile& File) {
-    TGridTable& sets = *File.Tables.LSRData1;
-    const int count = ReadTableRows(In, sets);
-    for (int set = 0; set < count; ++set) {
-        In.ReadInteger(); // the index
-        TGridTable& depths = *sets.GetDataValue(0, set);
-        const int depthCount = ReadTableRows(In, depths);
-        for (int depth = 0; depth < depthCount; ++depth) {
-            ReadCells(In, depths, depth, kFirstReal);
-            TGridTable& curve = *depths.GetDataValue(1, depth);
-            const int points = ReadTableRows(In, curve);
-            for (int point = 0; point < points; ++point)
-                ReadCells(In, curve, point, kCurvePoint);
-        }
-    }
+    ReadUserPyCurveSets(In, *File.Tables.LSRData1);
     FinishLine(In);
 }
 
@@ -337,7 +356,8 @@ void WriteUserLDCurves(TInputFileWriter& Out, TModelFile& File) {
 }
 
 void ReadUserLDCurves(TWordReader& In, TModelFile& File) {
-    ReadCurveSets(In, *File.Tables.LDSetData1);
+    ReadUserCurveSets(In, *File.Tables.LDSetData1);
+    FinishLine(In);
 }
 
 void WriteUserTRCurves(TInputFileWriter& Out, TModelFile& File) {
@@ -345,7 +365,8 @@ void WriteUserTRCurves(TInputFileWriter& Out, TModelFile& File) {
 }
 
 void ReadUserTRCurves(TWordReader& In, TModelFile& File) {
-    ReadCurveSets(In, *File.Tables.TRSetData1);
+    ReadUserCurveSets(In, *File.Tables.TRSetData1);
+    FinishLine(In);
 }
 
 void WriteUserMCCurves(TInputFileWriter& Out, TModelFile& File) {
@@ -354,14 +375,8 @@ void WriteUserMCCurves(TInputFileWriter& Out, TModelFile& File) {
     if (count <= 0)
         return;
     const TGridTable& sets = UserMomentCurvatureSets(File);
-    for (int set = 0; set < sets.RowCount(); ++set) {
-        const TGridTable& loads = *sets.GetDataValue(0, set);
-        Out.J({IntToStr(set + 1), IntToStr(loads.RowCount())});
-        for (int load = 0; load < loads.RowCount(); ++load) {
-            Out.J(RowCells(loads, load, kFirstReal));
-            WriteMomentCurvature(Out, load + 1, *loads.GetDataValue(1, load));
-        }
-    }
+    for (int set = 0; set < sets.RowCount(); ++set)
+        WriteUserMomentCurvatureSet(Out, set + 1, NestedTable(sets, 0, set));
 }
 
 // Version 10 stored the sets in the one-sided form only, with the first set
@@ -376,15 +391,8 @@ void ReadUserMCCurves(TWordReader& In, TModelFile& File) {
     if (model.NEISETS <= 0)
         return;
     sets.SetRowCount(model.NEISETS);
-    for (int set = 0; set < model.NEISETS; ++set) {
-        In.ReadInteger(); // the set's number
-        TGridTable& loads = *sets.GetDataValue(0, set);
-        const int rows = ReadTableRows(In, loads);
-        for (int load = 0; load < rows; ++load) {
-            ReadCells(In, loads, load, kFirstReal);
-            ReadMomentCurvature(In, *loads.GetDataValue(1, load));
-        }
-    }
+    for (int set = 0; set < model.NEISETS; ++set)
+        ReadUserMomentCurvatureSet(In, NestedTable(sets, 0, set));
     FinishLine(In);
     if (version <= 10)
         return;

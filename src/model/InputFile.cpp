@@ -1,28 +1,11 @@
 #include "model/GrpData.h"
+#include "model/InputFileRows.h"
 #include "model/InputFileSections.h"
 #include "model/MainServices.h"
 #include "model/VersionTags.h"
 #include "platform/Messages.h"
 
-#include <functional>
-#include <span>
-
 namespace {
-
-// One section of the current input file: its header line, the condition under
-// which it is present (evaluated on the model as it stands when the section is
-// due, for the writer and the reader alike, and on the format version of a
-// file being read) and its value lines.
-struct TSection {
-    const char* Header;
-    bool (*Present)(const TModelFile& File);
-    void (*Write)(TInputFileWriter& Out, TModelFile& File);
-    void (*Read)(TWordReader& In, TModelFile& File);
-};
-
-bool Always(const TModelFile&) {
-    return true;
-}
 
 // Version 10 wrote the user's moment-curvature sets only when it had some: the
 // analysis parameters have then given NonLinearEI1 rows.
@@ -30,25 +13,26 @@ bool UserMCCurvesPresent(const TModelFile& File) {
     return File.FormatVersion >= 11 || File.Tables.NonLinearEI1->RowCount() > 0;
 }
 
-std::span<const TSection> Sections() {
-    static const TSection sections[] = {
-        {"* Analysis Parameters", Always, WriteAnalysisParameters, ReadAnalysisParameters},
-        {"* Pile Cap Dimensions", Always, WritePileCapDimensions, ReadPileCapDimensions},
-        {"* Load Cases", Always, WriteLoadCases, ReadLoadCases},
-        {"* Load Combinations", Always, WriteLoadCombinations, ReadLoadCombinations},
-        {"* Distributed Load Sets", Always, WriteDistributedLoadSets, ReadDistributedLoadSets},
+std::span<const TFileSection> Sections() {
+    static const TFileSection sections[] = {
+        {"* Analysis Parameters", AlwaysPresent, WriteAnalysisParameters, ReadAnalysisParameters},
+        {"* Pile Cap Dimensions", AlwaysPresent, WritePileCapDimensions, ReadPileCapDimensions},
+        {"* Load Cases", AlwaysPresent, WriteLoadCases, ReadLoadCases},
+        {"* Load Combinations", AlwaysPresent, WriteLoadCombinations, ReadLoadCombinations},
+        {"* Distributed Load Sets", AlwaysPresent, WriteDistributedLoadSets,
+         ReadDistributedLoadSets},
         {"* Soil Movement Sets", [](const TModelFile& f) { return f.FormatVersion >= 11; },
          WriteSoilMovementSets, ReadSoilMovementSets},
-        {"* Pile Group Configuration", Always, WritePileGroupConfiguration,
+        {"* Pile Group Configuration", AlwaysPresent, WritePileGroupConfiguration,
          ReadPileGroupConfiguration},
-        {"* Pile Properties", Always, WritePileProperties, ReadPileProperties},
-        {"* Pile Cross Sections", Always, WritePileCrossSections, ReadPileCrossSections},
-        {"* Soil Layers", Always, WriteSoilLayers, ReadSoilLayers},
+        {"* Pile Properties", AlwaysPresent, WritePileProperties, ReadPileProperties},
+        {"* Pile Cross Sections", AlwaysPresent, WritePileCrossSections, ReadPileCrossSections},
+        {"* Soil Layers", AlwaysPresent, WriteSoilLayers, ReadSoilLayers},
         {"* Print py curves", [](const TModelFile& f) { return f.Model.KPYOP == 1; },
          WritePrintPyCurves, ReadPrintPyCurves},
         {"* User defined py curves", [](const TModelFile& f) { return f.Model.KLP == 1; },
          WriteUserPyCurves, ReadUserPyCurves},
-        {"* Generated LD curves", Always, WriteGeneratedLDCurves, ReadGeneratedLDCurves},
+        {"* Generated LD curves", AlwaysPresent, WriteGeneratedLDCurves, ReadGeneratedLDCurves},
         {"* Generated TR curves", [](const TModelFile& f) { return f.Model.K2D3D == 3; },
          WriteGeneratedTRCurves, ReadGeneratedTRCurves},
         {"* User defined LD curves", [](const TModelFile& f) { return f.Model.KAX == 1; },
@@ -77,25 +61,16 @@ std::span<const TSection> Sections() {
     return sections;
 }
 
-// Finishes the line that holds the last value read, unless a whole-line read
-// has already finished it, and passes the next section's header line.
-void PassSectionHeader(TWordReader& In) {
-    if (!In.AtStartOfLine())
-        In.ReadLine();
-    In.ReadLine();
-}
-
 // The elasto-plastic curves were added within version 12: older files of the
 // version go on with the next section, which the reader tells by its header.
 bool ElastoPlasticSectionFollows(TWordReader& In) {
-    if (!In.AtStartOfLine())
-        In.ReadLine();
+    FinishLine(In);
     return !In.Eof() && In.PeekLine().find("Elasto-Plastic") != std::string::npos;
 }
 
 // Writes the section's header and values. A value that is not a finite
 // number cannot be written: the save is refused with the section named.
-void WriteSection(const TSection& Section, TInputFileWriter& Out, TModelFile& File) {
+void WriteSection(const TFileSection& Section, TInputFileWriter& Out, TModelFile& File) {
     Out.T(Section.Header);
     try {
         Section.Write(Out, File);
@@ -120,7 +95,7 @@ void TGroupData::Save() {
     Version = GetProgramVersionUpdateUpper();
     out.T(Title);
     out.T(Version);
-    for (const TSection& section : Sections())
+    for (const TFileSection& section : Sections())
         if (section.Present(file))
             WriteSection(section, out, file);
     out.T("* End of file");
@@ -128,14 +103,14 @@ void TGroupData::Save() {
     MainServices().SetDataChanged(false);
 }
 
-bool ReadInputSections(TWordReader& In, TModelFile& File) {
+bool ReadInputSections(TWordReader& In, TModelFile& File, std::span<const TFileSection> Sections) {
     try {
-        for (const TSection& section : Sections()) {
+        for (const TFileSection& section : Sections) {
             if (!section.Present(File))
                 continue;
             if (section.Header == kElastoPlasticHeader && !ElastoPlasticSectionFollows(In))
                 continue;
-            PassSectionHeader(In);
+            PassHeader(In);
             section.Read(In, File);
         }
     } catch (const EInOutError& error) {
@@ -143,6 +118,10 @@ bool ReadInputSections(TWordReader& In, TModelFile& File) {
         return false;
     }
     return true;
+}
+
+bool ReadInputSections(TWordReader& In, TModelFile& File) {
+    return ReadInputSections(In, File, Sections());
 }
 
 void ShowVersionNotRecognized(const std::string& Tag) {

@@ -76,13 +76,6 @@ TGridTable& NestedTable(const TGridTable& Table, int Col, int Row) {
     return *nested;
 }
 
-std::string UpperCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 std::string TrimRight(std::string text) {
     while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
         text.pop_back();

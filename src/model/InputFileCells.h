@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/InputFileWriter.h"
+#include "platform/LetterCase.h"
 #include "tables/Table.h"
 #include "tables/WordRead.h"
 
@@ -27,7 +28,5 @@ void ReadCells(TWordReader& In, TGridTable& Table, int Row, const TColumnList& C
 // The table nested in a cell; raises EInvalidCast when the cell holds none.
 TGridTable& NestedTable(const TGridTable& Table, int Col, int Row);
 
-// The ASCII letters upper-cased, every other character as it is.
-std::string UpperCase(std::string text);
 // The text without the blanks and control characters at its end.
 std::string TrimRight(std::string text);

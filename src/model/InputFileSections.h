@@ -5,6 +5,8 @@
 #include "tables/MainTables.h"
 #include "tables/WordRead.h"
 
+#include <span>
+
 // The sections of the current input file, each as a writer of its value lines
 // (the header is written by the caller) and a reader of them (the caller has
 // passed the header). The order, the headers and the conditions under which a
@@ -25,10 +27,27 @@ struct TModelFile {
     int FormatVersion = kCurrentFormatVersion;
 };
 
-// Reads the sections that a file of File's format version holds, from the
-// first header on (the reader stands on line 2 after the version tag). A
-// word-reader error is shown and ends the reading, keeping what was read.
-// True when every section was read.
+// One section of an input file: its header line, the condition under which it
+// is present (evaluated on the model as it stands when the section is due, for
+// the writer and the reader alike, and on the format version of a file being
+// read) and its value lines.
+struct TFileSection {
+    const char* Header;
+    bool (*Present)(const TModelFile& File);
+    void (*Write)(TInputFileWriter& Out, TModelFile& File);
+    void (*Read)(TWordReader& In, TModelFile& File);
+};
+
+inline bool AlwaysPresent(const TModelFile&) {
+    return true;
+}
+
+// Reads the sections that are present, from the first header on (the reader
+// stands on line 2 after the version tag). A word-reader error is shown and
+// ends the reading, keeping what was read. True when every section was read.
+bool ReadInputSections(TWordReader& In, TModelFile& File, std::span<const TFileSection> Sections);
+// The same for the sections of the current file that a file of File's format
+// version holds.
 bool ReadInputSections(TWordReader& In, TModelFile& File);
 
 // The message of a reader that does not accept the version tag.
@@ -83,3 +102,52 @@ void ReadSoilResponseInformation(TWordReader& In, TModelFile& File);
 // the end. The reader also resets and rebuilds the flexible-cap model.
 void WriteSetsAndFlexCap(TInputFileWriter& Out, TModelFile& File);
 void ReadSetsAndFlexCap(TWordReader& In, TModelFile& File);
+
+// Pieces of the sections above that the older layouts share.
+
+// After the analysis line of a file of version 8 or later: the solution
+// controls that such files no longer carry take their fixed values, and the
+// tables show the columns that the options call for.
+void FinishAnalysisParameters(TModelFile& File);
+
+// The cap surfaces of a general cap shape (KCAPGEN 1).
+void ReadCapSurfaces(TWordReader& In, TGridTable& Surfaces);
+// The line of the cap's soil: the analysis, the soil model, the number of
+// springs, k50, the ultimate resistance and ymax.
+void WriteCapSoil(TInputFileWriter& Out, const TGroupData& Model);
+void ReadCapSoil(TWordReader& In, TGroupData& Model);
+// The flexible-cap values that a file with a rigid cap does not carry. Files
+// before version 12 leave the mesh divisions at 0 and the mesh options as they
+// are.
+void ResetFlexibleCap(TGroupData& Model, int Version);
+// Files before version 12 stored the flexible cap's centre, mesh divisions and
+// material with the cap.
+void ReadFlexibleCapBeforeVersion12(TWordReader& In, TGroupData& Model);
+
+// The model's fields on the first line of the load cases' and of the
+// combinations' sections, and the column of EnvelopesPrintTable that holds
+// the envelope's switches.
+struct TEnvelope {
+    int& Count;
+    int& Kode;
+    int& Print;
+    int& PrintInc;
+    int EnvelopeCol;
+};
+TEnvelope CasesEnvelope(TGroupData& Model);
+TEnvelope CombsEnvelope(TGroupData& Model);
+
+// The cells of a pile of PileGroup2D or PileGroup3D that the options switch
+// off hold their neutral values: factors 1, set numbers 0.
+void ResetSwitchedOff2D(const TGroupData& Model, TGridTable& Piles, int Row);
+void ResetSwitchedOff3D(const TGroupData& Model, TGridTable& Piles, int Row);
+
+// Sets of user curves as the sections of the load-settlement and
+// torque-rotation curves and of the p-y curves hold them, leaving the line of
+// the last value unfinished.
+void ReadUserCurveSets(TWordReader& In, TGridTable& Sets);
+void ReadUserPyCurveSets(TWordReader& In, TGridTable& Sets);
+// One set of the user's moment-curvature curves: its number and its axial
+// loads, each with its curve.
+void WriteUserMomentCurvatureSet(TInputFileWriter& Out, int Number, const TGridTable& Loads);
+void ReadUserMomentCurvatureSet(TWordReader& In, TGridTable& Loads);

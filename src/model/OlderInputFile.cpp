@@ -4,6 +4,7 @@
 #include "model/InputFileCells.h"
 #include "model/InputFileReading.h"
 #include "model/InputFileRows.h"
+#include "model/InputFileSections.h"
 #include "model/Version9Layout.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -20,9 +21,6 @@ using enum TCellForm;
 constexpr TCellRun kFirstReal[] = {{G8, 0, 0}};
 constexpr TCellRun kTwoReals[] = {{G8, 0, 1}};
 constexpr TCellRun kThreeReals[] = {{G8, 0, 2}};
-// A point of a user curve: the second column first (p before y, load before
-// displacement, torque before rotation).
-constexpr TCellRun kCurvePoint[] = {{G8, 1, 1}, {G8, 0, 0}};
 
 // Version 7 keeps the first ten points of a 3-D distributed-load set.
 constexpr int kVersion7SetPoints = 10;
@@ -44,15 +42,15 @@ public:
             ReadLayout3D();
         ReadPileProperties();
         if (m.KAX == 1)
-            ReadCurveSets(*t.LDSetData1);
+            ReadUserCurveSets(In, *t.LDSetData1);
         if (m.KLP == 1 || m.MIXPY == 1)
-            ReadPyCurves();
+            ReadUserPyCurveSets(In, *t.LSRData1);
         if (m.KDATA == 1)
             ReadSoilData();
         ReadMultipliers();
         m.ALRF = In.ReadFloat();
         if (m.KTM == 1)
-            ReadCurveSets(*t.TRSetData1);
+            ReadUserCurveSets(In, *t.TRSetData1);
         if (m.IW == 1 && m.K2D3D == 3 && File.Version >= 6)
             ReadDistLoadSets();
         // The moment-curvature sets as versions 8 and 9 store them.
@@ -162,19 +160,10 @@ private:
         } else {
             m.CapL = m.CapW = m.CapD = 0.0;
         }
-        if (m.FLEXCAP == 1) {
-            m.CenterY = In.ReadFloat();
-            m.CenterZ = In.ReadFloat();
-            m.NelemY = In.ReadInteger();
-            m.NelemZ = In.ReadInteger();
-            m.CapYoung = In.ReadFloat();
-            m.CapPoisson = In.ReadFloat();
-        } else {
-            m.CenterY = m.CenterZ = 0.0;
-            m.NelemY = m.NelemZ = 0;
-            m.CapYoung = m.SIUnits() ? 20000000.0 : 3000000.0;
-            m.CapPoisson = 0.3;
-        }
+        if (m.FLEXCAP == 1)
+            ReadFlexibleCapBeforeVersion12(In, m);
+        else
+            ResetFlexibleCap(m, File.Version);
     }
 
     // ---- Pile layout ----
@@ -322,30 +311,7 @@ private:
         }
     }
 
-    // ---- Curve sets and soil ----
-
-    // Load-settlement and torque-rotation sets.
-    void ReadCurveSets(TGridTable& Sets) {
-        const int count = ReadTableRows(In, Sets);
-        for (int set = 0; set < count; ++set) {
-            In.ReadInteger(); // the index
-            ReadPoints(NestedTable(Sets, 0, set), kCurvePoint);
-        }
-    }
-
-    void ReadPyCurves() {
-        TGridTable& sets = *t.LSRData1;
-        const int count = ReadTableRows(In, sets);
-        for (int set = 0; set < count; ++set) {
-            In.ReadInteger(); // the index
-            TGridTable& depths = NestedTable(sets, 0, set);
-            const int depthCount = ReadTableRows(In, depths);
-            for (int depth = 0; depth < depthCount; ++depth) {
-                ReadCells(In, depths, depth, kFirstReal);
-                ReadPoints(NestedTable(depths, 1, depth), kCurvePoint);
-            }
-        }
-    }
+    // ---- Soil ----
 
     void ReadSoilData() {
         static constexpr TCellRun layerLine[] = {{Int, 0, 0}, {G8, 1, 3}};

@@ -1,34 +1,26 @@
 #include "model/GrpData.h"
 #include "model/Version9Layout.h"
 #include "model/VersionTags.h"
-#include "platform/Messages.h"
 
 namespace Version9Layout {
-
-namespace {
-
-bool Always(const TModelFile&) {
-    return true;
-}
-
-} // namespace
 
 // Versions 8 and 9 have no soil-movement sets, generated curves, named sets or
 // flexible-cap model; their moment-curvature sets are present only with
 // KNLEI 1, and the global soil-movement profile is read. The sections named
 // with "::" are those of the current file.
-std::span<const TSection> Sections() {
-    static const TSection sections[] = {
-        {"* Analysis Parameters", Always, WriteAnalysisParameters, ReadAnalysisParameters},
-        {"* Pile Cap Dimensions", Always, WritePileCapDimensions, ReadPileCapDimensions},
-        {"* Load Cases", Always, WriteLoadCases, ReadLoadCases},
-        {"* Load Combinations", Always, WriteLoadCombinations, ReadLoadCombinations},
-        {"* Distributed Load Sets", Always, WriteDistributedLoadSets, ::ReadDistributedLoadSets},
-        {"* Pile Group Configuration", Always, WritePileGroupConfiguration,
+std::span<const TFileSection> Sections() {
+    static const TFileSection sections[] = {
+        {"* Analysis Parameters", AlwaysPresent, WriteAnalysisParameters, ReadAnalysisParameters},
+        {"* Pile Cap Dimensions", AlwaysPresent, WritePileCapDimensions, ReadPileCapDimensions},
+        {"* Load Cases", AlwaysPresent, WriteLoadCases, ReadLoadCases},
+        {"* Load Combinations", AlwaysPresent, WriteLoadCombinations, ReadLoadCombinations},
+        {"* Distributed Load Sets", AlwaysPresent, WriteDistributedLoadSets,
+         ::ReadDistributedLoadSets},
+        {"* Pile Group Configuration", AlwaysPresent, WritePileGroupConfiguration,
          ReadPileGroupConfiguration},
-        {"* Pile Properties", Always, WritePileProperties, ReadPileProperties},
-        {"* Pile Cross Sections", Always, WritePileCrossSections, ReadPileCrossSections},
-        {"* Soil Layers", Always, WriteSoilLayers, ReadSoilLayers},
+        {"* Pile Properties", AlwaysPresent, WritePileProperties, ReadPileProperties},
+        {"* Pile Cross Sections", AlwaysPresent, WritePileCrossSections, ReadPileCrossSections},
+        {"* Soil Layers", AlwaysPresent, WriteSoilLayers, ReadSoilLayers},
         {"* Print py curves", [](const TModelFile& f) { return f.Model.KPYOP == 1; },
          WritePrintPyCurves, ::ReadPrintPyCurves},
         {"* User defined py curves", [](const TModelFile& f) { return f.Model.KLP == 1; },
@@ -55,19 +47,10 @@ std::span<const TSection> Sections() {
 
 void TGroupData::ReadVersion8(TWordReader& Reader) {
     if (!CheckVersion8(Version) && !CheckVersion9(Version)) {
-        ShowInformation("Version (" + Version + ") in input file is not recognized");
+        ShowVersionNotRecognized(Version);
         return;
     }
     TModelFile file{*this, MainTables()};
-    try {
-        for (const Version9Layout::TSection& section : Version9Layout::Sections()) {
-            if (!section.Present(file))
-                continue;
-            PassHeader(Reader);
-            section.Read(Reader, file);
-        }
+    if (ReadInputSections(Reader, file, Version9Layout::Sections()))
         FileReadCompletely = true;
-    } catch (const EInOutError& error) {
-        ShowInformation(error.Message());
-    }
 }

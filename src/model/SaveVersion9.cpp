@@ -16,7 +16,7 @@ void TGroupData::SaveVersion9() {
     TInputFileWriter out(FileName);
     out.T(Title);
     out.T(kVersion9Tag);
-    for (const Version9Layout::TSection& section : Version9Layout::Sections()) {
+    for (const TFileSection& section : Version9Layout::Sections()) {
         if (!section.Present(file))
             continue;
         out.T(section.Header);

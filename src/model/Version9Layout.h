@@ -14,14 +14,7 @@
 // upgrade to version 9 and writes the values back in the stored units.
 namespace Version9Layout {
 
-struct TSection {
-    const char* Header;
-    bool (*Present)(const TModelFile& File);
-    void (*Write)(TInputFileWriter& Out, TModelFile& File);
-    void (*Read)(TWordReader& In, TModelFile& File);
-};
-
-std::span<const TSection> Sections();
+std::span<const TFileSection> Sections();
 
 // Factors from the units of a model of version 9 to those the file stores:
 // lengths in inches in English units, section dimensions in metres in SI units.

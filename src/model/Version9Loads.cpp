@@ -75,24 +75,6 @@ void ReadRows(TWordReader& In, TGridTable& Table, const TColumnList& Cols) {
         ReadCells(In, Table, row, Cols);
 }
 
-// The first line of the load cases and of the combinations, with the
-// envelope's switches.
-struct TEnvelope {
-    int& Count;
-    int& Kode;
-    int& Print;
-    int& PrintInc;
-    int EnvelopeCol; // column of EnvelopesPrintTable
-};
-
-TEnvelope CasesEnvelope(TGroupData& m) {
-    return {m.NLCASES, m.KodeCASESEnv, m.KodeCASESEnvPrint, m.KodeCASESEnvPrintInc, 0};
-}
-
-TEnvelope CombsEnvelope(TGroupData& m) {
-    return {m.NLCOMBS, m.KodeCOMBSEnv, m.KodeCOMBSEnvPrint, m.KodeCOMBSEnvPrintInc, 1};
-}
-
 void WriteEnvelope(TInputFileWriter& Out, const TEnvelope& e, TGridTable& Envelopes) {
     Out.J({IntToStr(e.Count), IntToStr(e.Kode), IntToStr(e.Print), IntToStr(e.PrintInc),
            e.Kode > 0 ? "1" : "0"});

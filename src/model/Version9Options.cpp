@@ -1,9 +1,11 @@
-#include "model/ModelTables.h"
 #include "model/Version9Layout.h"
 
 namespace Version9Layout {
 
 namespace {
+
+// The version of this layout, for the pieces it shares with the current file.
+constexpr int kLayoutVersion = 9;
 
 // The analysis line holds the units code and eleven options; later releases
 // of version 8 added four more.
@@ -13,36 +15,6 @@ constexpr int kCapWordsWithoutShape = 3;
 
 bool ReferenceMovementGiven(const TGroupData& m) {
     return m.IFA == 3;
-}
-
-// The fields that files of version 8 and later no longer carry.
-void SetFixedSolutionControls(TGroupData& m) {
-    m.KCYCL = m.RCYCL = m.IW = m.KEAP = 0;
-    m.KDATA = m.K2DFLEX = 1;
-    m.MAXFD = m.MAXIT = 100;
-    m.TOLFD = m.TOLP = 0.0001;
-    m.DELTAT = m.DELTATMIN = 1.0;
-    m.FV1 = m.FV2 = m.FV3 = m.FV4 = m.FV5 = m.FV6 = 0.0;
-}
-
-// The flexible-cap values that a file with a rigid cap does not carry.
-void ResetFlexibleCap(TGroupData& m) {
-    m.CenterY = m.CenterZ = 0.0;
-    m.NelemY = m.NelemZ = 0;
-    m.CapYoung = m.SIUnits() ? 20000000.0 : 3000000.0;
-    m.CapPoisson = 0.3;
-}
-
-void ReadCapSurfaces(TWordReader& In, TGridTable& Surfaces) {
-    static constexpr TCellRun corner[] = {{TCellForm::G8, 0, 3}};
-    const int count = ReadTableRows(In, Surfaces);
-    for (int row = 0; row < count; ++row) {
-        TGridTable& corners = *Surfaces.GetDataValue(0, row);
-        const int points = ReadTableRows(In, corners);
-        Surfaces.SetIntValue(1, row, In.ReadInteger());
-        for (int point = 0; point < points; ++point)
-            ReadCells(In, corners, point, corner);
-    }
 }
 
 } // namespace
@@ -88,11 +60,7 @@ void ReadAnalysisParameters(TWordReader& In, TModelFile& File) {
         m.IFADY = In.ReadFloat();
         m.IFADZ = In.ReadFloat();
     }
-    SetFixedSolutionControls(m);
-    PileGroup2DTableVisibility(m);
-    PileSectTableVisibility();
-    PileGroup3DTableVisibility(m);
-    File.Tables.SoilMove->Columns(2).SetVisible(m.K2D3D == 3);
+    FinishAnalysisParameters(File);
 }
 
 // Written without KCAPGEN: a general cap shape has no place in this layout.
@@ -102,8 +70,7 @@ void WritePileCapDimensions(TInputFileWriter& Out, TModelFile& File) {
     Out.J({FloatToStrG8(m.CapL * length), FloatToStrG8(m.CapW * length),
            FloatToStrG8(m.CapD * length)});
     if (m.KCAP == 2)
-        Out.J({IntToStr(m.CAPAnalysis), IntToStr(m.CAPSoil), IntToStr(m.CAPNsprs),
-               FloatToStrG8(m.CAPK50), FloatToStrG8(m.CAPFult), FloatToStrG8(m.CAPymax)});
+        WriteCapSoil(Out, m);
     if (m.FLEXCAP == 1)
         Out.J({FloatToStrG8(m.CenterY), FloatToStrG8(m.CenterZ), IntToStr(m.NelemY),
                IntToStr(m.NelemZ), FloatToStrG8(m.CapYoung), FloatToStrG8(m.CapPoisson)});
@@ -118,24 +85,12 @@ void ReadPileCapDimensions(TWordReader& In, TModelFile& File) {
     if (m.KCAPGEN == 1)
         ReadCapSurfaces(In, *File.Tables.CapSurfaces);
     // The cap-soil values belong to the springs of an embedded cap here.
-    if (m.KCAP == 2) {
-        m.CAPAnalysis = In.ReadInteger();
-        m.CAPSoil = In.ReadInteger();
-        m.CAPNsprs = In.ReadInteger();
-        m.CAPK50 = In.ReadFloat();
-        m.CAPFult = In.ReadFloat();
-        m.CAPymax = In.ReadFloat();
-    }
-    if (m.FLEXCAP == 1) {
-        m.CenterY = In.ReadFloat();
-        m.CenterZ = In.ReadFloat();
-        m.NelemY = In.ReadInteger();
-        m.NelemZ = In.ReadInteger();
-        m.CapYoung = In.ReadFloat();
-        m.CapPoisson = In.ReadFloat();
-    } else {
-        ResetFlexibleCap(m);
-    }
+    if (m.KCAP == 2)
+        ReadCapSoil(In, m);
+    if (m.FLEXCAP == 1)
+        ReadFlexibleCapBeforeVersion12(In, m);
+    else
+        ResetFlexibleCap(m, kLayoutVersion);
 }
 
 } // namespace Version9Layout

@@ -24,32 +24,6 @@ constexpr TCellRun kPile3DDepthSets[] = {{Int, 13, 14}};
 constexpr TCellRun kPile3DLine2[] = {{G8, 6, 12}};
 constexpr TCellRun kPile3DHeads[] = {{G8, 0, 5}};
 
-void SetColumns(TGridTable& Table, int Row, int First, int Last, double Value) {
-    for (int col = First; col <= Last; ++col)
-        Table.SetFloatValue(col, Row, Value);
-}
-
-// The cells that the options switch off hold their neutral values.
-void ResetSwitchedOff2D(const TGroupData& m, TGridTable& Piles, int Row) {
-    if (m.IFA == 0)
-        SetColumns(Piles, Row, 7, 8, 1.0);
-    if (m.RFAL == 0)
-        Piles.SetFloatValue(9, Row, 1.0);
-    if (m.IFAD == 0)
-        Piles.SetIntValue(10, Row, 0);
-}
-
-void ResetSwitchedOff3D(const TGroupData& m, TGridTable& Piles, int Row) {
-    if (m.IFA == 0)
-        SetColumns(Piles, Row, 8, 11, 1.0);
-    if (m.RFAL == 0)
-        Piles.SetFloatValue(12, Row, 1.0);
-    if (m.IFAD == 0) {
-        Piles.SetIntValue(13, Row, 0);
-        Piles.SetIntValue(14, Row, 0);
-    }
-}
-
 // The runs of the first line followed by the optional ones.
 TInputFileWriter::TValues FirstLine(const TGridTable& Piles, int Row, TCellRuns Base,
                                     TCellRuns Optional) {

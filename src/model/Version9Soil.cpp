@@ -10,7 +10,6 @@ using enum TCellForm;
 
 constexpr TCellRun kDepths[] = {{G8, 1, 2}};
 constexpr TCellRun kFirstReal[] = {{G8, 0, 0}};
-constexpr TCellRun kFirstTwoReals[] = {{G8, 0, 1}};
 constexpr TCellRun kFirstThreeReals[] = {{G8, 0, 2}};
 // A point of a p-y curve: p before y.
 constexpr TCellRun kCurvePoint[] = {{G8, 1, 1}, {G8, 0, 0}};
@@ -137,35 +136,15 @@ void WriteUserPyCurves(TInputFileWriter& Out, TModelFile& File) {
 void WriteUserMCCurves(TInputFileWriter& Out, TModelFile& File) {
     const TGridTable& sets = *File.Tables.NonLinearEI1;
     Out.J({IntToStr(sets.RowCount())});
-    for (int set = 0; set < sets.RowCount(); ++set) {
-        const TGridTable& loads = NestedTable(sets, 0, set);
-        Out.J({IntToStr(set + 1), IntToStr(loads.RowCount())});
-        for (int load = 0; load < loads.RowCount(); ++load) {
-            Out.J(RowCells(loads, load, kFirstReal));
-            const TGridTable& curve = NestedTable(loads, 1, load);
-            Out.J({IntToStr(load + 1), IntToStr(curve.RowCount())});
-            for (int point = 0; point < curve.RowCount(); ++point)
-                Out.BB(RowCells(curve, point, kFirstTwoReals));
-        }
-    }
+    for (int set = 0; set < sets.RowCount(); ++set)
+        WriteUserMomentCurvatureSet(Out, set + 1, NestedTable(sets, 0, set));
 }
 
 void ReadUserMCCurves(TWordReader& In, TModelFile& File) {
     TGridTable& sets = *File.Tables.NonLinearEI1;
     const int count = ReadTableRows(In, sets);
-    for (int set = 0; set < count; ++set) {
-        In.ReadInteger(); // the set's number
-        TGridTable& loads = NestedTable(sets, 0, set);
-        const int rows = ReadTableRows(In, loads);
-        for (int load = 0; load < rows; ++load) {
-            ReadCells(In, loads, load, kFirstReal);
-            In.ReadInteger(); // the curve's number
-            TGridTable& curve = NestedTable(loads, 1, load);
-            const int points = ReadTableRows(In, curve);
-            for (int point = 0; point < points; ++point)
-                ReadCells(In, curve, point, kFirstTwoReals);
-        }
-    }
+    for (int set = 0; set < count; ++set)
+        ReadUserMomentCurvatureSet(In, NestedTable(sets, 0, set));
 }
 
 void WriteReductionFactorsAlongDepth(TInputFileWriter& Out, TModelFile& File) {

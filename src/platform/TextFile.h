@@ -12,6 +12,8 @@
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters the code page cannot hold become "?".
 std::string Utf8ToCp1252(std::string_view text);
+// Appends the UTF-8 form of the code point cp (at most U+10FFFF).
+void AppendUtf8(std::string& out, char32_t cp);
 
 // The file's bytes as they stand; raises EFileError when it cannot be read.
 std::string ReadFileBytes(const std::string& path);

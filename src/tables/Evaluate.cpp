@@ -1,5 +1,6 @@
 #include "tables/Evaluate.h"
 
+#include "platform/LetterCase.h"
 #include "platform/Numbers.h"
 
 #include <cmath>
@@ -41,14 +42,6 @@ bool IsDigit(char c) {
 
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
 }
 
 // "ceil" and "floor" give 32-bit integers; outside that range there is none.

@@ -268,6 +268,9 @@ private:
     // when a column refuses, the others lose their new rows again.
     void InsertInColumns(const std::function<int(const TColumn&)>& positionOf, int count);
     void CheckColumnIndex(int iColumn) const;
+    // The editor window, made in the given style (embedded when the table has
+    // a form parent) when there is none; null when none can be made.
+    ITableForm* MakeForm(TFormStyle Style);
 
     TTableRegistry& fRegistry;
     TGridTable* fOwner;

@@ -2,36 +2,30 @@
 // events.
 #include "tables/Table.h"
 
-void TGridTable::Show() {
-    if (VisibleColumnCount() < 1)
-        return;
+ITableForm* TGridTable::MakeForm(TFormStyle Style) {
     if (!fForm) {
         ITableFormFactory* factory = TableFormFactory();
         if (!factory)
-            return;
-        TFormStyle style = fFormParent ? TFormStyle::Embedded : TFormStyle::MdiChild;
-        fForm = factory->CreateTableForm(*this, style, fFormParent);
-        if (!fForm)
-            return;
+            return nullptr;
+        fForm = factory->CreateTableForm(*this, fFormParent ? TFormStyle::Embedded : Style,
+                                         fFormParent);
     }
-    fForm->Show();
+    return fForm.get();
+}
+
+void TGridTable::Show() {
+    if (VisibleColumnCount() < 1)
+        return;
+    if (ITableForm* form = MakeForm(TFormStyle::MdiChild))
+        form->Show();
 }
 
 void TGridTable::ShowModal() {
     if (VisibleColumnCount() < 1)
         return;
-    if (!fForm) {
-        ITableFormFactory* factory = TableFormFactory();
-        if (!factory)
-            return;
-        TFormStyle style = fFormParent ? TFormStyle::Embedded : TFormStyle::Normal;
-        fForm = factory->CreateTableForm(*this, style, fFormParent);
-        if (!fForm)
-            return;
-    }
     // The window may release itself from the table before the call returns.
-    ITableForm* form = fForm.get();
-    form->ShowModal();
+    if (ITableForm* form = MakeForm(TFormStyle::Normal))
+        form->ShowModal();
 }
 
 void TGridTable::Hide() {

@@ -1,4 +1,5 @@
 #include "app/ModelFileNames.h"
+#include "platform/LetterCase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "app/ProgramSettings.h"
 #include "platform/Numbers.h"
+#include "support/UserNumberFormat.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -39,18 +40,6 @@ private:
         Exists = true;
         Values[name] = std::move(value);
     }
-};
-
-// Sets the user's decimal separator for the life of the object.
-class TUserDecimal {
-public:
-    explicit TUserDecimal(char decimal) : fPrevious(UserNumberFormat()) {
-        SetUserNumberFormat({decimal, decimal == ',' ? ';' : ','});
-    }
-    ~TUserDecimal() { SetUserNumberFormat(fPrevious); }
-
-private:
-    TNumberFormat fPrevious;
 };
 
 // Settings different from the defaults in every field.
@@ -127,7 +116,7 @@ TEST(ProgramSettings, TheFirstRunTakesTheDefaults) {
 TEST(ProgramSettings, WrittenSettingsReadBackInEitherDecimalSeparator) {
     for (char decimal : {'.', ','}) {
         SCOPED_TRACE(decimal);
-        TUserDecimal user(decimal);
+        TUserNumberFormat user(decimal);
         TMemoryStore store;
         store.Exists = false;
         TProgramSettings written = Edited();
@@ -183,7 +172,7 @@ TEST(ProgramSettings, AValueThatCannotBeReadResetsEverything) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        TUserDecimal user('.');
+        TUserNumberFormat user('.');
         TMemoryStore store;
         TProgramSettings written = Edited();
         WriteProgramSettings(store, written);

@@ -10,19 +10,6 @@ namespace {
 const std::string kAnalysis = "* Analysis Parameters";
 const std::string kCap = "* Pile Cap Dimensions";
 
-// Saves the model, replaces the line at `offset` after the header with
-// `line` and reads the file back; the messages of the reading are returned.
-std::vector<std::string> ReadWithLine(TGroupData& model, const std::string& header, size_t offset,
-                                      const std::string& line, std::unique_ptr<TGroupData>& read) {
-    model.Save();
-    auto lines = FileLines(model.FileName);
-    lines[LineAfterHeader(lines, header) + offset] = line;
-    WriteFileLines(model.FileName, lines);
-    TRecordingMessageSink messages;
-    read = ReadModelFile(model.FileName);
-    return messages.Texts();
-}
-
 std::string WithoutPositions(const std::string& line, std::vector<int> positions) {
     std::vector<std::string> words = Words(line);
     for (auto p = positions.rbegin(); p != positions.rend(); ++p)
@@ -32,8 +19,7 @@ std::string WithoutPositions(const std::string& line, std::vector<int> positions
 
 TEST(AnalysisParametersFile, FullLineHoldsTheOptionsInOrder) {
     TTempDir dir;
-    auto model = NewFileModel();
-    model->FileName = dir.File("m.tv12d");
+    auto model = NewFileModel(dir.File("m.tv12d"));
     model->K2D3D = 2;
     model->KSYMEI = model->RFAL = model->UseKipsLoading = model->KODERIGID = 1;
     model->IEXTEND = model->KSHEARDEF = model->KSECONDORDER = 0;
@@ -59,8 +45,7 @@ TEST(AnalysisParametersFile, LineOfEachReleaseReadsItsOwnValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(27 - c.missing.size());
         TTempDir dir;
-        auto model = NewFileModel();
-        model->FileName = dir.File("m.tv12d");
+        auto model = NewFileModel(dir.File("m.tv12d"));
         model->K2D3D = 2;
         model->KSYMEI = model->RFAL = model->UseKipsLoading = model->KODERIGID = 1;
         model->IEXTEND = model->KSHEARDEF = model->KSECONDORDER = 0;
@@ -86,8 +71,7 @@ TEST(AnalysisParametersFile, LineOfEachReleaseReadsItsOwnValues) {
 
 TEST(AnalysisParametersFile, WriterNormalisesFlexibleCapEIAndBinaryOutput) {
     TTempDir dir;
-    auto model = NewFileModel();
-    model->FileName = dir.File("m.tv12d");
+    auto model = NewFileModel(dir.File("m.tv12d"));
     model->K2D3D = 2;
     model->FLEXCAP = 1;
     model->KodeBin = 0;
@@ -114,8 +98,7 @@ TEST(AnalysisParametersFile, WriterNormalisesFlexibleCapEIAndBinaryOutput) {
 TEST(AnalysisParametersFile, ReaderSetsWhatTheFileNoLongerCarries) {
     for (int k2d3d : {2, 3}) {
         TTempDir dir;
-        auto model = NewFileModel();
-        model->FileName = dir.File("m.tv12d");
+        auto model = NewFileModel(dir.File("m.tv12d"));
         model->K2D3D = k2d3d;
         model->KCYCL = model->RCYCL = model->IW = model->KEAP = 1;
         model->KDATA = model->K2DFLEX = 0;
@@ -144,8 +127,7 @@ TEST(AnalysisParametersFile, ReaderSetsWhatTheFileNoLongerCarries) {
 TEST(AnalysisParametersFile, LayoutColumnsFollowTheOptionsRead) {
     TTempDir dir;
     for (int klp : {1, 0}) {
-        auto model = NewFileModel();
-        model->FileName = dir.File("m.tv12d");
+        auto model = NewFileModel(dir.File("m.tv12d"));
         model->KLP = klp;
         model->KAX = 1 - klp;
         model->Save();
@@ -161,8 +143,7 @@ TEST(AnalysisParametersFile, ReferenceMovementOnlyForItsOwnOptions) {
     for (int ifa : {2, 3, 4}) {
         SCOPED_TRACE(ifa);
         TTempDir dir;
-        auto model = NewFileModel();
-        model->FileName = dir.File("m.tv12d");
+        auto model = NewFileModel(dir.File("m.tv12d"));
         model->IFA = ifa;
         model->IFADY = 0.5;
         model->IFADZ = 1.0 / 3.0;
@@ -183,8 +164,7 @@ TEST(AnalysisParametersFile, ReferenceMovementOnlyForItsOwnOptions) {
 
 TEST(AnalysisParametersFile, CountOfEISetsBeyondTheTableStopsReading) {
     TTempDir dir;
-    auto model = NewFileModel();
-    model->FileName = dir.File("m.tv12d");
+    auto model = NewFileModel(dir.File("m.tv12d"));
     model->K2D3D = 2;
     model->CapL = 10;
     std::unique_ptr<TGroupData> read;
@@ -213,8 +193,7 @@ TEST(PileCapFile, LineOfEachReleaseReadsItsOwnValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         TTempDir dir;
-        auto model = NewFileModel();
-        model->FileName = dir.File("m.tv12d");
+        auto model = NewFileModel(dir.File("m.tv12d"));
         model->K2D3D = 2;
         std::unique_ptr<TGroupData> read;
         const auto messages = ReadWithLine(*model, kCap, 0, c.line, read);
@@ -232,8 +211,7 @@ TEST(PileCapFile, LineOfEachReleaseReadsItsOwnValues) {
 
 TEST(PileCapFile, CapSurfacesWithTheirCorners) {
     TTempDir dir;
-    auto model = NewFileModel();
-    model->FileName = dir.File("m.tv12d");
+    auto model = NewFileModel(dir.File("m.tv12d"));
     model->KCAPGEN = 1;
     model->CapL = 12;
     TGridTable& surfaces = *MainTables().CapSurfaces;
@@ -274,8 +252,7 @@ TEST(PileCapFile, CapSoilLineOfEachEmbeddedCap) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.KCAP);
         TTempDir dir;
-        auto model = NewFileModel();
-        model->FileName = dir.File("m.tv12d");
+        auto model = NewFileModel(dir.File("m.tv12d"));
         model->KCAP = c.KCAP;
         model->CAPAnalysis = 1;
         model->CAPSoil = 2;
@@ -300,8 +277,7 @@ TEST(PileCapFile, RigidCapGetsTheDefaultFlexibleCapOfItsUnits) {
     for (bool si : {false, true}) {
         SCOPED_TRACE(si);
         TTempDir dir;
-        auto model = NewFileModel();
-        model->FileName = dir.File("m.tv12d");
+        auto model = NewFileModel(dir.File("m.tv12d"));
         model->SetSIUnits(si);
         model->NelemY = 7;
         model->CapYoung = 5;

@@ -15,11 +15,23 @@
 
 namespace {
 
+// Saves the model, replaces the tag of its file and reads the file back into
+// `read`; the messages of the reading are returned.
+std::vector<std::string> ReadWithTag(TGroupData& model, const std::string& tag,
+                                     std::unique_ptr<TGroupData>& read) {
+    model.Save();
+    auto lines = FileLines(model.FileName);
+    lines[1] = tag;
+    WriteFileLines(model.FileName, lines);
+    TRecordingMessageSink messages;
+    read = ReadModelFile(model.FileName);
+    return messages.Texts();
+}
+
 // A three-dimensional model that uses every part of the first four sections.
 std::unique_ptr<TGroupData> RichModel(const std::string& path) {
-    auto model = NewFileModel();
+    auto model = NewFileModel(path);
     TMainTables& t = MainTables();
-    model->FileName = path;
     model->Title = "Bridge pier  P3 (r\xC3\xA9vision 2)";
     model->K2D3D = 3;
     model->FLEXCAP = 1;
@@ -175,14 +187,9 @@ TEST(InputFileGeneral, FailedSaveKeepsThePreviousFileAndTheChangedFlag) {
 TEST(InputFileGeneral, UnknownTagReadsNothingButTheSetRows) {
     TTempDir dir;
     auto model = RichModel(dir.File("pier.tv12d"));
-    model->Save();
-    auto lines = FileLines(model->FileName);
-    lines[1] = "PILEX2022.1";
-    WriteFileLines(model->FileName, lines);
-
-    TRecordingMessageSink messages;
-    auto read = ReadModelFile(model->FileName);
-    EXPECT_EQ(messages.Texts(),
+    std::unique_ptr<TGroupData> read;
+    const auto messages = ReadWithTag(*model, "PILEX2022.1", read);
+    EXPECT_EQ(messages,
               std::vector<std::string>{"Version (PILEX2022.1) in input file is not recognized"});
     EXPECT_EQ(read->IFA, 1); // the default, not the 3 of the file
     EXPECT_EQ(read->CapL, 0.0);
@@ -194,14 +201,9 @@ TEST(InputFileGeneral, UnknownTagReadsNothingButTheSetRows) {
 TEST(InputFileGeneral, VersionElevenTagIsRead) {
     TTempDir dir;
     auto model = RichModel(dir.File("pier.tv12d"));
-    model->Save();
-    auto lines = FileLines(model->FileName);
-    lines[1] = "TORVI2019.11.1";
-    WriteFileLines(model->FileName, lines);
-
-    TRecordingMessageSink messages;
-    auto read = ReadModelFile(model->FileName);
-    EXPECT_TRUE(messages.Texts().empty());
+    std::unique_ptr<TGroupData> read;
+    const auto messages = ReadWithTag(*model, "TORVI2019.11.1", read);
+    EXPECT_TRUE(messages.empty());
     EXPECT_EQ(read->NLCASES, 2);
     EXPECT_EQ(MainTables().LoadCases->GetStringValue(11, 1), "Wave and current");
 }

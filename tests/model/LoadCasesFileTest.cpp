@@ -39,8 +39,7 @@ TGridTable& Nested(int col, int row = 0) {
 // A three-dimensional model with a flexible cap and one load case that uses
 // every part of its block.
 std::unique_ptr<TGroupData> FullCaseModel(const std::string& path) {
-    auto model = NewFileModel();
-    model->FileName = path;
+    auto model = NewFileModel(path);
     model->K2D3D = 3;
     model->FLEXCAP = 1;
     model->NLCASES = 1;
@@ -224,8 +223,7 @@ TEST(LoadCasesFile, EnvelopeSwitchesOnlyWhenTheEnvelopeIsCalculated) {
     for (int env : {0, 1}) {
         SCOPED_TRACE(env);
         TTempDir dir;
-        auto model = NewFileModel();
-        model->FileName = dir.File("m.tv12d");
+        auto model = NewFileModel(dir.File("m.tv12d"));
         model->KodeCASESEnv = env;
         model->KodeCASESEnvPrint = 111;
         model->KodeCASESEnvPrintInc = 5;
@@ -365,14 +363,10 @@ TEST(LoadCasesFile, CountsBeyondTheirTablesStopReading) {
         SCOPED_TRACE(c.text);
         TTempDir dir;
         auto model = FullCaseModel(dir.File("m.tv12d"));
-        model->Save();
-        auto lines = FileLines(model->FileName);
-        lines[LineAfterHeader(lines, kCases) + c.line] = c.text;
-        WriteFileLines(model->FileName, lines);
-        TRecordingMessageSink messages;
-        auto read = ReadModelFile(model->FileName);
-        ASSERT_EQ(messages.Texts().size(), 1u);
-        EXPECT_EQ(messages.Texts()[0].rfind(c.message, 0), 0u) << messages.Texts()[0];
+        std::unique_ptr<TGroupData> read;
+        const auto messages = ReadWithLine(*model, kCases, c.line, c.text, read);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind(c.message, 0), 0u) << messages[0];
         EXPECT_EQ(read->K2D3D, 3);
         EXPECT_EQ(read->NLCOMBS, 0);
     }
@@ -380,8 +374,7 @@ TEST(LoadCasesFile, CountsBeyondTheirTablesStopReading) {
 
 TEST(LoadCombinationsFile, BlockOfACombinationReadsBack) {
     TTempDir dir;
-    auto model = NewFileModel();
-    model->FileName = dir.File("m.tv12d");
+    auto model = NewFileModel(dir.File("m.tv12d"));
     model->NLCOMBS = 2;
     TGridTable& combs = *MainTables().LoadComb;
     combs.SetRowCount(2);

@@ -1,43 +1,31 @@
 #include "ModelFileSupport.h"
 #include "SectionFileSupport.h"
 #include "platform/TextFile.h"
-#include "support/RecordingMessageSink.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
-using TLines = std::vector<std::string>;
+using TLines = TFileTest::TLines;
 
 const char* const kBent = "model/fixtures/Bent2DSI.tv12d";
 
 // Files whose values disagree with each other: each opens, and what opens
 // saves and opens again to the same file.
-class MalformedInputFile : public ::testing::Test {
+class MalformedInputFile : public ::testing::Test, public TFileTest {
 protected:
-    std::unique_ptr<TGroupData> Open(const TLines& lines) {
-        const std::string path = dir.File("model.tv12d");
-        WriteFileLines(path, lines);
-        messages.Clear();
-        return TGroupData::CreateFromFile(path, 1);
-    }
-
     // Saves the model, opens the saved file and saves it again: both saves
     // must give the same bytes.
     void ExpectSavesBackUnchanged(TGroupData& model) {
-        model.FileName = dir.File("first.tv12d");
+        model.FileName = Path("first.tv12d");
         ASSERT_NO_THROW(model.Save());
         auto again = TGroupData::CreateFromFile(model.FileName, 1);
-        EXPECT_TRUE(messages.Texts().empty());
-        again->FileName = dir.File("second.tv12d");
+        EXPECT_TRUE(Messages.Texts().empty());
+        again->FileName = Path("second.tv12d");
         ASSERT_NO_THROW(again->Save());
-        EXPECT_EQ(ReadFileBytes(dir.File("second.tv12d")), ReadFileBytes(dir.File("first.tv12d")));
+        EXPECT_EQ(ReadFileBytes(Path("second.tv12d")), ReadFileBytes(Path("first.tv12d")));
     }
-
-    TTempDir dir;
-    TTableMainServices services;
-    TRecordingMessageSink messages;
 };
 
 // The position of the first line equal to Text after the line At.
@@ -72,7 +60,7 @@ TEST_F(MalformedInputFile, LoadCountsFollowTheLoadsTheFileHolds) {
         count = lines.erase(count);
         lines.insert(count, c.Loads.begin(), c.Loads.end());
         auto model = Open(lines);
-        EXPECT_TRUE(messages.Texts().empty());
+        EXPECT_TRUE(Messages.Texts().empty());
         TGridTable& loadCases = *MainTables().LoadCases;
         EXPECT_EQ(loadCases.GetIntValue(16, 0), c.Count);
         EXPECT_EQ(loadCases.GetDataValue(19, 0)->RowCount(), c.Count);
@@ -105,7 +93,7 @@ TEST_F(MalformedInputFile, CombinedCaseCountFollowsTheCasesTheFileHolds) {
         block.insert(block.end(), c.Cases.begin(), c.Cases.end());
         lines.insert(combinations + 1, block.begin(), block.end());
         auto model = Open(lines);
-        EXPECT_TRUE(messages.Texts().empty());
+        EXPECT_TRUE(Messages.Texts().empty());
         EXPECT_EQ(model->NLCOMBS, 1);
         TGridTable& combs = *MainTables().LoadComb;
         EXPECT_EQ(combs.GetIntValue(14, 0), c.Count);

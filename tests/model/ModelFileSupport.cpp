@@ -3,6 +3,7 @@
 #include "model/MainServices.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
+#include "support/RecordingMessageSink.h"
 #include "tables/MainTables.h"
 #include "tables/WordRead.h"
 
@@ -35,6 +36,12 @@ std::unique_ptr<TGroupData> NewFileModel() {
         sets->SetRowCount(1);
         sets->SetStringValue(0, 0, "ALL");
     }
+    return model;
+}
+
+std::unique_ptr<TGroupData> NewFileModel(const std::string& fileName) {
+    auto model = NewFileModel();
+    model->FileName = fileName;
     return model;
 }
 
@@ -92,6 +99,17 @@ std::vector<std::string> Words(const std::string& line) {
     for (std::string word; in >> word;)
         words.push_back(word);
     return words;
+}
+
+std::vector<std::string> ReadWithLine(TGroupData& model, const std::string& header, size_t offset,
+                                      const std::string& line, std::unique_ptr<TGroupData>& read) {
+    model.Save();
+    auto lines = FileLines(model.FileName);
+    lines[LineAfterHeader(lines, header) + offset] = line;
+    WriteFileLines(model.FileName, lines);
+    TRecordingMessageSink messages;
+    read = ReadModelFile(model.FileName);
+    return messages.Texts();
 }
 
 std::string JoinWords(const std::vector<std::string>& words) {

@@ -10,6 +10,8 @@
 // at its MinRows rows of column defaults and one "ALL" row in each set table,
 // whatever earlier tests left in the tables.
 std::unique_ptr<TGroupData> NewFileModel();
+// The same with its file name set.
+std::unique_ptr<TGroupData> NewFileModel(const std::string& fileName);
 
 // Reads an input file as opening a version-12 file does: the model reset,
 // every table emptied, line 1 as the title, the first word of line 2 as the
@@ -29,3 +31,9 @@ std::vector<std::string> SectionLines(const std::vector<std::string>& lines,
 // Words of a line separated by single blanks, trailing blanks ignored.
 std::vector<std::string> Words(const std::string& line);
 std::string JoinWords(const std::vector<std::string>& words);
+
+// Saves the model, replaces the line at `offset` after the header with
+// `line` and reads the file back into `read`; the messages of the reading are
+// returned.
+std::vector<std::string> ReadWithLine(TGroupData& model, const std::string& header, size_t offset,
+                                      const std::string& line, std::unique_ptr<TGroupData>& read);

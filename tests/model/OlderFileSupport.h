@@ -1,7 +1,6 @@
 #pragma once
 
 #include "SectionFileSupport.h"
-#include "support/RecordingMessageSink.h"
 
 #include <functional>
 #include <memory>
@@ -11,9 +10,8 @@
 // Files of the older versions, read as opening a file starts: the model reset,
 // every table emptied, the title and the tag taken, then the body read by one
 // reader alone, with no upgrade and no table raised to its minimum rows.
-class TOlderFileTest {
+class TOlderFileTest : public TFileTest {
 public:
-    using TLines = std::vector<std::string>;
     using TReader = std::function<void(TGroupData&, TWordReader&)>;
 
     // The body of Lines (title and tag included) read by Reader.
@@ -21,12 +19,6 @@ public:
 
     // The fixture opened as the program opens it and saved as a current file.
     std::string SavedAsCurrent(const std::string& Fixture, int TorviPrev = 1);
-
-    std::string Path(const std::string& name) const { return fDir.File(name); }
-
-    TTempDir fDir;
-    TTableMainServices Services;
-    TRecordingMessageSink Messages;
 };
 
 // The value of the column in a new row of the table's kind.

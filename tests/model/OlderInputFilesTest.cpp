@@ -1,8 +1,7 @@
 #include "ModelFileSupport.h"
-#include "SectionFileSupport.h"
+#include "OlderFileSupport.h"
 #include "model/InputFileSections.h"
 #include "platform/TextFile.h"
-#include "support/RecordingMessageSink.h"
 #include "tables/WordRead.h"
 
 #include <algorithm>
@@ -10,37 +9,16 @@
 
 namespace {
 
-using TLines = std::vector<std::string>;
+using TLines = TFileTest::TLines;
 
 const char* const kVersion11 = "model/fixtures/Version11.tv11d";
 const char* const kVersion10 = "model/fixtures/Version10.tv10d";
 
-class OlderInputFiles : public ::testing::Test {
+class OlderInputFiles : public ::testing::Test, public TOlderFileTest {
 protected:
     // Opens the lines as a file, the reader and the upgrades of its tag.
     std::unique_ptr<TGroupData> Open(const TLines& lines) {
-        const std::string path = dir.File("older.tvd");
-        WriteFileLines(path, lines);
-        messages.Clear();
-        return TGroupData::CreateFromFile(path, 1);
-    }
-
-    // Reads the lines with the reader alone, as opening does before the
-    // upgrades: the model reset and every table emptied first.
-    using TReader = void (TGroupData::*)(TWordReader&);
-    std::unique_ptr<TGroupData> ReadBody(const TLines& lines, TReader read) {
-        const std::string path = dir.File("body.tvd");
-        WriteFileLines(path, lines);
-        messages.Clear();
-        auto model = TGroupData::Create();
-        model->InitValues();
-        for (TGridTable* table : MainTables().AllTables())
-            table->SetRowCount(0);
-        TWordReader reader(path);
-        model->Title = reader.ReadLine();
-        model->Version = reader.ReadWord();
-        (model.get()->*read)(reader);
-        return model;
+        return TFileTest::Open(lines, "older.tvd");
     }
 
     static void SetLine(TLines& lines, const std::string& header, size_t offset,
@@ -52,9 +30,6 @@ protected:
         lines.erase(lines.begin() + static_cast<long>(LineAfterHeader(lines, header) + offset));
     }
 
-    TTempDir dir;
-    TTableMainServices services;
-    TRecordingMessageSink messages;
     TMainTables& t = MainTables();
 };
 
@@ -71,21 +46,21 @@ TEST_F(OlderInputFiles, FilesOfVersions11And10SaveAsTheirCurrentFiles) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Older);
-        messages.Clear();
+        Messages.Clear();
         auto model = TGroupData::CreateFromFile(FixturePath(c.Older), c.TorviPrev);
-        EXPECT_TRUE(messages.Texts().empty());
+        EXPECT_TRUE(Messages.Texts().empty());
         EXPECT_TRUE(model->FileReadCompletely);
-        EXPECT_FALSE(services.DataChanged());
+        EXPECT_FALSE(Services.DataChanged());
         EXPECT_TRUE((*model).*c.Flag);
         EXPECT_FALSE(model->Version12);
-        model->FileName = dir.File("saved.tv12d");
+        model->FileName = Path("saved.tv12d");
         model->Save();
         EXPECT_EQ(ReadFileBytes(model->FileName), ReadFileBytes(FixturePath(c.Current)));
 
         // The current file is one: it opens and saves unchanged.
         auto current = TGroupData::CreateFromFile(FixturePath(c.Current), 1);
-        EXPECT_TRUE(messages.Texts().empty());
-        current->FileName = dir.File("again.tv12d");
+        EXPECT_TRUE(Messages.Texts().empty());
+        current->FileName = Path("again.tv12d");
         current->Save();
         EXPECT_EQ(ReadFileBytes(current->FileName), ReadFileBytes(FixturePath(c.Current)));
     }
@@ -117,14 +92,14 @@ TEST_F(OlderInputFiles, Version11OpensWithTheMeaningsOfVersion12) {
     EXPECT_EQ(model->CapYoung, 4000000.0);
     EXPECT_EQ(model->CapPoisson, 0.25);
     EXPECT_EQ(model->NNODESC + model->NPLATES + model->NBEAMS + model->NRIGID, 0);
-    const auto& calls = services.Calls;
+    const auto& calls = Services.Calls;
     EXPECT_EQ(std::find(calls.begin(), calls.end(), "ResetFEM"), calls.end());
     EXPECT_EQ(std::find(calls.begin(), calls.end(), "InitFEM"), calls.end());
 }
 
 TEST_F(OlderInputFiles, Version11ReaderLeavesTheShapeOfVersion11) {
-    auto model = ReadBody(FileLines(FixturePath(kVersion11)), &TGroupData::ReadVersion11);
-    EXPECT_TRUE(messages.Texts().empty());
+    auto model = Read(FileLines(FixturePath(kVersion11)), &TGroupData::ReadVersion11);
+    EXPECT_TRUE(Messages.Texts().empty());
     EXPECT_TRUE(model->FileReadCompletely);
     EXPECT_EQ(t.LoadCases->GetIntValue(1, 0), 3);
     EXPECT_EQ(t.LoadCases->GetIntValue(22, 0), 1);
@@ -188,8 +163,8 @@ TEST(OlderInputFileSections, CapWithoutFlexibleCap) {
 }
 
 TEST_F(OlderInputFiles, Version10ReaderLeavesTheShapeOfVersion10) {
-    auto model = ReadBody(FileLines(FixturePath(kVersion10)), &TGroupData::ReadVersion10);
-    EXPECT_TRUE(messages.Texts().empty());
+    auto model = Read(FileLines(FixturePath(kVersion10)), &TGroupData::ReadVersion10);
+    EXPECT_TRUE(Messages.Texts().empty());
     EXPECT_TRUE(model->FileReadCompletely);
     EXPECT_EQ(model->MSOIL, 1);
     ASSERT_EQ(t.SoilMove->RowCount(), 3);
@@ -264,8 +239,8 @@ TEST_F(OlderInputFiles, Version10AnalysisLineWithAndWithoutKipsLoading) {
         SCOPED_TRACE(c.Line.size());
         TLines lines = fixture;
         SetLine(lines, "* Analysis Parameters", 0, JoinWords(c.Line));
-        auto model = ReadBody(lines, &TGroupData::ReadVersion10);
-        EXPECT_TRUE(messages.Texts().empty());
+        auto model = Read(lines, &TGroupData::ReadVersion10);
+        EXPECT_TRUE(Messages.Texts().empty());
         EXPECT_EQ(model->UseKipsLoading, c.Kips);
         EXPECT_EQ(model->IFAD, 0);
         EXPECT_EQ(model->MSOIL, 1);
@@ -282,8 +257,8 @@ TEST_F(OlderInputFiles, Version10UserMomentCurvatureSets) {
     TLines sameLine = fixture;
     SetLine(sameLine, header, 0, "1 1 1");
     EraseLine(sameLine, header, 1);
-    auto model = ReadBody(sameLine, &TGroupData::ReadVersion10);
-    EXPECT_TRUE(messages.Texts().empty());
+    auto model = Read(sameLine, &TGroupData::ReadVersion10);
+    EXPECT_TRUE(Messages.Texts().empty());
     ASSERT_EQ(t.NonLinearEI1->RowCount(), 1);
     EXPECT_EQ(t.NonLinearEI1->GetDataValue(0, 0)->GetDataValue(1, 0)->RowCount(), 3);
 
@@ -297,7 +272,7 @@ TEST_F(OlderInputFiles, Version10UserMomentCurvatureSets) {
     none.erase(none.begin() + static_cast<long>(first),
                none.begin() + static_cast<long>(first + 1 + SectionLines(none, header).size()));
     auto opened = Open(none);
-    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_TRUE(Messages.Texts().empty());
     EXPECT_TRUE(opened->FileReadCompletely);
     EXPECT_EQ(opened->NEISETS, 0);
     EXPECT_EQ(t.NonLinearEI2->RowCount(), 2);
@@ -314,10 +289,10 @@ TEST_F(OlderInputFiles, TagsTheReadersRefuse) {
         TLines lines = FileLines(FixturePath(c.Fixture));
         lines[1] = c.Tag;
         auto model = Open(lines);
-        EXPECT_EQ(messages.Texts(),
+        EXPECT_EQ(Messages.Texts(),
                   TLines{"Version (" + std::string(c.Tag) + ") in input file is not recognized"});
         EXPECT_EQ(model->NLCASES, 0);
-        EXPECT_TRUE(services.DataChanged());
+        EXPECT_TRUE(Services.DataChanged());
         // The upgrades still run on the empty model.
         EXPECT_EQ(t.PIleSets2->GetStringValue(0, 0), "ALL");
     }
@@ -326,7 +301,7 @@ TEST_F(OlderInputFiles, TagsTheReadersRefuse) {
     TLines lines = FileLines(FixturePath(kVersion11));
     lines[1] = "TORVI2018.11.7";
     auto model = Open(lines);
-    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_TRUE(Messages.Texts().empty());
     EXPECT_TRUE(model->Version11);
     EXPECT_EQ(model->NLCASES, 1);
 }
@@ -353,10 +328,10 @@ TEST_F(OlderInputFiles, InvalidDataEndsTheReadingAndKeepsWhatWasRead) {
         TLines lines = FileLines(FixturePath(c.Fixture));
         SetLine(lines, c.Header, c.Offset, c.Line);
         auto model = Open(lines);
-        ASSERT_EQ(messages.Texts().size(), 1u);
-        EXPECT_NE(messages.Texts()[0].find(c.Message), std::string::npos) << messages.Texts()[0];
+        ASSERT_EQ(Messages.Texts().size(), 1u);
+        EXPECT_NE(Messages.Texts()[0].find(c.Message), std::string::npos) << Messages.Texts()[0];
         EXPECT_FALSE(model->FileReadCompletely);
-        EXPECT_TRUE(services.DataChanged());
+        EXPECT_TRUE(Services.DataChanged());
         EXPECT_EQ(model->NLCASES, 1);
         EXPECT_EQ(model->NSECTPR, 2);
     }
@@ -365,8 +340,8 @@ TEST_F(OlderInputFiles, InvalidDataEndsTheReadingAndKeepsWhatWasRead) {
     TLines lines = FileLines(FixturePath(kVersion11));
     lines.resize(LineAfterHeader(lines, "* Pile Cross Sections") + 3);
     auto model = Open(lines);
-    EXPECT_EQ(messages.Texts(), TLines{"This file either invalid or incomplete."});
-    EXPECT_TRUE(services.DataChanged());
+    EXPECT_EQ(Messages.Texts(), TLines{"This file either invalid or incomplete."});
+    EXPECT_TRUE(Services.DataChanged());
     EXPECT_EQ(t.LoadCases->GetIntValue(22, 0), 11);
     EXPECT_EQ(model->NPILEST, 2);
 }

@@ -3,6 +3,13 @@
 #include "model/ModelTables.h"
 #include "platform/TextFile.h"
 
+std::unique_ptr<TGroupData> TFileTest::Open(const TLines& Lines, const std::string& name) {
+    const std::string path = Path(name);
+    WriteFileLines(path, Lines);
+    Messages.Clear();
+    return TGroupData::CreateFromFile(path, 1);
+}
+
 TSectionFixture::TSectionFixture() : fModel(TGroupData::Create()) {}
 
 void TSectionFixture::ResetTables() {

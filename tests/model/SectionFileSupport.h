@@ -3,6 +3,7 @@
 #include "ModelFileSupport.h"
 #include "model/InputFileSections.h"
 #include "support/RecordingMainServices.h"
+#include "support/RecordingMessageSink.h"
 #include "support/TempDir.h"
 
 #include <memory>
@@ -14,6 +15,23 @@ class TTableMainServices : public TRecordingMainServices {
 public:
     void ResetFEM() override { Calls.push_back("ResetFEM"); }
     void InitFEM() override { Calls.push_back("InitFEM"); }
+};
+
+// Files of a test in a folder of their own, opened with the main-window
+// services and the messages recorded.
+class TFileTest {
+public:
+    using TLines = std::vector<std::string>;
+
+    // Opens the lines as the file `name` of the folder, as the program opens
+    // a file; the messages recorded before are dropped.
+    std::unique_ptr<TGroupData> Open(const TLines& Lines, const std::string& name = "model.tv12d");
+
+    std::string Path(const std::string& name) const { return fDir.File(name); }
+
+    TTempDir fDir;
+    TTableMainServices Services;
+    TRecordingMessageSink Messages;
 };
 
 using TSectionWriter = void (*)(TInputFileWriter&, TModelFile&);

@@ -4,15 +4,6 @@
 
 namespace {
 
-// Every character 7 pixels wide on a 96 pixels-per-inch screen.
-class TFixedCanvas : public ICanvas {
-public:
-    int TextWidth(const std::string& text) const override {
-        return 7 * static_cast<int>(text.size());
-    }
-    int PixelsPerInch() const override { return 96; }
-};
-
 // A table with one column of each value kind: choice, integer, real, text.
 struct TKindsFixture {
     TGridTable Table;

@@ -7,15 +7,6 @@
 
 namespace {
 
-// Measures every character as 7 pixels wide.
-class TFixedCanvas : public ICanvas {
-public:
-    int TextWidth(const std::string& text) const override {
-        return 7 * static_cast<int>(text.size());
-    }
-    int PixelsPerInch() const override { return 96; }
-};
-
 void ExpectWrongType(const std::function<void()>& access) {
     try {
         access();

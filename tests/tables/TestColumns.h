@@ -16,6 +16,15 @@ protected:
     void InsertValues(TGridTable& AOwner, int atRow, int count) override;
 };
 
+// Every character 7 pixels wide on a 96 pixels-per-inch screen.
+class TFixedCanvas : public ICanvas {
+public:
+    int TextWidth(const std::string& text) const override {
+        return 7 * static_cast<int>(text.size());
+    }
+    int PixelsPerInch() const override { return 96; }
+};
+
 // The integer values of one column, row by row.
 std::vector<int> IntColumnValues(TGridTable& table, int iCol);
 // The real values of one column, row by row.

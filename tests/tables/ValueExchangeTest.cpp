@@ -1,4 +1,5 @@
 #include "TestColumns.h"
+#include "support/UserNumberFormat.h"
 
 #include "tables/Evaluate.h"
 #include "tables/ValueExchange.h"
@@ -11,18 +12,6 @@ const TNumberFormat kPoint{'.', ','};
 const TNumberFormat kComma{',', ';'};
 
 using TRows = std::vector<std::vector<double>>;
-
-// Sets the user's number format for the lifetime of the object.
-class TUserFormat {
-public:
-    explicit TUserFormat(TNumberFormat format) : fPrevious(UserNumberFormat()) {
-        SetUserNumberFormat(format);
-    }
-    ~TUserFormat() { SetUserNumberFormat(fPrevious); }
-
-private:
-    TNumberFormat fPrevious;
-};
 
 // A curve table: two real columns, cell (c, r) holding (r + 1) * 10 + c.
 void MakeCurve(TGridTable& table, int rows) {
@@ -180,7 +169,7 @@ TEST(ValueExchange, ExportWritesTheVisibleColumnsWithTheListSeparator) {
 
 TEST(ValueExchange, CopiedRowsPastedBackGiveTheSameTable) {
     for (const TNumberFormat& format : {kPoint, kComma}) {
-        TUserFormat user(format);
+        TUserNumberFormat user(format);
         TGridTable table;
         table.AddColumn(TIntColumn::Class);
         table.AddColumn(TFloatColumn::Class);

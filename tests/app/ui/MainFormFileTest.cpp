@@ -1,19 +1,15 @@
-#include "app/ui/Application.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MainStatusBar.h"
 #include "model/GrpData.h"
 #include "platform/TextFile.h"
 #include "platform/ui/QtText.h"
-#include "support/RecordingMessageSink.h"
 #include "support/TempDir.h"
-#include "support/ui/FakeFileDialogs.h"
-#include "support/ui/TempSettings.h"
+#include "support/ui/MainFormTestCase.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <filesystem>
-#include <memory>
 
 namespace {
 
@@ -47,43 +43,15 @@ struct TModels {
     }
 };
 
-// A main window shown on the screen with its file dialogs answered by the
-// test and its messages recorded.
-struct TShownForm {
-    TRecordingMessageSink Messages;
-    TFakeFileDialogs Dialogs;
-    TMainForm Form;
-
-    explicit TShownForm(const QStringList& arguments = {}) {
-        Form.SetFileDialogs(&Dialogs);
-        Form.SetCommandLineArguments(arguments);
-        Form.show();
-        if (!QTest::qWaitForWindowExposed(&Form))
-            qWarning("The main window was not shown");
-    }
-    QString Caption() const { return Form.windowTitle(); }
-    const TRecentFiles& Recent() const { return Form.Settings.RecentFiles; }
-};
-
 } // namespace
 
-class MainFormFileTest : public QObject {
+class MainFormFileTest : public TMainFormTestCase {
     Q_OBJECT
 
-    std::unique_ptr<TTempSettings> fSettings;
-
 private slots:
-    void initTestCase() {
-        fSettings = std::make_unique<TTempSettings>();
-        InitialiseApplication(*qApp);
-    }
-
-    // Each test starts as the program's first run.
-    void init() { fSettings->Clear(); }
-
     void openingShowsTheModelInTheCaption() {
         TModels models;
-        TShownForm shown;
+        TShownMainForm shown;
         const std::string pier = models.Pier();
         shown.Form.OpenFileName(pier, false);
         QCOMPARE(shown.Caption(), QStringLiteral("Torvi 2022.12.6 - Pier"));
@@ -107,7 +75,7 @@ private slots:
 
     void aFileThatCannotBeOpenedKeepsTheModel() {
         TModels models;
-        TShownForm shown;
+        TShownMainForm shown;
         const std::string pier = models.Pier();
         shown.Form.OpenFileName(pier, false);
         const struct {
@@ -139,7 +107,7 @@ private slots:
 
     void aFileReadInPartOpensMarkedChanged() {
         TModels models;
-        TShownForm shown;
+        TShownMainForm shown;
         std::string text = FixtureText("FlexibleCap3D.tv12d");
         text.resize(text.find("* Load Cases") + 20);
         const std::string cut = models.Dir.File("cut.tv12d");
@@ -155,7 +123,7 @@ private slots:
 
     void fileCommandsAskBeforeDroppingChanges() {
         TModels models;
-        TShownForm shown;
+        TShownMainForm shown;
         const std::string pier = models.Pier();
         shown.Form.Settings.CurDir = models.Dir.Path().string();
         shown.Form.SetDataChanged(true);
@@ -188,7 +156,7 @@ private slots:
 
     void saveOfAnOlderFileRunsSaveAsAndReopens() {
         TModels models;
-        TShownForm shown;
+        TShownMainForm shown;
         shown.Form.OpenFileName(models.Pier("pier.tv11d"), false);
         const std::string target = models.Dir.File("pier.tv12d");
         // Results of an earlier run under the new name are deleted.
@@ -222,7 +190,7 @@ private slots:
 
     void saveAsNeverDeletesTheFileItWrote() {
         TModels models;
-        TShownForm shown;
+        TShownMainForm shown;
         // The summary name of "model.tvt" is the file itself.
         const std::string target = models.Dir.File("model.tvt");
         shown.Dialogs.SaveAnswers.append(ToQString(target));
@@ -234,7 +202,7 @@ private slots:
 
     void recentFilesMoveToTheTopAndKeepTen() {
         TModels models;
-        TShownForm shown;
+        TShownMainForm shown;
         std::vector<std::string> names;
         for (int i = 0; i < 11; ++i) {
             names.push_back(models.Pier("pier" + std::to_string(i) + ".tv12d"));
@@ -265,7 +233,7 @@ private slots:
 
     void aRecentFileThatDisappearedStaysListed() {
         TModels models;
-        TShownForm shown;
+        TShownMainForm shown;
         const std::string pier = models.Pier();
         shown.Form.OpenFileName(pier, false);
         shown.Form.FileNewClick();
@@ -278,7 +246,7 @@ private slots:
 
     void aDroppedFileOpensItsModel() {
         TModels models;
-        TShownForm shown;
+        TShownMainForm shown;
         const std::string pier = models.Pier();
         const std::string bent = models.Bent();
         shown.Form.FilesDropped(
@@ -298,13 +266,13 @@ private slots:
         TModels models;
         const std::string pier = models.Pier("pier.tv8d");
         {
-            TShownForm shown({ToQString(models.Dir.File("pier"))});
+            TShownMainForm shown({ToQString(models.Dir.File("pier"))});
             QCOMPARE(GroupData->FileName, pier);
             QCOMPARE(shown.Caption(), QStringLiteral("Torvi 2022.12.6 - Pier.tv8d"));
         }
         {
             const std::string missing = models.Dir.File("other");
-            TShownForm shown({ToQString(missing)});
+            TShownMainForm shown({ToQString(missing)});
             QCOMPARE(shown.Messages.Texts(),
                      std::vector<std::string>{"Input file :" + missing +
                                               ".tv8d does not exist. Please check"});

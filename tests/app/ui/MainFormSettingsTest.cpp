@@ -1,18 +1,15 @@
-#include "app/ui/Application.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/RegistrySettings.h"
 #include "model/GrpData.h"
 #include "platform/TextFile.h"
 #include "platform/ui/QtText.h"
-#include "support/RecordingMessageSink.h"
 #include "support/TempDir.h"
-#include "support/ui/TempSettings.h"
+#include "support/ui/MainFormTestCase.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTest>
-#include <memory>
 
 namespace {
 
@@ -32,18 +29,6 @@ void Store(const QVariantMap& values) {
         settings.setValue(QStringLiteral("2022/") + value.key(), value.value());
 }
 
-// A main window shown on the screen, its messages recorded.
-struct TShownForm {
-    TRecordingMessageSink Messages;
-    TMainForm Form;
-
-    TShownForm() {
-        Form.show();
-        if (!QTest::qWaitForWindowExposed(&Form))
-            qWarning("The main window was not shown");
-    }
-};
-
 std::string CopyOfPier(const TTempDir& dir) {
     const std::string path = dir.File("pier.tv12d");
     WriteFileBytesAtomically(path,
@@ -53,26 +38,16 @@ std::string CopyOfPier(const TTempDir& dir) {
 
 } // namespace
 
-class MainFormSettingsTest : public QObject {
+class MainFormSettingsTest : public TMainFormTestCase {
     Q_OBJECT
 
-    std::unique_ptr<TTempSettings> fSettings;
-
 private slots:
-    void initTestCase() {
-        fSettings = std::make_unique<TTempSettings>();
-        InitialiseApplication(*qApp);
-    }
-
-    // Each test starts as the program's first run.
-    void init() { fSettings->Clear(); }
-
     void theSettingsAreKeptInTheTestsFolder() {
-        QVERIFY(TRegistrySettings().FileName().startsWith(fSettings->Folder()));
+        QVERIFY(TRegistrySettings().FileName().startsWith(Settings().Folder()));
     }
 
     void theFirstRunStartsInTheProgramsFolder() {
-        TShownForm shown;
+        TShownMainForm shown;
         QCOMPARE(ToQString(shown.Form.Settings.CurDir),
                  QCoreApplication::applicationDirPath() + QLatin1Char('/'));
         QCOMPARE(shown.Form.Settings.DefMAXFD, 100);
@@ -84,7 +59,7 @@ private slots:
         TTempDir dir;
         const std::string pier = CopyOfPier(dir);
         {
-            TShownForm shown;
+            TShownMainForm shown;
             shown.Form.Settings.DefMAXFD = 250;
             shown.Form.Settings.DefTOLFD2 = 2.5e-7;
             shown.Form.Settings.DefDELTATMIN = 0.125;
@@ -100,7 +75,7 @@ private slots:
         QCOMPARE(Stored("DeltaTMIN").toByteArray().size(), 8);
         QCOMPARE(Stored("Directory").toString(), ToQString(dir.Path().string()));
 
-        TShownForm shown;
+        TShownMainForm shown;
         const TProgramSettings& settings = shown.Form.Settings;
         QCOMPARE(settings.DefMAXFD, 250);
         QCOMPARE(settings.DefTOLFD2, 2.5e-7);
@@ -122,11 +97,11 @@ private slots:
                {QStringLiteral("BoundWidth"), 700},
                {QStringLiteral("BoundHeight"), 500}});
         {
-            TShownForm shown;
+            TShownMainForm shown;
             QCOMPARE(shown.Form.geometry(), QRect(40, 30, 700, 500));
         }
         Store({{QStringLiteral("WindowsState"), 2}});
-        TShownForm shown;
+        TShownMainForm shown;
         QVERIFY(shown.Form.windowState() & Qt::WindowMaximized);
     }
 
@@ -135,7 +110,7 @@ private slots:
         Store({{QStringLiteral("MaxFD"), 250},
                {QStringLiteral("MaxIT"), QStringLiteral("many")},
                {QStringLiteral("File1"), ToQString(CopyOfPier(dir))}});
-        TShownForm shown;
+        TShownMainForm shown;
         QCOMPARE(shown.Form.Settings.DefMAXFD, 100);
         QCOMPARE(shown.Form.Settings.RecentFiles.NumberPrevFile, 0);
         QVERIFY(shown.Messages.Texts().empty());

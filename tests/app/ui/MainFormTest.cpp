@@ -4,10 +4,8 @@
 #include "model/GrpData.h"
 #include "platform/TextFile.h"
 #include "platform/ui/QtText.h"
-#include "support/RecordingMessageSink.h"
 #include "support/TempDir.h"
-#include "support/ui/FakeFileDialogs.h"
-#include "support/ui/TempSettings.h"
+#include "support/ui/MainFormTestCase.h"
 #include "tables/MainTables.h"
 
 #include <QLabel>
@@ -17,26 +15,10 @@
 #include <QMenuBar>
 #include <QTest>
 #include <filesystem>
-#include <memory>
 
 namespace {
 
 const std::string SaveQuestion = "Do you want to save any changes?";
-
-// A main window shown on the screen with its file dialogs answered by the
-// test and its messages recorded.
-struct TShownForm {
-    TRecordingMessageSink Messages;
-    TFakeFileDialogs Dialogs;
-    TMainForm Form;
-
-    TShownForm() {
-        Form.SetFileDialogs(&Dialogs);
-        Form.show();
-        if (!QTest::qWaitForWindowExposed(&Form))
-            qWarning("The main window was not shown");
-    }
-};
 
 // A pile set whose name the input file cannot hold: saving raises.
 void AddSetOfTwoWords() {
@@ -51,22 +33,12 @@ void WriteText(const std::string& path, const std::string& text) {
 
 } // namespace
 
-class MainFormTest : public QObject {
+class MainFormTest : public TMainFormTestCase {
     Q_OBJECT
 
-    std::unique_ptr<TTempSettings> fSettings;
-
 private slots:
-    void initTestCase() {
-        fSettings = std::make_unique<TTempSettings>();
-        InitialiseApplication(*qApp);
-    }
-
-    // Each test starts as the program's first run.
-    void init() { fSettings->Clear(); }
-
     void startsWithANewModel() {
-        TShownForm shown;
+        TShownMainForm shown;
         TMainForm& form = shown.Form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Torvi 2022.12.6 - NewGroup"));
         QVERIFY(GroupData != nullptr);
@@ -90,7 +62,7 @@ private slots:
     }
 
     void statusBarHasFourPanels() {
-        TShownForm shown;
+        TShownMainForm shown;
         TMainStatusBar* bar = shown.Form.StatusBar1();
         QCOMPARE(bar->findChildren<QLabel*>().size(), TMainStatusBar::PanelCount);
         QCOMPARE(bar->PanelWidth(1), 130);
@@ -110,7 +82,7 @@ private slots:
     void theWindowServesTheModelWhileItLives() {
         IMainServices* before = &MainServices();
         {
-            TShownForm shown;
+            TShownMainForm shown;
             QVERIFY(&MainServices() == &shown.Form);
             shown.Form.Settings.DefSIUnits = 2;
             shown.Form.Settings.DefTOLFD1 = 0.5;
@@ -125,7 +97,7 @@ private slots:
     }
 
     void dataChangedFollowsEveryTable() {
-        TShownForm shown;
+        TShownMainForm shown;
         TMainForm& form = shown.Form;
         TMainTables& tables = form.Tables();
         QVERIFY(!form.DataChanged());
@@ -149,14 +121,14 @@ private slots:
     }
 
     void closingAnUnchangedModelAsksNothing() {
-        TShownForm shown;
+        TShownMainForm shown;
         QVERIFY(shown.Form.close());
         QVERIFY(shown.Messages.Texts().empty());
         QVERIFY(GroupData == nullptr);
     }
 
     void closingAChangedModelAsks() {
-        TShownForm shown;
+        TShownMainForm shown;
         shown.Form.SetDataChanged(true);
         shown.Messages.QueueAnswer(TMessageAnswer::Cancel);
         QVERIFY(!shown.Form.close());
@@ -173,7 +145,7 @@ private slots:
 
     void yesSavesTheModelBeforeClosing() {
         TTempDir dir;
-        TShownForm shown;
+        TShownMainForm shown;
         shown.Form.Settings.CurDir = dir.Path().string();
         shown.Form.SetDataChanged(true);
         // Yes on the unnamed model: Save As, which the user cancels first.
@@ -194,7 +166,7 @@ private slots:
 
     void aFailedSaveKeepsTheFileAndTheChangedFlag() {
         TTempDir dir;
-        TShownForm shown;
+        TShownMainForm shown;
         TMainForm& form = shown.Form;
         const std::string existing = dir.File("pier.tv12d");
         WriteText(existing, "previous contents\r\n");
@@ -229,7 +201,7 @@ private slots:
 
     void aFailedSaveAsKeepsTheModelsName() {
         TTempDir dir;
-        TShownForm shown;
+        TShownMainForm shown;
         AddSetOfTwoWords();
         shown.Form.SetDataChanged(true);
         shown.Dialogs.SaveAnswers.append(ToQString(dir.File("pier.tv12d")));
@@ -243,7 +215,7 @@ private slots:
     }
 
     void hideAllClosesTheChildWindows() {
-        TShownForm shown;
+        TShownMainForm shown;
         for (int i = 0; i < 3; ++i)
             shown.Form.MdiArea()->addSubWindow(new QLabel(QStringLiteral("child")))->show();
         QCOMPARE(shown.Form.MdiArea()->subWindowList().size(), 3);

@@ -1,4 +1,5 @@
 #include "support/TempDir.h"
+#include "support/UserNumberFormat.h"
 #include "support/ui/TableFormHarness.h"
 
 #include "platform/Numbers.h"
@@ -58,18 +59,6 @@ void SetClipboard(const QString& text) {
 TTableChartForm* ChartFormOf(const TGridTable& table) {
     return dynamic_cast<TTableChartForm*>(FormOf(table));
 }
-
-// Sets the user's number format while alive.
-class TUserFormat {
-public:
-    explicit TUserFormat(TNumberFormat format) : fPrevious(UserNumberFormat()) {
-        SetUserNumberFormat(format);
-    }
-    ~TUserFormat() { SetUserNumberFormat(fPrevious); }
-
-private:
-    TNumberFormat fPrevious;
-};
 
 } // namespace
 
@@ -167,7 +156,7 @@ private slots:
     }
 
     void copyWritesTheUsersListSeparatorAndPastesBack() {
-        TUserFormat comma({',', ';'});
+        TUserNumberFormat comma({',', ';'});
         TGridTableChart table;
         MakeCurve(table, 3);
         table.SetFloatValue(1, 2, 1.0 / 3);
