@@ -50,8 +50,9 @@ std::vector<std::string> WordsAfter(const std::vector<std::string>& lines,
     return {};
 }
 
-// A group of four piles under two cases, one of them switched off, a
-// combination and the envelopes of the cases.
+// A group of piles under a case with two push-over steps, a case switched
+// off, a case with the foundation stiffness, a combination and the envelopes
+// of the cases.
 void FillGroup(TEngineTestModel& model, int piles, int increments, int printCode) {
     model.SetSection(29.0e6, 50.0, 3000.0, 4.0e10, 16.0);
     model.SetProperty(60.0, increments);
@@ -69,7 +70,12 @@ void FillGroup(TEngineTestModel& model, int piles, int increments, int printCode
     const int b = model.AddCase("Switched off", printCode);
     model.AddLoad(b, {1.0e5, 0, 0, 0, 0, 0}, {0, 0, 0});
     model.SetCaseInt(b, CaseCol::RunAnalysis, 1);
+    model.SetPushOver(a, {0.5, 2.0});
     model.AddComb({{a, 1.5}, {b, 1.0}}, printCode);
+    const int c = model.AddCase("Stiffness", printCode);
+    model.AddLoad(c, {1.0e5, 1.0e4, 0, 0, 0, 0}, {0, 0, 0});
+    model.SetCaseInt(c, CaseCol::FoundStiffNumber, 2);
+    model.SetCaseInt(c, CaseCol::ComputeStiff, 1);
     model.Model().KodeCASESEnv = 1;
     model.Model().KodeCASESEnvPrint = printCode;
 }
@@ -111,16 +117,20 @@ TEST_F(EngineLibrary, RunWritesItsFilesWithTheHeadingsOfTheReaders) {
 
     const auto status = Lines(File('s'));
     EXPECT_TRUE(HasLine(status, "RUN COMPLETED"));
-    EXPECT_TRUE(HasLine(status, "CASE 1 STATUS 1 PRINT 111 STEPS 0"));
+    EXPECT_TRUE(HasLine(status, "CASE 1 STATUS 1 PRINT 111 STEPS 2"));
+    EXPECT_TRUE(HasLine(status, "PUSHOVER 1 STEP 2 FACTOR  2.00000000000000E+000 STATUS 1"));
     EXPECT_TRUE(HasLine(status, "CASE 2 STATUS 9 PRINT 111 STEPS 0"));
+    EXPECT_TRUE(HasLine(status, "CASE 3 STATUS 1 PRINT 111 STEPS 0 STIFFNESS 1"));
     EXPECT_TRUE(HasLine(status, "COMB 1 STATUS 1 PRINT 111"));
     EXPECT_TRUE(HasLine(status, "ENVELOPE CASES STATUS 1 PRINT 111"));
     EXPECT_TRUE(Contains(File('r'), "Load case 2 (Switched off): not analysed: it is set not to "
                                     "be analysed (Run Analysis? no)."));
 
     const auto results = Lines(File('a'));
-    for (const char* heading : {"** COMPUTATION RESULTS **", "LOAD CASES RESULTS 2",
-                                "LOAD CASE : 1", "LOAD CASE : 2", "LOAD CASE ENV : 1",
+    for (const char* heading : {"** COMPUTATION RESULTS **", "LOAD CASES RESULTS 3",
+                                "LOAD CASE : 1", "PUSHOVER STEPS 2", "END PUSHOVER STEP 2",
+                                "LOAD CASE : 2", "FOUNDATION STIFFNESS METHOD 1 FACTORS 2 STATUS 1",
+                                "FLEXIBILITY 6", "STIFFNESS 6", "LOAD CASE ENV : 1",
                                 "LOAD CASE ENV : 2", "LOAD COMBINATIONS RESULTS 1",
                                 "LOAD COMB. : 1", "** END OF RESULTS **"})
         EXPECT_TRUE(HasLine(results, heading)) << heading;
