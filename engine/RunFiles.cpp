@@ -414,8 +414,12 @@ void WriteSummaryReport(const std::string& path, const std::string& inputFile,
                     where[k] = model.Piles[p].Number;
                 }
         }
-        for (int k = 0; k < 3; ++k)
-            out << Cell(extreme[k], kWidth, 3) << RightCell("(" + Int(where[k]) + ")", 7);
+        for (int k = 0; k < 3; ++k) {
+            std::string pile(1, '(');
+            pile += Int(where[k]);
+            pile += ')';
+            out << Cell(extreme[k], kWidth, 3) << RightCell(pile, 7);
+        }
         out.End();
     };
     const TRunOutcome& outcome = analysis.Outcome();
