@@ -2,6 +2,7 @@
 
 #include "platform/ui/QtText.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -22,7 +23,11 @@ TMessageAnswer TQtMessageSink::Present(TMessageKind kind, const std::string& tex
                                        TMessageButtons buttons) {
     const QString shown = DisplayText(text);
     TMessageAnswer answer = TMessageAnswer::Ok;
-    auto present = [&] { answer = fPresenter(kind, shown, buttons, fMainWindow.data()); };
+    // Over the window that raised the message: the active one of the program.
+    auto present = [&] {
+        QWidget* parent = QApplication::activeWindow();
+        answer = fPresenter(kind, shown, buttons, parent ? parent : fMainWindow.data());
+    };
     if (QThread::currentThread() == thread())
         present();
     else

@@ -8,10 +8,11 @@
 
 class QWidget;
 
-// Shows the core's messages as modal message boxes centred over the main
-// window. Messages from a worker thread are handed to the GUI thread, and the
-// worker waits until the user has answered; widgets are never touched off the
-// GUI thread.
+// Shows the core's messages as modal message boxes centred over the window
+// that raised them (the program's active window, else the main window).
+// Messages from a worker thread are handed to the GUI thread, and the worker
+// waits until the user has answered; widgets are never touched off the GUI
+// thread.
 class TQtMessageSink : public QObject, public IMessageSink {
     Q_OBJECT
 public:

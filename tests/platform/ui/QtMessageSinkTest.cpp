@@ -1,7 +1,9 @@
 #include "platform/ui/QtMessageSink.h"
 #include "platform/Messages.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWidget>
 #include <QThread>
 #include <atomic>
 #include <thread>
@@ -51,6 +53,29 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].OnGuiThread);
         QVERIFY(answer == TMessageAnswer::No);
+    }
+
+    // A message raised while a dialog is active is shown over the dialog.
+    void messagesAreParentedToTheActiveWindow() {
+        TQtMessageSink sink;
+        QWidget main;
+        sink.SetMainWindow(&main);
+        QList<QWidget*> parents;
+        sink.SetPresenter([&](TMessageKind, const QString&, TMessageButtons, QWidget* parent) {
+            parents.append(parent);
+            return TMessageAnswer::Ok;
+        });
+        IMessageSink* previous = SetMessageSink(&sink);
+        ShowInformation("No window is active");
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QWidget dialog(&main, Qt::Dialog);
+        dialog.show();
+        dialog.activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == &dialog);
+        ShowInformation("Over the dialog");
+        SetMessageSink(previous);
+        QCOMPARE(parents, (QList<QWidget*>{&main, &dialog}));
     }
 };
 
