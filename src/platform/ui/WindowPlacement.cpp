@@ -1,6 +1,7 @@
 #include "platform/ui/WindowPlacement.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QWidget>
@@ -36,6 +37,8 @@ void PlaceOverMainWindow(QWidget& dialog) {
 }
 
 void FitToContents(QWidget& window) {
+    // The nested layouts learn of controls shown or hidden from posted requests.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (QLayout* layout = window.layout())
         layout->activate();
     const QSize hint = window.sizeHint().expandedTo(window.minimumSizeHint());

@@ -120,11 +120,11 @@ void DrawI(QPainter& p, bool flangesAcrossWidth) {
     Fill(p, IPath(flangesAcrossWidth));
     OuterDimensions(p);
     if (flangesAcrossWidth) {
-        DimensionLine(p, kCentre + QPointF(-kWeb / 2 - 20, 20), kCentre + QPointF(-kWeb / 2, 20));
+        DimensionLine(p, kCentre + QPointF(-kWeb / 2, 20), kCentre + QPointF(kWeb / 2, 20));
         DimensionLine(p, kCentre + QPointF(-60, -kHalfDepth),
                       kCentre + QPointF(-60, -kHalfDepth + kFlange));
     } else {
-        DimensionLine(p, kCentre + QPointF(20, -kWeb / 2 - 20), kCentre + QPointF(20, -kWeb / 2));
+        DimensionLine(p, kCentre + QPointF(20, -kWeb / 2), kCentre + QPointF(20, kWeb / 2));
         DimensionLine(p, kCentre + QPointF(-kHalfWidth, -60),
                       kCentre + QPointF(-kHalfWidth + kFlange, -60));
     }
@@ -192,7 +192,7 @@ void Axes(QPainter& p) {
     p.drawLine(kCentre - QPointF(145, 0), kCentre + QPointF(145, 0));
     p.drawLine(kCentre - QPointF(0, 150), kCentre + QPointF(0, 150));
     p.setPen(Qt::black);
-    p.drawText(kCentre + QPointF(132, -6), QStringLiteral("z"));
+    p.drawText(kCentre + QPointF(136, 16), QStringLiteral("z"));
     p.drawText(kCentre + QPointF(6, 148), QStringLiteral("y"));
 }
 
