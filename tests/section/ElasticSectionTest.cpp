@@ -1,6 +1,7 @@
 #include "section/ElasticSection.h"
 
 #include "model/GrpData.h"
+#include "support/NewSectionRow.h"
 #include "support/RecordingMainServices.h"
 #include "tables/EntryValue.h"
 #include "tables/MainTables.h"
@@ -19,19 +20,13 @@ namespace C = SectionColumn;
 
 // Sections columns of the field table.
 constexpr int kDiameter = 3;
-constexpr int kWidth = 5;
-constexpr int kDepth = 6;
 constexpr int kShearModulus = 11;
-constexpr int kArea = 12;
-constexpr int kInertiazz = 13;
-constexpr int kInertiayy = 14;
 constexpr int kGJ = 16;
 constexpr int kShearModulus1 = 29;
 constexpr int kArea1 = 30;
 constexpr int kYoung1 = 37;
 constexpr int kYoung = 38;
 constexpr int kRecord = 45;
-constexpr int kPerimeter = 49;
 constexpr int kPoisson = 57;
 constexpr int kPoisson2 = 58;
 
@@ -47,19 +42,7 @@ protected:
     }
     void TearDown() override { GroupData.reset(); }
 
-    // The values the section list gives a new section.
-    void NewSection(int row) {
-        Sections.SetIntValue(0, row, row);
-        Sections.SetIntValue(C::Type, row, 0);
-        Sections.SetStringValue(C::Name, row, "Section ");
-        for (int column = 3; column <= 16; ++column)
-            Sections.SetFloatValue(column, row, 0.0);
-        for (int column : {kDiameter, kWidth, kDepth})
-            Sections.SetFloatValue(column, row, 1.0);
-        Sections.SetFloatValue(9, row, 0.1);
-        Sections.SetFloatValue(10, row, 0.1);
-        Sections.SetFloatValue(kShearModulus, row, 1.0);
-    }
+    void NewSection(int row) { SetNewSectionRow(Sections, row); }
 
     // Reads section 1 after setting the given top values.
     void ReadWith(int type, std::initializer_list<std::pair<F, double>> values) {

@@ -57,6 +57,27 @@ int SideIndex(S side) {
     return static_cast<int>(side);
 }
 
+// Buttons of the window: Enter belongs to the entry fields, so none is the
+// default button.
+QPushButton* NewPushButton(const char* name, const char* caption) {
+    auto* button = new QPushButton(QString::fromLatin1(caption));
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QCheckBox* NewCheckBox(const char* name, const char* caption) {
+    auto* box = new QCheckBox(QString::fromLatin1(caption));
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+// A control across the label and field columns below a group's fields.
+void AddFullRow(QGroupBox& group, QWidget* control) {
+    auto* grid = static_cast<QGridLayout*>(group.layout());
+    grid->addWidget(control, grid->rowCount(), 0, 1, 3);
+}
+
 } // namespace
 
 Tdlgsections::Tdlgsections(QWidget* parent) : QDialog(parent) {
@@ -68,80 +89,10 @@ void Tdlgsections::FormCreate() {
     setAttribute(Qt::WA_DeleteOnClose);
     active = false;
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(CreateShapeButtons());
-    PageControl1 = new QTabWidget;
-    fPicture = new TSectionPicture;
-    PageControl1->addTab(fPicture, QStringLiteral("Section Specifications"));
-    PaintBox1 = new QWidget;
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->setFixedSize(300, 400);
-    auto* drawPage = new QWidget;
-    auto* drawLayout = new QVBoxLayout(drawPage);
-    drawLayout->addWidget(PaintBox1, 0, Qt::AlignCenter);
-    PageControl1->addTab(drawPage, QStringLiteral("Section Draw"));
-    left->addWidget(PageControl1);
-    left->addWidget(CreateCopyGroup());
-    left->addStretch();
-
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(CreateTaperGroup());
-    middle->addWidget(CreateSteelGroup());
-    middle->addWidget(CreateFieldGroup(QStringLiteral("Section Dimensions"),
-                                       {F::EqDiameter, F::VoidDiameter, F::WidthEdit, F::Depth,
-                                        F::VoidWidth, F::VoidDepth, F::FlangeThickness,
-                                        F::WebThickness, F::Thickness}));
-    QGroupBox* material = CreateFieldGroup(QStringLiteral("Material Properties"),
-                                           {F::YoungModulus, F::ShearModulus, F::PoissonRatio});
-    CheckBox4 = new QCheckBox(QStringLiteral("Poisson's Ratio"));
-    CheckBox4->setObjectName(QStringLiteral("CheckBox4"));
-    connect(CheckBox4, &QCheckBox::clicked, this, &Tdlgsections::CheckBox4Click);
-    auto* materialGrid = static_cast<QGridLayout*>(material->layout());
-    materialGrid->addWidget(CheckBox4, materialGrid->rowCount(), 0, 1, 3);
-    middle->addWidget(material);
-    middle->addStretch();
-
-    auto* right = new QVBoxLayout;
-    QGroupBox* properties = CreateFieldGroup(QStringLiteral("Section Properties"),
-                                             {F::Area, F::Perimeter, F::Inertiazz, F::Inertiayy,
-                                              F::Polarxx, F::GJ});
-    CalculateButton = new QPushButton(QStringLiteral("Calculate Section Properties"));
-    CalculateButton->setObjectName(QStringLiteral("CalculateButton"));
-    CalculateButton->setAutoDefault(false);
-    connect(CalculateButton, &QPushButton::clicked, this, &Tdlgsections::CalculateClick);
-    CheckBox1 = new QCheckBox(QStringLiteral("Calculate Section Properties Automatically"));
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    connect(CheckBox1, &QCheckBox::clicked, this, &Tdlgsections::CheckBox1Click);
-    auto* propertiesGrid = static_cast<QGridLayout*>(properties->layout());
-    propertiesGrid->addWidget(CalculateButton, propertiesGrid->rowCount(), 0, 1, 3);
-    propertiesGrid->addWidget(CheckBox1, propertiesGrid->rowCount(), 0, 1, 3);
-    right->addWidget(properties);
-    QGroupBox* capacities = CreateFieldGroup(
-        QStringLiteral("Capacities"),
-        {F::BendingMoment, F::BendingMomentyy, F::ShearCapacity, F::ShearCapacityZ});
-    CheckBox3 = new QCheckBox(QStringLiteral("Consider Section as Spec. w/ Mom. Capacity"));
-    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
-    connect(CheckBox3, &QCheckBox::clicked, this, &Tdlgsections::CheckBox3Click);
-    auto* capacitiesGrid = static_cast<QGridLayout*>(capacities->layout());
-    capacitiesGrid->addWidget(CheckBox3, capacitiesGrid->rowCount(), 0, 1, 3);
-    right->addWidget(capacities);
-    right->addWidget(CreateDrawGroup());
-    Button1 = new QPushButton(QStringLiteral("Copy Top to Bottom"));
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAutoDefault(false);
-    connect(Button1, &QPushButton::clicked, this, &Tdlgsections::Button1Click);
-    right->addWidget(Button1, 0, Qt::AlignLeft);
-    right->addStretch();
-    CloseButton = new QPushButton(QStringLiteral("Close"));
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    CloseButton->setAutoDefault(false);
-    connect(CloseButton, &QPushButton::clicked, this, &Tdlgsections::CloseButtonClick);
-    right->addWidget(CloseButton, 0, Qt::AlignRight);
-
     auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(middle);
-    columns->addLayout(right);
+    columns->addLayout(CreateLeftColumn());
+    columns->addLayout(CreateMiddleColumn());
+    columns->addLayout(CreateRightColumn());
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(columns);
     fTaperNote = new QLabel(
@@ -155,6 +106,76 @@ void Tdlgsections::FormCreate() {
     fActivation = new TWindowActivation(this);
     connect(fActivation, &TWindowActivation::Activated, this, &Tdlgsections::FormActivate);
     connect(fActivation, &TWindowActivation::Deactivated, this, &Tdlgsections::FormDeactivate);
+}
+
+// The shape buttons, the pictures and the drawing, the copy source.
+QVBoxLayout* Tdlgsections::CreateLeftColumn() {
+    auto* column = new QVBoxLayout;
+    column->addWidget(CreateShapeButtons());
+    PageControl1 = new QTabWidget;
+    fPicture = new TSectionPicture;
+    PageControl1->addTab(fPicture, QStringLiteral("Section Specifications"));
+    PaintBox1 = new QWidget;
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setFixedSize(300, 400);
+    auto* drawPage = new QWidget;
+    auto* drawLayout = new QVBoxLayout(drawPage);
+    drawLayout->addWidget(PaintBox1, 0, Qt::AlignCenter);
+    PageControl1->addTab(drawPage, QStringLiteral("Section Draw"));
+    column->addWidget(PageControl1);
+    column->addWidget(CreateCopyGroup());
+    column->addStretch();
+    return column;
+}
+
+// Constant or tapered (or the steel shape), the dimensions and the materials.
+QVBoxLayout* Tdlgsections::CreateMiddleColumn() {
+    auto* column = new QVBoxLayout;
+    column->addWidget(CreateTaperGroup());
+    column->addWidget(CreateSteelGroup());
+    column->addWidget(CreateFieldGroup(QStringLiteral("Section Dimensions"),
+                                       {F::EqDiameter, F::VoidDiameter, F::WidthEdit, F::Depth,
+                                        F::VoidWidth, F::VoidDepth, F::FlangeThickness,
+                                        F::WebThickness, F::Thickness}));
+    QGroupBox* material = CreateFieldGroup(QStringLiteral("Material Properties"),
+                                           {F::YoungModulus, F::ShearModulus, F::PoissonRatio});
+    CheckBox4 = NewCheckBox("CheckBox4", "Poisson's Ratio");
+    connect(CheckBox4, &QCheckBox::clicked, this, &Tdlgsections::CheckBox4Click);
+    AddFullRow(*material, CheckBox4);
+    column->addWidget(material);
+    column->addStretch();
+    return column;
+}
+
+// The properties, the capacities, the tapered section's commands and "Close".
+QVBoxLayout* Tdlgsections::CreateRightColumn() {
+    auto* column = new QVBoxLayout;
+    QGroupBox* properties = CreateFieldGroup(QStringLiteral("Section Properties"),
+                                             {F::Area, F::Perimeter, F::Inertiazz, F::Inertiayy,
+                                              F::Polarxx, F::GJ});
+    CalculateButton = NewPushButton("CalculateButton", "Calculate Section Properties");
+    connect(CalculateButton, &QPushButton::clicked, this, &Tdlgsections::CalculateClick);
+    AddFullRow(*properties, CalculateButton);
+    CheckBox1 = NewCheckBox("CheckBox1", "Calculate Section Properties Automatically");
+    connect(CheckBox1, &QCheckBox::clicked, this, &Tdlgsections::CheckBox1Click);
+    AddFullRow(*properties, CheckBox1);
+    column->addWidget(properties);
+    QGroupBox* capacities = CreateFieldGroup(
+        QStringLiteral("Capacities"),
+        {F::BendingMoment, F::BendingMomentyy, F::ShearCapacity, F::ShearCapacityZ});
+    CheckBox3 = NewCheckBox("CheckBox3", "Consider Section as Spec. w/ Mom. Capacity");
+    connect(CheckBox3, &QCheckBox::clicked, this, &Tdlgsections::CheckBox3Click);
+    AddFullRow(*capacities, CheckBox3);
+    column->addWidget(capacities);
+    column->addWidget(CreateDrawGroup());
+    Button1 = NewPushButton("Button1", "Copy Top to Bottom");
+    connect(Button1, &QPushButton::clicked, this, &Tdlgsections::Button1Click);
+    column->addWidget(Button1, 0, Qt::AlignLeft);
+    column->addStretch();
+    CloseButton = NewPushButton("CloseButton", "Close");
+    connect(CloseButton, &QPushButton::clicked, this, &Tdlgsections::CloseButtonClick);
+    column->addWidget(CloseButton, 0, Qt::AlignRight);
+    return column;
 }
 
 QWidget* Tdlgsections::CreateShapeButtons() {
@@ -204,8 +225,7 @@ QGroupBox* Tdlgsections::CreateSteelGroup() {
     NameComboBox = new QComboBox;
     NameComboBox->setObjectName(QStringLiteral("NameComboBox"));
     NameComboBox->setMinimumContentsLength(12);
-    CheckBox2 = new QCheckBox(QStringLiteral("Rotate Section"));
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2 = NewCheckBox("CheckBox2", "Rotate Section");
     grid->addWidget(new QLabel(QStringLiteral("Section Type:")), 0, 0);
     grid->addWidget(TypeComboBox, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Section Name:")), 1, 0);
@@ -282,9 +302,7 @@ QGroupBox* Tdlgsections::CreateCopyGroup() {
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setMinimumContentsLength(16);
-    Button3 = new QPushButton(QStringLiteral("Copy"));
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Button3->setAutoDefault(false);
+    Button3 = NewPushButton("Button3", "Copy");
     Button3->setEnabled(false);
     row->addWidget(ComboBox1, 1);
     row->addWidget(Button3);

@@ -17,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 class TDataEdit;
 class TSectionPicture;
@@ -78,6 +79,9 @@ protected:
 
 private:
     void FormCreate();
+    QVBoxLayout* CreateLeftColumn();
+    QVBoxLayout* CreateMiddleColumn();
+    QVBoxLayout* CreateRightColumn();
     QWidget* CreateShapeButtons();
     QGroupBox* CreateTaperGroup();
     QGroupBox* CreateSteelGroup();

@@ -2,6 +2,7 @@
 
 #include "model/GrpData.h"
 #include "section/ui/SectionPictures.h"
+#include "support/NewSectionRow.h"
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
 #include "tables/MainTables.h"
@@ -47,18 +48,7 @@ class ElasticSectionDialogTest : public QObject {
     QPointer<Tdlgsections> fDialog;
     TGridTable& Sections = *MainTables().Sections;
 
-    // The values the section list gives a new section.
-    void NewSection(int row) {
-        Sections.SetIntValue(C::Type, row, 0);
-        Sections.SetStringValue(C::Name, row, "Section ");
-        for (int column = 3; column <= 16; ++column)
-            Sections.SetFloatValue(column, row, 0.0);
-        for (int column : {3, 5, 6})
-            Sections.SetFloatValue(column, row, 1.0);
-        Sections.SetFloatValue(9, row, 0.1);
-        Sections.SetFloatValue(10, row, 0.1);
-        Sections.SetFloatValue(kShearModulus, row, 1.0);
-    }
+    void NewSection(int row) { SetNewSectionRow(Sections, row); }
 
     // Properties that pass the checks of "Close".
     void GoodProperties(int row) {
