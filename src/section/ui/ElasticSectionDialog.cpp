@@ -328,6 +328,11 @@ void Tdlgsections::showEvent(QShowEvent* event) {
 }
 
 void Tdlgsections::FormActivate() {
+    // Back from a refused deactivation: the user goes on editing what is shown.
+    if (fResumeEditing) {
+        fResumeEditing = false;
+        return;
+    }
     active = false;
     setWindowTitle(ToQString(ElasticSectionCaption(sectionnumber, sectionname)));
     active = true;
@@ -480,6 +485,7 @@ void Tdlgsections::StoreSection() {
 
 void Tdlgsections::FormDeactivate() {
     if (!FocusedFieldAccepts()) {
+        fResumeEditing = true;
         activateWindow();
         raise();
         return;

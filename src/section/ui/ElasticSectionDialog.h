@@ -107,6 +107,9 @@ private:
     TWindowActivation* fActivation = nullptr;
     bool fShowing = false; // the fields are being filled from the working copy
     bool fPlaced = false;
+    // A deactivation was refused for an invalid entry: the values shown are
+    // not stored, so the next activation must not load the section again.
+    bool fResumeEditing = false;
 
     std::array<std::array<TDataEdit*, 2>, kElasticFieldCount> fFields{};
     std::array<QLabel*, kElasticFieldCount> fLabels{};

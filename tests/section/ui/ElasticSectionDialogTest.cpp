@@ -274,6 +274,24 @@ private slots:
         QCOMPARE(Edit(F::Perimeter).text(), QStringLiteral("43"));
     }
 
+    // Leaving the editor with an invalid entry brings it back as it was.
+    void anInvalidEntryKeepsTheFocus() {
+        Open();
+        Type(F::Perimeter, "42");
+        Edit(F::Area).setFocus();
+        Edit(F::Area).clear();
+        QTest::keyClicks(&Edit(F::Area), "abc");
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(fMessages->Texts().size(), size_t{1});
+        QVERIFY(HasFocus(*fDialog));
+        QCOMPARE(Sections.GetFloatValue(ElasticFieldDef(F::Perimeter).TopColumn, 0), 0.0);
+        QCOMPARE(Edit(F::Perimeter).text(), QStringLiteral("42"));
+        QCOMPARE(Edit(F::Area).text(), QStringLiteral("abc"));
+        QVERIFY(Edit(F::Area).hasFocus());
+    }
+
     void anInvalidEntryKeepsTheEditorOpen() {
         GoodProperties(0);
         Open();
