@@ -126,10 +126,10 @@ void ReadCurrNodeResFile(TWordReader& In, TCapMesh& Mesh) {
     In.ReadLine();
     for (int line = 0; line < lines; ++line) {
         const int i = indices.Find(In.ReadInteger());
-        if (i >= 0)
-            Mesh.NodeResultsKode[i] = 1;
         ReadValues(In, i >= 0 ? std::span<double>(Mesh.NodeResults[i]) : std::span<double>(),
                    values);
+        if (i >= 0)
+            Mesh.NodeResultsKode[i] = 1;
         In.ReadLine();
     }
 }
@@ -162,13 +162,14 @@ void ReadPointBlock(TWordReader& In, int meshObjects, const TPointResults& resul
     for (int object = 0; object < objects; ++object) {
         const int i = indices.Find(In.ReadInteger());
         In.ReadLine();
-        if (i >= 0)
-            results.Kodes[i] = 1;
         for (int point = 0; point < points; ++point) {
             In.ReadInteger();
-            ReadValues(In, i >= 0 ? std::span<double>(results.Results[i][point]) : std::span<double>(),
+            ReadValues(In,
+                       i >= 0 ? std::span<double>(results.Results[i][point]) : std::span<double>(),
                        values);
         }
+        if (i >= 0)
+            results.Kodes[i] = 1;
         In.ReadLine();
     }
 }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "cap/CapMesh.h"
+#include "model/GrpData.h"
+#include "tables/MainTables.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <vector>
+
+// A new current model whose cap tables a test fills row by row; each setter
+// also sets the model's count and data-entered flag.
+class TCapTablesTest : public ::testing::Test {
+protected:
+    struct TNode {
+        int Number;
+        double X, Y, Z;
+    };
+    // Number, then corners 1 to 4 or ends 1 and 2 (node numbers).
+    using TPlate = std::array<int, 5>;
+    using TBeam = std::array<int, 3>;
+
+    void SetUp() override { GroupData = TGroupData::Create(); }
+    void TearDown() override { GroupData.reset(); }
+
+    static void SetNodes(const std::vector<TNode>& nodes) {
+        TGridTable& table = *MainTables().NodeCoordinates;
+        table.SetRowCount(static_cast<int>(nodes.size()));
+        for (int row = 0; row < table.RowCount(); ++row) {
+            table.SetIntValue(0, row, nodes[row].Number);
+            table.SetFloatValue(1, row, nodes[row].X);
+            table.SetFloatValue(2, row, nodes[row].Y);
+            table.SetFloatValue(3, row, nodes[row].Z);
+        }
+        GroupData->NNODESC = table.RowCount();
+        GroupData->KodeNnodes = true;
+    }
+
+    // Nodes numbered 1 to columns x rows at Y = column and Z = row, the
+    // numbers running along Y first.
+    static void SetGridNodes(int columns, int rows) {
+        std::vector<TNode> nodes;
+        for (int z = 0; z < rows; ++z)
+            for (int y = 0; y < columns; ++y)
+                nodes.push_back({z * columns + y + 1, 0.0, double(y), double(z)});
+        SetNodes(nodes);
+    }
+
+    static void SetPlates(const std::vector<TPlate>& plates) {
+        TGridTable& table = *MainTables().PlateConnect;
+        table.SetRowCount(static_cast<int>(plates.size()));
+        for (int row = 0; row < table.RowCount(); ++row) {
+            table.SetIntValue(0, row, plates[row][0]);
+            table.SetIntValue(1, row, 1);
+            for (int k = 0; k < 4; ++k)
+                table.SetIntValue(2 + k, row, plates[row][1 + k]);
+        }
+        GroupData->NPLATES = table.RowCount();
+        GroupData->KodeNplate = !plates.empty();
+    }
+
+    static void SetBeams(const std::vector<TBeam>& beams) {
+        TGridTable& table = *MainTables().BeamConnect;
+        table.SetRowCount(static_cast<int>(beams.size()));
+        for (int row = 0; row < table.RowCount(); ++row) {
+            table.SetIntValue(0, row, beams[row][0]);
+            table.SetIntValue(1, row, 1);
+            table.SetIntValue(2, row, beams[row][1]);
+            table.SetIntValue(3, row, beams[row][2]);
+        }
+        GroupData->NBEAMS = table.RowCount();
+        GroupData->KodeNbeams = !beams.empty();
+    }
+
+    // Every cell of a table as text, row by row.
+    static std::vector<std::vector<std::string>> Cells(const TGridTable& table) {
+        std::vector<std::vector<std::string>> cells(table.RowCount());
+        for (int row = 0; row < table.RowCount(); ++row)
+            for (int col = 0; col < table.ColCount(); ++col)
+                cells[row].push_back(table.GetStringValue(col, row));
+        return cells;
+    }
+
+    TCapMesh Mesh;
+};
