@@ -118,10 +118,11 @@ void ReadCurrNodeResFile(TWordReader& In, TCapMesh& Mesh) {
     const int values = ReadCount(In, kMaxValues);
     CheckArraySize(Mesh.nnodes + 1, 1, values);
     In.ReadLine();
-    Mesh.nnodesres = lines;
-    Mesh.nnoderes = values;
     ReadLabels(In, Mesh.NodeResultsLabels, values);
     SizeRows(Mesh.NodeResults, Mesh.NodeResultsKode, Mesh.nnodes, std::vector<double>(values));
+    // The counts always describe the arrays.
+    Mesh.nnodesres = lines;
+    Mesh.nnoderes = values;
     const TNumberIndex indices = SetNodeIndices(Mesh);
     In.ReadLine();
     for (int line = 0; line < lines; ++line) {
@@ -151,13 +152,14 @@ void ReadPointBlock(TWordReader& In, int meshObjects, const TPointResults& resul
     const int points = ReadCount(In, kMaxValues);
     CheckArraySize(meshObjects + 1, points, values);
     In.ReadLine();
-    results.Objects = objects;
-    results.Values = values;
-    results.Points = points;
     ReadLabels(In, results.Labels, values);
     In.ReadLine();
     const std::vector<std::vector<double>> shape(points, std::vector<double>(values));
     SizeRows(results.Results, results.Kodes, meshObjects, shape);
+    // The counts always describe the arrays.
+    results.Objects = objects;
+    results.Values = values;
+    results.Points = points;
     const TNumberIndex indices = indicesOf(Mesh);
     for (int object = 0; object < objects; ++object) {
         const int i = indices.Find(In.ReadInteger());
@@ -170,7 +172,10 @@ void ReadPointBlock(TWordReader& In, int meshObjects, const TPointResults& resul
         }
         if (i >= 0)
             results.Kodes[i] = 1;
-        In.ReadLine();
+        // The rest of the line of the last value; the number's line is
+        // passed over already.
+        if (points > 0)
+            In.ReadLine();
     }
 }
 
