@@ -108,6 +108,12 @@ TEST_F(CapResultFiles, ObjectsTheMeshDoesNotHaveArePassedOver) {
     EXPECT_THAT(Mesh.NodeResultsKode, ElementsAre(0, 0, 0, 1, 0, 0));
     EXPECT_THAT(Mesh.NodeResults[3], ElementsAre(3, 4));
     EXPECT_THAT(Mesh.NodeResults[5], ElementsAre(0, 0));
+
+    // Plates without points: one line each.
+    ASSERT_TRUE(ReadCaseCombElemResFile(
+        Mesh, File({"LOAD CASE    : 1", "2 1 0", "A", "--", "12", "11"}), selection, true));
+    EXPECT_THAT(Mesh.ElemResultsKode, ElementsAre(1, 1, 0));
+    EXPECT_TRUE(Messages.Texts().empty());
 }
 
 TEST_F(CapResultFiles, ABlockThatCannotBeReadIsReportedOnlyWhenAsked) {
