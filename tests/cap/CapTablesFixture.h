@@ -47,29 +47,25 @@ protected:
     }
 
     static void SetPlates(const std::vector<TPlate>& plates) {
-        TGridTable& table = *MainTables().PlateConnect;
-        table.SetRowCount(static_cast<int>(plates.size()));
-        for (int row = 0; row < table.RowCount(); ++row) {
-            table.SetIntValue(0, row, plates[row][0]);
-            table.SetIntValue(1, row, 1);
-            for (int k = 0; k < 4; ++k)
-                table.SetIntValue(2 + k, row, plates[row][1 + k]);
-        }
-        GroupData->NPLATES = table.RowCount();
-        GroupData->KodeNplate = !plates.empty();
+        SetConnect(*MainTables().PlateConnect, plates, GroupData->NPLATES, GroupData->KodeNplate);
+    }
+    static void SetBeams(const std::vector<TBeam>& beams) {
+        SetConnect(*MainTables().BeamConnect, beams, GroupData->NBEAMS, GroupData->KodeNbeams);
     }
 
-    static void SetBeams(const std::vector<TBeam>& beams) {
-        TGridTable& table = *MainTables().BeamConnect;
-        table.SetRowCount(static_cast<int>(beams.size()));
+    // Rows of a plate or beam table: number, section 1, then the nodes.
+    template <size_t N>
+    static void SetConnect(TGridTable& table, const std::vector<std::array<int, N>>& rows,
+                           int& count, bool& entered) {
+        table.SetRowCount(static_cast<int>(rows.size()));
         for (int row = 0; row < table.RowCount(); ++row) {
-            table.SetIntValue(0, row, beams[row][0]);
+            table.SetIntValue(0, row, rows[row][0]);
             table.SetIntValue(1, row, 1);
-            table.SetIntValue(2, row, beams[row][1]);
-            table.SetIntValue(3, row, beams[row][2]);
+            for (size_t k = 1; k < N; ++k)
+                table.SetIntValue(1 + static_cast<int>(k), row, rows[row][k]);
         }
-        GroupData->NBEAMS = table.RowCount();
-        GroupData->KodeNbeams = !beams.empty();
+        count = table.RowCount();
+        entered = !rows.empty();
     }
 
     // Every cell of a table as text, row by row.
