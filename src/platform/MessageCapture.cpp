@@ -1,6 +1,7 @@
 #include "platform/MessageCapture.h"
 
-TMessageCapture::TMessageCapture() : fPrevious(&MessageSink()), fThread(std::this_thread::get_id()) {
+TMessageCapture::TMessageCapture()
+    : fPrevious(&MessageSink()), fThread(std::this_thread::get_id()) {
     SetMessageSink(this);
 }
 

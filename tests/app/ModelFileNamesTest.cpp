@@ -64,11 +64,16 @@ TEST(ModelFileNames, SaveInPlaceOrSaveAs) {
     EXPECT_FALSE(SavesInPlace("/work/pier.tv12d", true));
 
     const TNameCase proposals[] = {
-        {"/w/pier.tv11d", "/w/pier.tv12d"},   {"/w/pier.TVD", "/w/pier.tv12d"},
-        {"/w/pier.tv8d", "/w/pier.tv12d"},    {"/w/pier.md", "/w/pier.md"},
-        {"NewGroup.tv12d", "NewGroup.tv12d"}, {"/w/pier.tv12d", "/w/pier.tv12d"},
+        {"/w/pier.tv11d", "/w/pier.tv12d"},
+        {"/w/pier.TVD", "/w/pier.tv12d"},
+        {"/w/pier.tv8d", "/w/pier.tv12d"},
+        {"/w/pier.md", "/w/pier.md"},
+        {"NewGroup.tv12d", "NewGroup.tv12d"},
+        {"/w/pier.tv12d", "/w/pier.tv12d"},
         // Names a run would write over become the model's own name.
-        {"/w/pier.tv12o", "/w/pier.tv12d"},   {"/w/pier.txt", "/w/pier.tv12d"}, {"/w/pier.dat", "/w/pier.tv12d"},
+        {"/w/pier.tv12o", "/w/pier.tv12d"},
+        {"/w/pier.txt", "/w/pier.tv12d"},
+        {"/w/pier.dat", "/w/pier.tv12d"},
         {"/w/cap.px12d", "/w/cap.tv12d"},
     };
     for (const TNameCase& c : proposals)
@@ -115,7 +120,8 @@ TEST(ModelFileNames, WhatCannotBeOpenedAsAnInputFile) {
     EXPECT_EQ(InputFileProblem("/dev/null"),
               "Input file :/dev/null is not a file that can be read. Please check");
     // A name is quoted in printable characters.
-    EXPECT_EQ(InputFileProblem(dir.File("a\x01" "b")),
+    EXPECT_EQ(InputFileProblem(dir.File("a\x01"
+                                        "b")),
               "Input file :" + dir.File("a?b") + " does not exist. Please check");
 }
 

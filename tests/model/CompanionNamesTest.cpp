@@ -1,7 +1,7 @@
 #include "model/GrpData.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {

@@ -1,5 +1,5 @@
-#include "platform/MessageCapture.h"
 #include "platform/Messages.h"
+#include "platform/MessageCapture.h"
 #include "platform/PrintableText.h"
 #include "support/RecordingMessageSink.h"
 
@@ -69,7 +69,9 @@ TEST(Messages, QuotedTextInPrintableCharacters) {
         const char* Shown;
     } cases[] = {
         {"TORVI2022.12.6", "TORVI2022.12.6"},
-        {"a\tb\x01" "c\x7f", "a?b?c?"},
+        {"a\tb\x01"
+         "c\x7f",
+         "a?b?c?"},
         // C1 controls, as undefined Windows-1252 bytes read; other letters stay.
         {"x\xc2\x81y\xc2\x9f", "x?y?"},
         {"Gr\xc3\xbcnde \xe2\x82\xac", "Gr\xc3\xbcnde \xe2\x82\xac"},

@@ -27,7 +27,6 @@ public:
     TBusyCursor& operator=(const TBusyCursor&) = delete;
 };
 
-
 // The folder of the file as a full name.
 std::string AbsoluteFolder(const std::string& name) {
     std::error_code error;
@@ -209,8 +208,8 @@ std::string TMainForm::AskSaveName() {
     std::string proposal = SaveAsProposal(GroupData->FileName, fReadWithErrors);
     for (;;) {
         const QString answer = fFileDialogs->AskSaveFile(
-            this, ToQString("Save " + GetDisplayName(proposal) + " As"),
-            ToQString(Settings.CurDir), ToQString(ExtractFileName(proposal)));
+            this, ToQString("Save " + GetDisplayName(proposal) + " As"), ToQString(Settings.CurDir),
+            ToQString(ExtractFileName(proposal)));
         const std::string chosen = FromQString(answer);
         const std::string refusal = RefusedSaveName(chosen);
         if (refusal.empty())

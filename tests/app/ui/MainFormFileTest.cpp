@@ -101,8 +101,8 @@ private slots:
              "Input file :" + models.Dir.File("missing.tv12d") + " does not exist. Please check"},
             {models.Tagged("old.tv10d", "TORVI2016.10.14"),
              "Version (TORVI2016.10.14) in input file is not recognized"},
-            {models.Dir.Path().string(),
-             "Input file :" + models.Dir.Path().string() + " is a folder, not a file. Please check"},
+            {models.Dir.Path().string(), "Input file :" + models.Dir.Path().string() +
+                                             " is a folder, not a file. Please check"},
         };
         for (const auto& c : cases) {
             shown.Messages.Clear();
