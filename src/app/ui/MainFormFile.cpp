@@ -74,6 +74,7 @@ void TMainForm::OpenNewFile() {
     GroupData = TGroupData::Create();
     fReadWithErrors = false;
     GroupData->GetFilenames();
+    InitFEM(*GroupData);
     PileGroup2DTableVisibility();
     PileGroup3DTableVisibility();
     PileSectTableVisibility();
@@ -139,6 +140,9 @@ void TMainForm::OpenFileName(std::string filename, bool dialogopen) {
         const int TorviPrev = dialogopen ? fOpenFileTypeIndex : TorviPrevOfFileName(filename);
         if (!ReadModel(filename, TorviPrev))
             return;
+        // Whatever the version and however far the file was read, the mesh
+        // is the one of the tables read.
+        InitFEM(*GroupData);
         EnableCapToolButtons();
         GroupData->GetFilenames();
         SetCaption();
