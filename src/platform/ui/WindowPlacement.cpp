@@ -1,23 +1,14 @@
 #include "platform/ui/WindowPlacement.h"
 
-#include <QApplication>
+#include "platform/ScreenRect.h"
+#include "platform/ui/WindowCaption.h"
+
+#include <QCoreApplication>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLayout>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
-
-namespace {
-
-// Room in the title bar for the icon and the window buttons.
-constexpr int kTitleBarButtons = 120;
-
-int CaptionWidth(const QWidget& window) {
-    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
-    return metrics.horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
-}
-
-} // namespace
 
 QWidget* MainWindowOf(QWidget* owner) {
     while (owner && owner->parentWidget())
@@ -30,9 +21,17 @@ void PlaceOverMainWindow(QWidget& dialog) {
     if (!main)
         return;
     const QRect frame = main->frameGeometry();
-    const QSize size = dialog.frameGeometry().size();
-    const int left = std::max(frame.left(), frame.center().x() - size.width() / 2);
-    const int top = std::max(frame.top(), frame.center().y() - size.height() / 2);
+    // The dialog's frame is known once shown: the main window's stands in for it.
+    const QSize size = dialog.size() + (frame.size() - main->size());
+    int left = std::max(frame.left(), frame.center().x() - size.width() / 2);
+    int top = std::max(frame.top(), frame.center().y() - size.height() / 2);
+    int width = size.width();
+    int height = size.height();
+    if (const QScreen* screen = main->screen()) {
+        const QRect desktop = screen->availableGeometry();
+        CheckFormIsEntireVisible(left, top, width, height,
+                                 {desktop.x(), desktop.y(), desktop.width(), desktop.height()});
+    }
     dialog.move(left, top);
 }
 
@@ -42,5 +41,6 @@ void FitToContents(QWidget& window) {
     if (QLayout* layout = window.layout())
         layout->activate();
     const QSize hint = window.sizeHint().expandedTo(window.minimumSizeHint());
-    window.resize(std::max(hint.width(), CaptionWidth(window)), hint.height());
+    window.resize(std::max(hint.width(), CaptionClientWidth(window, window.windowTitle())),
+                  hint.height());
 }

@@ -7,8 +7,8 @@ class QWidget;
 QWidget* MainWindowOf(QWidget* owner);
 
 // Places a dialog with its centre on the centre of the main window of its
-// parent, but never above or left of that window's top-left corner. A dialog
-// without a parent stays where it is.
+// parent, but never above or left of that window's top-left corner, and on
+// the main window's screen. A dialog without a parent stays where it is.
 void PlaceOverMainWindow(QWidget& dialog);
 
 // Sizes a window to what its layout asks for (also when that is smaller than

@@ -1,11 +1,12 @@
 #include "platform/ui/QtMessageSink.h"
 #include "platform/Messages.h"
 
-#include <QApplication>
+#include <QMdiArea>
 #include <QTest>
-#include <QWidget>
 #include <QThread>
+#include <QWidget>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 class QtMessageSinkTest : public QObject {
@@ -55,27 +56,34 @@ private slots:
         QVERIFY(answer == TMessageAnswer::No);
     }
 
-    // A message raised while a dialog is active is shown over the dialog.
-    void messagesAreParentedToTheActiveWindow() {
-        TQtMessageSink sink;
+    void aMessageIsParentedToTheWindowThatRaisedIt() {
         QWidget main;
-        sink.SetMainWindow(&main);
-        QList<QWidget*> parents;
-        sink.SetPresenter([&](TMessageKind, const QString&, TMessageButtons, QWidget* parent) {
-            parents.append(parent);
-            return TMessageAnswer::Ok;
-        });
-        IMessageSink* previous = SetMessageSink(&sink);
-        ShowInformation("No window is active");
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        QWidget dialog(&main, Qt::Dialog);
-        dialog.show();
-        dialog.activateWindow();
-        QTRY_VERIFY(QApplication::activeWindow() == &dialog);
-        ShowInformation("Over the dialog");
-        SetMessageSink(previous);
-        QCOMPARE(parents, (QList<QWidget*>{&main, &dialog}));
+        QMdiArea area(&main);
+        auto* child = new QWidget;
+        auto* inChild = new QWidget(child);
+        area.addSubWindow(child);
+        QWidget separate(&main, Qt::Window);
+        auto* inSeparate = new QWidget(&separate);
+        QCOMPARE(MessageParent(&main), &main);
+        {
+            // Raised inside a child window of the document area: that child.
+            TMessageOwner owner(inChild);
+            QCOMPARE(MessageParent(&main), child);
+            {
+                // The innermost owner holds.
+                TMessageOwner inner(inSeparate);
+                QCOMPARE(MessageParent(&main), &separate);
+            }
+            QCOMPARE(MessageParent(&main), child);
+        }
+        {
+            // An owner that is gone leaves the message to the main window.
+            auto doomed = std::make_unique<QWidget>();
+            TMessageOwner owner(doomed.get());
+            doomed.reset();
+            QCOMPARE(MessageParent(&main), &main);
+        }
+        QCOMPARE(MessageParent(nullptr), nullptr);
     }
 };
 

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -120,9 +121,10 @@ private slots:
         QCOMPARE(LabelOf(F::EqDiameter), QStringLiteral("Equivalent Diameter (in)"));
         QVERIFY(Control<QToolButton>("SpeedButtonGen").isChecked());
         QVERIFY(Control<QRadioButton>("RadioButton1").isChecked());
-        // Over the main window, never above or left of it.
-        QVERIFY(fDialog->frameGeometry().left() >= fMain->frameGeometry().left());
+        // Over the main window, never above it, and on the screen (which is
+        // narrower than the editor here).
         QVERIFY(fDialog->frameGeometry().top() >= fMain->frameGeometry().top());
+        QCOMPARE(fDialog->frameGeometry().left(), fMain->screen()->availableGeometry().left());
     }
 
     void siLabels() {
