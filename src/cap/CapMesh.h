@@ -11,6 +11,8 @@
 struct TCapMesh {
     // Per node: X, Y, Z.
     std::vector<std::array<double, 3>> NodeCoords;
+    // Per node: its number.
+    std::vector<int> NodeIndex;
     // Per node: three displacements, then three rotations.
     std::vector<std::array<double, 6>> NodeResults;
     // Per plate: its four nodes, its offsets X, Y, Z, its material and number.
