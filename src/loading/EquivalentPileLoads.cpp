@@ -70,6 +70,8 @@ void TEquivalentPileLoads::EquivDistLoadCaseComb2(const TLoadSelection& Selectio
     InitEquivDistLoadCaseComb2();
     const int cases = fTables.LoadCases->RowCount();
     for (const TSelectedCase& entry : SelectedCases(Selection, *fTables.LoadComb)) {
+        if (Selection.CurrentCaseComb == 2 && entry.Case == 0)
+            continue; // the entry of a fresh combination, or of a deleted case
         if (Selection.CurrentCaseComb == 2 && (entry.Case < 1 || entry.Case > cases)) {
             ShowError(CaseRangeMessage(entry.Case, cases, Selection.CurrentLoadComb, entry.Row));
             break;

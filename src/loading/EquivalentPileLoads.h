@@ -35,8 +35,8 @@ public:
     TEquivalentPileLoads(TMainTables& Tables, int K2D3D, TPileLayout Layout);
 
     // Resets the stations and adds the loads of the selection. A combination
-    // entry of no case stops the sum with a message; the entries before it
-    // stay added.
+    // entry of case 0 is skipped; one of a case that does not exist stops the
+    // sum with a message, the entries before it staying added.
     void EquivDistLoadCaseComb2(const TLoadSelection& Selection);
     // One row per layout row, its stations at depths j * L / n and no loads.
     void InitEquivDistLoadCaseComb2();
