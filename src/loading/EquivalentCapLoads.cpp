@@ -144,8 +144,8 @@ TSlotsRef SlotsOf(TCapLoads& l, bool Global) {
     if (Global)
         return {l.BeamConcLoads,     l.BeamConcLoadsPos,  l.BeamConcLoadskode, l.BeamConcLoadsMaxs,
                 l.BeamConcLoadsMins, l.BeamConcForceMaxs, l.BeamConcMomentMaxs};
-    return {l.BeamConcLocalLoads,      l.BeamConcLocalLoadsPos,   l.BeamConcLocalLoadskode,
-            l.BeamConcLocalLoadsMaxs,  l.BeamConcLocalLoadsMins,  l.BeamConcLocalForceMaxs,
+    return {l.BeamConcLocalLoads,     l.BeamConcLocalLoadsPos,  l.BeamConcLocalLoadskode,
+            l.BeamConcLocalLoadsMaxs, l.BeamConcLocalLoadsMins, l.BeamConcLocalForceMaxs,
             l.BeamConcLocalMomentMaxs};
 }
 
@@ -389,7 +389,8 @@ void TEquivalentCapLoads::ApplyRow(TQuantity Quantity, const TGridTable& Rows, i
                 if (flag <= 0)
                     continue;
                 fLoads.NodeSpecDispsKodes[index][d] = flag;
-                fLoads.NodeSpecDisp[index][d] += Rows.GetFloatValue(kFirstValue + 2 * d + 1, Row) * lfact;
+                fLoads.NodeSpecDisp[index][d] +=
+                    Rows.GetFloatValue(kFirstValue + 2 * d + 1, Row) * lfact;
             }
         }
         break;

@@ -86,9 +86,9 @@ TEST_F(EquivalentCapLoads, PlateLoadsOfACombinationAreFactoredPerPlate) {
 
 TEST_F(EquivalentCapLoads, RowsReachThePlatesTheirNumbersName) {
     SetCaseRows(1, CaseCol::PlateLoadNumber, CaseCol::PlateLoads,
-                {{"7", 13, 2, Only(0, 1.0)},  // 7, 9, 11; 13 is no plate
-                 {"9", 9, 0, Only(3, 2.0)},   // once
-                 {"11", 0, 0, Only(1, -4.0)}, //
+                {{"7", 13, 2, Only(0, 1.0)},   // 7, 9, 11; 13 is no plate
+                 {"9", 9, 0, Only(3, 2.0)},    // once
+                 {"11", 0, 0, Only(1, -4.0)},  // a negative extreme
                  {"8", 0, 0, Only(1, 50.0)}}); // no such plate
     Ops().EquivDistLoadPlatesCaseComb({1, 1, 0});
     EXPECT_EQ(Loads.ElemLoads[0], Only(0, 1.0));
@@ -259,18 +259,20 @@ TEST_F(EquivalentCapLoads, ACaseWhoseCountIsZeroAddsNothing) {
 }
 
 TEST_F(EquivalentCapLoads, ADesignatorThatIsNoNumberIsNamedOncePerRebuild) {
-    SetCaseRows(1, CaseCol::PlateLoadNumber, CaseCol::PlateLoads,
-                {{"12a", 0, 0, Only(0, 1.0)}, {"9", 0, 0, Only(0, 1.0)}, {"7x", 0, 0, Only(0, 1.0)}});
+    SetCaseRows(
+        1, CaseCol::PlateLoadNumber, CaseCol::PlateLoads,
+        {{"12a", 0, 0, Only(0, 1.0)}, {"9", 0, 0, Only(0, 1.0)}, {"7x", 0, 0, Only(0, 1.0)}});
     Ops().EquivDistLoadPlatesCaseComb({1, 1, 0});
     EXPECT_EQ(Loads.ElemLoadskode, (std::vector<int>{0, 1, 0}));
     Model->NSPRPLATE = 1;
     WriteRows(*MainTables().DistSpringPlates, {{"3 4", 0, 0, Only(0, 1.0)}});
     Ops().EquivDistSpringsPlatesCase({1, 1, 0});
-    EXPECT_EQ(Messages.Texts(),
-              (std::vector<std::string>{
-                  "Load Case 1, plate loads, row 1: \"12a\" is not a whole number, so the row adds "
-                  "nothing.",
-                  "Plate springs, row 1: \"3 4\" is not a whole number, so the row adds nothing."}));
+    EXPECT_EQ(
+        Messages.Texts(),
+        (std::vector<std::string>{
+            "Load Case 1, plate loads, row 1: \"12a\" is not a whole number, so the row adds "
+            "nothing.",
+            "Plate springs, row 1: \"3 4\" is not a whole number, so the row adds nothing."}));
 }
 
 } // namespace

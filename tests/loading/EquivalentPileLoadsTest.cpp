@@ -153,9 +153,9 @@ TEST_F(EquivalentPileLoads, InterpolationFollowsThePointsOfASet) {
         double Depth;
         double Load;
     } cases[] = {
-        {1, 5.0, 3.0},         {1, 0.0, 2.0},  {1, -0.5, 0.0},  {1, 10.0, 4.0},
-        {1, 10.0 + 1e-13, 4.0}, {1, 10.5, 0.0}, {2, 4.99, 1.0},  {2, 5.0, 3.0}, // the later segment
-        {2, 7.5, 3.0},         {0, 5.0, 0.0},  {3, 4.0, 0.0},   {4, 5.0, 0.0},
+        {1, 5.0, 3.0},          {1, 0.0, 2.0},  {1, -0.5, 0.0}, {1, 10.0, 4.0},
+        {1, 10.0 + 1e-13, 4.0}, {1, 10.5, 0.0}, {2, 4.99, 1.0}, {2, 5.0, 3.0}, // the later segment
+        {2, 7.5, 3.0},          {0, 5.0, 0.0},  {3, 4.0, 0.0},  {4, 5.0, 0.0},
     };
     const TEquivalentPileLoads loads = Loads();
     for (const TCase& c : cases)
@@ -177,8 +177,8 @@ TEST_F(EquivalentPileLoads, ACombinationEntryOfNoCaseStopsTheSumWithAMessage) {
 TEST_F(EquivalentPileLoads, CasesAndCombinationsThatDoNotExistAddNothingSilently) {
     SetDistLoads(1, {{.Piles = "ALL", .SetY = 1}});
     SetCombination(1, {{0, 1.0}}); // the entry of a fresh combination
-    const std::vector<TLoadSelection> selections = {{1, 0, 0}, {1, 9, 0}, {2, 0, 4}, {2, 0, 1},
-                                                    {0, 1, 1}};
+    const std::vector<TLoadSelection> selections = {
+        {1, 0, 0}, {1, 9, 0}, {2, 0, 4}, {2, 0, 1}, {0, 1, 1}};
     for (const TLoadSelection& s : selections) {
         Loads().EquivDistLoadCaseComb2(s);
         for (int pile = 1; pile <= 4; ++pile)
@@ -209,8 +209,8 @@ TEST_F(EquivalentPileLoads, ADesignatorThatIsNoNumberIsNamedOnceAndTheOtherRowsA
 }
 
 TEST_F(EquivalentPileLoads, LoadsReachOnlyThePilesEveryTableHolds) {
-    Layout.Npiles = 6;            // more than the layout holds
-    Layout.Piles[3] = {0, 10.0};  // a pile without increments: its head alone
+    Layout.Npiles = 6;           // more than the layout holds
+    Layout.Piles[3] = {0, 10.0}; // a pile without increments: its head alone
     SetDistLoads(1, {{.Piles = "ALL", .SetY = 1}});
     TEquivalentPileLoads loads = Loads();
     loads.EquivDistLoadCaseComb2({1, 1, 0});

@@ -54,7 +54,8 @@ TEST_F(ResultantLoads, EveryForceTakesItsMomentAboutTheOrigin) {
     Model->SetSIUnits(true);
     SetConcLoads(1, {{1, 2, 0.5, 3, 0.25, 0.125, 4, 5, 6}});
     // Mz + x Fy - y Fx, My + z Fx - x Fz, Mx + y Fz - z Fy.
-    EXPECT_EQ(Resultant({1, 1, 0}), (TResultant{1, 2, 0.5 + 8 - 5, 3, 0.25 + 6 - 12, 0.125 + 15 - 12}));
+    EXPECT_EQ(Resultant({1, 1, 0}),
+              (TResultant{1, 2, 0.5 + 8 - 5, 3, 0.25 + 6 - 12, 0.125 + 15 - 12}));
 }
 
 TEST_F(ResultantLoads, ACombinationScalesTheLoadsButNotThePoints) {
@@ -63,14 +64,15 @@ TEST_F(ResultantLoads, ACombinationScalesTheLoadsButNotThePoints) {
 
     double f[6];
     EquivConcLoadCase(*MainTables().LoadCases, false, 2, f[0], f[1], f[2], f[3], f[4], f[5], 2.0);
-    EXPECT_EQ((TResultant{f[0], f[1], f[2], f[3], f[4], f[5]}), (TResultant{0, 0, 0, 10, 6 - 120, 0}));
+    EXPECT_EQ((TResultant{f[0], f[1], f[2], f[3], f[4], f[5]}),
+              (TResultant{0, 0, 0, 10, 6 - 120, 0}));
 }
 
 TEST_F(ResultantLoads, CasesAndEntriesOutsideTheModelAddNothing) {
     Resultant({1, 1, 0});
-    EXPECT_EQ(Resultant({1, 3, 0}), TResultant{});       // no third case
-    EXPECT_EQ(Resultant({2, 0, 2}), TResultant{});       // no second combination
-    EXPECT_EQ(Resultant({0, 1, 1}), TResultant{});       // nothing selected
+    EXPECT_EQ(Resultant({1, 3, 0}), TResultant{});     // no third case
+    EXPECT_EQ(Resultant({2, 0, 2}), TResultant{});     // no second combination
+    EXPECT_EQ(Resultant({0, 1, 1}), TResultant{});     // nothing selected
     SetCombination(1, {{0, 1.0}, {3, 1.0}, {1, 1.0}}); // case 0 and case 3 are skipped
     EXPECT_EQ(Resultant({2, 0, 1}), (TResultant{10, 0, -240, 0, 0, 0}));
 

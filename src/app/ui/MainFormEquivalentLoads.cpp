@@ -66,9 +66,8 @@ void TMainForm::EquivDistLoadCase2(int loadcase, double factor) {
 }
 void TMainForm::UpdateEquivDistLoadCase(int l, int laxes, int setly, int setlz, double facty,
                                         double factz) {
-    WithPileLoads(*this, [&](auto& p) {
-        p.UpdateEquivDistLoadCase(l, laxes, setly, setlz, facty, factz);
-    });
+    WithPileLoads(
+        *this, [&](auto& p) { p.UpdateEquivDistLoadCase(l, laxes, setly, setlz, facty, factz); });
 }
 double TMainForm::InterpolateDistLoadCaseSet(int setl, double xp) const {
     return TEquivalentPileLoads(Tables(), 0, {}).InterpolateDistLoadCaseSet(setl, xp);
@@ -134,7 +133,6 @@ void TMainForm::EquivSpringNodesCase2(int lc, double lfact) {
     AddCapLoads(*this, &TEquivalentCapLoads::EquivSpringNodesCase2, lc, lfact);
 }
 
-void TMainForm::AddConcLoadCase(const TCapComponents& ConcLoads, double xpos, int jj,
-                                int ilocal) {
+void TMainForm::AddConcLoadCase(const TCapComponents& ConcLoads, double xpos, int jj, int ilocal) {
     WithCapLoads(*this, [&](auto& l) { l.AddConcLoadCase(ConcLoads, xpos, jj, ilocal); });
 }

@@ -45,7 +45,8 @@ private slots:
         form.CurrentCaseComb = 1;
         form.CurrentLoadCase = 1;
 
-        TGridTable& conc = FirstCaseTable(*t.LoadCases, CaseCol::ConcLoadNumber, CaseCol::ConcLoads);
+        TGridTable& conc =
+            FirstCaseTable(*t.LoadCases, CaseCol::ConcLoadNumber, CaseCol::ConcLoads);
         conc.SetFloatValue(3, 0, 5.0); // Fz at X = 1
         conc.SetFloatValue(6, 0, 1.0);
         form.EquivConcLoadCaseComb();
@@ -67,7 +68,8 @@ private slots:
         set.SetFloatValue(0, 1, 8.0);
         set.SetFloatValue(1, 0, 3.0);
         set.SetFloatValue(1, 1, 3.0);
-        TGridTable& dist = FirstCaseTable(*t.LoadCases, CaseCol::DistLoadNumber, CaseCol::DistLoads);
+        TGridTable& dist =
+            FirstCaseTable(*t.LoadCases, CaseCol::DistLoadNumber, CaseCol::DistLoads);
         dist.SetStringValue(2, 0, "2");
         dist.SetIntValue(5, 0, 1);
         form.EquivDistLoadCaseComb2();
@@ -80,7 +82,8 @@ private slots:
 
         form.CapMesh.nnodes = 2;
         form.CapMesh.NodeIndex = {10, 20};
-        TGridTable& nodal = FirstCaseTable(*t.LoadCases, CaseCol::NodalLoadNumber, CaseCol::NodalLoads);
+        TGridTable& nodal =
+            FirstCaseTable(*t.LoadCases, CaseCol::NodalLoadNumber, CaseCol::NodalLoads);
         nodal.SetStringValue(0, 0, "20");
         nodal.SetFloatValue(3, 0, 2.0);
         form.EquivLoadNodesCaseComb();
