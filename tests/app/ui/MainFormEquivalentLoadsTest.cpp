@@ -1,20 +1,14 @@
-#include "app/ui/Application.h"
-#include "app/ui/MainForm.h"
 #include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
-#include "support/RecordingMessageSink.h"
-#include "support/ui/TempSettings.h"
+#include "support/ui/MainFormTestCase.h"
 #include "tables/MainTables.h"
 
 #include <QTest>
-#include <memory>
 
 // The main window's equivalent-load operations work on its own selection,
 // model, pile queries and mesh.
-class MainFormEquivalentLoadsTest : public QObject {
+class MainFormEquivalentLoadsTest : public TMainFormTestCase {
     Q_OBJECT
-
-    std::unique_ptr<TTempSettings> fSettings;
 
     // A nested load table of case 1 with one row, its count 1.
     static TGridTable& FirstCaseTable(TGridTable& cases, int countColumn, int tableColumn) {
@@ -25,18 +19,9 @@ class MainFormEquivalentLoadsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        fSettings = std::make_unique<TTempSettings>();
-        InitialiseApplication(*qApp);
-    }
-
-    void init() { fSettings->Clear(); }
-
     void operationsUseTheWindowsSelectionModelAndMesh() {
-        TRecordingMessageSink messages;
-        TMainForm form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
         QVERIFY(GroupData != nullptr);
         TMainTables& t = form.Tables();
         GroupData->SetSIUnits(true);
@@ -92,7 +77,7 @@ private slots:
         QCOMPARE(form.CapLoads.ForceNodeMaxs, 2.0);
         form.EquivLoadNodesCaseComb2(1, 0.5);
         QCOMPARE(form.CapLoads.NodeLoads[1][0], 3.0);
-        QVERIFY(messages.Texts().empty());
+        QVERIFY(shown.Messages.Texts().empty());
     }
 };
 
