@@ -34,15 +34,12 @@ TItemNumbers TItemNumbers::Numbered(const std::vector<int>& Numbers, int Count) 
     TItemNumbers items;
     items.fCount = std::max(Count, 0);
     items.fConsecutive = false;
-    const int numbered = std::min(items.fCount, static_cast<int>(Numbers.size()));
-    items.fIndexOf.reserve(numbered);
-    for (int i = 0; i < numbered; ++i) {
-        const int number = Numbers[i];
-        items.fIndexOf.emplace(number, i); // keeps the first item of a number
-        if (i == 0 || number < items.fSmallest)
-            items.fSmallest = number;
-        if (i == 0 || number > items.fLargest)
-            items.fLargest = number;
+    int largest = 0;
+    int smallest = 0;
+    items.fIndex = TNumberIndex(Numbers, items.fCount, largest, smallest);
+    if (std::min(items.fCount, static_cast<int>(Numbers.size())) > 0) {
+        items.fSmallest = smallest;
+        items.fLargest = largest;
     }
     return items;
 }
@@ -50,8 +47,7 @@ TItemNumbers TItemNumbers::Numbered(const std::vector<int>& Numbers, int Count) 
 int TItemNumbers::Find(int Number) const {
     if (fConsecutive)
         return Number >= 1 && Number <= fCount ? Number - 1 : -1;
-    const auto found = fIndexOf.find(Number);
-    return found == fIndexOf.end() ? -1 : found->second;
+    return fIndex.Find(Number);
 }
 
 TDesignatorResolver::TDesignatorResolver(TRangeRule Rule, TItemNumbers Items,

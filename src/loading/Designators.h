@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cap/NumberIndex.h"
+
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -31,7 +33,7 @@ public:
 private:
     int fCount = 0;
     bool fConsecutive = true;
-    std::unordered_map<int, int> fIndexOf;
+    TNumberIndex fIndex;
     long long fSmallest = 1;
     long long fLargest = 0;
 };
