@@ -66,6 +66,13 @@ int TEquivalentPileLoads::LoadablePiles() const {
                                  fTables.DistLoadCasesDataSet->RowCount()}));
 }
 
+const TDesignatorResolver& TEquivalentPileLoads::Piles() {
+    if (!fPiles)
+        fPiles.emplace(TRangeRule::Piles, TItemNumbers::Consecutive(LoadablePiles()),
+                       *fTables.PIleSets2);
+    return *fPiles;
+}
+
 void TEquivalentPileLoads::EquivDistLoadCaseComb2(const TLoadSelection& Selection) {
     InitEquivDistLoadCaseComb2();
     const int cases = fTables.LoadCases->RowCount();
@@ -84,6 +91,7 @@ void TEquivalentPileLoads::EquivDistLoadCaseComb2(const TLoadSelection& Selectio
 void TEquivalentPileLoads::InitEquivDistLoadCaseComb2() {
     TGridTable& result = *fTables.DistLoadCasesDataSet;
     const int piles = static_cast<int>(fLayout.Piles.size());
+    fPiles.reset();        // the piles that loads reach follow the rows
     result.SetRowCount(1); // every pile after the first gets a fresh station table
     result.SetRowCount(piles);
     for (int p = 0; p < piles; ++p) {
@@ -112,8 +120,7 @@ void TEquivalentPileLoads::AddCase(int loadcase, double factor) {
         CaseLoads(*fTables.LoadCases, loadcase, CaseCol::DistLoadNumber, CaseCol::DistLoads);
     if (!loads)
         return;
-    const TDesignatorResolver piles(TRangeRule::Piles, TItemNumbers::Consecutive(LoadablePiles()),
-                                    *fTables.PIleSets2);
+    const TDesignatorResolver& piles = Piles();
     std::vector<int> selected;
     for (int row = 0; row < loads->RowCount(); ++row) {
         const std::string designator = loads->GetStringValue(DistCol::Piles, row);

@@ -3,6 +3,7 @@
 #include "loading/Designators.h"
 #include "loading/SelectedCases.h"
 
+#include <optional>
 #include <vector>
 
 class TMainTables;
@@ -55,10 +56,13 @@ private:
     // The piles that loads reach: bounded by the model's count, the layout
     // and the rows of the result table.
     int LoadablePiles() const;
+    // The designators of the piles, read once the stations are reset.
+    const TDesignatorResolver& Piles();
     void AddCase(int loadcase, double factor);
 
     TMainTables& fTables;
     int fK2D3D;
     TPileLayout fLayout;
+    std::optional<TDesignatorResolver> fPiles;
     TBadDesignatorReport fBadDesignators;
 };
