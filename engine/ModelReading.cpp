@@ -37,7 +37,7 @@ constexpr int Top = 0, Bottom = 1, Section = 2;
 namespace SectCol { // Sections
 constexpr int Type = 1, Diameter = 3, Width = 5, Depth = 6, Area = 12, Izz = 13, Iyy = 14,
               GJ = 16, ElastoPlastic = 19, Tapered = 20, Young = 38, ElastoPlastic2 = 39,
-              Nonlinear = 44, RoundShape = 46;
+              Nonlinear = 44;
 } // namespace SectCol
 namespace SoilCol { // NewerSoilLayer and the soil-model tables nested in it
 constexpr int Type = 0, Top = 1, Bottom = 2, Parameters = 3;
@@ -424,21 +424,17 @@ std::optional<TSectionProps> TModelReader::Section(int number) {
         fModelReasons.Add(who + " has no Young's modulus, area or moment of inertia");
         return std::nullopt;
     }
+    // The extreme fibres of the shapes the section tells (width along local
+    // y, depth along z, as the section's properties take them); a general
+    // section or a steel shape of the database does not tell them.
     const int type = sections.GetIntValue(Type, r);
     const double diameter = sections.GetFloatValue(Diameter, r) * fDim;
     const double width = sections.GetFloatValue(Width, r) * fDim;
     const double depth = sections.GetFloatValue(Depth, r) * fDim;
-    const bool round = type == 0 || type == 1 ||
-                       (type == 5 && sections.GetIntValue(RoundShape, r) == 1);
-    // Width runs along local y, depth along local z; an I section turned a
-    // quarter turn (type 4) swaps them.
-    if (round) {
+    if (type == 1) {
         p.Round = true;
         p.FibreY = p.FibreZ = 0.5 * diameter;
-    } else if (type == 4) {
-        p.FibreY = 0.5 * depth;
-        p.FibreZ = 0.5 * width;
-    } else {
+    } else if (type >= 2 && type <= 4) {
         p.FibreY = 0.5 * width;
         p.FibreZ = 0.5 * depth;
     }

@@ -127,6 +127,12 @@ TEST(PileStations, SectionForcesBalanceTheSoilReaction) {
     EXPECT_NEAR(h + soil, 0.0, 1e-9 * h);
     EXPECT_NEAR(rows.back()[AlongCol::MomentZ], 0.0, 1e-9 * h * step);
     EXPECT_LT(std::abs(rows[rows.size() / 2][AlongCol::ShearY]), 1e-3 * h);
+    // The round section's stress at its extreme fibre (diameter 600 in).
+    const double inertia = c.Inertia;
+    for (size_t i : {size_t(0), size_t(15)})
+        EXPECT_NEAR(rows[i][AlongCol::Stress],
+                    std::abs(rows[i][AlongCol::MomentZ]) * 300.0 / inertia,
+                    1e-12 * std::abs(rows[i][AlongCol::MomentZ]) * 300.0 / inertia);
     // dM/ds = -V between stations (the moment that the part above applies).
     for (size_t i = 10; i < 20; ++i) {
         const double slope = (rows[i + 1][AlongCol::MomentZ] - rows[i][AlongCol::MomentZ]) / step;
