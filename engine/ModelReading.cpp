@@ -82,6 +82,29 @@ std::string Number(int value) {
     return IntToText(value);
 }
 
+// The columns that load cases and combinations share in meaning.
+struct TRowColumns {
+    int Name, Run, Print, Increment, Cyclic;
+};
+constexpr TRowColumns kCaseColumns{CaseCol::Name, CaseCol::RunAnalysis, CaseCol::PrintingCode,
+                                   CaseCol::PrintingIncrement, CaseCol::Cyclic};
+constexpr TRowColumns kCombColumns{CombCol::Name, CombCol::RunAnalysis, CombCol::PrintingCode,
+                                   CombCol::PrintingIncrement, CombCol::Cyclic};
+
+// Number, name, run flag and printing of a case or combination row; cyclic
+// loading is a reason not to analyse it.
+template <class TSpec>
+void ReadRowHeader(const TGridTable& table, int r, const TRowColumns& c, TSpec& spec,
+                   TReasons& reasons) {
+    spec.Number = r + 1;
+    spec.Name = table.GetStringValue(c.Name, r);
+    spec.Run = table.GetIntValue(c.Run, r) == 0;
+    spec.PrintCode = table.GetIntValue(c.Print, r);
+    spec.PrintIncrement = std::max(1, table.GetIntValue(c.Increment, r));
+    if (table.GetIntValue(c.Cyclic, r) == 0)
+        reasons.Add("cyclic degradation of the soil is not modelled");
+}
+
 struct TSoilLayer {
     int Number = 0;
     int Type = 0;
@@ -114,6 +137,21 @@ private:
     std::optional<TSectionProps> Section(int number);
     double ModulusAt(const TGroupPile& pile, double s, double ground);
     THeadFixity Fixity(int code, double spring, int pile);
+    // What a pile asks of the options that this engine does not model.
+    struct TPileOptions {
+        bool Battered = false;
+        int PyCurves = 0;
+        int AxialCurves = 0;
+        int TorqueCurves = 0;
+        double AxialReduction = 1.0;
+        bool DepthReduction = false;
+    };
+    void CheckPileOptions(const TPileOptions& options);
+    // A p- or y-multiplier of the layout: as entered when the user specifies
+    // the reduction factors, else 1.
+    double Multiplier(const TGridTable& layout, int col, int row) const;
+    void CheckMultipliers(int pile, std::initializer_list<double> p,
+                          std::initializer_list<double> y);
     void ReadCases();
     void ReadLoading(int row, TCaseSpec& spec);
     void ReadPushOver(int row, TCaseSpec& spec);
@@ -235,6 +273,34 @@ THeadFixity TModelReader::Fixity(int code, double spring, int pile) {
     }
 }
 
+void TModelReader::CheckPileOptions(const TPileOptions& o) {
+    if (g.IBATT == 1 && o.Battered)
+        fModelReasons.Add("the batter adjustment of soil resistance is not modelled");
+    if ((g.KLP == 1 || g.MIXPY == 1) && o.PyCurves != 0)
+        fModelReasons.Add("user-defined p-y curves are not modelled");
+    if (g.KAX == 1 && o.AxialCurves > 0)
+        fModelReasons.Add("user-defined axial load-settlement curves are not modelled");
+    if (g.KTM == 1 && o.TorqueCurves > 0)
+        fModelReasons.Add("user-defined torque-rotation curves are not modelled");
+    if (g.RFAL == 1 && std::abs(o.AxialReduction - 1.0) > kTolerance)
+        fModelReasons.Add("reduction factors of axial load are not modelled");
+    if (g.IFAD == 1 && o.DepthReduction)
+        fModelReasons.Add("reduction factors for lateral loads along the depth are not modelled");
+}
+
+double TModelReader::Multiplier(const TGridTable& layout, int col, int row) const {
+    return g.IFA == 2 || g.IFA == 4 ? layout.GetFloatValue(col, row) : 1.0;
+}
+
+void TModelReader::CheckMultipliers(int pile, std::initializer_list<double> p,
+                                    std::initializer_list<double> y) {
+    const bool valid = std::ranges::all_of(p, [](double v) { return v >= 0; }) &&
+                       std::ranges::all_of(y, [](double v) { return v > 0; });
+    if (!valid)
+        fModelReasons.Add("pile " + Number(pile) + " has a p-multiplier below 0 or a "
+                          "y-multiplier that is not positive");
+}
+
 void TModelReader::ReadPile2D(int r, TGroupPile& pile) {
     using namespace Layout2D;
     TGridTable& layout = *t.PileGroup2D;
@@ -249,22 +315,16 @@ void TModelReader::ReadPile2D(int r, TGroupPile& pile) {
     const double spring = layout.GetFloatValue(Spring, r);
     pile.Spec.FixityZZ = Fixity(layout.GetIntValue(Head, r), spring, pile.Number);
     pile.Spec.SpringZZ = spring;
-    if (g.IBATT == 1 && std::abs(b) > kTolerance)
-        fModelReasons.Add("the batter adjustment of soil resistance is not modelled");
-    if ((g.KLP == 1 || g.MIXPY == 1) && layout.GetIntValue(PyCurves, r) != 0)
-        fModelReasons.Add("user-defined p-y curves are not modelled");
-    if (g.KAX == 1 && layout.GetIntValue(AxialCurves, r) > 0)
-        fModelReasons.Add("user-defined axial load-settlement curves are not modelled");
-    if (g.RFAL == 1 && std::abs(layout.GetFloatValue(AxialReduction, r) - 1.0) > kTolerance)
-        fModelReasons.Add("reduction factors of axial load are not modelled");
-    if (g.IFAD == 1 && layout.GetIntValue(DepthReduction, r) > 0)
-        fModelReasons.Add("reduction factors for lateral loads along the depth are not modelled");
-    const bool specified = g.IFA == 2 || g.IFA == 4;
-    const double p = specified ? layout.GetFloatValue(PMultiplier, r) : 1.0;
-    const double y = specified ? layout.GetFloatValue(YMultiplier, r) : 1.0;
-    if (p < 0 || !(y > 0))
-        fModelReasons.Add("pile " + Number(pile.Number) + " has a p-multiplier below 0 or a "
-                          "y-multiplier that is not positive");
+    TPileOptions options;
+    options.Battered = std::abs(b) > kTolerance;
+    options.PyCurves = layout.GetIntValue(PyCurves, r);
+    options.AxialCurves = layout.GetIntValue(AxialCurves, r);
+    options.AxialReduction = layout.GetFloatValue(AxialReduction, r);
+    options.DepthReduction = layout.GetIntValue(DepthReduction, r) > 0;
+    CheckPileOptions(options);
+    const double p = Multiplier(layout, PMultiplier, r);
+    const double y = Multiplier(layout, YMultiplier, r);
+    CheckMultipliers(pile.Number, {p}, {y});
     ReadPileProperty(layout.GetIntValue(Property, r), pile,
                      pile.Head[0] + heads.GetFloatValue(Heads2D::Ground, r) * fLength);
     for (double& modulus : pile.Spec.ModulusY)
@@ -299,27 +359,20 @@ void TModelReader::ReadPile3D(int r, TGroupPile& pile) {
     pile.Spec.FixityYY = Fixity(layout.GetIntValue(HeadYY, r), springYY, pile.Number);
     pile.Spec.SpringZZ = springZZ;
     pile.Spec.SpringYY = springYY;
-    if (g.IBATT == 1 && std::abs(beta - 90.0) > kTolerance)
-        fModelReasons.Add("the batter adjustment of soil resistance is not modelled");
-    if ((g.KLP == 1 || g.MIXPY == 1) && layout.GetIntValue(PyCurves, r) != 0)
-        fModelReasons.Add("user-defined p-y curves are not modelled");
-    if (g.KAX == 1 && layout.GetIntValue(AxialCurves, r) > 0)
-        fModelReasons.Add("user-defined axial load-settlement curves are not modelled");
-    if (g.KTM == 1 && layout.GetIntValue(TorqueCurves, r) > 0)
-        fModelReasons.Add("user-defined torque-rotation curves are not modelled");
-    if (g.RFAL == 1 && std::abs(layout.GetFloatValue(AxialReduction, r) - 1.0) > kTolerance)
-        fModelReasons.Add("reduction factors of axial load are not modelled");
-    if (g.IFAD == 1 && (layout.GetIntValue(DepthReductionY, r) > 0 ||
-                        layout.GetIntValue(DepthReductionZ, r) > 0))
-        fModelReasons.Add("reduction factors for lateral loads along the depth are not modelled");
-    const bool specified = g.IFA == 2 || g.IFA == 4;
-    const double py = specified ? layout.GetFloatValue(PMultiplierY, r) : 1.0;
-    const double yy = specified ? layout.GetFloatValue(YMultiplierY, r) : 1.0;
-    const double pz = specified ? layout.GetFloatValue(PMultiplierZ, r) : 1.0;
-    const double yz = specified ? layout.GetFloatValue(YMultiplierZ, r) : 1.0;
-    if (py < 0 || pz < 0 || !(yy > 0) || !(yz > 0))
-        fModelReasons.Add("pile " + Number(pile.Number) + " has a p-multiplier below 0 or a "
-                          "y-multiplier that is not positive");
+    TPileOptions options;
+    options.Battered = std::abs(beta - 90.0) > kTolerance;
+    options.PyCurves = layout.GetIntValue(PyCurves, r);
+    options.AxialCurves = layout.GetIntValue(AxialCurves, r);
+    options.TorqueCurves = layout.GetIntValue(TorqueCurves, r);
+    options.AxialReduction = layout.GetFloatValue(AxialReduction, r);
+    options.DepthReduction = layout.GetIntValue(DepthReductionY, r) > 0 ||
+                             layout.GetIntValue(DepthReductionZ, r) > 0;
+    CheckPileOptions(options);
+    const double py = Multiplier(layout, PMultiplierY, r);
+    const double yy = Multiplier(layout, YMultiplierY, r);
+    const double pz = Multiplier(layout, PMultiplierZ, r);
+    const double yz = Multiplier(layout, YMultiplierZ, r);
+    CheckMultipliers(pile.Number, {py, pz}, {yy, yz});
     ReadPileProperty(layout.GetIntValue(Property, r), pile,
                      pile.Head[0] + heads.GetFloatValue(Heads3D::Ground, r) * fLength);
     pile.Spec.ModulusZ = pile.Spec.ModulusY;
@@ -485,14 +538,8 @@ void TModelReader::ReadCases() {
     const int count = Rows(g.NLCASES, cases);
     for (int r = 0; r < count; ++r) {
         TCaseSpec spec;
-        spec.Number = r + 1;
-        spec.Name = cases.GetStringValue(CaseCol::Name, r);
-        spec.Run = cases.GetIntValue(CaseCol::RunAnalysis, r) == 0;
-        spec.PrintCode = cases.GetIntValue(CaseCol::PrintingCode, r);
-        spec.PrintIncrement = std::max(1, cases.GetIntValue(CaseCol::PrintingIncrement, r));
         TReasons reasons;
-        if (cases.GetIntValue(CaseCol::Cyclic, r) == 0)
-            reasons.Add("cyclic degradation of the soil is not modelled");
+        ReadRowHeader(cases, r, kCaseColumns, spec, reasons);
         if (cases.GetIntValue(CaseCol::DistLoadNumber, r) > 0)
             reasons.Add("distributed loads along piles are not modelled");
         if (cases.GetIntValue(CaseCol::SoilMoveNumber, r) > 0)
@@ -602,14 +649,8 @@ void TModelReader::ReadCombs() {
     const int count = Rows(g.NLCOMBS, combs);
     for (int r = 0; r < count; ++r) {
         TCombSpec spec;
-        spec.Number = r + 1;
-        spec.Name = combs.GetStringValue(CombCol::Name, r);
-        spec.Run = combs.GetIntValue(CombCol::RunAnalysis, r) == 0;
-        spec.PrintCode = combs.GetIntValue(CombCol::PrintingCode, r);
-        spec.PrintIncrement = std::max(1, combs.GetIntValue(CombCol::PrintingIncrement, r));
         TReasons reasons;
-        if (combs.GetIntValue(CombCol::Cyclic, r) == 0)
-            reasons.Add("cyclic degradation of the soil is not modelled");
+        ReadRowHeader(combs, r, kCombColumns, spec, reasons);
         const TGridTable* entries = combs.GetDataValue(CombCol::Cases, r);
         const int n =
             entries ? std::min(combs.GetIntValue(CombCol::CaseNumber, r), entries->RowCount()) : 0;

@@ -6,6 +6,7 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -45,6 +46,9 @@ private:
     void AlongHeader(TTextBlock& out, int pile) const;
     void AlongRow(TTextBlock& out, int pile, const TStationRow& row) const;
 
+    // The heading lines of a block; True when its results follow.
+    bool BlockStart(TTextBlock& out, const std::string& key, int number, const std::string& name,
+                    int status, int printCode) const;
     bool Case(TTextBlock& out, int index);
     void Stiffness(TTextBlock& out, const TStiffnessOutcome& stiffness) const;
     bool Comb(TTextBlock& out, int index);
@@ -52,6 +56,8 @@ private:
     bool Envelopes(TTextBlock& out, const std::vector<const TGroupResponse*>& members,
                    const TEnvelopeOutcome& outcome, int printCode, const std::string& key,
                    const std::string& what);
+    void Guarded(TTextBlock& out, int& status, std::string& note,
+                 const std::function<bool(TTextBlock&)>& write);
 
     const TAnalysisModel& m;
     TEngineAnalysis& a;
@@ -198,14 +204,21 @@ void TResultsWriter::Stiffness(TTextBlock& out, const TStiffnessOutcome& s) cons
     out.Line("END FOUNDATION STIFFNESS");
 }
 
+bool TResultsWriter::BlockStart(TTextBlock& out, const std::string& key, int number,
+                                const std::string& name, int status, int printCode) const {
+    out.Line(key + " : " + Int(number));
+    out.Line("NAME " + name);
+    out.Line("STATUS " + Int(status));
+    if (status != RunStatus::Analysed)
+        return false;
+    out.Line("PRINT " + Int(printCode));
+    return true;
+}
+
 bool TResultsWriter::Case(TTextBlock& out, int index) {
     const TCaseSpec& spec = m.Cases[index];
     TCaseOutcome& outcome = a.Outcome().Cases[index];
-    out.Line("LOAD CASE : " + Int(spec.Number));
-    out.Line("NAME " + spec.Name);
-    out.Line("STATUS " + Int(outcome.Status));
-    if (outcome.Status == RunStatus::Analysed) {
-        out.Line("PRINT " + Int(spec.PrintCode));
+    if (BlockStart(out, "LOAD CASE", spec.Number, spec.Name, outcome.Status, spec.PrintCode)) {
         if (!Response(out, outcome.Response, spec.PrintCode))
             return false;
         if (!outcome.Steps.empty()) {
@@ -231,14 +244,9 @@ bool TResultsWriter::Case(TTextBlock& out, int index) {
 bool TResultsWriter::Comb(TTextBlock& out, int index) {
     const TCombSpec& spec = m.Combs[index];
     const TCombOutcome& outcome = a.Outcome().Combs[index];
-    out.Line("LOAD COMB. : " + Int(spec.Number));
-    out.Line("NAME " + spec.Name);
-    out.Line("STATUS " + Int(outcome.Status));
-    if (outcome.Status == RunStatus::Analysed) {
-        out.Line("PRINT " + Int(spec.PrintCode));
-        if (!Response(out, outcome.Response, spec.PrintCode))
-            return false;
-    }
+    if (BlockStart(out, "LOAD COMB.", spec.Number, spec.Name, outcome.Status, spec.PrintCode) &&
+        !Response(out, outcome.Response, spec.PrintCode))
+        return false;
     out.Line("END LOAD COMB. " + Int(spec.Number));
     return true;
 }
@@ -322,6 +330,35 @@ bool TResultsWriter::Envelopes(TTextBlock& out, const std::vector<const TGroupRe
     return true;
 }
 
+// The responses of the analysed cases or combinations.
+template <class TOutcome>
+std::vector<const TGroupResponse*> AnalysedResponses(const std::vector<TOutcome>& outcomes) {
+    std::vector<const TGroupResponse*> members;
+    for (const TOutcome& o : outcomes)
+        if (o.Status == RunStatus::Analysed)
+            members.push_back(&o.Response);
+    return members;
+}
+
+// A block goes into the file only when complete. When a stop cuts it, or came
+// before it, what it was to hold is marked not performed and the block of
+// that status (which holds no results, so no stop can cut it) goes in.
+void TResultsWriter::Guarded(TTextBlock& out, int& status, std::string& note,
+                             const std::function<bool(TTextBlock&)>& write) {
+    TRunOutcome& outcome = a.Outcome();
+    TTextBlock block;
+    if (outcome.Stopped || !write(block)) {
+        if (status == RunStatus::Analysed || status == RunStatus::NotAnalysed) {
+            status = RunStatus::NotPerformed;
+            note = StoppedNote;
+        }
+        outcome.Stopped = true;
+        block = TTextBlock();
+        write(block);
+    }
+    out.Append(block);
+}
+
 void TResultsWriter::Write(TTextBlock& out) {
     TRunOutcome& outcome = a.Outcome();
     Header(out);
@@ -329,74 +366,38 @@ void TResultsWriter::Write(TTextBlock& out) {
     const int cases = static_cast<int>(m.Cases.size());
     const int combs = static_cast<int>(m.Combs.size());
     const int blocks = std::max(1, cases + combs);
-    // A block goes into the file only when complete; a stop marks what is
-    // missing as not performed.
-    auto stopped = [&](int& status, std::string& note) {
-        status = RunStatus::NotPerformed;
-        note = StoppedNote;
-        outcome.Stopped = true;
+    auto progress = [&](int block, const std::string& what) {
+        fControl.Progress(kWritingPercent + (kWrittenPercent - kWritingPercent) * block / blocks,
+                          "Writing the results of " + what);
     };
+    auto envelopes = [&](const char* heading, TEnvelopeOutcome& envelope,
+                         const std::vector<const TGroupResponse*>& members, int printCode,
+                         const std::string& key, const std::string& what) {
+        if (!envelope.Requested)
+            return;
+        out.Line(heading);
+        Guarded(out, envelope.Status, envelope.Note, [&](TTextBlock& block) {
+            return Envelopes(block, members, envelope, printCode, key, what);
+        });
+    };
+
     out.Line("LOAD CASES RESULTS " + Int(cases));
     for (int i = 0; i < cases; ++i) {
-        fControl.Progress(kWritingPercent + (kWrittenPercent - kWritingPercent) * i / blocks,
-                          "Writing the results of load case " + Int(i + 1));
-        TTextBlock block;
+        progress(i, "load case " + Int(i + 1));
         TCaseOutcome& c = outcome.Cases[i];
-        if (outcome.Stopped || !Case(block, i)) {
-            if (c.Status == RunStatus::Analysed || c.Status == RunStatus::NotAnalysed)
-                stopped(c.Status, c.Note);
-            block = TTextBlock();
-            Case(block, i);
-        }
-        out.Append(block);
+        Guarded(out, c.Status, c.Note, [&](TTextBlock& block) { return Case(block, i); });
     }
-    if (outcome.CaseEnvelope.Requested) {
-        std::vector<const TGroupResponse*> members;
-        for (const TCaseOutcome& c : outcome.Cases)
-            if (c.Status == RunStatus::Analysed)
-                members.push_back(&c.Response);
-        TTextBlock block;
-        out.Line("LOAD CASES ENVELOPES");
-        if (outcome.Stopped ||
-            !Envelopes(block, members, outcome.CaseEnvelope, m.CaseEnvelopePrint, "LOAD CASE",
-                       "Load Cases")) {
-            stopped(outcome.CaseEnvelope.Status, outcome.CaseEnvelope.Note);
-            block = TTextBlock();
-            Envelopes(block, {}, outcome.CaseEnvelope, 0, "LOAD CASE", "Load Cases");
-        }
-        out.Append(block);
-    }
+    envelopes("LOAD CASES ENVELOPES", outcome.CaseEnvelope, AnalysedResponses(outcome.Cases),
+              m.CaseEnvelopePrint, "LOAD CASE", "Load Cases");
     out.Line("LOAD COMBINATIONS RESULTS " + Int(combs));
     for (int i = 0; i < combs; ++i) {
-        fControl.Progress(kWritingPercent +
-                              (kWrittenPercent - kWritingPercent) * (cases + i) / blocks,
-                          "Writing the results of load combination " + Int(i + 1));
-        TTextBlock block;
+        progress(cases + i, "load combination " + Int(i + 1));
         TCombOutcome& c = outcome.Combs[i];
-        if (outcome.Stopped || !Comb(block, i)) {
-            if (c.Status == RunStatus::Analysed || c.Status == RunStatus::NotAnalysed)
-                stopped(c.Status, c.Note);
-            block = TTextBlock();
-            Comb(block, i);
-        }
-        out.Append(block);
+        Guarded(out, c.Status, c.Note, [&](TTextBlock& block) { return Comb(block, i); });
     }
-    if (outcome.CombEnvelope.Requested) {
-        std::vector<const TGroupResponse*> members;
-        for (const TCombOutcome& c : outcome.Combs)
-            if (c.Status == RunStatus::Analysed)
-                members.push_back(&c.Response);
-        TTextBlock block;
-        out.Line("LOAD COMBINATIONS ENVELOPES");
-        if (outcome.Stopped ||
-            !Envelopes(block, members, outcome.CombEnvelope, m.CombEnvelopePrint, "LOAD COMB.",
-                       "Load Combinations")) {
-            stopped(outcome.CombEnvelope.Status, outcome.CombEnvelope.Note);
-            block = TTextBlock();
-            Envelopes(block, {}, outcome.CombEnvelope, 0, "LOAD COMB.", "Load Combinations");
-        }
-        out.Append(block);
-    }
+    envelopes("LOAD COMBINATIONS ENVELOPES", outcome.CombEnvelope,
+              AnalysedResponses(outcome.Combs), m.CombEnvelopePrint, "LOAD COMB.",
+              "Load Combinations");
     out.Line("** END OF RESULTS **");
 }
 

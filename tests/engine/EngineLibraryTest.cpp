@@ -154,6 +154,34 @@ TEST_F(EngineLibrary, RunWritesItsFilesWithTheHeadingsOfTheReaders) {
     EXPECT_TRUE(Contains(File('t'), "Case 1"));
 }
 
+// A two-dimensional model moves in X, Y and about Z: three cap values, pile
+// heads of 4 x 3 + 4 values and the columns of the plane along the piles.
+TEST_F(EngineLibrary, TwoDimensionalResultsHoldThePlaneOnly) {
+    TEngineTestModel model(false);
+    model.SetSection(29.0e6, 50.0, 3000.0, 4.0e10, 16.0);
+    model.SetProperty(60.0, 20);
+    model.SetSoil(100.0, 100.0);
+    for (double y : {-4.0, 4.0}) {
+        TEngineTestModel::TPile row;
+        row.Y = y;
+        row.Alpha = 10.0 * y;
+        row.Count = 3;
+        model.AddPile(row);
+    }
+    const int c = model.AddCase("Plane", 111);
+    model.AddLoad(c, {2.0e5, 3.0e4, 0, 0, 0, 1.0e5}, {0, 0, 0});
+    Prepare(model);
+    ASSERT_EQ(Call(), static_cast<std::int32_t>(TEngineResult::Completed));
+    const auto results = Lines(File('a'));
+    EXPECT_TRUE(HasLine(results, "NDOF 3"));
+    EXPECT_EQ(WordsAfter(results, "LOAD CASE : 1", "CAP FORCES").size(), 3u);
+    EXPECT_TRUE(HasLine(results, "PILE HEADS 2 VALUES 16"));
+    EXPECT_EQ(WordsAfter(results, "PILE HEADS 2 VALUES 16", "     1").size(), 16u);
+    EXPECT_TRUE(HasLine(results, "PILE 1 COUNT 3 INCREMENTS 20 LENGTH  7.20000000000000E+002 "
+                                 "STRESS 1"));
+    EXPECT_TRUE(HasLine(results, "PILE 2 STATIONS 21 COLUMNS 13 0 1 2 5 6 9 12 15 18 19 20 22 26"));
+}
+
 TEST_F(EngineLibrary, StopRequestedBeforeTheRunEndsItWithNothingAnalysed) {
     TEngineTestModel model(true);
     FillGroup(model, 4, 40, 1);

@@ -93,18 +93,34 @@ void FillBatteredGroup3D(TEngineTestModel& model) {
     pile(0.0, 0.0, 0.0, 45.0, 85.0, 10.0, 2, 2, -1.0);
 }
 
+// A case of the loads; returns its number.
+int AddLoadsCase(TEngineTestModel& model, const std::string& name,
+                 const std::vector<TLoad>& loads) {
+    const int c = model.AddCase(name);
+    for (const TLoad& load : loads)
+        model.AddLoad(c, load.Value, load.At);
+    return c;
+}
+
+// Analyses a case of the loads and checks that the cap, and the pile heads
+// together, carry their resultant; returns the cap's movement.
+TVector6 ExpectCarried(TEngineTestModel& model, const std::vector<TLoad>& loads) {
+    const int c = AddLoadsCase(model, "Loads", loads);
+    TTestRun run(model.Analysis());
+    const TCaseOutcome& outcome = run.Case(c);
+    EXPECT_EQ(outcome.Status, RunStatus::Analysed) << outcome.Note;
+    if (outcome.Status != RunStatus::Analysed)
+        return {};
+    const TVector6 expected = Resultant(loads, run.Model.ThreeD);
+    ExpectSame(outcome.Response.CapForce, expected, 1e-9);
+    ExpectSame(HeadsAtOrigin(run, outcome.Response), expected, 1e-9);
+    return outcome.Response.CapDisplacement;
+}
+
 TEST(GroupEquilibrium, BatteredThreeDimensionalGroupCarriesTheCapLoad) {
     TEngineTestModel model(true);
     FillBatteredGroup3D(model);
-    const int c = model.AddCase("Loads");
-    for (const TLoad& load : kLoads3D)
-        model.AddLoad(c, load.Value, load.At);
-    TTestRun run(model.Analysis());
-    const TCaseOutcome& outcome = run.Case(c);
-    ASSERT_EQ(outcome.Status, RunStatus::Analysed) << outcome.Note;
-    const TVector6 expected = Resultant(kLoads3D, true);
-    ExpectSame(outcome.Response.CapForce, expected, 1e-9);
-    ExpectSame(HeadsAtOrigin(run, outcome.Response), expected, 1e-9);
+    ExpectCarried(model, kLoads3D);
 }
 
 TEST(GroupEquilibrium, TwoDimensionalRowsOfBatteredPilesCarryTheCapLoad) {
@@ -121,17 +137,10 @@ TEST(GroupEquilibrium, TwoDimensionalRowsOfBatteredPilesCarryTheCapLoad) {
     row(1.0, 6.0, 20.0, 3, 4);
     const std::vector<TLoad> loads = {{{3.0e5, 4.0e4, 0.0, 0.0, 0.0, -1.0e6}, {0.0, 2.0, 0.0}},
                                       {{5.0e4, -1.0e4, 0.0, 0.0, 0.0, 2.0e5}, {-1.0, -5.0, 0.0}}};
-    const int c = model.AddCase("Loads");
-    for (const TLoad& load : loads)
-        model.AddLoad(c, load.Value, load.At);
-    TTestRun run(model.Analysis());
-    const TCaseOutcome& outcome = run.Case(c);
-    ASSERT_EQ(outcome.Status, RunStatus::Analysed) << outcome.Note;
-    const TVector6 expected = Resultant(loads, false);
-    ExpectSame(outcome.Response.CapForce, expected, 1e-9);
-    ExpectSame(HeadsAtOrigin(run, outcome.Response), expected, 1e-9);
+    const TVector6 moved = ExpectCarried(model, loads);
+    EXPECT_NE(moved[Cap::Y], 0.0);
     for (int comp : {Cap::Z, Cap::RX, Cap::RY})
-        EXPECT_EQ(outcome.Response.CapDisplacement[comp], 0.0);
+        EXPECT_EQ(moved[comp], 0.0);
 }
 
 // Cases 1 and 2 and the combination 1.0 x case 1 + 2.0 x case 2 against a
@@ -165,9 +174,7 @@ TEST(GroupSuperposition, CombinationEqualsTheCaseOfItsSummedLoads) {
 TEST(GroupPushOver, StepsScaleAllButTheConstantComponents) {
     TEngineTestModel model(true);
     FillBatteredGroup3D(model);
-    const int c = model.AddCase("Push");
-    for (const TLoad& load : kLoads3D)
-        model.AddLoad(c, load.Value, load.At);
+    const int c = AddLoadsCase(model, "Push", kLoads3D);
     model.SetPushOver(c, {0.5, 1.0, 3.0});
     model.SetCaseInt(c, CaseCol::ConstantUx, 1);
     const TVector6 resultant = Resultant(kLoads3D, true);
@@ -216,9 +223,7 @@ TEST(GroupSpecifiedDisplacements, ADisplacementAndItsForceAgree) {
 TEST(GroupFoundationStiffness, FlexibilityInvertsTheStiffnessAndMovesTheCap) {
     TEngineTestModel model(true);
     FillBatteredGroup3D(model);
-    const int c = model.AddCase("Stiffness");
-    for (const TLoad& load : kLoads3D)
-        model.AddLoad(c, load.Value, load.At);
+    const int c = AddLoadsCase(model, "Stiffness", kLoads3D);
     model.SetCaseInt(c, CaseCol::FoundStiffNumber, 3);
     model.SetCaseInt(c, CaseCol::ComputeStiff, 1);
     TTestRun run(model.Analysis());
