@@ -2,6 +2,9 @@
 
 #include "app/ProgramSettings.h"
 #include "cap/CapMesh.h"
+#include "cap/CapModel.h"
+#include "cap/KeptCapData.h"
+#include "loading/CapLoads.h"
 #include "loading/ControlOptions.h"
 #include "model/MainServices.h"
 
@@ -52,11 +55,11 @@ public:
     double DefTOLFD2() const override { return Settings.DefTOLFD2; }
     int ntlinks() const override { return fntlinks; }
     void Setntlinks(int value) override { fntlinks = value; }
-    // Empties the in-memory flexible-cap mesh.
+    // The counts of the flexible-cap mesh to 0, and no rigid links.
     void ResetFEM() override;
-    // The builder of the flexible-cap mesh belongs to the pile-cap model,
-    // which does not exist yet: nothing is built.
-    void InitFEM() override {}
+    // Builds the flexible-cap mesh (and the sections beams may use) from the
+    // cap tables of the model read.
+    void InitFEM(const TGroupData& Model) override;
     bool LoadExists() const override { return fLoadExists; }
     bool CapSizeExists() const override { return fCapSizeExists; }
     bool OptionsExists() const override { return fOptionsExists; }
@@ -192,11 +195,49 @@ public:
     int tempkodewirepile = 0;
     int tempkodewirebeam = 0;
 
-    // The in-memory flexible-cap mesh, and the number of sections it knows.
+    // The in-memory flexible-cap mesh with its results; the window's cap
+    // model (CapModel()) edits and rebuilds it.
     TCapMesh CapMesh;
-    int nsectpr = 0;
+    // The cap definition as it stood when the file was opened.
+    TKeptCapData KeptCapData;
+    // The loads, springs and specified displacements of the current
+    // selection on the items of the mesh (the EquivX operations below).
+    TCapLoads CapLoads;
 
-    // ---- Model queries (see app/ModelQueries.h, app/CapMeshQueries.h) ----
+    // ---- Equivalent loads of the current selection (loading/Equivalent*.h) ----
+    // Distributed loads along piles, per station, into DistLoadCasesDataSet.
+    void EquivDistLoadCaseComb2();
+    void InitEquivDistLoadCaseComb2();
+    void EquivDistLoadCase2(int loadcase, double factor);
+    void UpdateEquivDistLoadCase(int l, int laxes, int setly, int setlz, double facty,
+                                 double factz);
+    double InterpolateDistLoadCaseSet(int setl, double xp) const;
+    // The resultant at the origin of the concentrated loads at the cap, into
+    // FV1 .. FV6 of the model; and that of one case.
+    void EquivConcLoadCaseComb();
+    void EquivConcLoadCase(int loadcase, double& FFV1, double& FFV2, double& FFV3, double& FFV4,
+                           double& FFV5, double& FFV6, double factor) const;
+    // The flexible cap, into CapLoads: a rebuild for the selection and the
+    // addition of one case (lc 1-based) times lfact, per quantity.
+    void EquivDistLoadPlatesCaseComb();
+    void EquivDistLoadPlatesCaseComb2(int lc, double lfact);
+    void EquivDistSpringsPlatesCase();
+    void EquivDistSpringsPlatesCase2(int lc, double lfact);
+    void EquivDistLoadBeamsCaseComb();
+    void EquivDistLoadBeamsCaseComb2(int lc, double lfact);
+    void EquivDistSpringsBeamsCase();
+    void EquivDistSpringsBeamsCase2(int lc, double lfact);
+    void EquivConcLoadBeamsCaseComb();
+    void EquivConcLoadBeamsCaseComb2(int lc, double lfact);
+    void EquivSpecDispCase();
+    void EquivSpecDispCase2(int lc, double lfact);
+    void EquivLoadNodesCaseComb();
+    void EquivLoadNodesCaseComb2(int lc, double lfact);
+    void EquivSpringNodesCase();
+    void EquivSpringNodesCase2(int lc, double lfact);
+    void AddConcLoadCase(const TCapComponents& ConcLoads, double xpos, int jj, int ilocal);
+
+    // ---- Model queries (see app/ModelQueries.h, cap/CapMeshQueries.h) ----
     // Counts and envelope codes of the model.
     int GetNLCases() const;
     void SetNLCases(int n);
@@ -297,6 +338,9 @@ private:
     // Reads the model from the file; on an error that the reader does not
     // handle itself the error is shown and the model is a new one.
     bool ReadModel(const std::string& filename, int TorviPrev);
+    // The name Save As writes to, asked until it is one the model may have;
+    // empty when the user cancelled.
+    std::string AskSaveName();
 
     // Calls into the toolbar, the results reading, the 3D view and the result
     // graphs, which do not exist yet: they do nothing.
@@ -307,7 +351,8 @@ private:
     void EnableFileToolButtons() {}
     void EnableCapToolButtons() {}
     void ReadResultsOnDisk() {}
-    void UpdateCapData() {}
+    // Keeps the model's cap definition.
+    void UpdateCapData();
     // Resizes and redraws the 3D view when it is open.
     void Refresh3DView() {}
 
@@ -321,9 +366,13 @@ private:
     int fOpenFileTypeIndex = 1;
     IFileDialogs* fFileDialogs;
     IMainServices* fPreviousServices;
+    TCapModel fCapModel{CapMesh};
+    ICapModel* fPreviousCapModel;
     QStringList fArguments;
     bool fShown = false;
     bool FChanged = false;
+    // The model's file was read with errors: Save goes to Save As.
+    bool fReadWithErrors = false;
     int fntlinks = 0;
     bool fLoadExists = false;
     bool fCapSizeExists = false;
