@@ -224,6 +224,13 @@ public:
     void SetCoordsL2section();
 
 private:
+    using TOutlineFunction = double (TMCEng::*)(double) const;
+    // A stress-strain law's stress and tangent at one strain.
+    struct TLawPoint {
+        double Stress = 0;
+        double Tangent = 0;
+    };
+
     bool SI() const { return kodeunits == 2; }
     // Stored lengths to the integration unit and back (SI: mm and m).
     double ToMetres(double stored) const { return SI() ? stored / 1000.0 : stored; }
@@ -246,6 +253,21 @@ private:
     double ShapeYMax() const;
     double ShapeXMin() const;
     double ShapeXMax() const;
+    // Widths at a level y (heights false) or heights at a level x (true).
+    double Outline(bool heights, double h, TOutlineFunction widthFunction,
+                   TOutlineFunction heightFunction) const;
+    double SectionLength(bool heights, double h) const;
+    double NetSectionLength(bool heights, double h) const;
+    double CoreLength(bool heights, double h) const;
+    // The laws, each with its tangent.
+    TLawPoint ConcreteLaw(double str, double fc) const;
+    TLawPoint CoverLaw(double str, double fc) const;
+    TLawPoint ConfinedLaw(double str, double fc) const;
+    TLawPoint SteelLaw(double Es, double str, double fy) const;
+    TLawPoint HardeningLaw(double Es, double str, double fy, double ffufy, double eesh,
+                           double eesu) const;
+    TLawPoint StrandLaw(double str, double fu) const;
+    TLawPoint CFCCLaw(double str, double fu) const;
     bool HasCasing() const { return diametercasing > 0 && thicknesscasing > 0; }
     // Kind 9, or kind 3 with an embedded database shape.
     bool UsesSteelShape() const;

@@ -104,89 +104,87 @@ double TMCEng::GetInitStrConc(double stress, double fc) const {
 // A strength of 0 has no peak strain: every law of it carries nothing (the
 // data check refuses such concrete before a computation).
 
-double TMCEng::GetStressConc(double str, double fc) const {
+namespace {
+
+// The parabola through the origin with its peak fc at e0, mirrored below 0.
+double ParabolaStress(double str, double fc, double e0) {
+    return str < 0 ? -fc * (2.0 * (-str) / e0 - (str / e0) * (str / e0))
+                   : fc * (2.0 * str / e0 - (str / e0) * (str / e0));
+}
+
+double ParabolaTangent(double str, double fc, double e0) {
+    return str < 0 ? fc * (2.0 / e0 + 2.0 * str / (e0 * e0))
+                   : fc * (2.0 / e0 - 2.0 * str / (e0 * e0));
+}
+
+} // namespace
+
+TMCEng::TLawPoint TMCEng::ConcreteLaw(double str, double fc) const {
     const double e0 = GetStr0Conc(fc);
     if (e0 <= 0)
-        return 0.0;
+        return {};
     const double ec = prestress ? GetStrtPressConc(fc) : GetStrtConc(fc);
     const double eu = GetStruConc(fc);
-    if (str < ec)
-        return 0.0;
-    if (str < 0)
-        return -fc * (2.0 * (-str) / e0 - (str / e0) * (str / e0));
+    if (str < ec) // cracked
+        return {};
     if (str < e0)
-        return fc * (2.0 * str / e0 - (str / e0) * (str / e0));
+        return {ParabolaStress(str, fc, e0), ParabolaTangent(str, fc, e0)};
     if (str <= eu + kCrushingMargin)
-        return fc * (1.0 - 0.15 * (str - e0) / (eu - e0));
-    return 0.0;
+        return {fc * (1.0 - 0.15 * (str - e0) / (eu - e0)), -0.15 * fc / (eu - e0)};
+    return {}; // crushed
+}
+
+double TMCEng::GetStressConc(double str, double fc) const {
+    return ConcreteLaw(str, fc).Stress;
 }
 
 double TMCEng::GetDfcDe(double str, double fc) const {
-    const double e0 = GetStr0Conc(fc);
-    if (e0 <= 0)
-        return 0.0;
-    const double ec = prestress ? GetStrtPressConc(fc) : GetStrtConc(fc);
-    const double eu = GetStruConc(fc);
-    if (str < ec)
-        return 0.0;
-    if (str < 0)
-        return fc * (2.0 / e0 + 2.0 * str / (e0 * e0));
-    if (str < e0)
-        return fc * (2.0 / e0 - 2.0 * str / (e0 * e0));
-    if (str <= eu + kCrushingMargin)
-        return -0.15 * fc / (eu - e0);
-    return 0.0;
+    return ConcreteLaw(str, fc).Tangent;
 }
 
 // ---- Cover concrete of confined sections: spalls off linearly up to 0.005 ----
 
-double TMCEng::GetStressConcUnConf(double str, double fc) const {
+TMCEng::TLawPoint TMCEng::CoverLaw(double str, double fc) const {
     const double eu = GetStruConc(fc);
     if (str <= eu + kCrushingMargin || GetStr0Conc(fc) <= 0)
-        return GetStressConc(str, fc);
+        return ConcreteLaw(str, fc);
     if (str <= kSpallingStrain)
-        return 0.85 * fc - (str - eu) * 0.85 * fc / (kSpallingStrain - eu);
-    return 0.0;
+        return {0.85 * fc - (str - eu) * 0.85 * fc / (kSpallingStrain - eu),
+                -0.85 * fc / (kSpallingStrain - eu)};
+    return {};
+}
+
+double TMCEng::GetStressConcUnConf(double str, double fc) const {
+    return CoverLaw(str, fc).Stress;
 }
 
 double TMCEng::GetDfcDeUnConf(double str, double fc) const {
-    const double eu = GetStruConc(fc);
-    if (str <= eu + kCrushingMargin || GetStr0Conc(fc) <= 0)
-        return GetDfcDe(str, fc);
-    if (str <= kSpallingStrain)
-        return -0.85 * fc / (kSpallingStrain - eu);
-    return 0.0;
+    return CoverLaw(str, fc).Tangent;
 }
 
 // ---- Confined core (Mander) ----
 
-double TMCEng::GetStressConcConf(double str, double fc) const {
+TMCEng::TLawPoint TMCEng::ConfinedLaw(double str, double fc) const {
     const double e0 = GetStr0Conc(fc);
     if (e0 <= 0 || ecc <= 0)
-        return 0.0;
-    if (str < GetStrtConc(fc))
-        return 0.0;
+        return {};
+    if (str < GetStrtConc(fc)) // cracked, also in prestressed sections
+        return {};
     if (str < 0)
-        return -fc * (2.0 * (-str) / e0 - (str / e0) * (str / e0));
-    if (str > ecu)
-        return 0.0;
+        return {ParabolaStress(str, fc, e0), ParabolaTangent(str, fc, e0)};
+    if (str > ecu) // crushed core
+        return {};
     const double x = str / ecc;
-    return fcc * x * rcc / (rcc - 1.0 + std::pow(x, rcc));
+    const double c = rcc - 1.0 + std::pow(x, rcc);
+    return {fcc * x * rcc / c, (fcc * rcc / ecc) * (c - x * rcc * std::pow(x, rcc - 1.0)) / (c * c)};
+}
+
+double TMCEng::GetStressConcConf(double str, double fc) const {
+    return ConfinedLaw(str, fc).Stress;
 }
 
 double TMCEng::GetDfcDeConf(double str, double fc) const {
-    const double e0 = GetStr0Conc(fc);
-    if (e0 <= 0 || ecc <= 0)
-        return 0.0;
-    if (str < GetStrtConc(fc))
-        return 0.0;
-    if (str < 0)
-        return fc * (2.0 / e0 + 2.0 * str / (e0 * e0));
-    if (str > ecu)
-        return 0.0;
-    const double x = str / ecc;
-    const double c = rcc - 1.0 + std::pow(x, rcc);
-    return (fcc * rcc / ecc) * (c - x * rcc * std::pow(x, rcc - 1.0)) / (c * c);
+    return ConfinedLaw(str, fc).Tangent;
 }
 
 namespace {
@@ -268,19 +266,27 @@ void TMCEng::FindManderParams() {
 
 // ---- Steel ----
 
-// A modulus of 0 carries nothing (the data check refuses it for steel in use).
-double TMCEng::GetStressSteel(double Es, double str, double fy) const {
+// Elastic up to fy / Es, then fy: at exactly fy / Es the stress is still the
+// elastic one and the tangent already 0. A modulus of 0 carries nothing (the
+// data check refuses it for steel in use).
+TMCEng::TLawPoint TMCEng::SteelLaw(double Es, double str, double fy) const {
     if (Es == 0)
-        return 0.0;
-    if (std::fabs(str) <= fy / Es)
-        return Es * str;
-    return WithSignOf(fy, str);
+        return {};
+    const double e = std::fabs(str);
+    const double ey = fy / Es;
+    if (e < ey)
+        return {Es * str, Es};
+    if (e == ey)
+        return {Es * str, 0.0};
+    return {WithSignOf(fy, str), 0.0};
+}
+
+double TMCEng::GetStressSteel(double Es, double str, double fy) const {
+    return SteelLaw(Es, str, fy).Stress;
 }
 
 double TMCEng::GetDfsDeSteel(double Es, double str, double fy) const {
-    if (Es == 0)
-        return 0.0;
-    return std::fabs(str) < fy / Es ? Es : 0.0;
+    return SteelLaw(Es, str, fy).Tangent;
 }
 
 double TMCEng::GetStressReinf(double str, double fy) const {
@@ -309,44 +315,35 @@ double TMCEng::GetDfsDeCasing(double str, double fy) const {
 
 // Bars with strain hardening: elastic, a yield plateau up to eesh, a curve
 // that reaches fy * ffufy at eesu, then constant.
-double TMCEng::GetStressReinfHard(double Es, double str, double fy, double ffufy, double eesh,
-                                  double eesu) const {
-    const double e = std::fabs(str);
+TMCEng::TLawPoint TMCEng::HardeningLaw(double Es, double str, double fy, double ffufy,
+                                       double eesh, double eesu) const {
     if (Es == 0)
-        return 0.0;
-    if (e <= fy / Es)
-        return Es * str;
-    if (e <= eesh)
-        return WithSignOf(fy, str);
-    if (e <= eesu) {
-        const double r = eesu - eesh;
-        const double q = 30.0 * r + 1.0;
-        const double m = (ffufy * q * q - 60.0 * r - 1.0) / (15.0 * r * r);
-        const double x = e - eesh;
-        return WithSignOf(fy * ((m * x + 2.0) / (60.0 * x + 2.0) + x * (60.0 - m) / (2.0 * q * q)),
-                          str);
-    }
-    return WithSignOf(fy * ffufy, str);
-}
-
-double TMCEng::GetDfsDeReinfHard(double Es, double str, double fy, double ffufy, double eesh,
-                                 double eesu) const {
+        return {};
     const double e = std::fabs(str);
-    if (Es == 0)
-        return 0.0;
     if (e <= fy / Es)
-        return Es;
+        return {Es * str, Es};
     if (e <= eesh)
-        return 0.0;
+        return {WithSignOf(fy, str), 0.0};
     if (e <= eesu) {
         const double r = eesu - eesh;
         const double q = 30.0 * r + 1.0;
         const double m = (ffufy * q * q - 60.0 * r - 1.0) / (15.0 * r * r);
         const double x = e - eesh;
         const double d = 60.0 * x + 2.0;
-        return fy * ((m * d - 60.0 * (m * x + 2.0)) / (d * d) + (60.0 - m) / (2.0 * q * q));
+        return {WithSignOf(fy * ((m * x + 2.0) / d + x * (60.0 - m) / (2.0 * q * q)), str),
+                fy * ((m * d - 60.0 * (m * x + 2.0)) / (d * d) + (60.0 - m) / (2.0 * q * q))};
     }
-    return 0.0;
+    return {WithSignOf(fy * ffufy, str), 0.0};
+}
+
+double TMCEng::GetStressReinfHard(double Es, double str, double fy, double ffufy, double eesh,
+                                  double eesu) const {
+    return HardeningLaw(Es, str, fy, ffufy, eesh, eesu).Stress;
+}
+
+double TMCEng::GetDfsDeReinfHard(double Es, double str, double fy, double ffufy, double eesh,
+                                 double eesu) const {
+    return HardeningLaw(Es, str, fy, ffufy, eesh, eesu).Tangent;
 }
 
 // ---- Strands ----
@@ -421,39 +418,42 @@ double TMCEng::Gete2Strand(double fu) const {
     }
 }
 
-double TMCEng::GetStressStrand(double str, double fu) const {
+// Elastic up to the proportional limit; beyond it the low-relaxation grades
+// follow their curve towards fu, the others stay at fu.
+TMCEng::TLawPoint TMCEng::StrandLaw(double str, double fu) const {
     const double e = std::fabs(str);
     if (e < Gete0Strand(fu))
-        return StrandModulus() * str;
-    if (IsLowRelaxation(kodestrandtype))
-        return WithSignOf(fu - Gete2Strand(fu) * StressPerKsi() / (e - Gete1Strand(fu)), str);
-    return WithSignOf(fu, str);
+        return {StrandModulus() * str, StrandModulus()};
+    if (IsLowRelaxation(kodestrandtype)) {
+        const double beyond = e - Gete1Strand(fu);
+        const double k = Gete2Strand(fu) * StressPerKsi();
+        return {WithSignOf(fu - k / beyond, str), k / (beyond * beyond)};
+    }
+    return {WithSignOf(fu, str), 0.0};
+}
+
+double TMCEng::GetStressStrand(double str, double fu) const {
+    return StrandLaw(str, fu).Stress;
 }
 
 double TMCEng::GetDfsDeStrand(double str, double fu) const {
-    const double e = std::fabs(str);
-    if (e < Gete0Strand(fu))
-        return StrandModulus();
-    if (IsLowRelaxation(kodestrandtype)) {
-        const double beyond = e - Gete1Strand(fu);
-        return Gete2Strand(fu) * StressPerKsi() / (beyond * beyond);
-    }
-    return 0.0;
+    return StrandLaw(str, fu).Tangent;
 }
 
 // CFCC strands are elastic up to rupture and carry nothing beyond it.
-double TMCEng::GetStressStrandCFCC(double str, double fu) const {
+TMCEng::TLawPoint TMCEng::CFCCLaw(double str, double fu) const {
     const double Es2 = GetEsStrand2(kodestrandtype, kodestrand);
-    if (Es2 == 0)
-        return 0.0;
-    return std::fabs(str) <= fu / Es2 ? Es2 * str : 0.0;
+    if (Es2 == 0 || std::fabs(str) > fu / Es2)
+        return {};
+    return {Es2 * str, Es2};
+}
+
+double TMCEng::GetStressStrandCFCC(double str, double fu) const {
+    return CFCCLaw(str, fu).Stress;
 }
 
 double TMCEng::GetDfsDeStrandCFCC(double str, double fu) const {
-    const double Es2 = GetEsStrand2(kodestrandtype, kodestrand);
-    if (Es2 == 0)
-        return 0.0;
-    return std::fabs(str) <= fu / Es2 ? Es2 : 0.0;
+    return CFCCLaw(str, fu).Tangent;
 }
 
 double TMCEng::GeteyEsSteel(double fy, double Es) const {

@@ -28,17 +28,24 @@ int BoundedCount(int count, const TGridTable* table) {
     return std::clamp(count, 0, table->RowCount());
 }
 
-// Area and coordinates of the first count rows of a bar or strand table.
-void ReadBars(const TGridTable& table, int count, std::vector<double>& areas,
-              std::vector<double>& x, std::vector<double>& y) {
+// Area and coordinates of the bars (or strands) of the record's table in
+// tableColumn, as many as count says and the table holds; returns how many.
+// With none the arrays stay as they are.
+int ReadBars(const TGridTable& record, int tableColumn, int count, std::vector<double>& areas,
+             std::vector<double>& x, std::vector<double>& y) {
+    const TGridTable* table = record.GetDataValue(tableColumn, 0);
+    count = BoundedCount(count, table);
+    if (count == 0)
+        return 0;
     areas.resize(count);
     x.resize(count);
     y.resize(count);
     for (int i = 0; i < count; ++i) {
-        areas[i] = table.GetFloatValue(BarCol::Area, i);
-        x[i] = table.GetFloatValue(BarCol::YCoord, i);
-        y[i] = table.GetFloatValue(BarCol::ZCoord, i);
+        areas[i] = table->GetFloatValue(BarCol::Area, i);
+        x[i] = table->GetFloatValue(BarCol::YCoord, i);
+        y[i] = table->GetFloatValue(BarCol::ZCoord, i);
     }
+    return count;
 }
 
 // Ascending by selection: the smallest of the rest (the first of equals)
@@ -69,135 +76,151 @@ bool TMCEng::UsesSteelShape() const {
     return isection == nkSteelShape || (isection == nkRoundCased && isteel == esShape);
 }
 
-bool TMCEng::GetSectionValues(int pos) {
-    TGridTable& sections = *MainTables().Sections;
-    const TGridTable* found = pos >= 1 && pos <= sections.RowCount()
-                                  ? sections.GetDataValue(SectCol::Record, pos - 1)
-                                  : nullptr;
-    if (!found || found->RowCount() < 1) {
-        ShowError("Section " + std::to_string(pos) + " has no nonlinear section data");
-        return false;
-    }
-    const TGridTable& r = *found;
-    auto F = [&r](int column) { return r.GetFloatValue(column, 0); };
-    auto I = [&r](int column) { return r.GetIntValue(column, 0); };
+namespace {
 
-    isection = I(NLCol::isection);
-    width = F(NLCol::Width);
-    height = F(NLCol::Height);
-    diameter = F(NLCol::Diameter);
-    voiddiameter = F(NLCol::VoidDiameter);
-    cornerchamfer = F(NLCol::CornerChamfer);
-    webthick = F(NLCol::WebThick);
-    flangethick = F(NLCol::FlangeThick);
-    diametercasing = F(NLCol::DiameterCasing);
-    thicknesscasing = F(NLCol::ThicknessCasing);
-    diametersteel = F(NLCol::DiameterSteel);
-    thicknesssteel = F(NLCol::ThicknessSteel);
-    fcconc = F(NLCol::fcConc);
-    Escasing = F(NLCol::EsCasing);
-    fycasing = F(NLCol::fyCasing);
-    Essteel = F(NLCol::EsSteel);
-    fysteel = F(NLCol::fySteel);
-    isteel = I(NLCol::isteel);
-    ihsection = I(NLCol::ihsection);
-    AISCitype = I(NLCol::AISCiType);
-    AISCiname = I(NLCol::AISCiName);
-    AISCname = r.GetStringValue(NLCol::AISCName, 0);
-    nreinf = I(NLCol::nreinf);
-    diamreinf = F(NLCol::diamreinf);
-    coverreinf = F(NLCol::coverreinf);
-    Esreinf = F(NLCol::Esreinf);
-    fyreinf = F(NLCol::fyreinf);
-    kodeconfined = I(NLCol::kodeconfined);
-    kodespiral = I(NLCol::kodespiral);
-    nreinftrans = I(NLCol::nreinftrans);
-    nreinftransX = I(NLCol::nreinftransX);
-    nreinftransY = I(NLCol::nreinftransY);
-    areareinftrans = F(NLCol::Areareinftrans);
-    diamreinftrans = F(NLCol::Diamreinftrans);
-    spacereinftrans = F(NLCol::Spacereinftrans);
-    fystrans = F(NLCol::fyftrans);
+// Reads the record's row 0 as stored: no unit conversion of any value.
+struct TRecordReader {
+    const TGridTable& Table;
+    double F(int column) const { return Table.GetFloatValue(column, 0); }
+    int I(int column) const { return Table.GetIntValue(column, 0); }
+};
 
-    const TGridTable* bars = r.GetDataValue(NLCol::CoordsReinf, 0);
-    nreinf = BoundedCount(nreinf, bars);
-    if (nreinf > 0)
-        ReadBars(*bars, nreinf, areabreinf, coordxreinf, coordyreinf);
+void ReadKindAndGeometry(TMCEng& e, const TRecordReader& r) {
+    e.isection = r.I(NLCol::isection);
+    e.width = r.F(NLCol::Width);
+    e.height = r.F(NLCol::Height);
+    e.diameter = r.F(NLCol::Diameter);
+    e.voiddiameter = r.F(NLCol::VoidDiameter);
+    e.cornerchamfer = r.F(NLCol::CornerChamfer);
+    e.webthick = r.F(NLCol::WebThick);
+    e.flangethick = r.F(NLCol::FlangeThick);
+    e.diametercasing = r.F(NLCol::DiameterCasing);
+    e.thicknesscasing = r.F(NLCol::ThicknessCasing);
+    e.diametersteel = r.F(NLCol::DiameterSteel);
+    e.thicknesssteel = r.F(NLCol::ThicknessSteel);
+    e.isteel = r.I(NLCol::isteel);
+    e.ihsection = r.I(NLCol::ihsection);
+    e.AISCitype = r.I(NLCol::AISCiType);
+    e.AISCiname = r.I(NLCol::AISCiName);
+    e.AISCname = r.Table.GetStringValue(NLCol::AISCName, 0);
+}
 
-    kodestrandtype = I(NLCol::kodestrandtype);
-    kodestrand = I(NLCol::kodestrand);
-    nstrand = I(NLCol::nstrand);
-    areastrand = F(NLCol::areastrand);
-    diamstrand = F(NLCol::diamstrand);
-    fustrand = F(NLCol::fustrand);
-    initforce = F(NLCol::initforce);
-    Esstrand = F(NLCol::EsStrand);
+void ReadMaterials(TMCEng& e, const TRecordReader& r) {
+    e.fcconc = r.F(NLCol::fcConc);
+    e.Escasing = r.F(NLCol::EsCasing);
+    e.fycasing = r.F(NLCol::fyCasing);
+    e.Essteel = r.F(NLCol::EsSteel);
+    e.fysteel = r.F(NLCol::fySteel);
+    e.Esreinf = r.F(NLCol::Esreinf);
+    e.fyreinf = r.F(NLCol::fyreinf);
+    e.fystrans = r.F(NLCol::fyftrans);
+}
 
-    const TGridTable* strands = r.GetDataValue(NLCol::CoordsStrand, 0);
-    nstrand = BoundedCount(nstrand, strands);
-    if (nstrand > 0)
-        ReadBars(*strands, nstrand, areabstrand, coordxstrand, coordystrand);
+void ReadBarsAndConfinement(TMCEng& e, const TRecordReader& r) {
+    e.diamreinf = r.F(NLCol::diamreinf);
+    e.coverreinf = r.F(NLCol::coverreinf);
+    e.kodeconfined = r.I(NLCol::kodeconfined);
+    e.kodespiral = r.I(NLCol::kodespiral);
+    e.nreinftrans = r.I(NLCol::nreinftrans);
+    e.nreinftransX = r.I(NLCol::nreinftransX);
+    e.nreinftransY = r.I(NLCol::nreinftransY);
+    e.areareinftrans = r.F(NLCol::Areareinftrans);
+    e.diamreinftrans = r.F(NLCol::Diamreinftrans);
+    e.spacereinftrans = r.F(NLCol::Spacereinftrans);
+    e.nreinf = ReadBars(r.Table, NLCol::CoordsReinf, r.I(NLCol::nreinf), e.areabreinf, e.coordxreinf,
+                        e.coordyreinf);
+}
 
-    const TGridTable* thrustTable = r.GetDataValue(NLCol::Thrusts, 0);
-    nthrust = BoundedCount(I(NLCol::nthrust), thrustTable);
-    if (nthrust > 0) {
-        thrusts.resize(nthrust);
-        for (int t = 0; t < nthrust; ++t)
-            thrusts[t] = thrustTable->GetFloatValue(0, t);
-        SortAscending(thrusts);
-        moments.assign(nthrust, 0.0);
-        kodethrust.assign(nthrust, 0.0);
-        maxcomp.assign(nthrust, 0.0);
-    }
+void ReadStrands(TMCEng& e, const TRecordReader& r) {
+    e.kodestrandtype = r.I(NLCol::kodestrandtype);
+    e.kodestrand = r.I(NLCol::kodestrand);
+    e.areastrand = r.F(NLCol::areastrand);
+    e.diamstrand = r.F(NLCol::diamstrand);
+    e.fustrand = r.F(NLCol::fustrand);
+    e.initforce = r.F(NLCol::initforce);
+    e.Esstrand = r.F(NLCol::EsStrand);
+    e.nstrand = ReadBars(r.Table, NLCol::CoordsStrand, r.I(NLCol::nstrand), e.areabstrand,
+                         e.coordxstrand, e.coordystrand);
+}
 
-    mzkode = I(NLCol::mzkode);
-    mykode = I(NLCol::mykode);
-    AISCround = I(NLCol::AISCRound) == 1;
-    ifillcore = I(NLCol::FillCore);
-    ismooth = I(NLCol::Smooth);
-    iharden = I(NLCol::StrainHardening);
-    esh = F(NLCol::esh);
-    esu = F(NLCol::esu);
-    fufy = F(NLCol::fufy);
-    iequivEP = I(NLCol::EquivElastoplastic);
+// The thrusts in ascending order, and the per-thrust results sized to them.
+void ReadThrusts(TMCEng& e, const TRecordReader& r) {
+    const TGridTable* table = r.Table.GetDataValue(NLCol::Thrusts, 0);
+    e.nthrust = BoundedCount(r.I(NLCol::nthrust), table);
+    if (e.nthrust == 0)
+        return;
+    e.thrusts.resize(e.nthrust);
+    for (int t = 0; t < e.nthrust; ++t)
+        e.thrusts[t] = table->GetFloatValue(0, t);
+    SortAscending(e.thrusts);
+    e.moments.assign(e.nthrust, 0.0);
+    e.kodethrust.assign(e.nthrust, 0.0);
+    e.maxcomp.assign(e.nthrust, 0.0);
+}
 
-    switch (isection) {
+void ReadOptions(TMCEng& e, const TRecordReader& r) {
+    e.mzkode = r.I(NLCol::mzkode);
+    e.mykode = r.I(NLCol::mykode);
+    e.AISCround = r.I(NLCol::AISCRound) == 1;
+    e.ifillcore = r.I(NLCol::FillCore);
+    e.ismooth = r.I(NLCol::Smooth);
+    e.iharden = r.I(NLCol::StrainHardening);
+    e.esh = r.F(NLCol::esh);
+    e.esu = r.F(NLCol::esu);
+    e.fufy = r.F(NLCol::fufy);
+    e.iequivEP = r.I(NLCol::EquivElastoplastic);
+}
+
+// The bounding box by kind; a database shape sets its own later.
+void SetExtents(TMCEng& e) {
+    switch (e.isection) {
     case nkRectangularConcrete:
-        widthm = width;
-        heightm = height;
-        SetMaxs();
+    case nkSteelIH:
+        e.widthm = e.width;
+        e.heightm = e.height;
         break;
     case nkRoundConcrete:
-        widthm = heightm = diameter;
-        SetMaxs();
+        e.widthm = e.heightm = e.diameter;
         break;
     case nkRoundCased:
-        widthm = heightm = std::max(diameter, diametercasing);
-        SetMaxs();
+        e.widthm = e.heightm = std::max(e.diameter, e.diametercasing);
         break;
     case nkRoundPrestressed:
-        widthm = heightm = diameter;
-        prestress = true;
-        SetMaxs();
+        e.widthm = e.heightm = e.diameter;
         break;
     case nkSquarePrestressed:
     case nkOctagonalPrestressed:
-        widthm = heightm = width;
-        prestress = true;
-        SetMaxs();
+        e.widthm = e.heightm = e.width;
         break;
     case nkSteelPipe:
-        widthm = heightm = diametersteel;
-        SetMaxs();
-        break;
-    case nkSteelIH:
-        widthm = width;
-        heightm = height;
-        SetMaxs();
+        e.widthm = e.heightm = e.diametersteel;
         break;
     default:
-        break;
+        return;
     }
+    e.prestress = e.isection >= nkRoundPrestressed && e.isection <= nkOctagonalPrestressed;
+    e.SetMaxs();
+}
+
+} // namespace
+
+bool TMCEng::GetSectionValues(int pos) {
+    TGridTable& sections = *MainTables().Sections;
+    const TGridTable* record = pos >= 1 && pos <= sections.RowCount()
+                                   ? sections.GetDataValue(SectCol::Record, pos - 1)
+                                   : nullptr;
+    if (!record || record->RowCount() < 1) {
+        ShowError("Section " + std::to_string(pos) + " has no nonlinear section data");
+        return false;
+    }
+    const TRecordReader r{*record};
+    ReadKindAndGeometry(*this, r);
+    ReadMaterials(*this, r);
+    ReadBarsAndConfinement(*this, r);
+    ReadStrands(*this, r);
+    ReadThrusts(*this, r);
+    ReadOptions(*this, r);
+    SetExtents(*this);
     if (isection == nkSteelIH || (isection == nkRoundCased && isteel == esIH)) {
         if (ihsection != 0)
             SetCoordsHsection();

@@ -92,139 +92,113 @@ double TMCEng::GetDepthIH(int ikode) const {
 }
 
 // ---- Whole sections (stored unit) ----
+// Widths (levels along y) and heights (levels along x) are one rule with the
+// width or the height variant of each outline.
 
-double TMCEng::GetWidthSection(double h) const {
+double TMCEng::Outline(bool heights, double h, TOutlineFunction widthFunction,
+                       TOutlineFunction heightFunction) const {
+    return (this->*(heights ? heightFunction : widthFunction))(h);
+}
+
+double TMCEng::SectionLength(bool heights, double h) const {
     const double Ds = diametersteel;
     const double ts = thicknesssteel;
+    auto round = [&](double diam) { return GetWidthRound(h, diam); };
     switch (isection) {
     case nkRectangularConcrete:
-        return GetWidthRect(h);
+        return Outline(heights, h, &TMCEng::GetWidthRect, &TMCEng::GetHeightRect);
     case nkRoundConcrete:
-        return GetWidthRound(h, diameter);
+        return round(diameter);
     case nkRoundCased: {
         // The concrete inside the casing less the embedded steel; a filled
         // pipe or tube gives its hollow back to the concrete.
-        double w = GetWidthRound(h, diameter);
+        double w = round(diameter);
         if (isteel == esPipe) {
-            w -= GetWidthRound(h, Ds);
+            w -= round(Ds);
             if (ifillcore == 1)
-                w += GetWidthRound(h, Ds - 2 * ts);
+                w += round(Ds - 2 * ts);
         } else if (isteel == esIH) {
-            w -= GetWidthIH(h);
+            w -= Outline(heights, h, &TMCEng::GetWidthIH, &TMCEng::GetHeightIH);
         } else if (isteel == esShape) {
-            w -= GetWidthAISC(h);
+            w -= Outline(heights, h, &TMCEng::GetWidthAISC, &TMCEng::GetHeightAISC);
             if (AISCround && ifillcore == 1)
-                w += GetWidthRound(h, Ds - 2 * ts);
-            if (!AISCround && AISCitype == sfHSS && ifillcore == 1 &&
-                h >= -height / 2 + flangethick && h <= height / 2 - flangethick)
-                w += width - 2 * webthick;
+                w += round(Ds - 2 * ts);
+            if (!AISCround && AISCitype == sfHSS && ifillcore == 1) {
+                // Across the levels the hollow lies between two walls, along
+                // them between the other two.
+                const double across = heights ? height - 2 * flangethick : width - 2 * webthick;
+                const double inside = heights ? width / 2 - webthick : height / 2 - flangethick;
+                if (h >= -inside && h <= inside)
+                    w += across;
+            }
         }
         return w;
     }
     case nkRoundPrestressed:
-        return GetWidthRound(h, diameter) - GetWidthRound(h, voiddiameter);
+        return round(diameter) - round(voiddiameter);
     case nkSquarePrestressed:
-        return GetWidthSquare(h) - GetWidthRound(h, voiddiameter);
+        return Outline(heights, h, &TMCEng::GetWidthSquare, &TMCEng::GetHeightSquare) -
+               round(voiddiameter);
     case nkOctagonalPrestressed:
-        return GetWidthOctogon(h) - GetWidthRound(h, voiddiameter);
+        return Outline(heights, h, &TMCEng::GetWidthOctogon, &TMCEng::GetHeightOctogon) -
+               round(voiddiameter);
     case nkSteelPipe:
-        return GetWidthRound(h, Ds) - GetWidthRound(h, Ds - 2 * ts);
+        return round(Ds) - round(Ds - 2 * ts);
     case nkSteelIH:
-        return GetWidthIH(h);
+        return Outline(heights, h, &TMCEng::GetWidthIH, &TMCEng::GetHeightIH);
     case nkSteelShape:
-        return GetWidthAISC(h);
+        return Outline(heights, h, &TMCEng::GetWidthAISC, &TMCEng::GetHeightAISC);
     default:
         return 0.0;
     }
 }
 
-double TMCEng::GetHeightSection(double h) const {
-    const double Ds = diametersteel;
-    const double ts = thicknesssteel;
-    switch (isection) {
-    case nkRectangularConcrete:
-        return GetHeightRect(h);
-    case nkRoundConcrete:
-        return GetHeightRound(h, diameter);
-    case nkRoundCased: {
-        double w = GetHeightRound(h, diameter);
-        if (isteel == esPipe) {
-            w -= GetHeightRound(h, Ds);
-            if (ifillcore == 1)
-                w += GetHeightRound(h, Ds - 2 * ts);
-        } else if (isteel == esIH) {
-            w -= GetHeightIH(h);
-        } else if (isteel == esShape) {
-            w -= GetHeightAISC(h);
-            if (AISCround && ifillcore == 1)
-                w += GetHeightRound(h, Ds - 2 * ts);
-            if (!AISCround && AISCitype == sfHSS && ifillcore == 1 &&
-                h >= -width / 2 + webthick && h <= width / 2 - webthick)
-                w += height - 2 * flangethick;
-        }
-        return w;
-    }
-    case nkRoundPrestressed:
-        return GetHeightRound(h, diameter) - GetHeightRound(h, voiddiameter);
-    case nkSquarePrestressed:
-        return GetHeightSquare(h) - GetHeightRound(h, voiddiameter);
-    case nkOctagonalPrestressed:
-        return GetHeightOctogon(h) - GetHeightRound(h, voiddiameter);
-    case nkSteelPipe:
-        return GetHeightRound(h, Ds) - GetHeightRound(h, Ds - 2 * ts);
-    case nkSteelIH:
-        return GetHeightIH(h);
-    case nkSteelShape:
-        return GetHeightAISC(h);
-    default:
-        return 0.0;
-    }
-}
-
-double TMCEng::GetNetWidthSection(double h) const {
+// The steel alone: for a cased section its embedded steel.
+double TMCEng::NetSectionLength(bool heights, double h) const {
     if (isection != nkRoundCased)
-        return GetWidthSection(h);
+        return SectionLength(heights, h);
     switch (isteel) {
     case esPipe:
         return GetWidthRound(h, diametersteel);
     case esIH:
-        return GetWidthIH(h);
+        return Outline(heights, h, &TMCEng::GetWidthIH, &TMCEng::GetHeightIH);
     case esShape:
-        return GetWidthAISC(h);
+        return Outline(heights, h, &TMCEng::GetWidthAISC, &TMCEng::GetHeightAISC);
     default:
         return GetWidthRound(h, diameter);
     }
 }
 
-double TMCEng::GetNetHeightSection(double h) const {
-    if (isection != nkRoundCased)
-        return GetHeightSection(h);
-    switch (isteel) {
-    case esPipe:
-        return GetHeightRound(h, diametersteel);
-    case esIH:
-        return GetHeightIH(h);
-    case esShape:
-        return GetHeightAISC(h);
-    default:
-        return GetHeightRound(h, diameter);
-    }
-}
-
-double TMCEng::GetWidthSectionConf(double h) const {
+double TMCEng::CoreLength(bool heights, double h) const {
     if (isection == nkRectangularConcrete)
-        return GetWidthRectConf(h);
+        return Outline(heights, h, &TMCEng::GetWidthRectConf, &TMCEng::GetHeightRectConf);
     if (isection == nkRoundConcrete)
         return GetWidthRound(h, diameter - 2 * coverreinf);
     return 0.0;
 }
 
+double TMCEng::GetWidthSection(double h) const {
+    return SectionLength(false, h);
+}
+
+double TMCEng::GetHeightSection(double h) const {
+    return SectionLength(true, h);
+}
+
+double TMCEng::GetNetWidthSection(double h) const {
+    return NetSectionLength(false, h);
+}
+
+double TMCEng::GetNetHeightSection(double h) const {
+    return NetSectionLength(true, h);
+}
+
+double TMCEng::GetWidthSectionConf(double h) const {
+    return CoreLength(false, h);
+}
+
 double TMCEng::GetHeightSectionConf(double h) const {
-    if (isection == nkRectangularConcrete)
-        return GetHeightRectConf(h);
-    if (isection == nkRoundConcrete)
-        return GetHeightRound(h, diameter - 2 * coverreinf);
-    return 0.0;
+    return CoreLength(true, h);
 }
 
 // ---- Single outlines (stored unit) ----
