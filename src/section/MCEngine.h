@@ -38,7 +38,7 @@ enum TEmbeddedSteel { esNone = 0, esPipe = 1, esIH = 2, esShape = 3 };
 class TMCEng {
 public:
     // ---- Identification, set by the caller ----
-    int kodeunits = 0; // 1 English, 2 SI
+    int kodeunits = 0;     // 1 English, 2 SI
     int sectionnumber = 0; // row of Sections, from 1
     std::string sectionname;
     std::string filename; // base name of the report files
@@ -65,7 +65,7 @@ public:
     // ---- Steel shape ----
     int isteel = 0, ihsection = 0;
     int AISCitype = 0, AISCiname = 0; // family and position in the database
-    std::string AISCname; // the shape's name, by which it is found
+    std::string AISCname;             // the shape's name, by which it is found
     bool AISCround = false;
     int ifillcore = 0;
 
@@ -101,7 +101,7 @@ public:
 
     // ---- The steel-shape database and the chosen shape ----
     TSteelShapeDatabase AISCDatabase;
-    double AISCArea = 0; // in^2 or mm^2
+    double AISCArea = 0;             // in^2 or mm^2
     double AISCIxx = 0, AISCIyy = 0; // in^4 or mm^4
 
     // ==== Loading (NonlinearSectionRecord.cpp) ====

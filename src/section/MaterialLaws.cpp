@@ -176,7 +176,8 @@ TMCEng::TLawPoint TMCEng::ConfinedLaw(double str, double fc) const {
         return {};
     const double x = str / ecc;
     const double c = rcc - 1.0 + std::pow(x, rcc);
-    return {fcc * x * rcc / c, (fcc * rcc / ecc) * (c - x * rcc * std::pow(x, rcc - 1.0)) / (c * c)};
+    return {fcc * x * rcc / c,
+            (fcc * rcc / ecc) * (c - x * rcc * std::pow(x, rcc - 1.0)) / (c * c)};
 }
 
 double TMCEng::GetStressConcConf(double str, double fc) const {
@@ -315,8 +316,8 @@ double TMCEng::GetDfsDeCasing(double str, double fy) const {
 
 // Bars with strain hardening: elastic, a yield plateau up to eesh, a curve
 // that reaches fy * ffufy at eesu, then constant.
-TMCEng::TLawPoint TMCEng::HardeningLaw(double Es, double str, double fy, double ffufy,
-                                       double eesh, double eesu) const {
+TMCEng::TLawPoint TMCEng::HardeningLaw(double Es, double str, double fy, double ffufy, double eesh,
+                                       double eesu) const {
     if (Es == 0)
         return {};
     const double e = std::fabs(str);
@@ -353,8 +354,7 @@ double TMCEng::StressPerKsi() const {
 }
 
 double TMCEng::GetEsStrand(double) const {
-    return SI() ? kStrandModulusPsi * kKNPerPound / kSquareMetresPerSquareInch
-                : kStrandModulusPsi;
+    return SI() ? kStrandModulusPsi * kKNPerPound / kSquareMetresPerSquareInch : kStrandModulusPsi;
 }
 
 double TMCEng::GetEsStrand2(int index, int indx) const {

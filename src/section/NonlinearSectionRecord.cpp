@@ -127,8 +127,8 @@ void ReadBarsAndConfinement(TMCEng& e, const TRecordReader& r) {
     e.areareinftrans = r.F(NLCol::Areareinftrans);
     e.diamreinftrans = r.F(NLCol::Diamreinftrans);
     e.spacereinftrans = r.F(NLCol::Spacereinftrans);
-    e.nreinf = ReadBars(r.Table, NLCol::CoordsReinf, r.I(NLCol::nreinf), e.areabreinf, e.coordxreinf,
-                        e.coordyreinf);
+    e.nreinf = ReadBars(r.Table, NLCol::CoordsReinf, r.I(NLCol::nreinf), e.areabreinf,
+                        e.coordxreinf, e.coordyreinf);
 }
 
 void ReadStrands(TMCEng& e, const TRecordReader& r) {
@@ -254,8 +254,8 @@ bool TMCEng::LoadSteelShape() {
         SetPropsAISCsection();
     } catch (const Exception& error) {
         ShowError("The steel shape \"" + AISCname + "\" of Section " +
-                  std::to_string(sectionnumber) + " has a value that is not a number: " +
-                  error.Message());
+                  std::to_string(sectionnumber) +
+                  " has a value that is not a number: " + error.Message());
         return false;
     }
     return true;

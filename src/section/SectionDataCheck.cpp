@@ -76,9 +76,7 @@ const std::vector<TCheck>& SectionChecks() {
          "Please define a non negative value for Casing Diameter"},
         {[](const TMCEng& e) { return e.isection == nkRoundCased && e.thicknesscasing < 0; },
          "Please define a non negative value for Casing Thickness"},
-        {[](const TMCEng& e) {
-             return Cased(e) && e.diametercasing < 2 * e.thicknesscasing;
-         },
+        {[](const TMCEng& e) { return Cased(e) && e.diametercasing < 2 * e.thicknesscasing; },
          "Please define Casing Diameter at least twice the Casing Thickness"},
         {[](const TMCEng& e) { return Cased(e) && e.diameter > e.diametercasing; },
          "Please define Casing Diameter greater than Concrete Diameter"},
@@ -146,9 +144,14 @@ const std::vector<TCheck>& SectionChecks() {
                     e.diameter < e.diametersteel;
          },
          "Please define Concrete Diameter greater than Steel Diameter"},
+        // A round database shape fits by its diameter, the others by their
+        // diagonal.
         {[](const TMCEng& e) {
-             return e.isection == nkRoundCased && e.isteel >= esIH &&
-                    std::sqrt(e.width * e.width + e.height * e.height) > e.diameter;
+             if (e.isection != nkRoundCased || e.isteel < esIH)
+                 return false;
+             if (e.isteel == esShape && e.AISCround)
+                 return e.diametersteel > e.diameter;
+             return std::sqrt(e.width * e.width + e.height * e.height) > e.diameter;
          },
          "Please define Steel Section inside Concrete Section"},
         // The confinement divides by the spacing, the legs and the core.
@@ -163,9 +166,9 @@ const std::vector<TCheck>& SectionChecks() {
          },
          "Please define a positive value for Number Legs Z of Transverse Reinforcement"},
         {[](const TMCEng& e) {
-             return Confined(e) && (e.isection == nkRectangularConcrete
-                                        ? CoreWidth(e) <= 0 || CoreHeight(e) <= 0
-                                        : CoreDiameter(e) <= 0);
+             return Confined(e) &&
+                    (e.isection == nkRectangularConcrete ? CoreWidth(e) <= 0 || CoreHeight(e) <= 0
+                                                         : CoreDiameter(e) <= 0);
          },
          "Please define a Cover of Reinforcement that leaves a Confined Core"},
     };
@@ -226,10 +229,9 @@ bool TMCEng::CheckSectionData() {
 }
 
 bool TMCEng::CheckData(int kode) const {
-    const std::string suffix =
-        kode == 1 ? "\rCheck Section " + std::to_string(sectionnumber) +
-                        "\rPlease check input data and run again"
-                  : std::string();
+    const std::string suffix = kode == 1 ? "\rCheck Section " + std::to_string(sectionnumber) +
+                                               "\rPlease check input data and run again"
+                                         : std::string();
     if (!RunChecks(*this, SectionChecks(), suffix))
         return false;
     if (NonSymmetricAllowed())
@@ -238,9 +240,9 @@ bool TMCEng::CheckData(int kode) const {
 }
 
 bool TMCEng::CheckSymmetryReinf(int kodeaxis, int koderst) const {
-    const std::vector<double>& coords =
-        koderst == 0 ? (kodeaxis == 0 ? coordxreinf : coordyreinf)
-                     : (kodeaxis == 0 ? coordxstrand : coordystrand);
+    const std::vector<double>& coords = koderst == 0
+                                            ? (kodeaxis == 0 ? coordxreinf : coordyreinf)
+                                            : (kodeaxis == 0 ? coordxstrand : coordystrand);
     const int n = std::min<int>(koderst == 0 ? nreinf : nstrand, int(coords.size()));
     double largest = 0.0;
     for (int i = 0; i < n; ++i)

@@ -44,8 +44,8 @@ int FamilyOfCode(const std::string& code) {
 }
 
 ESteelShapeDatabaseError Unreadable(const std::string& fileName, const std::string& why) {
-    return ESteelShapeDatabaseError("The steel-shape database\r" + fileName + "\rcannot be read: " +
-                                    why);
+    return ESteelShapeDatabaseError("The steel-shape database\r" + fileName +
+                                    "\rcannot be read: " + why);
 }
 
 } // namespace

@@ -32,7 +32,19 @@ inline constexpr int SteelShapeSIOffset = 42;
 // The families by index: 0 "W", 1 "M", 2 "S", 3 "HP", 4 "C", 5 "MC", 6 "L",
 // 7 "WT", 8 "MT", 9 "ST", 10 "2L", 11 "HSS", 12 "PIPE".
 enum TSteelShapeFamily {
-    sfW, sfM, sfS, sfHP, sfC, sfMC, sfL, sfWT, sfMT, sfST, sf2L, sfHSS, sfPIPE
+    sfW,
+    sfM,
+    sfS,
+    sfHP,
+    sfC,
+    sfMC,
+    sfL,
+    sfWT,
+    sfMT,
+    sfST,
+    sf2L,
+    sfHSS,
+    sfPIPE
 };
 
 // The database could not be read, or a shape asked for is not in it. The

@@ -19,7 +19,6 @@ public:
     };
 
 protected:
-
     void SetUp() override;
     void TearDown() override;
 

@@ -139,6 +139,11 @@ TEST_F(SectionDataCheck, FirstFaultInOrder) {
          "Please define Steel Section inside Concrete Section"},
         {nkRoundCased, [](TMCEng& e) { e.isteel = esShape, e.width = 20, e.height = 30; },
          "Please define Steel Section inside Concrete Section"},
+        {nkRoundCased,
+         [](TMCEng& e) {
+             e.isteel = esShape, e.AISCround = true, e.width = e.height = e.diametersteel = 36.5;
+         },
+         "Please define Steel Section inside Concrete Section"},
         {nkRectangularConcrete, [](TMCEng& e) { e.kodeconfined = 1; },
          "Please define a positive value for Spacing of Transverse Reinforcement"},
         {nkRectangularConcrete,
@@ -164,12 +169,20 @@ TEST_F(SectionDataCheck, LimitsThatPass) {
         [](TMCEng& e) { e.isection = nkRoundPrestressed, e.voiddiameter = e.diameter; },
         [](TMCEng& e) { e.isection = nkSquarePrestressed, e.height = 20, e.cornerchamfer = 10; },
         [](TMCEng& e) { e.isection = nkRoundCased, e.diametercasing = 99, e.thicknesscasing = 0; },
-        [](TMCEng& e) { e.isection = nkRoundCased, e.diametercasing = 37, e.thicknesscasing = 0.5,
-                        e.Escasing = 1, e.fycasing = 1; },
-        [](TMCEng& e) { e.isection = nkSteelIH, e.width = 1, e.webthick = 1, e.height = 2,
-                        e.flangethick = 1; },
+        [](TMCEng& e) {
+            e.isection = nkRoundCased, e.diametercasing = 37, e.thicknesscasing = 0.5,
+            e.Escasing = 1, e.fycasing = 1;
+        },
+        [](TMCEng& e) {
+            e.isection = nkSteelIH, e.width = 1, e.webthick = 1, e.height = 2, e.flangethick = 1;
+        },
         [](TMCEng& e) { e.isection = nkRoundConcrete, e.kodeconfined = 1, e.spacereinftrans = 3; },
         [](TMCEng& e) { e.isection = nkSquarePrestressed, e.kodeconfined = 1; },
+        // A round shape whose diagonal of width and height exceeds the concrete.
+        [](TMCEng& e) {
+            e.isection = nkRoundCased, e.isteel = esShape, e.AISCround = true,
+            e.width = e.height = e.diametersteel = 30;
+        },
     };
     int n = 0;
     for (const auto& change : changes) {

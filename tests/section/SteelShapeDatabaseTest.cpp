@@ -22,7 +22,8 @@ std::string Bytes(std::initializer_list<int> values) {
 
 TEST(SteelShapeFile, LengthIsTheJoinedDecimalTextsOfTheLengthBytes) {
     const std::string text(352, 'x');
-    const std::string bytes = Bytes({3, 3, 5, 2}) + text + Bytes({2, 1, 27}) + std::string(127, 'y');
+    const std::string bytes =
+        Bytes({3, 3, 5, 2}) + text + Bytes({2, 1, 27}) + std::string(127, 'y');
     std::string record;
     std::size_t pos = ReadDecryptBinary(bytes, record, 0);
     EXPECT_EQ(record, text);
@@ -86,9 +87,12 @@ TEST_F(SteelShapeDatabase, EmptyFileHoldsNoShapesButOffersTheSixFamilies) {
 
 TEST_F(SteelShapeDatabase, FamiliesIndexTheirFirstRecordAndCountTheirOwnRecords) {
     Database.ReadAISCProperties(Write({
-        ShapeRecordText("W", {{1, "W1"}}), ShapeRecordText("W", {{1, "W2"}}),
-        ShapeRecordText("M", {{1, "M1"}}), ShapeRecordText("XX", {{1, "odd"}}),
-        ShapeRecordText("PIPE", {{1, "P1"}}), ShapeRecordText("PIPE", {{1, "P2"}}),
+        ShapeRecordText("W", {{1, "W1"}}),
+        ShapeRecordText("W", {{1, "W2"}}),
+        ShapeRecordText("M", {{1, "M1"}}),
+        ShapeRecordText("XX", {{1, "odd"}}),
+        ShapeRecordText("PIPE", {{1, "P1"}}),
+        ShapeRecordText("PIPE", {{1, "P2"}}),
     }));
     EXPECT_EQ(Database.nprop(), 6);
     EXPECT_EQ(Database.AISCindex(sfW), 0);
@@ -198,9 +202,17 @@ TEST(SteelShapeDatabaseFile, HoldsEveryShapeWithFamiliesInOrder) {
     // and the SI name and area.
     const auto& w = database.Record(sfW, 0);
     EXPECT_EQ(w[1], "W44X335");
-    for (auto [c, value] : std::initializer_list<std::pair<int, const char*>>{
-             {5, "98.5"}, {6, "44"}, {11, "15.9"}, {16, "1.03"}, {19, "1.77"}, {38, "31100"},
-             {42, "1200"}, {43, "W1100X499"}, {47, "63500"}, {80, "12900"}, {84, "499"}})
+    for (auto [c, value] : std::initializer_list<std::pair<int, const char*>>{{5, "98.5"},
+                                                                              {6, "44"},
+                                                                              {11, "15.9"},
+                                                                              {16, "1.03"},
+                                                                              {19, "1.77"},
+                                                                              {38, "31100"},
+                                                                              {42, "1200"},
+                                                                              {43, "W1100X499"},
+                                                                              {47, "63500"},
+                                                                              {80, "12900"},
+                                                                              {84, "499"}})
         EXPECT_EQ(w[c], value) << c;
     const auto c15 = database.Find("C15X50");
     ASSERT_TRUE(c15);

@@ -51,7 +51,8 @@ TLayout LayoutOf(const TShapeTable& table) {
     return layout;
 }
 
-void Append(std::string& text, const std::vector<std::string>& row, const std::vector<int>& columns) {
+void Append(std::string& text, const std::vector<std::string>& row,
+            const std::vector<int>& columns) {
     for (int c : columns)
         text += row[c] + ',';
 }
