@@ -1,11 +1,6 @@
 #pragma once
 
-// Columns of Sections that hold a nonlinear section.
-namespace SectCol {
-inline constexpr int Name = 2;
-inline constexpr int Nonlinear = 44; // 1 for a nonlinear section
-inline constexpr int Record = 45;    // the nested NLSections record
-} // namespace SectCol
+#include "section/SectionColumns.h"
 
 // Columns of the NLSections record (row 0 of the table nested in Sections
 // column 45), named as the record's headings.

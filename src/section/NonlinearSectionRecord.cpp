@@ -207,7 +207,7 @@ void SetExtents(TMCEng& e) {
 bool TMCEng::GetSectionValues(int pos) {
     TGridTable& sections = *MainTables().Sections;
     const TGridTable* record = pos >= 1 && pos <= sections.RowCount()
-                                   ? sections.GetDataValue(SectCol::Record, pos - 1)
+                                   ? sections.GetDataValue(SectionColumn::Record, pos - 1)
                                    : nullptr;
     if (!record || record->RowCount() < 1) {
         ShowError("Section " + std::to_string(pos) + " has no nonlinear section data");

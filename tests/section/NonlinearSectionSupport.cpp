@@ -12,7 +12,7 @@
 void TNonlinearSectionTest::SetUp() {
     GroupData = TGroupData::Create();
     Sections().SetRowCount(1);
-    Sections().SetIntValue(SectCol::Nonlinear, 0, 1);
+    Sections().SetIntValue(SectionColumn::Nonlinear, 0, 1);
     SetProgramFolder(BuildProgramFolder());
 }
 
@@ -27,7 +27,7 @@ TGridTable& TNonlinearSectionTest::Sections() {
 }
 
 TGridTable& TNonlinearSectionTest::Record() {
-    return *Sections().GetDataValue(SectCol::Record, 0);
+    return *Sections().GetDataValue(SectionColumn::Record, 0);
 }
 
 namespace {
