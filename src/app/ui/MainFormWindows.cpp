@@ -2,6 +2,7 @@
 // active child, and the closing and reopening of the plot windows around a
 // refill of the result graphs.
 #include "app/ui/MainForm.h"
+#include "model/ui/QtDialogWindow.h"
 #include "platform/ui/ChildWindow.h"
 #include "plots/ui/PlotForm.h"
 #include "plots/ui/PlotFormFactory.h"
@@ -17,8 +18,10 @@ const QString View3DCaption = QStringLiteral("Torvi - 3D View");
 } // namespace
 
 void TMainForm::CreateWindowMenu() {
-    // Plot windows open as child windows of the document area.
+    // Plot windows open as child windows of the document area, the dialogs
+    // of the subsystems over the window.
     QtPlotFormFactory().SetMdiArea(fMdiArea);
+    SetDialogParent(this);
     BindCommand("WindowCascade", &TMainForm::WindowCascadeClick);
     BindCommand("WindowArrange", &TMainForm::WindowArrangeClick);
 }
