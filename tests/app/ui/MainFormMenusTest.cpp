@@ -266,6 +266,15 @@ private slots:
         QVERIFY(!VisibleMenus(form).contains(QStringLiteral("&Plot")));
         QVERIFY(!form.Graphs.DepDefPlot.FormExists());
         QCOMPARE(form.MdiArea()->subWindowList().size(), 1);
+
+        // The last child window closing takes the menu too.
+        form.HideAll();
+        form.Graphs.SoilPlot.Show();
+        QApplication::processEvents();
+        QCOMPARE(VisibleMenus(form).at(1), QStringLiteral("&Plot"));
+        form.Graphs.SoilPlot.Hide();
+        Settle();
+        QCOMPARE(VisibleMenus(form).at(1), QStringLiteral("Da&ta"));
     }
 
     void hideSomeClosesThePlotsAndOpenPrevPlotsBringsThemBack() {
