@@ -296,7 +296,7 @@ void ReadSetsAndFlexCap(TWordReader& In, TModelFile& File) {
         // Without rigid sets the count of rigid links is 0, not what the
         // previous model left.
         MainServices().Setntlinks(model.NRIGID);
-        MainServices().InitFEM();
+        MainServices().InitFEM(model);
     }
     // The last section of the file: the whole file has been read.
     model.FileReadCompletely = true;

@@ -27,7 +27,8 @@ TQtFileDialogs& DesktopFileDialogs() {
 
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent), fMdiArea(new QMdiArea(this)), fStatusBar(new TMainStatusBar(this)),
-      fFileDialogs(&DesktopFileDialogs()), fPreviousServices(SetMainServices(this)) {
+      fFileDialogs(&DesktopFileDialogs()), fPreviousServices(SetMainServices(this)),
+      fPreviousCapModel(SetCapModel(&fCapModel)) {
     setWindowTitle(ApplicationTitle());
     // As in a desktop's document area, a child window larger than the area
     // (a table of many columns) is scrolled to, not squeezed, and never
@@ -47,6 +48,7 @@ TMainForm::~TMainForm() {
     // Child windows go before the model they show.
     HideAll();
     GroupData.reset();
+    SetCapModel(fPreviousCapModel);
     SetMainServices(fPreviousServices);
 }
 
@@ -134,8 +136,17 @@ void TMainForm::SetDataChanged(bool value) {
 }
 
 void TMainForm::ResetFEM() {
-    CapMesh = TCapMesh();
+    fCapModel.ResetFEM();
     fntlinks = 0;
+}
+
+void TMainForm::InitFEM(const TGroupData& Model) {
+    fCapModel.InitFEM(Model);
+}
+
+void TMainForm::UpdateCapData() {
+    if (GroupData)
+        ::UpdateCapData(KeptCapData, *GroupData);
 }
 
 void TMainForm::InitStatusBar() {

@@ -4,6 +4,8 @@
 #include "app/Commands.h"
 #include "app/ProgramSettings.h"
 #include "cap/CapMesh.h"
+#include "cap/CapModel.h"
+#include "cap/KeptCapData.h"
 #include "loading/ControlOptions.h"
 #include "model/DialogFactories.h"
 #include "model/MainServices.h"
@@ -61,11 +63,11 @@ public:
     double DefTOLFD2() const override { return Settings.DefTOLFD2; }
     int ntlinks() const override { return fntlinks; }
     void Setntlinks(int value) override { fntlinks = value; }
-    // Empties the in-memory flexible-cap mesh.
+    // The counts of the flexible-cap mesh to 0, and no rigid links.
     void ResetFEM() override;
-    // The builder of the flexible-cap mesh belongs to the pile-cap model,
-    // which does not exist yet: nothing is built.
-    void InitFEM() override {}
+    // Builds the flexible-cap mesh (and the sections beams may use) from the
+    // cap tables of the model read.
+    void InitFEM(const TGroupData& Model) override;
     bool LoadExists() const override { return fLoadExists; }
     bool CapSizeExists() const override { return fCapSizeExists; }
     bool OptionsExists() const override { return fOptionsExists; }
@@ -235,11 +237,13 @@ public:
     TRememberedPlots PrevPlots;
     TDialogSlots Dialogs;
 
-    // The in-memory flexible-cap mesh, and the number of sections it knows.
+    // The in-memory flexible-cap mesh with its results; the window's cap
+    // model (CapModel()) edits and rebuilds it.
     TCapMesh CapMesh;
-    int nsectpr = 0;
+    // The cap definition as it stood when the file was opened.
+    TKeptCapData KeptCapData;
 
-    // ---- Model queries (see app/ModelQueries.h, app/CapMeshQueries.h) ----
+    // ---- Model queries (see app/ModelQueries.h, cap/CapMeshQueries.h) ----
     // Counts and envelope codes of the model.
     int GetNLCases() const;
     void SetNLCases(int n);
@@ -355,7 +359,8 @@ private:
     void EnableFileToolButtons() {}
     void EnableCapToolButtons() {}
     void ReadResultsOnDisk() {}
-    void UpdateCapData() {}
+    // Keeps the model's cap definition.
+    void UpdateCapData();
     // Resizes and redraws the 3D view when it is open.
     void Refresh3DView() override {}
 
@@ -373,6 +378,8 @@ private:
     int fOpenFileTypeIndex = 1;
     IFileDialogs* fFileDialogs;
     IMainServices* fPreviousServices;
+    TCapModel fCapModel{CapMesh};
+    ICapModel* fPreviousCapModel;
     QStringList fArguments;
     bool fShown = false;
     bool FChanged = false;

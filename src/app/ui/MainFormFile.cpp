@@ -77,6 +77,7 @@ void TMainForm::OpenNewFile() {
     GroupData.reset();
     GroupData = TGroupData::Create();
     GroupData->GetFilenames();
+    InitFEM(*GroupData);
     PileGroup2DTableVisibility();
     PileGroup3DTableVisibility();
     PileSectTableVisibility();
@@ -140,6 +141,9 @@ void TMainForm::OpenFileName(std::string filename, bool dialogopen) {
         const int TorviPrev = dialogopen ? fOpenFileTypeIndex : TorviPrevOfFileName(filename);
         if (!ReadModel(filename, TorviPrev))
             return;
+        // Whatever the version and however far the file was read, the mesh
+        // is the one of the tables read.
+        InitFEM(*GroupData);
         EnableCapToolButtons();
         GroupData->GetFilenames();
         SetCaption();
