@@ -92,16 +92,3 @@ bool ReadProgramSettings(const ISettingsStore& store, TProgramSettings& settings
 // Writes every setting; the tolerance texts are formatted anew and kept in
 // their text fields.
 void WriteProgramSettings(ISettingsStore& store, TProgramSettings& settings);
-
-// A rectangle of the screen in pixels.
-struct TScreenRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-};
-
-// Moves, and shrinks where it is larger, a window rectangle so that it lies
-// on the desktop.
-void CheckFormIsEntireVisible(int& BoundLeft, int& BoundTop, int& BoundWidth, int& BoundHeight,
-                              const TScreenRect& desktop);

@@ -349,6 +349,9 @@ private:
     // Reads the model from the file; on an error that the reader does not
     // handle itself the error is shown and the model is a new one.
     bool ReadModel(const std::string& filename, int TorviPrev);
+    // The name Save As writes to, asked until it is one the model may have;
+    // empty when the user cancelled.
+    std::string AskSaveName();
 
     // Calls into the toolbar state, the results reading and the 3D view,
     // which do not exist yet: they do nothing.
@@ -383,6 +386,8 @@ private:
     QStringList fArguments;
     bool fShown = false;
     bool FChanged = false;
+    // The model's file was read with errors: Save goes to Save As.
+    bool fReadWithErrors = false;
     int fntlinks = 0;
     bool fLoadExists = false;
     bool fCapSizeExists = false;
