@@ -26,6 +26,10 @@ public:
     QMenu* PlotMenu() const { return fPlotMenu; }
     QMenu* MergedMenu() override { return fPlotMenu; }
 
+    // The size the window opens with.
+    void SetClientSize(const QSize& size) { fClientSize = size; }
+    QSize sizeHint() const override { return fClientSize; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -36,4 +40,5 @@ private:
     TGraphPlot* fGraph;
     TPlotFormLink* fLink;
     QMenu* fPlotMenu;
+    QSize fClientSize;
 };

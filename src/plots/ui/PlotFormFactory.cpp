@@ -2,8 +2,17 @@
 
 #include "plots/ui/PlotForm.h"
 
-#include <QFontMetrics>
+#include "platform/ui/WindowCaption.h"
+
 #include <QMdiSubWindow>
+
+namespace {
+
+// The window's size at first showing, unless the caption needs more width.
+constexpr int PlotWidth = 480;
+constexpr int PlotHeight = 360;
+
+} // namespace
 
 TPlotFormLink::~TPlotFormLink() {
     if (!fWindow)
@@ -43,18 +52,18 @@ void TPlotFormLink::Show() {
 std::unique_ptr<IPlotForm> TQtPlotFormFactory::CreatePlotForm(TGraphPlot& graph) {
     auto link = std::make_unique<TPlotFormLink>();
     auto* window = new TPlotForm(graph, *link);
-    // Wide enough to show the whole caption in the title bar.
-    const int captionWidth = QFontMetrics(window->font()).horizontalAdvance(window->windowTitle());
-    const QSize size(qMax(480, captionWidth + 160), 360);
     QMdiSubWindow* frame = nullptr;
     if (fMdiArea) {
         frame = fMdiArea->addSubWindow(window);
         frame->setAttribute(Qt::WA_DeleteOnClose);
-        frame->resize(size);
     } else {
         window->setAttribute(Qt::WA_DeleteOnClose);
-        window->resize(size);
     }
+    // Wide enough to show the whole caption in the title bar.
+    QWidget& placed = frame ? static_cast<QWidget&>(*frame) : *window;
+    window->SetClientSize(
+        QSize(qMax(PlotWidth, CaptionClientWidth(placed, window->windowTitle())), PlotHeight));
+    placed.adjustSize();
     link->Attach(window, frame);
     return link;
 }

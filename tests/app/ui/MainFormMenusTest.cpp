@@ -250,6 +250,7 @@ private slots:
         QMdiSubWindow* plot = PlotWindowOf(form, form.Graphs.DepDefPlot);
         QVERIFY(plot != nullptr);
         QCOMPARE(plot->windowTitle(), QStringLiteral("Deflection vs Distance"));
+        QCOMPARE(plot->widget()->size(), QSize(480, 360));
         QCOMPARE(VisibleMenus(form).mid(0, 3), (QStringList{"&File", "&Plot", "Da&ta"}));
 
         // Another child active: its menu goes.
