@@ -1,6 +1,7 @@
 #pragma once
 
 class QMenu;
+class QWidget;
 
 // What the main window asks of the widget of one of its child windows (plot
 // windows, the 3D view, the top and side views). A widget that does not
@@ -14,3 +15,8 @@ public:
     // "&File" while this is the active child window; nullptr for none.
     virtual QMenu* MergedMenu() { return nullptr; }
 };
+
+// Brings a shown window in front of the others: a child window of a
+// multiple-document area (a QMdiSubWindow) becomes its active child, a
+// separate window the active window.
+void BringToFront(QWidget& window);

@@ -2,6 +2,7 @@
 
 #include "plots/ui/PlotForm.h"
 
+#include "platform/ui/ChildWindow.h"
 #include "platform/ui/WindowCaption.h"
 
 #include <QMdiSubWindow>
@@ -42,11 +43,7 @@ void TPlotFormLink::Show() {
         window->showNormal();
     else
         window->show();
-    window->raise();
-    if (fFrame && fFrame->mdiArea())
-        fFrame->mdiArea()->setActiveSubWindow(fFrame);
-    else
-        window->activateWindow();
+    BringToFront(*window);
 }
 
 std::unique_ptr<IPlotForm> TQtPlotFormFactory::CreatePlotForm(TGraphPlot& graph) {
