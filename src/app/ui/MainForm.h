@@ -6,6 +6,7 @@
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
 #include "cap/KeptCapData.h"
+#include "loading/CapLoads.h"
 #include "loading/ControlOptions.h"
 #include "model/DialogFactories.h"
 #include "model/MainServices.h"
@@ -242,6 +243,42 @@ public:
     TCapMesh CapMesh;
     // The cap definition as it stood when the file was opened.
     TKeptCapData KeptCapData;
+    // The loads, springs and specified displacements of the current
+    // selection on the items of the mesh (the EquivX operations below).
+    TCapLoads CapLoads;
+
+    // ---- Equivalent loads of the current selection (loading/Equivalent*.h) ----
+    // Distributed loads along piles, per station, into DistLoadCasesDataSet.
+    void EquivDistLoadCaseComb2();
+    void InitEquivDistLoadCaseComb2();
+    void EquivDistLoadCase2(int loadcase, double factor);
+    void UpdateEquivDistLoadCase(int l, int laxes, int setly, int setlz, double facty,
+                                 double factz);
+    double InterpolateDistLoadCaseSet(int setl, double xp) const;
+    // The resultant at the origin of the concentrated loads at the cap, into
+    // FV1 .. FV6 of the model; and that of one case.
+    void EquivConcLoadCaseComb();
+    void EquivConcLoadCase(int loadcase, double& FFV1, double& FFV2, double& FFV3, double& FFV4,
+                           double& FFV5, double& FFV6, double factor) const;
+    // The flexible cap, into CapLoads: a rebuild for the selection and the
+    // addition of one case (lc 1-based) times lfact, per quantity.
+    void EquivDistLoadPlatesCaseComb();
+    void EquivDistLoadPlatesCaseComb2(int lc, double lfact);
+    void EquivDistSpringsPlatesCase();
+    void EquivDistSpringsPlatesCase2(int lc, double lfact);
+    void EquivDistLoadBeamsCaseComb();
+    void EquivDistLoadBeamsCaseComb2(int lc, double lfact);
+    void EquivDistSpringsBeamsCase();
+    void EquivDistSpringsBeamsCase2(int lc, double lfact);
+    void EquivConcLoadBeamsCaseComb();
+    void EquivConcLoadBeamsCaseComb2(int lc, double lfact);
+    void EquivSpecDispCase();
+    void EquivSpecDispCase2(int lc, double lfact);
+    void EquivLoadNodesCaseComb();
+    void EquivLoadNodesCaseComb2(int lc, double lfact);
+    void EquivSpringNodesCase();
+    void EquivSpringNodesCase2(int lc, double lfact);
+    void AddConcLoadCase(const TCapComponents& ConcLoads, double xpos, int jj, int ilocal);
 
     // ---- Model queries (see app/ModelQueries.h, cap/CapMeshQueries.h) ----
     // Counts and envelope codes of the model.
