@@ -3,6 +3,7 @@
 #include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
 #include "platform/Numbers.h"
+#include "section/SectionColumns.h"
 #include "tables/MainTables.h"
 
 #include <algorithm>
@@ -34,11 +35,6 @@ namespace PropCol { // PileType and its nested PileSect
 constexpr int Segments = 0, Increments = 1, Length = 2;
 constexpr int Top = 0, Bottom = 1, Section = 2;
 } // namespace PropCol
-namespace SectCol { // Sections
-constexpr int Type = 1, Diameter = 3, Width = 5, Depth = 6, Area = 12, Izz = 13, Iyy = 14,
-              GJ = 16, ElastoPlastic = 19, Tapered = 20, Young = 38, ElastoPlastic2 = 39,
-              Nonlinear = 44;
-} // namespace SectCol
 namespace SoilCol { // NewerSoilLayer and the soil-model tables nested in it
 constexpr int Type = 0, Top = 1, Bottom = 2, Parameters = 3;
 constexpr int Modulus = 3;
@@ -445,7 +441,7 @@ std::optional<TSectionProps> TModelReader::SectionAt(int property, double s) {
 }
 
 std::optional<TSectionProps> TModelReader::Section(int number) {
-    using namespace SectCol;
+    using namespace SectionColumn;
     TGridTable& sections = *t.Sections;
     const std::string who = "section " + Number(number);
     if (number < 1 || number > Rows(g.NSECTPR, sections)) {
@@ -458,8 +454,8 @@ std::optional<TSectionProps> TModelReader::Section(int number) {
                                 "modelled");
         return std::nullopt;
     }
-    if (sections.GetIntValue(ElastoPlastic, r) != 0 ||
-        sections.GetIntValue(ElastoPlastic2, r) != 0) {
+    if (sections.GetIntValue(CodeElastoPlastic, r) != 0 ||
+        sections.GetIntValue(CodeElastoPlastic2, r) != 0) {
         fModelReasons.Add(who + " is elasto-plastic; plastic hinges are not modelled");
         return std::nullopt;
     }
@@ -470,8 +466,8 @@ std::optional<TSectionProps> TModelReader::Section(int number) {
     TSectionProps p;
     p.E = sections.GetFloatValue(Young, r);
     p.Area = sections.GetFloatValue(Area, r) * fDim * fDim;
-    p.Izz = sections.GetFloatValue(Izz, r) * fDim * fDim * fDim * fDim;
-    p.Iyy = sections.GetFloatValue(Iyy, r) * fDim * fDim * fDim * fDim;
+    p.Izz = sections.GetFloatValue(InertiaZZ, r) * fDim * fDim * fDim * fDim;
+    p.Iyy = sections.GetFloatValue(InertiaYY, r) * fDim * fDim * fDim * fDim;
     p.GJ = sections.GetFloatValue(GJ, r);
     if (!(p.E > 0) || !(p.Area > 0) || !(p.Izz > 0) || (m.ThreeD && !(p.Iyy > 0))) {
         fModelReasons.Add(who + " has no Young's modulus, area or moment of inertia");
