@@ -59,6 +59,13 @@ public:
     void Button1Click();                    // "Copy Top to Bottom"
     void ComboBox1Change(int index);        // the section to copy from
     void Button3Click();                    // "Copy"
+    // ---- Steel shapes ----
+    void SpeedButtonAISCClick();
+    void TypeComboBoxChange(int index);
+    void NameComboBoxChange(int index);
+    void CheckBox2Click(bool checked); // "Rotate Section"
+    // Refills the name list with the names of the chosen type; no name chosen.
+    void UpdateNameComboBox();
 
     // ---- Showing the working copy ----
     void ShowSectionValues(int pos);
@@ -97,6 +104,7 @@ private:
     void ShowUnits();
     void ShowPoisson();
     void ShowSteelShapeChoice();
+    void ShowSteelShapeLists();
     void FillCopySources();
     // The focused field accepts its entry; otherwise it has said why.
     bool FocusedFieldAccepts();
