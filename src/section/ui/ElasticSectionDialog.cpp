@@ -129,10 +129,10 @@ QVBoxLayout* Tdlgsections::CreateMiddleColumn() {
     auto* column = new QVBoxLayout;
     column->addWidget(CreateTaperGroup());
     column->addWidget(CreateSteelGroup());
-    column->addWidget(CreateFieldGroup(QStringLiteral("Section Dimensions"),
-                                       {F::EqDiameter, F::VoidDiameter, F::WidthEdit, F::Depth,
-                                        F::VoidWidth, F::VoidDepth, F::FlangeThickness,
-                                        F::WebThickness, F::Thickness}));
+    column->addWidget(
+        CreateFieldGroup(QStringLiteral("Section Dimensions"),
+                         {F::EqDiameter, F::VoidDiameter, F::WidthEdit, F::Depth, F::VoidWidth,
+                          F::VoidDepth, F::FlangeThickness, F::WebThickness, F::Thickness}));
     QGroupBox* material = CreateFieldGroup(QStringLiteral("Material Properties"),
                                            {F::YoungModulus, F::ShearModulus, F::PoissonRatio});
     CheckBox4 = NewCheckBox("CheckBox4", "Poisson's Ratio");
@@ -146,9 +146,9 @@ QVBoxLayout* Tdlgsections::CreateMiddleColumn() {
 // The properties, the capacities, the tapered section's commands and "Close".
 QVBoxLayout* Tdlgsections::CreateRightColumn() {
     auto* column = new QVBoxLayout;
-    QGroupBox* properties = CreateFieldGroup(QStringLiteral("Section Properties"),
-                                             {F::Area, F::Perimeter, F::Inertiazz, F::Inertiayy,
-                                              F::Polarxx, F::GJ});
+    QGroupBox* properties =
+        CreateFieldGroup(QStringLiteral("Section Properties"),
+                         {F::Area, F::Perimeter, F::Inertiazz, F::Inertiayy, F::Polarxx, F::GJ});
     CalculateButton = NewPushButton("CalculateButton", "Calculate Section Properties");
     connect(CalculateButton, &QPushButton::clicked, this, &Tdlgsections::CalculateClick);
     AddFullRow(*properties, CalculateButton);
@@ -156,9 +156,9 @@ QVBoxLayout* Tdlgsections::CreateRightColumn() {
     connect(CheckBox1, &QCheckBox::clicked, this, &Tdlgsections::CheckBox1Click);
     AddFullRow(*properties, CheckBox1);
     column->addWidget(properties);
-    QGroupBox* capacities = CreateFieldGroup(
-        QStringLiteral("Capacities"),
-        {F::BendingMoment, F::BendingMomentyy, F::ShearCapacity, F::ShearCapacityZ});
+    QGroupBox* capacities =
+        CreateFieldGroup(QStringLiteral("Capacities"), {F::BendingMoment, F::BendingMomentyy,
+                                                        F::ShearCapacity, F::ShearCapacityZ});
     CheckBox3 = NewCheckBox("CheckBox3", "Consider Section as Spec. w/ Mom. Capacity");
     connect(CheckBox3, &QCheckBox::clicked, this, &Tdlgsections::CheckBox3Click);
     AddFullRow(*capacities, CheckBox3);
@@ -202,6 +202,7 @@ QWidget* Tdlgsections::CreateShapeButtons() {
 
 QGroupBox* Tdlgsections::CreateTaperGroup() {
     fTaperGroup = new QGroupBox(QStringLiteral("Section along Depth"));
+    fTaperGroup->setObjectName(QStringLiteral("TaperGroup"));
     auto* row = new QHBoxLayout(fTaperGroup);
     RadioButton1 = new QRadioButton(QStringLiteral("Constant"));
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
@@ -327,11 +328,17 @@ void Tdlgsections::showEvent(QShowEvent* event) {
         FormActivate();
         PlaceOverMainWindow(*this);
         fPlaced = true;
+        // The activation that follows finds the section loaded.
+        fLoadedOnShow = true;
     }
     QDialog::showEvent(event);
 }
 
 void Tdlgsections::FormActivate() {
+    if (fLoadedOnShow) {
+        fLoadedOnShow = false;
+        return;
+    }
     // Back from a refused deactivation: the user goes on editing what is shown.
     if (fResumeEditing) {
         fResumeEditing = false;

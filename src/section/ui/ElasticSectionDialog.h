@@ -51,9 +51,9 @@ public:
     void FormDeactivate();
     void CloseButtonClick();
     void CalculateClick();
-    void CheckBox1Click(bool checked); // "Calculate Section Properties Automatically"
-    void CheckBox3Click(bool checked); // "Consider Section as Spec. w/ Mom. Capacity"
-    void CheckBox4Click(bool checked); // "Poisson's Ratio"
+    void CheckBox1Click(bool checked);      // "Calculate Section Properties Automatically"
+    void CheckBox3Click(bool checked);      // "Consider Section as Spec. w/ Mom. Capacity"
+    void CheckBox4Click(bool checked);      // "Poisson's Ratio"
     void SpeedButtonClick(int sectiontype); // the shape buttons of types 0 to 4
     void TaperedClick(bool tapered);        // "Constant" and "Tapered"
     void Button1Click();                    // "Copy Top to Bottom"
@@ -115,6 +115,7 @@ private:
     TWindowActivation* fActivation = nullptr;
     bool fShowing = false; // the fields are being filled from the working copy
     bool fPlaced = false;
+    bool fLoadedOnShow = false; // loaded for the first showing, before the first activation
     // A deactivation was refused for an invalid entry: the values shown are
     // not stored, so the next activation must not load the section again.
     bool fResumeEditing = false;
