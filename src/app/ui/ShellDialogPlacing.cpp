@@ -1,0 +1,16 @@
+#include "app/ui/ShellDialogPlacing.h"
+
+#include <QWidget>
+
+void PlaceShellDialog(QWidget& dialog, const QWidget* mainWindow, int fraction,
+                      TDialogClamp clamp) {
+    dialog.adjustSize();
+    dialog.setFixedSize(dialog.size());
+    if (!mainWindow)
+        return;
+    const QRect main = mainWindow->frameGeometry();
+    const TScreenRect placed =
+        PlaceDialogOverMainWindow({main.left(), main.top(), main.width(), main.height()},
+                                  dialog.width(), dialog.height(), fraction, clamp);
+    dialog.move(placed.Left, placed.Top);
+}
