@@ -453,6 +453,8 @@ private:
     bool fOptionsExists = false;
     bool fTopExists = false;
     bool fSideExists = false;
+    // The commands of the shell dialogs, the help and the model summary.
+    void BindShellCommands();
     // Start-up: when the user wants it, asks whether to check for updates.
     void AskUpdateCheck();
     // Opens a file of the program's folder with the desktop's application.

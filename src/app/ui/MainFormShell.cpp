@@ -29,6 +29,18 @@ void ShowInFront(QWidget& window) {
 
 } // namespace
 
+void TMainForm::BindShellCommands() {
+    BindCommand("DataTitle", &TMainForm::DataTitleClick);
+    BindCommand("OptionsControl", &TMainForm::OptionsControlClick);
+    BindCommand("ModelSummary", &TMainForm::ModelSummaryClick);
+    BindCommand("HelpAbout", &TMainForm::HelpAboutClick);
+    BindCommand("HelpContents", &TMainForm::HelpContentsClick);
+    BindCommand("HelpUsers", &TMainForm::HelpUsersClick);
+    BindCommand("HelpExample", &TMainForm::HelpExampleClick);
+    BindCommand("HelpTech", &TMainForm::HelpTechClick);
+    BindCommand("HelpCheck", &TMainForm::HelpCheckClick);
+}
+
 void TMainForm::DataTitleClick() {
     DrawGraph = false;
     if (!TitleExists())

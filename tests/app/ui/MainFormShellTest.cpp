@@ -4,6 +4,7 @@
 #include "app/ui/CheckUpdatesDialog.h"
 #include "app/ui/EditorOptionsDialog.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/MainToolBar.h"
 #include "app/ui/ProjectDescriptionDialog.h"
 #include "app/ui/UserInformationDialog.h"
 #include "model/GrpData.h"
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -97,6 +99,17 @@ bool MakeActive(QWidget& window) {
     return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
 }
 
+void Choose(TMainForm& form, const char* item) {
+    QAction* action = form.MenuItem(QLatin1String(item));
+    action->setVisible(true);
+    action->setEnabled(true);
+    action->trigger();
+}
+
+void Click(TMainForm& form, const char* button) {
+    form.GeneralToolBar()->Button(QLatin1String(button))->click();
+}
+
 } // namespace
 
 // The desktop's handling of addresses, as the test sees it.
@@ -126,14 +139,16 @@ private slots:
         TMainForm& form = shown.Form;
         GroupData->Title = "Pier 4";
         form.SetDataChanged(false);
-        form.DataTitleClick();
+        form.DrawGraph = true;
+        Choose(form, "DataTitle");
+        QVERIFY(!form.DrawGraph);
         QVERIFY(form.TitleExists());
         TdlgTitle* dialog = form.ShellWindows().dlgTitle;
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Project Description"));
         QCOMPARE(dialog->TitleEdit()->text(), QStringLiteral("Pier 4"));
         // The command only shows the open dialog again.
-        form.DataTitleClick();
+        Click(form, "TitleToolButton");
         QCOMPARE(form.ShellWindows().dlgTitle.data(), dialog);
 
         QVERIFY(MakeActive(*dialog));
@@ -184,7 +199,7 @@ private slots:
             release = about.lblrelease()->text();
             about.accept();
         });
-        form.HelpAboutClick();
+        Click(form, "HelpAboutToolButton");
         QCOMPARE(aboutPos, aboutRule);
         QCOMPARE(version, QStringLiteral("Torvi 2022.12.6"));
         QCOMPARE(release, GetReleaseDate());
@@ -275,7 +290,7 @@ private slots:
         TShownMainForm shown;
         TMainForm& form = shown.Form;
         form.Settings.WordProcessor = "/usr/bin/gedit";
-        form.OptionsControlClick();
+        Choose(form, "OptionsControl");
         QVERIFY(form.OptionsEditorExists());
         TDlgEditorOptions* dialog = form.ShellWindows().DlgEditorOptions;
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -329,7 +344,7 @@ private slots:
         const QDir folder(QCoreApplication::applicationDirPath());
         const QString manual = folder.filePath(QStringLiteral("torvi2022usersmanual.pdf"));
         QFile::remove(manual);
-        form.HelpUsersClick();
+        Choose(form, "HelpUsers");
         QVERIFY(urls.Opened.isEmpty());
         QCOMPARE(shown.Messages.Texts().size(), std::size_t(1));
         QVERIFY(shown.Messages.Texts().at(0).find("torvi2022usersmanual.pdf") != std::string::npos);
@@ -341,7 +356,7 @@ private slots:
         QFile::remove(manual);
         QCOMPARE(urls.Opened, QList<QUrl>{QUrl::fromLocalFile(manual)});
 
-        form.HelpCheckClick();
+        Click(form, "CheckUpdatesToolButton");
         QCOMPARE(urls.Opened.size(), 2);
         QCOMPARE(urls.Opened.at(1).host(), QStringLiteral("www.halvex.com"));
         QCOMPARE(urls.Opened.at(1).query(), QStringLiteral("TORVI;2022.12.6;11/15/23"));
@@ -351,7 +366,7 @@ private slots:
         TShownMainForm shown;
         GroupData->K2D3D = 2;
         GroupData->NPILESG = 3;
-        shown.Form.ModelSummaryClick();
+        Choose(shown.Form, "ModelSummary");
         const auto records = shown.Messages.Records();
         QCOMPARE(records.size(), std::size_t(1));
         QCOMPARE(records.at(0).Kind, TMessageKind::Information);
