@@ -1,7 +1,7 @@
 #include "app/ui/AboutBox.h"
 
 #include "app/ui/Application.h"
-#include "app/ui/ShellDialogPlacing.h"
+#include "app/ui/ShellDialogParts.h"
 #include "model/VersionTags.h"
 #include "platform/ui/QtText.h"
 
@@ -32,10 +32,7 @@ TAboutBox::TAboutBox(QWidget* mainWindow)
     setWindowTitle(QStringLiteral("About Torvi"));
     auto* programIcon = new QLabel(this);
     programIcon->setPixmap(ProgramIcon(*this).pixmap(48, 48));
-    auto* productName = new QLabel(QStringLiteral("Torvi for Windows"), this);
-    QFont bold = productName->font();
-    bold.setBold(true);
-    productName->setFont(bold);
+    QLabel* productName = NewProductNameLabel(this);
     auto* comments = new QLabel(QStringLiteral("A program for analyzing a group of piles subjected "
                                                "to axial and lateral loading."),
                                 this);

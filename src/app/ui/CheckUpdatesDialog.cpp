@@ -1,5 +1,6 @@
 #include "app/ui/CheckUpdatesDialog.h"
 
+#include "app/ui/ShellDialogParts.h"
 #include "model/VersionTags.h"
 #include "platform/ui/QtText.h"
 
@@ -19,10 +20,7 @@ TDlgCheck::TDlgCheck(QWidget* mainWindow, bool& checkUpdatesWeb)
       fCheckBox1(new QCheckBox(QStringLiteral("Check for Updates as the program starts"), this)) {
     setObjectName(QStringLiteral("DlgCheck"));
     setWindowTitle(QStringLiteral("Check for Updates"));
-    auto* productName = new QLabel(QStringLiteral("Torvi for Windows"), this);
-    QFont bold = productName->font();
-    bold.setBold(true);
-    productName->setFont(bold);
+    QLabel* productName = NewProductNameLabel(this);
     auto* version = new QLabel(ToQString(GetProgramVersionUpdateName()), this);
     auto* label1 = new QLabel(QStringLiteral("Do you want to check on HALVEX website if there is an "
                                              "updated version of the program?"),

@@ -1,11 +1,10 @@
 #include "app/ui/EditorOptionsDialog.h"
 
-#include "app/ui/ShellDialogPlacing.h"
+#include "app/ui/ShellDialogParts.h"
 #include "platform/ui/QtText.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +21,7 @@ QString BrowseForProgram(QWidget* parent, const QString& current) {
 } // namespace
 
 TDlgEditorOptions::TDlgEditorOptions(QWidget* mainWindow, TRead read, TStore store)
-    : QDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : TCommittingDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       fRead(std::move(read)), fStore(std::move(store)), fBrowser(BrowseForProgram),
       fEdtWord(new QLineEdit(this)), fBtnBrowse(new QPushButton(QStringLiteral("&Browse..."), this)),
@@ -72,19 +71,4 @@ void TDlgEditorOptions::BtnBrowseClick() {
     // The file dialog took the focus; the choice is stored now so that the
     // dialog shows it when it is activated again.
     Commit();
-}
-
-void TDlgEditorOptions::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange)
-        return;
-    if (isActiveWindow())
-        FormActivate();
-    else
-        Commit();
-}
-
-void TDlgEditorOptions::hideEvent(QHideEvent* event) {
-    Commit();
-    QDialog::hideEvent(event);
 }

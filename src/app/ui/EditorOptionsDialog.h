@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "app/ui/CommittingDialog.h"
+
 #include <functional>
 #include <string>
 
@@ -12,7 +13,7 @@ class QPushButton;
 // what the field holds is stored (unchecked; empty means the desktop's
 // application for text) when the dialog loses the focus and when it closes.
 // It frees itself on closing.
-class TDlgEditorOptions : public QDialog {
+class TDlgEditorOptions : public TCommittingDialog {
     Q_OBJECT
 public:
     using TRead = std::function<std::string()>;
@@ -30,12 +31,10 @@ public:
     void Commit();
 
 protected:
-    void changeEvent(QEvent* event) override;
-    // Closing (also with Escape) and minimising commit too.
-    void hideEvent(QHideEvent* event) override;
+    void FormActivate() override;
+    void FormDeactivate() override { Commit(); }
 
 private:
-    void FormActivate();
     void BtnBrowseClick();
 
     TRead fRead;

@@ -1,12 +1,11 @@
 #include "app/ui/ProjectDescriptionDialog.h"
 
 #include "app/ProjectTitle.h"
-#include "app/ui/ShellDialogPlacing.h"
+#include "app/ui/ShellDialogParts.h"
 #include "model/GrpData.h"
 #include "model/MainServices.h"
 #include "platform/ui/QtText.h"
 
-#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +13,7 @@
 #include <QVBoxLayout>
 
 TdlgTitle::TdlgTitle(QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : TCommittingDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       fLabel1(new QLabel(QStringLiteral("Enter text line for project description"), this)),
       fTitleEdit(new QLineEdit(this)), fOKButton(new QPushButton(QStringLiteral("Close"), this)) {
@@ -47,19 +46,4 @@ void TdlgTitle::CommitTitle() {
     // The model goes before the dialog when the program closes.
     if (GroupData && StoreProjectTitle(*GroupData, FromQString(fTitleEdit->text())))
         MainServices().SetDataChanged(true);
-}
-
-void TdlgTitle::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange)
-        return;
-    if (isActiveWindow())
-        FormActivate();
-    else
-        CommitTitle();
-}
-
-void TdlgTitle::hideEvent(QHideEvent* event) {
-    CommitTitle();
-    QDialog::hideEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "app/ui/CommittingDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,7 +10,7 @@ class QPushButton;
 // title shown is the model's each time the dialog is activated; a changed
 // title is stored, and the model marked changed, when the dialog loses the
 // focus and when it closes. It frees itself on closing.
-class TdlgTitle : public QDialog {
+class TdlgTitle : public TCommittingDialog {
     Q_OBJECT
 public:
     explicit TdlgTitle(QWidget* mainWindow);
@@ -21,12 +21,10 @@ public:
     void CommitTitle();
 
 protected:
-    void changeEvent(QEvent* event) override;
-    // Closing (also with Escape) and minimising commit too.
-    void hideEvent(QHideEvent* event) override;
+    void FormActivate() override;
+    void FormDeactivate() override { CommitTitle(); }
 
 private:
-    void FormActivate();
 
     QLabel* fLabel1;
     QLineEdit* fTitleEdit;

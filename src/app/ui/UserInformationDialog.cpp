@@ -1,6 +1,6 @@
 #include "app/ui/UserInformationDialog.h"
 
-#include "app/ui/ShellDialogPlacing.h"
+#include "app/ui/ShellDialogParts.h"
 #include "model/VersionTags.h"
 #include "platform/ui/QtText.h"
 
@@ -34,10 +34,7 @@ TfrmNewUser::TfrmNewUser(QWidget* mainWindow)
     fbtnOK->setEnabled(false);
     fedtName->setMinimumWidth(fedtName->fontMetrics().averageCharWidth() * 40);
 
-    auto* productName = new QLabel(QStringLiteral("Torvi for Windows"), this);
-    QFont bold = productName->font();
-    bold.setBold(true);
-    productName->setFont(bold);
+    QLabel* productName = NewProductNameLabel(this);
     auto* label3 = new QLabel(
         QStringLiteral("Please enter your name and organization to personalize your copy"), this);
     label3->setWordWrap(true);

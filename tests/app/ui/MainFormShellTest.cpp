@@ -31,19 +31,6 @@
 
 namespace {
 
-QSettings StoredSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Halvex"),
-                     QStringLiteral("Torvi"));
-}
-
-QVariant Stored(const char* name) {
-    return StoredSettings().value(QStringLiteral("2022/") + QLatin1String(name));
-}
-
-void Store(const char* name, const QVariant& value) {
-    StoredSettings().setValue(QStringLiteral("2022/") + QLatin1String(name), value);
-}
-
 // While it lives, runs action on the next modal dialog shown (the code under
 // test shows it with exec); the action closes it.
 class TModalAnswer {
@@ -236,9 +223,9 @@ private slots:
             QCOMPARE(shown.Form.Settings.UserCompany, std::string("Piles"));
             QVERIFY(shown.Form.close());
         }
-        QCOMPARE(Stored("Name").toString(), QStringLiteral("A. Engineer"));
-        QCOMPARE(Stored("Company").toString(), QStringLiteral("Piles"));
-        QCOMPARE(Stored("PlotCaseCombs").toString(), QStringLiteral("false"));
+        QCOMPARE(StoredSetting("Name").toString(), QStringLiteral("A. Engineer"));
+        QCOMPARE(StoredSetting("Company").toString(), QStringLiteral("Piles"));
+        QCOMPARE(StoredSetting("PlotCaseCombs").toString(), QStringLiteral("false"));
         // The next start is no first run: nothing is asked.
         TNoModal none;
         TShownMainForm again;
@@ -248,7 +235,7 @@ private slots:
 
     void theUpdateCheckIsAskedWhileTheUserWantsIt() {
         TUrlRecorder urls;
-        Store("CheckUpdates", QStringLiteral("true"));
+        StoreSettings({{QStringLiteral("CheckUpdates"), QStringLiteral("true")}});
         bool checkedAtFirst = false;
         auto yes = std::make_unique<TModalAnswer>([&](QWidget& modal) {
             auto& dialog = static_cast<TDlgCheck&>(modal);
@@ -279,7 +266,7 @@ private slots:
         }
         QVERIFY(no->Shown());
         no.reset();
-        QCOMPARE(Stored("CheckUpdates").toString(), QStringLiteral("false"));
+        QCOMPARE(StoredSetting("CheckUpdates").toString(), QStringLiteral("false"));
         TNoModal none;
         TShownMainForm shown;
         QVERIFY(!none.Shown());
@@ -329,7 +316,7 @@ private slots:
             QVERIFY(!QSettings().contains(QStringLiteral("TextEditor")));
             QVERIFY(shown.Form.close());
         }
-        QCOMPARE(Stored("Word Processor").toString(), QStringLiteral("/usr/bin/kate"));
+        QCOMPARE(StoredSetting("Word Processor").toString(), QStringLiteral("/usr/bin/kate"));
         // "Word Processor" holds: the earlier value is dropped.
         QSettings().setValue(QStringLiteral("TextEditor"), QStringLiteral("/usr/bin/vi"));
         TShownMainForm shown;

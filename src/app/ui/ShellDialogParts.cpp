@@ -1,6 +1,15 @@
-#include "app/ui/ShellDialogPlacing.h"
+#include "app/ui/ShellDialogParts.h"
 
+#include <QLabel>
 #include <QWidget>
+
+QLabel* NewProductNameLabel(QWidget* parent) {
+    auto* label = new QLabel(QStringLiteral("Torvi for Windows"), parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
 
 void PlaceShellDialog(QWidget& dialog, const QWidget* mainWindow, int fraction,
                       TDialogClamp clamp) {
