@@ -3,6 +3,7 @@
 #include "app/CommandPatterns.h"
 #include "app/Commands.h"
 #include "app/ProgramSettings.h"
+#include "app/ui/ShellWindows.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
 #include "cap/KeptCapData.h"
@@ -110,6 +111,27 @@ public:
     bool ConfirmAction();
     // The caption: the program's version and the model's short name.
     void SetCaption();
+
+    // ---- Shell dialogs, help and the model summary (MainFormShell.cpp) ----
+    // Data menu "Title": Project Description, shown without blocking.
+    void DataTitleClick();
+    // Options menu "Text Editor Options...", shown without blocking.
+    void OptionsControlClick();
+    // View menu "Model Summary": the size of the model in a message.
+    void ModelSummaryClick();
+    // Help menu: the About box (modal), the help file and the three manuals
+    // of the program's folder and the update-check page, each handed to the
+    // desktop.
+    void HelpAboutClick();
+    void HelpContentsClick();
+    void HelpUsersClick();
+    void HelpExampleClick();
+    void HelpTechClick();
+    void HelpCheckClick();
+    // True while the dialog is open.
+    bool TitleExists() const { return !fShellWindows.dlgTitle.isNull(); }
+    bool OptionsEditorExists() const { return !fShellWindows.DlgEditorOptions.isNull(); }
+    const TShellWindows& ShellWindows() const { return fShellWindows; }
 
     // ---- Pile layout, soil and curve tables (the Data menu) ----
     // Each edits its table modally; in a model that shows forces in kips the
@@ -431,4 +453,12 @@ private:
     bool fOptionsExists = false;
     bool fTopExists = false;
     bool fSideExists = false;
+    // The commands of the shell dialogs, the help and the model summary.
+    void BindShellCommands();
+    // Start-up: when the user wants it, asks whether to check for updates.
+    void AskUpdateCheck();
+    // Opens a file of the program's folder with the desktop's application.
+    void OpenProgramFile(const char* name);
+    // Last, so that the dialogs go first of all when the window goes.
+    TShellWindows fShellWindows;
 };
