@@ -127,6 +127,13 @@ public:
     // ---- Status bar ----
     void InitStatusBar();
 
+    // ---- The 3D view (MainForm3DView.cpp) ----
+    // Opens the 3D view when it is not open (a circular cap when kodecirc),
+    // shows it and fits the drawing to its window.
+    void Open3DView(bool kodecirc);
+    // The view has closed.
+    void Close3DView();
+
     // Lets the active child window commit what is being edited.
     void DeactivateActiveChild();
 
@@ -248,10 +255,10 @@ public:
     int GetMaxNincr() const;
     double GetCapBottom() const;
     bool GetShowAxialDisp(int ipile) const;
-    // The piles picked in the 3D view; the view does not exist yet, so none
-    // is picked (and no pile is -1).
-    int Getnumberselectedpiles() const { return 0; }
-    int Getselectedpile(int /*i*/) const { return -1; }
+    // The piles picked in the 3D view: none (and no pile is -1) while it is
+    // not open.
+    int Getnumberselectedpiles() const;
+    int Getselectedpile(int i) const;
     // Items of the flexible-cap mesh.
     void GetNodeCoords(int inode, double& x, double& y, double& z) const;
     void GetNodeDisps(int inode, double& x, double& y, double& z) const;
@@ -302,19 +309,17 @@ private:
     // handle itself the error is shown and the model is a new one.
     bool ReadModel(const std::string& filename, int TorviPrev);
 
-    // Calls into the toolbar, the results reading, the 3D view and the result
-    // graphs, which do not exist yet: they do nothing.
+    // Calls into the toolbar, the results reading and the result graphs,
+    // which do not exist yet: they do nothing.
     void EnableAllButtons() {}
     void InitGraphs() {}
-    void Close3DView() { V3DExists = false; }
-    void Open3DView(bool /*kodecirc*/) {}
     void EnableFileToolButtons() {}
     void EnableCapToolButtons() {}
     void ReadResultsOnDisk() {}
     // Keeps the model's cap definition.
     void UpdateCapData();
     // Resizes and redraws the 3D view when it is open.
-    void Refresh3DView() {}
+    void Refresh3DView();
 
     QMdiArea* fMdiArea;
     TMainStatusBar* fStatusBar;
