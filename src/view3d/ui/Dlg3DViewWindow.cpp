@@ -29,6 +29,7 @@ TDlg3DViewWindow::TDlg3DViewWindow(QMdiArea& area, T3DViewHost host) : fGL(Creat
     fView->SetClientSize(width(), height());
     fFrame = area.addSubWindow(this, Qt::SubWindow | kWindowButtons);
     fFrame->setAttribute(Qt::WA_DeleteOnClose);
+    fFrame->adjustSize();
     fActivation = connect(&area, &QMdiArea::subWindowActivated, this,
                           [this](QMdiSubWindow* window) { SubWindowActivated(window); });
 }

@@ -23,6 +23,8 @@ public:
     TDlg3DView& View() { return *fView; }
     // The frame of the window in the document area.
     QMdiSubWindow* Frame() const { return fFrame; }
+    // The client area of a new window.
+    QSize sizeHint() const override { return {TDlg3DView::ClientWidth, TDlg3DView::ClientHeight}; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
