@@ -4,11 +4,11 @@
 #include "view3d/ui/Dlg3DViewWindow.h"
 
 void TMainForm::Open3DView(bool kodecirc) {
-    if (!V3DExists || !Dlg3DView()) {
+    // The view itself says whether one is open: a closed view has left.
+    if (!Dlg3DView())
         Create3DView(*fMdiArea, {[this] { return DrawGraph; }, [this] { EnableAllButtons(); },
                                  [this] { Close3DView(); }});
-        V3DExists = true;
-    }
+    V3DExists = true;
     TDlg3DView& view = *Dlg3DView();
     if (kodecirc)
         view.koderectangularcap = false;
