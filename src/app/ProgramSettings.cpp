@@ -130,25 +130,3 @@ void WriteProgramSettings(ISettingsStore& store, TProgramSettings& settings) {
     for (int index = 0; index < TRecentFiles::NumberMaxPrevFile; ++index)
         store.WriteString(RecentFileValue(index), settings.RecentFiles.PrevFile[index]);
 }
-
-void CheckFormIsEntireVisible(int& BoundLeft, int& BoundTop, int& BoundWidth, int& BoundHeight,
-                              const TScreenRect& desktop) {
-    // The same rule across and down.
-    auto fit = [](int& start, int& size, int desktopStart, int desktopSize) {
-        const int desktopEnd = desktopStart + desktopSize;
-        if (start < desktopStart || start > desktopEnd) {
-            start = desktopStart;
-            if (desktopSize < size)
-                size = desktopSize;
-        } else if (start + size > desktopEnd) {
-            if (desktopSize < size) {
-                start = desktopStart;
-                size = desktopSize;
-            } else {
-                start = desktopEnd - size;
-            }
-        }
-    };
-    fit(BoundLeft, BoundWidth, desktop.Left, desktop.Width);
-    fit(BoundTop, BoundHeight, desktop.Top, desktop.Height);
-}

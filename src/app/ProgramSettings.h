@@ -40,6 +40,18 @@ struct TProgramSettings {
     int DefBoundWidth = 0;
     int DefBoundHeight = 0;
 
+    // Which groups of the main toolbar are shown.
+    bool ShowGeneralButtons = true;
+    bool ShowHelpButtons = true;
+    bool ShowDataInputButtons = true;
+    bool ShowOptionsButtons = true;
+    bool ShowComputationsButtons = true;
+    bool ShowViewButtons = true;
+    bool ShowTransformButtons = true;
+    bool ShowOutputButtons = true;
+    bool ShowPlotsButtons = true;
+    bool ShowPileButtons = true;
+
     // The working folder: where the open and save dialogs start.
     std::string CurDir;
     TRecentFiles RecentFiles;
@@ -80,16 +92,3 @@ bool ReadProgramSettings(const ISettingsStore& store, TProgramSettings& settings
 // Writes every setting; the tolerance texts are formatted anew and kept in
 // their text fields.
 void WriteProgramSettings(ISettingsStore& store, TProgramSettings& settings);
-
-// A rectangle of the screen in pixels.
-struct TScreenRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-};
-
-// Moves, and shrinks where it is larger, a window rectangle so that it lies
-// on the desktop.
-void CheckFormIsEntireVisible(int& BoundLeft, int& BoundTop, int& BoundWidth, int& BoundHeight,
-                              const TScreenRect& desktop);

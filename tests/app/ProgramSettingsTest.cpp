@@ -185,31 +185,4 @@ TEST(ProgramSettings, AValueThatCannotBeReadResetsEverything) {
     }
 }
 
-TEST(ProgramSettings, AWindowIsFittedOnTheDesktop) {
-    const TScreenRect desktop{0, 0, 1920, 1080};
-    const struct {
-        const char* Name;
-        TScreenRect Stored;
-        TScreenRect Fitted;
-    } cases[] = {
-        {"fits", {100, 50, 800, 600}, {100, 50, 800, 600}},
-        {"beyond the right end, wider", {2500, 50, 2000, 600}, {0, 50, 1920, 600}},
-        {"beyond the right end", {2500, 50, 800, 600}, {0, 50, 800, 600}},
-        {"left of the desktop", {-300, 50, 800, 600}, {0, 50, 800, 600}},
-        {"passing the bottom", {100, 700, 800, 600}, {100, 480, 800, 600}},
-        {"passing the bottom, taller", {100, 700, 800, 1200}, {100, 0, 800, 1080}},
-        {"passing the right edge", {1500, 50, 800, 600}, {1120, 50, 800, 600}},
-        {"above the desktop", {100, -20, 800, 2000}, {100, 0, 800, 1080}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TScreenRect r = c.Stored;
-        CheckFormIsEntireVisible(r.Left, r.Top, r.Width, r.Height, desktop);
-        EXPECT_EQ(r.Left, c.Fitted.Left);
-        EXPECT_EQ(r.Top, c.Fitted.Top);
-        EXPECT_EQ(r.Width, c.Fitted.Width);
-        EXPECT_EQ(r.Height, c.Fitted.Height);
-    }
-}
-
 } // namespace

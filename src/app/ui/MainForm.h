@@ -1,15 +1,22 @@
 #pragma once
 
+#include "app/CommandPatterns.h"
+#include "app/Commands.h"
 #include "app/ProgramSettings.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
 #include "cap/KeptCapData.h"
+#include "loading/CapLoads.h"
 #include "loading/ControlOptions.h"
+#include "model/DialogFactories.h"
 #include "model/MainServices.h"
+#include "plots/RememberedPlots.h"
+#include "plots/ResultGraphs.h"
 
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <string>
 
 class IFileDialogs;
@@ -17,15 +24,18 @@ class QMdiArea;
 class QAction;
 class QMenu;
 class TGridTable;
+class TMainMenus;
 class TMainStatusBar;
 class TMainTables;
+class TMainToolBar;
 
 // The main window: the frame of the multiple-document area in which the table
 // editors, plot windows and the 3D view open, and for as long as the program
 // runs the owner of the model (GroupData with the tables, MainTables()), the
 // program defaults, the current result selection and the flags that say which
-// results are available. It serves the model as its IMainServices.
-class TMainForm : public QMainWindow, public IMainServices {
+// results are available. It serves the model as its IMainServices and the
+// commands as their ICommandHost.
+class TMainForm : public QMainWindow, public IMainServices, public ICommandHost {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
@@ -134,8 +144,35 @@ public:
     // The view has closed.
     void Close3DView();
 
+    // ---- Menus, toolbar and commands (MainFormMenus.cpp) ----
+    // Every item and tool button runs a command of this table by name.
+    TCommandTable& Commands() { return fCommands; }
+    // The handler runs whenever the command runs (its item, the item's twins
+    // and the tool buttons that mirror it).
+    void BindCommand(const std::string& command, void (TMainForm::*handler)());
+    // An item, separator or submenu's item, and a menu, submenu or pop-up
+    // menu, by name; nullptr for none.
+    QAction* MenuItem(const QString& name) const;
+    QMenu* Menu(const QString& name) const;
+    TMainMenus& Menus() const { return *fMenus; }
+    TMainToolBar* GeneralToolBar() const { return fToolBar; }
+    void SetDrawGraph(bool value) override { DrawGraph = value; }
+    bool StartTextEditor(const std::string& fileName) override;
+
+    // ---- Child windows (MainFormWindows.cpp) ----
     // Lets the active child window commit what is being edited.
     void DeactivateActiveChild();
+    // Remembers the open plot windows and closes every child window but the
+    // 3D view; with no child window open the remembered list is emptied.
+    void HideSome();
+    int GetIndexPlot(int k) const { return ::GetIndexPlot(k); }
+    // Reopen the plot windows HideSome remembered; bring the one that was
+    // active to the front.
+    void OpenPrevPlots();
+    void ShowActivePrevPlot();
+    void WindowCascadeClick();
+    // Lines the minimised child windows up along the bottom of the area.
+    void WindowArrangeClick();
 
     // Settings and program defaults: read when the window is first shown,
     // written when it closes.
@@ -172,6 +209,7 @@ public:
     bool ShowStiff = false;
     bool ShowFlexi = false;
     bool ShowPush = false;
+    bool ShowInter = false; // never set: the readers only clear it
 
     // ---- The current result selection ----
     int CurrentCaseComb = 0; // 1 a load case, 2 a combination
@@ -201,11 +239,53 @@ public:
     int tempkodewirepile = 0;
     int tempkodewirebeam = 0;
 
+    // The result graphs, the plot windows HideSome remembered, and the
+    // dialogs the commands open.
+    TResultGraphs Graphs;
+    TRememberedPlots PrevPlots;
+    TDialogSlots Dialogs;
+
     // The in-memory flexible-cap mesh with its results; the window's cap
     // model (CapModel()) edits and rebuilds it.
     TCapMesh CapMesh;
     // The cap definition as it stood when the file was opened.
     TKeptCapData KeptCapData;
+    // The loads, springs and specified displacements of the current
+    // selection on the items of the mesh (the EquivX operations below).
+    TCapLoads CapLoads;
+
+    // ---- Equivalent loads of the current selection (loading/Equivalent*.h) ----
+    // Distributed loads along piles, per station, into DistLoadCasesDataSet.
+    void EquivDistLoadCaseComb2();
+    void InitEquivDistLoadCaseComb2();
+    void EquivDistLoadCase2(int loadcase, double factor);
+    void UpdateEquivDistLoadCase(int l, int laxes, int setly, int setlz, double facty,
+                                 double factz);
+    double InterpolateDistLoadCaseSet(int setl, double xp) const;
+    // The resultant at the origin of the concentrated loads at the cap, into
+    // FV1 .. FV6 of the model; and that of one case.
+    void EquivConcLoadCaseComb();
+    void EquivConcLoadCase(int loadcase, double& FFV1, double& FFV2, double& FFV3, double& FFV4,
+                           double& FFV5, double& FFV6, double factor) const;
+    // The flexible cap, into CapLoads: a rebuild for the selection and the
+    // addition of one case (lc 1-based) times lfact, per quantity.
+    void EquivDistLoadPlatesCaseComb();
+    void EquivDistLoadPlatesCaseComb2(int lc, double lfact);
+    void EquivDistSpringsPlatesCase();
+    void EquivDistSpringsPlatesCase2(int lc, double lfact);
+    void EquivDistLoadBeamsCaseComb();
+    void EquivDistLoadBeamsCaseComb2(int lc, double lfact);
+    void EquivDistSpringsBeamsCase();
+    void EquivDistSpringsBeamsCase2(int lc, double lfact);
+    void EquivConcLoadBeamsCaseComb();
+    void EquivConcLoadBeamsCaseComb2(int lc, double lfact);
+    void EquivSpecDispCase();
+    void EquivSpecDispCase2(int lc, double lfact);
+    void EquivLoadNodesCaseComb();
+    void EquivLoadNodesCaseComb2(int lc, double lfact);
+    void EquivSpringNodesCase();
+    void EquivSpringNodesCase2(int lc, double lfact);
+    void AddConcLoadCase(const TCapComponents& ConcLoads, double xpos, int jj, int ilocal);
 
     // ---- Model queries (see app/ModelQueries.h, cap/CapMeshQueries.h) ----
     // Counts and envelope codes of the model.
@@ -286,8 +366,13 @@ protected:
 
 private:
     void FormCreate();
+    // The menus and the toolbar from their tables, then the commands of each
+    // menu bound.
+    void CreateMenus();
+    void CreateToolBar();
     void CreateFileMenu();
     void CreateDataMenu();
+    void CreateWindowMenu();
     // The help texts and pictures of the tables and the columns of the soil
     // models.
     void SetTableHelp();
@@ -308,10 +393,13 @@ private:
     // Reads the model from the file; on an error that the reader does not
     // handle itself the error is shown and the model is a new one.
     bool ReadModel(const std::string& filename, int TorviPrev);
+    // The name Save As writes to, asked until it is one the model may have;
+    // empty when the user cancelled.
+    std::string AskSaveName();
 
-    // Calls into the toolbar, the results reading and the result graphs,
-    // which do not exist yet: they do nothing.
-    void EnableAllButtons() {}
+    // Calls into the toolbar state and the results reading, which do not
+    // exist yet: they do nothing.
+    void EnableAllButtons() override {}
     void InitGraphs() {}
     void EnableFileToolButtons() {}
     void EnableCapToolButtons() {}
@@ -319,10 +407,14 @@ private:
     // Keeps the model's cap definition.
     void UpdateCapData();
     // Resizes and redraws the 3D view when it is open.
-    void Refresh3DView();
+    void Refresh3DView() override;
 
     QMdiArea* fMdiArea;
     TMainStatusBar* fStatusBar;
+    TCommandTable fCommands;
+    // Goes before the window's widgets, and with it what it connected.
+    std::unique_ptr<TMainMenus> fMenus;
+    TMainToolBar* fToolBar = nullptr;
     QMenu* fFileMenu = nullptr;
     QMenu* fDataMenu = nullptr;
     std::array<QAction*, TRecentFiles::NumberMaxPrevFile> fRecentFileItems{};
@@ -336,6 +428,8 @@ private:
     QStringList fArguments;
     bool fShown = false;
     bool FChanged = false;
+    // The model's file was read with errors: Save goes to Save As.
+    bool fReadWithErrors = false;
     int fntlinks = 0;
     bool fLoadExists = false;
     bool fCapSizeExists = false;

@@ -1,6 +1,7 @@
 // The file commands of the main window: new model, open, save, save as and
 // the save question.
 #include "app/ModelFileNames.h"
+#include "app/ModelOpening.h"
 #include "app/VersionCheck.h"
 #include "app/ui/FileDialogs.h"
 #include "app/ui/MainForm.h"
@@ -25,11 +26,6 @@ public:
     TBusyCursor(const TBusyCursor&) = delete;
     TBusyCursor& operator=(const TBusyCursor&) = delete;
 };
-
-bool FileExists(const std::string& name) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(name, error);
-}
 
 // The folder of the file as a full name.
 std::string AbsoluteFolder(const std::string& name) {
@@ -76,6 +72,7 @@ void TMainForm::OpenNewFile() {
     CurrentStepPush = 1;
     GroupData.reset();
     GroupData = TGroupData::Create();
+    fReadWithErrors = false;
     GroupData->GetFilenames();
     InitFEM(*GroupData);
     PileGroup2DTableVisibility();
@@ -102,17 +99,15 @@ void TMainForm::FileOpenClick() {
 }
 
 bool TMainForm::ReadModel(const std::string& filename, int TorviPrev) {
-    try {
-        GroupData = TGroupData::CreateFromFile(filename, TorviPrev);
-        return true;
-    } catch (const Exception& error) {
-        ShowInformation(error.Message());
-    } catch (const std::exception& error) {
-        ShowInformation(error.what());
+    TReadModel read = ReadModelFile(filename, TorviPrev);
+    if (!read.Model) {
+        // The previous model is gone with the tables it was in: a new one.
+        OpenNewFile();
+        return false;
     }
-    // The previous model is gone with the tables it was in: a new one.
-    OpenNewFile();
-    return false;
+    GroupData = std::move(read.Model);
+    fReadWithErrors = read.ReadWithErrors;
+    return true;
 }
 
 void TMainForm::OpenFileName(std::string filename, bool dialogopen) {
@@ -121,8 +116,12 @@ void TMainForm::OpenFileName(std::string filename, bool dialogopen) {
     CurrentEnvelope = 0;
     CurrentLoadCase = 1;
     CurrentStepPush = 0;
-    if (!FileExists(filename)) {
-        ShowInformation("Input file :" + filename + " does not exist. Please check");
+    // The model, the recent files and the working folder keep full names,
+    // which open from any folder.
+    filename = AbsoluteFileName(filename);
+    const std::string missing = InputFileProblem(filename);
+    if (!missing.empty()) {
+        ShowInformation(missing);
         return;
     }
     std::string msg;
@@ -163,7 +162,11 @@ void TMainForm::OpenFileName(std::string filename, bool dialogopen) {
         PileSectTableVisibility();
         EnableAllButtons();
     }
-    if (!ShowResults) {
+    if (fReadWithErrors) {
+        fStatusBar->SetPanelText(0, QString());
+        fStatusBar->SetPanelText(1, QStringLiteral("File read with errors"));
+        fStatusBar->SetPanelText(2, QStringLiteral("Save goes to Save As"));
+    } else if (!ShowResults) {
         fStatusBar->SetPanelText(0, QString());
         fStatusBar->SetPanelText(1, QStringLiteral("File has been read"));
         fStatusBar->SetPanelText(2, QString());
@@ -183,7 +186,7 @@ bool TMainForm::SaveModel() {
 }
 
 void TMainForm::FileSaveClick() {
-    if (SavesInPlace(GroupData->FileName)) {
+    if (SavesInPlace(GroupData->FileName, fReadWithErrors)) {
         if (SaveModel())
             filesaved = true;
     } else {
@@ -205,15 +208,27 @@ void TMainForm::DeleteResultFiles() const {
     }
 }
 
+std::string TMainForm::AskSaveName() {
+    std::string proposal = SaveAsProposal(GroupData->FileName, fReadWithErrors);
+    for (;;) {
+        const QString answer = fFileDialogs->AskSaveFile(
+            this, ToQString("Save " + GetDisplayName(proposal) + " As"), ToQString(Settings.CurDir),
+            ToQString(ExtractFileName(proposal)));
+        const std::string chosen = FromQString(answer);
+        const std::string refusal = RefusedSaveName(chosen);
+        if (refusal.empty())
+            return chosen;
+        ShowInformation(refusal);
+        proposal = SaveAsProposal(chosen);
+    }
+}
+
 void TMainForm::FileSaveAsClick() {
-    const std::string proposal = SaveAsProposal(GroupData->FileName);
-    const QString chosen =
-        fFileDialogs->AskSaveFile(this, ToQString("Save " + GetDisplayName(proposal) + " As"),
-                                  ToQString(Settings.CurDir), ToQString(ExtractFileName(proposal)));
-    if (chosen.isEmpty())
+    const std::string chosen = AskSaveName();
+    if (chosen.empty())
         return;
     const std::string previousName = GroupData->FileName;
-    GroupData->FileName = FromQString(chosen);
+    GroupData->FileName = chosen;
     SetCaption();
     if (!SaveModel()) {
         // Nothing was written: the model keeps the name it has a file under.

@@ -2,6 +2,7 @@
 // closes and whenever the recent files change.
 #include "app/ui/MainForm.h"
 #include "app/ui/RegistrySettings.h"
+#include "platform/ScreenRect.h"
 #include "platform/ui/QtText.h"
 
 #include <QCoreApplication>

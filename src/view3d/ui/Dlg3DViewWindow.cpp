@@ -1,5 +1,6 @@
 #include "view3d/ui/Dlg3DViewWindow.h"
 
+#include "platform/ui/ChildWindow.h"
 #include "platform/ui/ErrorReport.h"
 #include "view3d/ui/QtGlWindow.h"
 
@@ -80,7 +81,6 @@ void Show3DView() {
         return;
     QMdiSubWindow* frame = gWindow->Frame();
     frame->show();
-    frame->widget()->show();
-    if (QMdiArea* area = frame->mdiArea())
-        area->setActiveSubWindow(frame);
+    gWindow->show();
+    BringToFront(*frame);
 }
