@@ -163,7 +163,8 @@ std::vector<TLoadGridColumn> PileLoadColumns(TPileLoadKind kind, int K2D3D) {
     const auto& items = PileLoadParameters(kind).DirectionItems;
     std::vector<TLoadGridColumn> columns = {
         {"N", E::RowNumber, 45, "", {}},
-        {"Direction", E::Choice, 60, "0", {items[0], items[1]}},
+        // Wide enough for "Global" beside the list's arrow.
+        {"Direction", E::Choice, 70, "0", {items[0], items[1]}},
         {"Pile/Set", E::Text, 60, "0", {}},
         {"End", E::Integer, 45, "0", {}},
         {"Incr", E::Integer, 45, "0", {}},
