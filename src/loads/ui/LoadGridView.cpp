@@ -278,11 +278,14 @@ bool TLoadGridView::eventFilter(QObject* watched, QEvent* event) {
         auto* editor = qobject_cast<QWidget*>(watched);
         if (editor && editor->property(kColProperty).isValid()) {
             CommitEditor(editor);
+            const TCellPos pos = CellOf(editor);
+            if (event->type() == QEvent::FocusIn)
+                scrollTo(model()->index(pos.Row - 1, pos.Col));
             // The focus coming back with the window, or going to a drop-down
             // list or menu, neither enters nor leaves the editor.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                UseRow(CellOf(editor).Row);
+                UseRow(pos.Row);
         }
     }
     return QTableWidget::eventFilter(watched, event);

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -339,6 +340,36 @@ private slots:
         QCOMPARE(Editor<QLineEdit>(kPiles, 1).text(), QStringLiteral("NEW"));
         QCOMPARE(Cells().FocusRow(), 1);
         QCOMPARE(Grid().width(), 505);
+    }
+
+    // Leaving the window with an invalid entry brings it back as it was.
+    void anInvalidEntryKeepsTheFocus() {
+        DistRecords(1);
+        OpenDistLoads();
+        Type(kPiles, 1, QStringLiteral("S9"));
+        auto& end = Editor<TDataEdit>(kEnd, 1);
+        end.setFocus();
+        end.selectAll();
+        QTest::keyClicks(&end, QStringLiteral("abc"));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(fMessages->Texts().size(), size_t{1});
+        QVERIFY(HasFocus(*fDialog));
+        QVERIFY(fDialog->active);
+        QCOMPARE(Cases.GetDataValue(CaseCol::DistLoads, 1)->GetStringValue(DistCol::Piles, 0),
+                 std::string("P1"));
+        QCOMPARE(Editor<QLineEdit>(kPiles, 1).text(), QStringLiteral("S9"));
+        QCOMPARE(end.text(), QStringLiteral("abc"));
+    }
+
+    // An editor in a row out of view scrolls it into view.
+    void enteringAnEditorScrollsToIt() {
+        DistRecords(20);
+        OpenDistLoads();
+        Editor<QLineEdit>(kPiles, 20).setFocus();
+        QVERIFY(Grid().verticalScrollBar()->value() > 0);
+        QCOMPARE(Cells().FocusRow(), 20);
     }
 
     // The load-case window's opening: modal, the flag set while it is open.
