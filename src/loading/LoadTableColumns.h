@@ -104,8 +104,8 @@ constexpr int Factor = 1;
 // DistLoadCases: one distributed load (LoadCases column 20) or soil movement
 // (column 46) of a case.
 namespace DistCol {
-constexpr int Case = 0; // the 1-based case that holds the row
-constexpr int Axes = 1; // distributed loads: 0 local, 1 global; soil movements: 0 global, 1 local
+constexpr int Case = 0;  // the 1-based case that holds the row
+constexpr int Axes = 1;  // distributed loads: 0 local, 1 global; soil movements: 0 global, 1 local
 constexpr int Piles = 2; // the designator: a pile number, "ALL" or a set name
 constexpr int End = 3;
 constexpr int Incr = 4;

@@ -13,7 +13,8 @@
 class TLoadGridEditor {
 public:
     // deleteQuestion: the text before the row number in the delete question.
-    explicit TLoadGridEditor(std::string deleteQuestion) : fDeleteQuestion(std::move(deleteQuestion)) {}
+    explicit TLoadGridEditor(std::string deleteQuestion)
+        : fDeleteQuestion(std::move(deleteQuestion)) {}
 
     TLoadGrid& Grid() { return fGrid; }
     const TLoadGrid& Grid() const { return fGrid; }

@@ -105,15 +105,14 @@ TEST(PastedRows, TakesTheLinesThatFitTheGrid) {
     const std::string text = "Direction\tPile\tEnd\tIncr\tSet\tFactor\r\n"
                              "1\tALL\t0\t0\t2\t1.25\r\n"
                              "0,5,9,2,1,1\r\n"
-                             "0,5,9,2,1\r\n"       // one value short
-                             "0,5,9,2,1,1,7\r\n"   // one too many
-                             "0,5,9.5,2,1,1\r\n"   // a fraction as the pile end
-                             "2,5,9,2,1,1\r\n"     // no such direction
+                             "0,5,9,2,1\r\n"     // one value short
+                             "0,5,9,2,1,1,7\r\n" // one too many
+                             "0,5,9.5,2,1,1\r\n" // a fraction as the pile end
+                             "2,5,9,2,1,1\r\n"   // no such direction
                              "0.0,5,9,2,1.0,0.5\r\n";
-    EXPECT_EQ(PastedRows(grid, text, '.'),
-              (std::vector<Texts>{{"1", "ALL", "0", "0", "2", "1.25"},
-                                  {"0", "5", "9", "2", "1", "1"},
-                                  {"0", "5", "9", "2", "1", "0.5"}}));
+    EXPECT_EQ(PastedRows(grid, text, '.'), (std::vector<Texts>{{"1", "ALL", "0", "0", "2", "1.25"},
+                                                               {"0", "5", "9", "2", "1", "1"},
+                                                               {"0", "5", "9", "2", "1", "0.5"}}));
 }
 
 TEST(PastedRows, KeepsAtMostTheRowLimit) {

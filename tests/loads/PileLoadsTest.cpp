@@ -31,7 +31,8 @@ protected:
         GroupData->K2D3D = 3;
         Cases.SetRowCount(2);
         for (int row = 0; row < 2; ++row)
-            for (int col : {CaseCol::DistLoadNumber, CaseCol::DistLoadKode, CaseCol::SoilMoveNumber})
+            for (int col :
+                 {CaseCol::DistLoadNumber, CaseCol::DistLoadKode, CaseCol::SoilMoveNumber})
                 Cases.SetIntValue(col, row, 0);
         Cases.SetStringValue(CaseCol::Name, 1, "Wind");
     }

@@ -48,8 +48,7 @@ std::optional<std::string> ClipboardText() {
 } // namespace
 
 TLoadGridBox::TLoadGridBox(TLoadGridEditor& editor, std::string groupCaption,
-                           const QString& pasteCaption, const QString& copyCaption,
-                           QWidget* parent)
+                           const QString& pasteCaption, const QString& copyCaption, QWidget* parent)
     : QGroupBox(parent), fEditor(editor), fGroupCaption(std::move(groupCaption)) {
     fView = new TLoadGridView(editor.Grid());
     AddButton = NewButton("AddButton", QStringLiteral("Add Row"));
@@ -63,9 +62,9 @@ TLoadGridBox::TLoadGridBox(TLoadGridEditor& editor, std::string groupCaption,
 
     auto* rowButtons = new QHBoxLayout;
     rowButtons->setSpacing(kButtonSpacing);
-    for (QWidget* w : {static_cast<QWidget*>(AddButton), static_cast<QWidget*>(InsertButton),
-                       static_cast<QWidget*>(DeleteButton),
-                       static_cast<QWidget*>(ConfirmDelCheckBox)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(AddButton), static_cast<QWidget*>(InsertButton),
+          static_cast<QWidget*>(DeleteButton), static_cast<QWidget*>(ConfirmDelCheckBox)})
         rowButtons->addWidget(w);
     rowButtons->addStretch();
     auto* clipButtons = new QVBoxLayout;
@@ -134,8 +133,9 @@ void TLoadGridBox::ToClipButtonClick() {
     fView->CommitFocusedEditor();
     const TMessageOwner owner(this);
     RunReported([this] {
-        fEditor.ToClipButtonClick(
-            [](const std::string& text) { QGuiApplication::clipboard()->setText(ToQString(text)); });
+        fEditor.ToClipButtonClick([](const std::string& text) {
+            QGuiApplication::clipboard()->setText(ToQString(text));
+        });
     });
 }
 

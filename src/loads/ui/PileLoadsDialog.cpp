@@ -140,8 +140,7 @@ void TPileLoadsDialog::FormCreate() {
 
     fActivation = new TWindowActivation(this);
     connect(fActivation, &TWindowActivation::Activated, this, &TPileLoadsDialog::FormActivate);
-    connect(fActivation, &TWindowActivation::Deactivated, this,
-            &TPileLoadsDialog::FormDeactivate);
+    connect(fActivation, &TWindowActivation::Deactivated, this, &TPileLoadsDialog::FormDeactivate);
 }
 
 QGroupBox* TPileLoadsDialog::CreateAxialGroup() {

@@ -27,7 +27,7 @@ public:
     TPileLoadsDialog(TPileLoadKind kind, QWidget* parent);
     ~TPileLoadsDialog() override;
 
-    int loadcase = 1;   // the 1-based case; only casenumber is read
+    int loadcase = 1; // the 1-based case; only casenumber is read
     int casenumber = 1;
     std::string casename;
     // True from the showing of the case's values to the write-back.

@@ -84,8 +84,7 @@ class PileLoadsDialogTest : public QObject {
     void OpenDistLoads() { Open(new TdlgDistLoad(fMain.get())); }
     void OpenSoilMoves() { Open(new TdlgSoilMove(fMain.get())); }
 
-    template <class T>
-    T& Control(const char* name) {
+    template <class T> T& Control(const char* name) {
         T* control = fDialog->findChild<T*>(QString::fromLatin1(name));
         Q_ASSERT(control);
         return *control;
@@ -94,8 +93,7 @@ class PileLoadsDialogTest : public QObject {
         QTest::mouseClick(&Control<QPushButton>(button), Qt::LeftButton);
     }
     TLoadGridView& Grid() { return *fDialog->GridBox()->Grid(); }
-    template <class T>
-    T& Editor(int col, int row) {
+    template <class T> T& Editor(int col, int row) {
         T* editor = qobject_cast<T*>(Grid().Editor(col, row));
         Q_ASSERT(editor);
         return *editor;
@@ -140,7 +138,8 @@ private slots:
 
     void anEmptyCaseShowsTheHeadingOnly() {
         OpenDistLoads();
-        QCOMPARE(fDialog->windowTitle(), QStringLiteral("Distributed Loading for Load Case: 2 (Wind)"));
+        QCOMPARE(fDialog->windowTitle(),
+                 QStringLiteral("Distributed Loading for Load Case: 2 (Wind)"));
         QCOMPARE(Grid().rowCount(), 0);
         QCOMPARE(Grid().columnCount(), 9);
         QCOMPARE(Heading(2), QStringLiteral("Pile/Set"));
@@ -307,8 +306,7 @@ private slots:
     }
 
     void soilMovementsShowGlobalForCodeZero() {
-        Records(CaseCol::SoilMoveNumber, CaseCol::SoilMoves, 2)
-            .SetIntValue(DistCol::Axes, 1, 1);
+        Records(CaseCol::SoilMoveNumber, CaseCol::SoilMoves, 2).SetIntValue(DistCol::Axes, 1, 1);
         OpenSoilMoves();
         QCOMPARE(fDialog->windowTitle(), QStringLiteral("Soil Movement for Load Case: 2 (Wind)"));
         QCOMPARE(fDialog->GridBox()->title(), QStringLiteral("Soil Movement on Piles (2)"));
