@@ -1,5 +1,7 @@
 #pragma once
 
+#include "section/SectionColumns.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -56,22 +58,6 @@ const TElasticFieldDef& ElasticFieldDef(TElasticField field);
 // The shape dimensions: a change repaints the drawing and, with automatic
 // calculation, recomputes the properties.
 bool IsDimensionField(TElasticField field);
-
-// Columns of a Sections row the editor writes besides its fields.
-namespace SectionColumn {
-inline constexpr int Type = 1;
-inline constexpr int Name = 2;
-inline constexpr int CodeElastoPlastic = 19;
-inline constexpr int Tapered = 20;
-inline constexpr int AISCType = 40;
-inline constexpr int AISCIndex = 41;
-inline constexpr int AISCName = 42;
-inline constexpr int Nonlinear = 44;
-inline constexpr int RoundShape = 46;
-inline constexpr int Rotate = 48;
-inline constexpr int SpecMomentCapacity = 51;
-inline constexpr int PoissonIndex = 56;
-} // namespace SectionColumn
 
 // The value of one entry field. A value loaded from the table keeps the stored
 // number it came from, so that a field the user leaves alone stores back
