@@ -153,6 +153,13 @@ void ShowRecord(TLoadGrid& grid, int row, const TPileLoadRecord& r) {
     }
 }
 
+void ShowSets(TGridTable& sets, const std::function<void(TGridTable&)>& ShowModal) {
+    if (ShowModal)
+        ShowModal(sets);
+    else
+        sets.ShowModal();
+}
+
 } // namespace
 
 const TPileLoadParameters& PileLoadParameters(TPileLoadKind kind) {
@@ -240,25 +247,24 @@ void TPileLoadsEditor::AssignCaseValues(int pos) {
 }
 
 void TPileLoadsEditor::SetLateralClick(const std::function<void(TGridTable&)>& ShowModal) {
+    if (fKind == TPileLoadKind::DistributedLoads)
+        EditDistLoadSets(ShowModal);
+    else
+        EditSoilMoveSets(ShowModal);
+}
+
+void EditDistLoadSets(const std::function<void(TGridTable&)>& ShowModal) {
     TMainTables& t = MainTables();
-    const bool loads = fKind == TPileLoadKind::DistributedLoads;
-    TGridTable& sets = loads ? *t.DistLoadDataSet : *t.SoilMoveDataSet;
-    auto edit = [&] {
-        if (ShowModal)
-            ShowModal(sets);
-        else
-            sets.ShowModal();
-    };
-    if (loads) {
-        WithKipsDisplay(
-            [&](bool isKips) {
-                ConvertCurveSets(sets, kSetPoints, *t.DistLoad1D, kSetLoads, isKips);
-            },
-            edit);
-        if (GroupData)
-            GroupData->NDLSETS = sets.RowCount();
-    } else {
-        edit();
-        SetNSMSets(sets.RowCount());
-    }
+    TGridTable& sets = *t.DistLoadDataSet;
+    WithKipsDisplay(
+        [&](bool isKips) { ConvertCurveSets(sets, kSetPoints, *t.DistLoad1D, kSetLoads, isKips); },
+        [&] { ShowSets(sets, ShowModal); });
+    if (GroupData)
+        GroupData->NDLSETS = sets.RowCount();
+}
+
+void EditSoilMoveSets(const std::function<void(TGridTable&)>& ShowModal) {
+    TGridTable& sets = *MainTables().SoilMoveDataSet;
+    ShowSets(sets, ShowModal);
+    SetNSMSets(sets.RowCount());
 }

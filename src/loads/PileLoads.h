@@ -63,13 +63,19 @@ public:
     // that does not exist.
     void AssignCaseValues(int pos);
 
-    // "Set of Distributed Lateral Loads" / "Set of Soil Movement": the model's
-    // sets in their table editor (ShowModal by default), then the model's
-    // count of sets. Distributed loads are shown in kips per unit length where
-    // the model shows forces in kips and stored in pounds again on every path;
-    // soil movements are lengths and never converted.
+    // "Set of Distributed Lateral Loads" / "Set of Soil Movement": the sets
+    // of the kind edited as below.
     void SetLateralClick(const std::function<void(TGridTable&)>& ShowModal = {});
 
 private:
     TPileLoadKind fKind;
 };
+
+// The model's sets of distributed loads (DistLoadDataSet) in their table
+// editor (ShowModal; by default the table's own), then the model's count of
+// them, NDLSETS. Where the model shows forces in kips the loads are shown in
+// kips per unit length, and stored in pounds again on every path.
+void EditDistLoadSets(const std::function<void(TGridTable&)>& ShowModal = {});
+// The same for the sets of soil movement (SoilMoveDataSet, NSMSETS): lengths,
+// shown and stored as they are whatever the loads' units.
+void EditSoilMoveSets(const std::function<void(TGridTable&)>& ShowModal = {});
