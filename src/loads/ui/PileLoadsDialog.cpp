@@ -7,10 +7,9 @@
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/WindowActivation.h"
 #include "platform/ui/WindowPlacement.h"
 #include "tables/MainTables.h"
-#include "tables/ui/DataEdit.h"
+#include "tables/ui/EditorActivation.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -138,9 +137,9 @@ void TPileLoadsDialog::FormCreate() {
     outer->addLayout(groups);
     outer->addLayout(bottom);
 
-    fActivation = new TWindowActivation(this);
-    connect(fActivation, &TWindowActivation::Activated, this, &TPileLoadsDialog::FormActivate);
-    connect(fActivation, &TWindowActivation::Deactivated, this, &TPileLoadsDialog::FormDeactivate);
+    fActivation = new TEditorActivation(this);
+    connect(fActivation, &TEditorActivation::Load, this, &TPileLoadsDialog::FormActivate);
+    connect(fActivation, &TEditorActivation::Store, this, &TPileLoadsDialog::FormDeactivate);
 }
 
 QGroupBox* TPileLoadsDialog::CreateAxialGroup() {
@@ -181,25 +180,8 @@ QGroupBox* TPileLoadsDialog::CreatePileSetsGroup() {
 
 // ---- Activation ----
 
-void TPileLoadsDialog::showEvent(QShowEvent* event) {
-    // Loaded before the window appears, so that it is placed at its size.
-    if (!fPlaced) {
-        FormActivate();
-        PlaceOverMainWindow(*this);
-        fPlaced = true;
-    }
-    QDialog::showEvent(event);
-}
-
-// The case is read again only after a write-back: the first focus after the
-// showing finds it read already.
 void TPileLoadsDialog::FormActivate() {
-    if (fResumeEditing) {
-        fResumeEditing = false;
-        return;
-    }
-    if (active)
-        return;
+    active = false;
     setWindowTitle(ToQString(fEditor.WindowCaption(casenumber, casename)));
     RunReported([this] { fEditor.ShowLoadCaseValues(casenumber); });
     fGridBox->ShowColumns(kVisibleRows);
@@ -214,11 +196,6 @@ void TPileLoadsDialog::FormActivate() {
 
 // ---- Deactivation and closing ----
 
-bool TPileLoadsDialog::FocusedFieldAccepts() {
-    auto* field = qobject_cast<TDataEdit*>(focusWidget());
-    return !field || field->CloseQuery();
-}
-
 void TPileLoadsDialog::StoreCase() {
     fGridBox->Grid()->CommitFocusedEditor();
     RunReported([this] { fEditor.AssignCaseValues(casenumber); });
@@ -226,14 +203,6 @@ void TPileLoadsDialog::StoreCase() {
 }
 
 void TPileLoadsDialog::FormDeactivate() {
-    if (!active)
-        return;
-    if (!FocusedFieldAccepts()) {
-        fResumeEditing = true;
-        activateWindow();
-        raise();
-        return;
-    }
     StoreCase();
 }
 
@@ -242,8 +211,8 @@ void TPileLoadsDialog::Button1Click() {
 }
 
 void TPileLoadsDialog::closeEvent(QCloseEvent* event) {
-    if (active) {
-        if (!FocusedFieldAccepts()) {
+    if (fActivation->Loaded()) {
+        if (!fActivation->FocusedFieldAccepts()) {
             event->ignore();
             return;
         }

@@ -10,7 +10,7 @@ class QGroupBox;
 class QPushButton;
 class TLoadGridBox;
 class TPileLoadPicture;
-class TWindowActivation;
+class TEditorActivation;
 
 // The window of the loads along piles of one load case: the grid of rows
 // with its row and clipboard buttons, the button of the model's sets and
@@ -47,7 +47,6 @@ signals:
     void Closed();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Escape closes as the title bar does.
     void reject() override;
@@ -57,17 +56,11 @@ private:
     QGroupBox* CreateAxialGroup();
     QGroupBox* CreateSetsGroup();
     QGroupBox* CreatePileSetsGroup();
-    // The focused numeric field accepts its entry; otherwise it has said why.
-    bool FocusedFieldAccepts();
     // The focused editor's value into its cell, then the rows into the case.
     void StoreCase();
 
     TPileLoadsEditor fEditor;
-    TWindowActivation* fActivation = nullptr;
-    bool fPlaced = false;
-    // A deactivation was refused for an invalid entry: the rows shown are not
-    // stored, so the next activation must not read the case again.
-    bool fResumeEditing = false;
+    TEditorActivation* fActivation = nullptr;
 
     TLoadGridBox* fGridBox = nullptr;
     TPileLoadPicture* Image1 = nullptr;

@@ -2,11 +2,11 @@
 
 #include "platform/Messages.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/WindowActivation.h"
 #include "platform/ui/WindowPlacement.h"
 #include "section/ui/SectionPictures.h"
 #include "tables/Evaluate.h"
 #include "tables/ui/DataEdit.h"
+#include "tables/ui/EditorActivation.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -103,9 +103,9 @@ void Tdlgsections::FormCreate() {
 
     connect(fPicture, &TSectionPicture::HotspotClicked, this,
             [this](F field) { Field(field)->setFocus(Qt::OtherFocusReason); });
-    fActivation = new TWindowActivation(this);
-    connect(fActivation, &TWindowActivation::Activated, this, &Tdlgsections::FormActivate);
-    connect(fActivation, &TWindowActivation::Deactivated, this, &Tdlgsections::FormDeactivate);
+    fActivation = new TEditorActivation(this);
+    connect(fActivation, &TEditorActivation::Load, this, &Tdlgsections::FormActivate);
+    connect(fActivation, &TEditorActivation::Store, this, &Tdlgsections::FormDeactivate);
 }
 
 // The shape buttons, the pictures and the drawing, the copy source.
@@ -133,10 +133,10 @@ QVBoxLayout* Tdlgsections::CreateMiddleColumn() {
     auto* column = new QVBoxLayout;
     column->addWidget(CreateTaperGroup());
     column->addWidget(CreateSteelGroup());
-    column->addWidget(CreateFieldGroup(QStringLiteral("Section Dimensions"),
-                                       {F::EqDiameter, F::VoidDiameter, F::WidthEdit, F::Depth,
-                                        F::VoidWidth, F::VoidDepth, F::FlangeThickness,
-                                        F::WebThickness, F::Thickness}));
+    column->addWidget(
+        CreateFieldGroup(QStringLiteral("Section Dimensions"),
+                         {F::EqDiameter, F::VoidDiameter, F::WidthEdit, F::Depth, F::VoidWidth,
+                          F::VoidDepth, F::FlangeThickness, F::WebThickness, F::Thickness}));
     QGroupBox* material = CreateFieldGroup(QStringLiteral("Material Properties"),
                                            {F::YoungModulus, F::ShearModulus, F::PoissonRatio});
     CheckBox4 = NewCheckBox("CheckBox4", "Poisson's Ratio");
@@ -150,9 +150,9 @@ QVBoxLayout* Tdlgsections::CreateMiddleColumn() {
 // The properties, the capacities, the tapered section's commands and "Close".
 QVBoxLayout* Tdlgsections::CreateRightColumn() {
     auto* column = new QVBoxLayout;
-    QGroupBox* properties = CreateFieldGroup(QStringLiteral("Section Properties"),
-                                             {F::Area, F::Perimeter, F::Inertiazz, F::Inertiayy,
-                                              F::Polarxx, F::GJ});
+    QGroupBox* properties =
+        CreateFieldGroup(QStringLiteral("Section Properties"),
+                         {F::Area, F::Perimeter, F::Inertiazz, F::Inertiayy, F::Polarxx, F::GJ});
     CalculateButton = NewPushButton("CalculateButton", "Calculate Section Properties");
     connect(CalculateButton, &QPushButton::clicked, this, &Tdlgsections::CalculateClick);
     AddFullRow(*properties, CalculateButton);
@@ -160,9 +160,9 @@ QVBoxLayout* Tdlgsections::CreateRightColumn() {
     connect(CheckBox1, &QCheckBox::clicked, this, &Tdlgsections::CheckBox1Click);
     AddFullRow(*properties, CheckBox1);
     column->addWidget(properties);
-    QGroupBox* capacities = CreateFieldGroup(
-        QStringLiteral("Capacities"),
-        {F::BendingMoment, F::BendingMomentyy, F::ShearCapacity, F::ShearCapacityZ});
+    QGroupBox* capacities =
+        CreateFieldGroup(QStringLiteral("Capacities"), {F::BendingMoment, F::BendingMomentyy,
+                                                        F::ShearCapacity, F::ShearCapacityZ});
     CheckBox3 = NewCheckBox("CheckBox3", "Consider Section as Spec. w/ Mom. Capacity");
     connect(CheckBox3, &QCheckBox::clicked, this, &Tdlgsections::CheckBox3Click);
     AddFullRow(*capacities, CheckBox3);
@@ -317,22 +317,7 @@ TDataEdit* Tdlgsections::Field(TElasticField field, TSectionSide side) const {
 
 // ---- Activation ----
 
-void Tdlgsections::showEvent(QShowEvent* event) {
-    // Loaded before the window appears, so that it is placed at its size.
-    if (!fPlaced) {
-        FormActivate();
-        PlaceOverMainWindow(*this);
-        fPlaced = true;
-    }
-    QDialog::showEvent(event);
-}
-
 void Tdlgsections::FormActivate() {
-    // Back from a refused deactivation: the user goes on editing what is shown.
-    if (fResumeEditing) {
-        fResumeEditing = false;
-        return;
-    }
     active = false;
     setWindowTitle(ToQString(ElasticSectionCaption(sectionnumber, sectionname)));
     active = true;
@@ -401,8 +386,9 @@ void Tdlgsections::ShowSteelShapeChoice() {
         TypeComboBox->addItem(QString::fromLatin1(name));
     const auto* chosen =
         std::find(kSteelTypeIndexes.begin(), kSteelTypeIndexes.end(), fSection.AISCitype);
-    TypeComboBox->setCurrentIndex(
-        chosen == kSteelTypeIndexes.end() ? 0 : static_cast<int>(chosen - kSteelTypeIndexes.begin()));
+    TypeComboBox->setCurrentIndex(chosen == kSteelTypeIndexes.end()
+                                      ? 0
+                                      : static_cast<int>(chosen - kSteelTypeIndexes.begin()));
     NameComboBox->clear();
     if (!fSection.AISCname.empty())
         NameComboBox->addItem(ToQString(fSection.AISCname));
@@ -472,11 +458,6 @@ void Tdlgsections::ShowTapered() {
 
 // ---- Deactivation and closing ----
 
-bool Tdlgsections::FocusedFieldAccepts() {
-    auto* field = qobject_cast<TDataEdit*>(focusWidget());
-    return !field || field->CloseQuery();
-}
-
 void Tdlgsections::StoreSection() {
     fSection.CheckChanged(sectionnumber);
     fSection.AssignSectionValues(sectionnumber);
@@ -484,12 +465,6 @@ void Tdlgsections::StoreSection() {
 }
 
 void Tdlgsections::FormDeactivate() {
-    if (!FocusedFieldAccepts()) {
-        fResumeEditing = true;
-        activateWindow();
-        raise();
-        return;
-    }
     StoreSection();
 }
 
@@ -509,7 +484,7 @@ void Tdlgsections::CloseButtonClick() {
 
 // Closing runs the checks of "Close" however the window is closed.
 void Tdlgsections::closeEvent(QCloseEvent* event) {
-    if (!FocusedFieldAccepts() || !CheckValues()) {
+    if (!fActivation->FocusedFieldAccepts() || !CheckValues()) {
         event->ignore();
         return;
     }
