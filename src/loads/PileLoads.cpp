@@ -56,18 +56,6 @@ struct TPileLoadRecord {
     bool operator==(const TPileLoadRecord& other) const { return Tied() == other.Tied(); }
 };
 
-// The grid columns and the record fields they show.
-namespace GridCol {
-constexpr int Axes = 1;
-constexpr int Piles = 2;
-constexpr int End = 3;
-constexpr int Incr = 4;
-constexpr int SetY = 5;
-constexpr int FactorY = 6;
-constexpr int SetZ = 7;
-constexpr int FactorZ = 8;
-} // namespace GridCol
-
 char Decimal() {
     return UserNumberFormat().DecimalSeparator;
 }
@@ -122,34 +110,34 @@ void WriteRecord(TGridTable& table, int row, const TPileLoadRecord& r) {
     table.SetFloatValue(DistCol::FactorZ, row, r.FactorZ);
 }
 
-// Grid row `row` as a record of case pos; in two dimensions set Z and factor
-// Z stay 0.
+// Grid row `row` as a record of case pos: grid column c shows record column
+// c. In two dimensions set Z and factor Z stay 0.
 TPileLoadRecord GridRecord(const TLoadGrid& grid, int row, int pos) {
     TPileLoadRecord r;
     r.Case = pos;
-    ReadCell(grid.Cell(GridCol::Axes, row), r.Axes);
-    r.Piles = grid.Cell(GridCol::Piles, row);
-    ReadCell(grid.Cell(GridCol::End, row), r.End);
-    ReadCell(grid.Cell(GridCol::Incr, row), r.Incr);
-    ReadCell(grid.Cell(GridCol::SetY, row), r.SetY);
-    ReadCell(grid.Cell(GridCol::FactorY, row), r.FactorY);
-    if (grid.ColCount() > GridCol::FactorZ) {
-        ReadCell(grid.Cell(GridCol::SetZ, row), r.SetZ);
-        ReadCell(grid.Cell(GridCol::FactorZ, row), r.FactorZ);
+    ReadCell(grid.Cell(DistCol::Axes, row), r.Axes);
+    r.Piles = grid.Cell(DistCol::Piles, row);
+    ReadCell(grid.Cell(DistCol::End, row), r.End);
+    ReadCell(grid.Cell(DistCol::Incr, row), r.Incr);
+    ReadCell(grid.Cell(DistCol::SetY, row), r.SetY);
+    ReadCell(grid.Cell(DistCol::FactorY, row), r.FactorY);
+    if (grid.ColCount() > DistCol::FactorZ) {
+        ReadCell(grid.Cell(DistCol::SetZ, row), r.SetZ);
+        ReadCell(grid.Cell(DistCol::FactorZ, row), r.FactorZ);
     }
     return r;
 }
 
 void ShowRecord(TLoadGrid& grid, int row, const TPileLoadRecord& r) {
-    grid.SetCell(GridCol::Axes, row, std::to_string(r.Axes));
-    grid.SetCell(GridCol::Piles, row, r.Piles);
-    grid.SetCell(GridCol::End, row, std::to_string(r.End));
-    grid.SetCell(GridCol::Incr, row, std::to_string(r.Incr));
-    grid.SetCell(GridCol::SetY, row, std::to_string(r.SetY));
-    grid.SetCell(GridCol::FactorY, row, RealText(r.FactorY));
-    if (grid.ColCount() > GridCol::FactorZ) {
-        grid.SetCell(GridCol::SetZ, row, std::to_string(r.SetZ));
-        grid.SetCell(GridCol::FactorZ, row, RealText(r.FactorZ));
+    grid.SetCell(DistCol::Axes, row, std::to_string(r.Axes));
+    grid.SetCell(DistCol::Piles, row, r.Piles);
+    grid.SetCell(DistCol::End, row, std::to_string(r.End));
+    grid.SetCell(DistCol::Incr, row, std::to_string(r.Incr));
+    grid.SetCell(DistCol::SetY, row, std::to_string(r.SetY));
+    grid.SetCell(DistCol::FactorY, row, RealText(r.FactorY));
+    if (grid.ColCount() > DistCol::FactorZ) {
+        grid.SetCell(DistCol::SetZ, row, std::to_string(r.SetZ));
+        grid.SetCell(DistCol::FactorZ, row, RealText(r.FactorZ));
     }
 }
 

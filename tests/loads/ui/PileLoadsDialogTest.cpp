@@ -7,6 +7,7 @@
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
 #include "support/UserNumberFormat.h"
+#include "support/ui/WindowFocus.h"
 #include "tables/MainTables.h"
 #include "tables/ui/DataEdit.h"
 
@@ -29,10 +30,6 @@
 namespace {
 
 using Texts = std::vector<std::string>;
-
-bool HasFocus(QWidget& window) {
-    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); });
-}
 
 // Grid columns.
 constexpr int kDirection = 1;

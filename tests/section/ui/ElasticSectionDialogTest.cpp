@@ -5,6 +5,7 @@
 #include "support/NewSectionRow.h"
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ui/WindowFocus.h"
 #include "tables/MainTables.h"
 #include "tables/ui/DataEdit.h"
 
@@ -32,10 +33,6 @@ namespace C = SectionColumn;
 constexpr int kShearModulus = 11;
 constexpr int kYoung = 38;
 
-bool HasFocus(QWidget& window) {
-    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); });
-}
-
 } // namespace
 
 // The editor opened on section 1 of three new sections, over a shown main
@@ -53,8 +50,11 @@ class ElasticSectionDialogTest : public QObject {
 
     // Properties that pass the checks of "Close".
     void GoodProperties(int row) {
-        for (const auto& [field, value] : {std::pair{F::Area, 10.0}, {F::Perimeter, 12.0},
-                                           {F::Inertiazz, 5.0}, {F::Inertiayy, 5.0}, {F::GJ, 7.0}})
+        for (const auto& [field, value] : {std::pair{F::Area, 10.0},
+                                           {F::Perimeter, 12.0},
+                                           {F::Inertiazz, 5.0},
+                                           {F::Inertiayy, 5.0},
+                                           {F::GJ, 7.0}})
             Sections.SetFloatValue(ElasticFieldDef(field).TopColumn, row, value);
     }
 
@@ -68,8 +68,7 @@ class ElasticSectionDialogTest : public QObject {
 
     TDataEdit& Edit(F field, S side = S::Top) { return *fDialog->Field(field, side); }
 
-    template <class T>
-    T& Control(const char* name) {
+    template <class T> T& Control(const char* name) {
         T* control = fDialog->findChild<T*>(QString::fromLatin1(name));
         Q_ASSERT(control);
         return *control;
@@ -149,8 +148,11 @@ private slots:
         QVERIFY(fDialog->isVisible());
         QCOMPARE(closed.count(), 0);
 
-        for (const auto& [field, text] : {std::pair{F::Area, "10"}, {F::Perimeter, "4"},
-                                          {F::Inertiazz, "1"}, {F::Inertiayy, "1"}, {F::GJ, "2"}})
+        for (const auto& [field, text] : {std::pair{F::Area, "10"},
+                                          {F::Perimeter, "4"},
+                                          {F::Inertiazz, "1"},
+                                          {F::Inertiayy, "1"},
+                                          {F::GJ, "2"}})
             Type(field, text);
         QTest::mouseClick(&Control<QPushButton>("CloseButton"), Qt::LeftButton);
         QTRY_VERIFY(fDialog.isNull()); // freed
@@ -322,7 +324,8 @@ private slots:
         QTest::mouseClick(&Control<QPushButton>("Button3"), Qt::LeftButton);
         QCOMPARE(Edit(F::EqDiameter).text(), QStringLiteral("24"));
         QVERIFY(Control<QToolButton>("SpeedButtonRound").isChecked());
-        QCOMPARE(QString::fromStdString(Sections.GetStringValue(C::Name, 0)), QStringLiteral("Pier"));
+        QCOMPARE(QString::fromStdString(Sections.GetStringValue(C::Name, 0)),
+                 QStringLiteral("Pier"));
         QVERIFY(fServices->DataChanged());
     }
 
