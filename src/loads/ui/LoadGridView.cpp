@@ -14,7 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
+#include <QScopedValueRollback>
 #include <cmath>
 #include <limits>
 
@@ -80,8 +80,10 @@ TLoadGridView::TLoadGridView(TLoadGrid& grid, QWidget* parent) : QTableWidget(pa
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setFixedHeight(RowHeight);
     horizontalHeader()->setHighlightSections(false);
+    // Only the user's choice of a cell moves the focus row, not the current
+    // cell kept within the rows while they are shown again.
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (row >= 0)
+        if (row >= 0 && !fShowingRows)
             UseRow(row + 1);
     });
 }
@@ -96,6 +98,7 @@ void TLoadGridView::ShowColumns(int visibleRows) {
     // Other columns need other editors; the same ones keep theirs (and the
     // focus in them).
     if (headings != fHeadings) {
+        const QScopedValueRollback<bool> showing(fShowingRows, true);
         setRowCount(0);
         setColumnCount(fGrid.ColCount());
         setHorizontalHeaderLabels(headings);
@@ -107,6 +110,7 @@ void TLoadGridView::ShowColumns(int visibleRows) {
 }
 
 void TLoadGridView::ShowRows() {
+    const QScopedValueRollback<bool> showing(fShowingRows, true);
     setRowCount(fGrid.Rows());
     for (int row = 1; row <= fGrid.Rows(); ++row) {
         for (int col = 0; col < fGrid.ColCount(); ++col) {

@@ -62,6 +62,7 @@ private:
 
     TLoadGrid& fGrid;
     QStringList fHeadings; // of the columns shown
+    bool fShowingRows = false;
     // The cell of each editor.
     struct TCellPos {
         int Col;

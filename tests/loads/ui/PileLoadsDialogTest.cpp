@@ -291,6 +291,20 @@ private slots:
                                             "1 row(s) were copied from Clipboard"}));
     }
 
+    // The pasted rows replace the others; the first is the focus row, not
+    // the one the current cell falls back to.
+    void aPasteFocusesTheFirstRow() {
+        DistRecords(5);
+        OpenDistLoads();
+        Grid().setCurrentCell(4, 0);
+        QCOMPARE(Cells().FocusRow(), 5);
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("0,A,0,0,1,1,0,1\r\n0,B,0,0,1,1,0,1\r\n"));
+        Click("ClipButton");
+        QCOMPARE(Grid().rowCount(), 2);
+        QCOMPARE(Cells().FocusRow(), 1);
+    }
+
     void theAxialComponentRoundTrips() {
         Cases.SetIntValue(CaseCol::DistLoadKode, 1, 1);
         OpenDistLoads();
