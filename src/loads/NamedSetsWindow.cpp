@@ -1,10 +1,12 @@
 #include "loads/NamedSetsWindow.h"
 
-// The 3D view is not part of the program yet: there is no view, so no
-// named-sets window to show.
+#include "view3d/Dlg3DView.h"
 
 bool V3DExists() {
-    return false;
+    return Dlg3DView() != nullptr;
 }
 
-void DefineSets(int /*settype*/) {}
+void DefineSets(int settype) {
+    if (TDlg3DView* view = Dlg3DView())
+        view->DefineSets(settype);
+}

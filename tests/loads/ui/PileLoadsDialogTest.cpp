@@ -10,6 +10,8 @@
 #include "support/ui/WindowFocus.h"
 #include "tables/MainTables.h"
 #include "tables/ui/DataEdit.h"
+#include "view3d/Dlg3DView.h"
+#include "view3d/NullGlWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -153,6 +155,15 @@ private slots:
         QVERIFY(!Control<QPushButton>("PileSetsButton").isEnabled());
         QVERIFY(fDialog->frameGeometry().top() >= fMain->frameGeometry().top());
         QVERIFY(fDialog->frameGeometry().left() >= fMain->screen()->availableGeometry().left());
+    }
+
+    // "Pile Sets" reaches the named-sets window through the 3D view.
+    void pileSetsNeedTheThreeDView() {
+        TNullGlWindow gl;
+        auto view = std::make_unique<TDlg3DView>(gl, T3DViewHost{});
+        OpenDistLoads();
+        QVERIFY(Control<QPushButton>("PileSetsButton").isEnabled());
+        Click("PileSetsButton");
     }
 
     void aTwoDimensionalModelHasSevenColumns() {
