@@ -18,6 +18,7 @@ void TMainForm::CreateMenus() {
     CreateDataMenu();
     CreateWindowMenu();
     BindShellCommands();
+    BindSectionCommands();
 }
 
 void TMainForm::CreateToolBar() {
