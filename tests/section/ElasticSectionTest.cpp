@@ -73,8 +73,7 @@ TEST_F(ElasticSection, ANewSectionFailsOnItsArea) {
 }
 
 TEST_F(ElasticSection, InertiaYyAndGJAreCheckedInThreeDimensionsOnly) {
-    ReadWith(0,
-             {{F::Area, 10}, {F::Perimeter, 12}, {F::Inertiazz, 5}, {F::Inertiayy, 0}, {F::GJ, 0}});
+    ReadWith(0, {{F::Area, 10}, {F::Perimeter, 12}, {F::Inertiazz, 5}, {F::Inertiayy, 0}, {F::GJ, 0}});
     GroupData->K2D3D = 2;
     EXPECT_FALSE(Section.CheckValues());
     GroupData->K2D3D = 3;
@@ -100,71 +99,39 @@ const std::vector<std::pair<F, double>> kGoodProperties = {
 
 TEST_F(ElasticSection, ShapeChecksRunInTheirOrder) {
     const std::vector<TCheckCase> cases = {
-        {"I across width, flange over half the depth",
-         3,
+        {"I across width, flange over half the depth", 3,
          {{F::WidthEdit, 30}, {F::Depth, 20}, {F::FlangeThickness, 10}, {F::WebThickness, 1}},
-         "Flange Thickness should be smaller than half of Depth of section",
-         F::FlangeThickness},
-        {"I across depth, the same dimensions",
-         4,
+         "Flange Thickness should be smaller than half of Depth of section", F::FlangeThickness},
+        {"I across depth, the same dimensions", 4,
          {{F::WidthEdit, 30}, {F::Depth, 20}, {F::FlangeThickness, 10}, {F::WebThickness, 1}},
-         nullptr,
-         F::Area},
-        {"I across width, web as wide as the section",
-         3,
+         nullptr, F::Area},
+        {"I across width, web as wide as the section", 3,
          {{F::WidthEdit, 30}, {F::Depth, 20}, {F::FlangeThickness, 1}, {F::WebThickness, 30}},
-         "Web Thickness should be smaller than Width of section",
-         F::WebThickness},
-        {"I across depth, web as deep as the section",
-         4,
+         "Web Thickness should be smaller than Width of section", F::WebThickness},
+        {"I across depth, web as deep as the section", 4,
          {{F::WidthEdit, 30}, {F::Depth, 20}, {F::FlangeThickness, 1}, {F::WebThickness, 20}},
-         "Web Thickness should be smaller than Depth of section",
-         F::WebThickness},
-        {"rectangle, void as wide as the section",
-         2,
+         "Web Thickness should be smaller than Depth of section", F::WebThickness},
+        {"rectangle, void as wide as the section", 2,
          {{F::WidthEdit, 10}, {F::Depth, 20}, {F::VoidWidth, 10}, {F::VoidDepth, 5}},
-         "Void Width should be smaller than Width of section",
-         F::VoidWidth},
-        {"rectangle, void as deep as the section",
-         2,
+         "Void Width should be smaller than Width of section", F::VoidWidth},
+        {"rectangle, void as deep as the section", 2,
          {{F::WidthEdit, 10}, {F::Depth, 20}, {F::VoidWidth, 5}, {F::VoidDepth, 20}},
-         "Void Depth should be smaller than Depth of section",
-         F::VoidDepth},
-        {"rectangle without a void",
-         2,
-         {{F::WidthEdit, 10}, {F::Depth, 20}, {F::VoidWidth, 0}, {F::VoidDepth, 0}},
-         nullptr,
+         "Void Depth should be smaller than Depth of section", F::VoidDepth},
+        {"rectangle without a void", 2,
+         {{F::WidthEdit, 10}, {F::Depth, 20}, {F::VoidWidth, 0}, {F::VoidDepth, 0}}, nullptr,
          F::Area},
-        {"negative width",
-         2,
-         {{F::WidthEdit, -1}},
-         "Width of section should be greater than zero",
-         F::WidthEdit},
-        {"zero depth of a steel shape",
-         5,
-         {{F::Depth, 0}},
-         "Depth of section should be greater than zero",
-         F::Depth},
-        {"round without diameter",
-         1,
-         {{F::EqDiameter, 0}},
-         "Diameter of section should be greater than zero",
-         F::EqDiameter},
-        {"rectangle without equivalent diameter",
-         2,
-         {{F::EqDiameter, 0}},
-         "Equivalent Diameter of section should be greater than zero",
-         F::EqDiameter},
-        {"round, void as large as the section",
-         1,
-         {{F::EqDiameter, 10}, {F::VoidDiameter, 10}},
-         "Void Diameter should be smaller than Diameter of section",
-         F::VoidDiameter},
-        {"general section without dimensions",
-         0,
-         {{F::WidthEdit, 0}, {F::Depth, 0}, {F::FlangeThickness, 0}},
-         nullptr,
-         F::Area},
+        {"negative width", 2, {{F::WidthEdit, -1}},
+         "Width of section should be greater than zero", F::WidthEdit},
+        {"zero depth of a steel shape", 5, {{F::Depth, 0}},
+         "Depth of section should be greater than zero", F::Depth},
+        {"round without diameter", 1, {{F::EqDiameter, 0}},
+         "Diameter of section should be greater than zero", F::EqDiameter},
+        {"rectangle without equivalent diameter", 2, {{F::EqDiameter, 0}},
+         "Equivalent Diameter of section should be greater than zero", F::EqDiameter},
+        {"round, void as large as the section", 1, {{F::EqDiameter, 10}, {F::VoidDiameter, 10}},
+         "Void Diameter should be smaller than Diameter of section", F::VoidDiameter},
+        {"general section without dimensions", 0,
+         {{F::WidthEdit, 0}, {F::Depth, 0}, {F::FlangeThickness, 0}}, nullptr, F::Area},
     };
     for (const TCheckCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -215,41 +182,20 @@ struct TPropertyCase {
 
 TEST_F(ElasticSection, ShapesGiveTheirProperties) {
     const std::vector<TPropertyCase> cases = {
-        {"solid rectangle",
-         2,
-         {{F::WidthEdit, 10}, {F::Depth, 20}, {F::VoidWidth, 0}, {F::VoidDepth, 0}},
-         60,
-         200,
-         6666.6667,
-         1666.6667},
-        {"hollow rectangle",
-         2,
-         {{F::WidthEdit, 10}, {F::Depth, 20}, {F::VoidWidth, 6}, {F::VoidDepth, 10}},
-         60,
-         140,
-         6166.6667,
-         1486.6667},
-        {"I, flanges across the width",
-         3,
-         {{F::WidthEdit, 10}, {F::Depth, 20}, {F::FlangeThickness, 1}, {F::WebThickness, 0.5}},
-         60,
-         29,
-         2049.6667,
-         166.85417},
-        {"I, flanges across the depth",
-         4,
-         {{F::WidthEdit, 10}, {F::Depth, 20}, {F::FlangeThickness, 1}, {F::WebThickness, 0.5}},
-         60,
-         44,
-         1333.4167,
-         834.66667},
-        {"hollow round",
-         1,
-         {{F::EqDiameter, 10}, {F::VoidDiameter, 6}},
-         31.415927,
-         50.265482,
-         427.2566,
-         427.2566},
+        {"solid rectangle", 2,
+         {{F::WidthEdit, 10}, {F::Depth, 20}, {F::VoidWidth, 0}, {F::VoidDepth, 0}}, 60, 200,
+         6666.6667, 1666.6667},
+        {"hollow rectangle", 2,
+         {{F::WidthEdit, 10}, {F::Depth, 20}, {F::VoidWidth, 6}, {F::VoidDepth, 10}}, 60, 140,
+         6166.6667, 1486.6667},
+        {"I, flanges across the width", 3,
+         {{F::WidthEdit, 10}, {F::Depth, 20}, {F::FlangeThickness, 1}, {F::WebThickness, 0.5}}, 60,
+         29, 2049.6667, 166.85417},
+        {"I, flanges across the depth", 4,
+         {{F::WidthEdit, 10}, {F::Depth, 20}, {F::FlangeThickness, 1}, {F::WebThickness, 0.5}}, 60,
+         44, 1333.4167, 834.66667},
+        {"hollow round", 1, {{F::EqDiameter, 10}, {F::VoidDiameter, 6}}, 31.415927, 50.265482,
+         427.2566, 427.2566},
     };
     for (const TPropertyCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -266,8 +212,7 @@ TEST_F(ElasticSection, ShapesGiveTheirProperties) {
 }
 
 TEST_F(ElasticSection, BottomValuesComeFromTheBottomFields) {
-    ReadWith(3,
-             {{F::WidthEdit, 10}, {F::Depth, 20}, {F::FlangeThickness, 1}, {F::WebThickness, 0.5}});
+    ReadWith(3, {{F::WidthEdit, 10}, {F::Depth, 20}, {F::FlangeThickness, 1}, {F::WebThickness, 0.5}});
     for (const auto& [field, value] : std::vector<std::pair<F, double>>{
              {F::WidthEdit, 10}, {F::Depth, 30}, {F::FlangeThickness, 1}, {F::WebThickness, 0.5}})
         Section.EditField(field, S::Bottom, value);
@@ -295,9 +240,8 @@ TEST_F(ElasticSection, ASteelShapeGetsOnlyItsTorsion) {
 
 TEST_F(ElasticSection, AutomaticCalculationFollowsEveryChangeOfShape) {
     GroupData->KSECT = 1;
-    ReadWith(
-        2,
-        {{F::WidthEdit, 10}, {F::Depth, 20}, {F::VoidWidth, 0}, {F::VoidDepth, 0}, {F::Area, 1}});
+    ReadWith(2, {{F::WidthEdit, 10}, {F::Depth, 20}, {F::VoidWidth, 0}, {F::VoidDepth, 0},
+                 {F::Area, 1}});
     EXPECT_EQ(Section.Value(F::Area), 200); // on loading, both sides
     EXPECT_EQ(Section.Value(F::Area, S::Bottom), 1);
     Section.EditField(F::Depth, S::Top, 30);
@@ -479,41 +423,16 @@ TEST_F(ElasticSection, LayoutFollowsTheTypeAndTheSteelShape) {
     const std::vector<TCase> cases = {
         {0, 0, false, 0, TSectionPanel::Gen, {}, "Equivalent Diameter"},
         {1, 0, false, 0, TSectionPanel::Round, {F::VoidDiameter}, "Diameter"},
-        {2,
-         0,
-         false,
-         0,
-         TSectionPanel::Rect,
-         {F::WidthEdit, F::Depth, F::VoidWidth, F::VoidDepth},
+        {2, 0, false, 0, TSectionPanel::Rect, {F::WidthEdit, F::Depth, F::VoidWidth, F::VoidDepth},
          "Equivalent Diameter"},
-        {4,
-         0,
-         false,
-         0,
-         TSectionPanel::I2,
-         {F::WidthEdit, F::Depth, F::FlangeThickness, F::WebThickness},
-         "Equivalent Diameter"},
-        {5,
-         0,
-         false,
-         1,
-         TSectionPanel::I2,
-         {F::WidthEdit, F::Depth, F::FlangeThickness, F::WebThickness},
-         "Equivalent Diameter"},
-        {5,
-         3,
-         false,
-         0,
-         TSectionPanel::I1,
-         {F::WidthEdit, F::Depth, F::FlangeThickness, F::WebThickness},
-         "Equivalent Diameter"},
-        {5,
-         11,
-         false,
-         0,
-         TSectionPanel::Rect,
-         {F::WidthEdit, F::Depth, F::VoidWidth, F::VoidDepth},
-         "Equivalent Diameter"},
+        {4, 0, false, 0, TSectionPanel::I2,
+         {F::WidthEdit, F::Depth, F::FlangeThickness, F::WebThickness}, "Equivalent Diameter"},
+        {5, 0, false, 1, TSectionPanel::I2,
+         {F::WidthEdit, F::Depth, F::FlangeThickness, F::WebThickness}, "Equivalent Diameter"},
+        {5, 3, false, 0, TSectionPanel::I1,
+         {F::WidthEdit, F::Depth, F::FlangeThickness, F::WebThickness}, "Equivalent Diameter"},
+        {5, 11, false, 0, TSectionPanel::Rect,
+         {F::WidthEdit, F::Depth, F::VoidWidth, F::VoidDepth}, "Equivalent Diameter"},
         {5, 11, true, 0, TSectionPanel::Round, {F::VoidDiameter, F::Thickness}, "Diameter"},
         {5, 12, false, 0, TSectionPanel::Round, {F::VoidDiameter, F::Thickness}, "Diameter"},
         {5, 6, false, 0, TSectionPanel::None, {}, "Equivalent Diameter"},
@@ -521,8 +440,9 @@ TEST_F(ElasticSection, LayoutFollowsTheTypeAndTheSteelShape) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.Type << ", steel " << c.AISCitype);
-        const TSectionLayout layout = SectionLayout(
-            c.Type, SteelShapeKind(TSteelShapeDatabase(), c.AISCitype, -1, c.Round), c.Rotate);
+        const TSectionLayout layout =
+            SectionLayout(c.Type, SteelShapeKind(TSteelShapeDatabase(), c.AISCitype, -1, c.Round),
+                          c.Rotate);
         EXPECT_EQ(layout.Panel, c.Panel);
         EXPECT_EQ(layout.Dimensions, c.Dimensions);
         EXPECT_EQ(DiameterCaption(layout), c.Diameter);
@@ -537,11 +457,12 @@ TEST_F(ElasticSection, TwoDimensionalModelsHideTorsionAndTheOutOfPlaneValues) {
                                 def.Field == F::Polarxx || def.Field == F::GJ ||
                                 def.Field == F::BendingMomentyy || def.Field == F::ShearCapacityZ;
         const bool dimension = IsDimensionField(def.Field);
-        const bool inLayout =
-            def.Field == F::EqDiameter || (def.Field >= F::WidthEdit && def.Field <= F::VoidDepth);
+        const bool inLayout = def.Field == F::EqDiameter ||
+                              (def.Field >= F::WidthEdit && def.Field <= F::VoidDepth);
         const bool top3D = ElasticFieldShown(def.Field, S::Top, layout, true, false);
         EXPECT_EQ(top3D, dimension ? inLayout : true);
-        EXPECT_EQ(ElasticFieldShown(def.Field, S::Top, layout, false, false), top3D && !outOfPlane);
+        EXPECT_EQ(ElasticFieldShown(def.Field, S::Top, layout, false, false),
+                  top3D && !outOfPlane);
         EXPECT_FALSE(ElasticFieldShown(def.Field, S::Bottom, layout, true, false));
         EXPECT_EQ(ElasticFieldShown(def.Field, S::Bottom, layout, true, true),
                   top3D && def.Field != F::Thickness);
