@@ -1,8 +1,8 @@
 #include "app/ui/MainForm.h"
 
-#include "app/ModelQueries.h"
 #include "cap/CapMeshQueries.h"
 #include "cap/SectionCount.h"
+#include "app/ModelQueries.h"
 #include "model/GrpData.h"
 
 // The model exists whenever the window handles a command; without one the
