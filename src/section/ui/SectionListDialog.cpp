@@ -133,6 +133,8 @@ void TdlgSectDef::closeEvent(QCloseEvent* event) {
     }
     SetNSectPr(fList.SectionCount());
     event->accept();
+    // Finished, as the commands that opened the list learn it.
+    QDialog::done(QDialog::Accepted);
     emit Closed();
 }
 
