@@ -1,5 +1,7 @@
 #include "section/SectionList.h"
 
+#include "cap/SectionCount.h"
+#include "model/GrpData.h"
 #include "model/MainServices.h"
 #include "model/SectionParams.h"
 #include "model/SectionReferences.h"
@@ -100,6 +102,12 @@ void TSectionList::AssignSectionValues() {
         sections.SetStringValue(SectionColumn::Name, r - 1, fGrid.Cell(NameColumn, r));
         sections.SetIntValue(SectionColumn::Nonlinear, r - 1, KindOf(fGrid.Cell(KindColumn, r)));
     }
+}
+
+void TSectionList::SetSectionCount() const {
+    if (GroupData && GroupData->NSECTPR != SectionCount())
+        MarkChanged();
+    SetNSectPr(SectionCount());
 }
 
 bool TSectionList::AddButtonClick() {

@@ -40,6 +40,10 @@ public:
     // Sections (CheckChanged), then writes them into Sections.
     void AssignSectionValues();
     void CheckChanged() const;
+    // The model's count of sections (SetNSectPr) := the list's, as the list
+    // closes; a new count changes what the file stores and so marks the
+    // model changed.
+    void SetSectionCount() const;
 
     // "Add Section": a new last section, named "Section " + its number,
     // elastic, with the values of a new section; it becomes the focus row.

@@ -1,5 +1,7 @@
 #include "section/SectionList.h"
 
+#include "cap/CapMesh.h"
+#include "cap/CapModel.h"
 #include "model/GrpData.h"
 #include "model/SectionReferences.h"
 #include "section/SectionColumns.h"
@@ -304,6 +306,18 @@ TEST_F(SectionListTest, NamesAndKindsReachTheTableAndOnlyADifferenceMarksTheMode
     List.Grid().SetCell(TSectionList::KindColumn, 3, "1");
     List.CheckChanged();
     EXPECT_TRUE(Services.DataChanged());
+}
+
+TEST_F(SectionListTest, ClosingSetsTheCountAndOnlyANewCountMarksTheModelChanged) {
+    GroupData->NSECTPR = 3;
+    List.SetSectionCount();
+    EXPECT_FALSE(Services.DataChanged());
+    // A new model's stand-in row becomes a section the file stores.
+    GroupData->NSECTPR = 0;
+    List.SetSectionCount();
+    EXPECT_TRUE(Services.DataChanged());
+    EXPECT_EQ(GroupData->NSECTPR, 3);
+    EXPECT_EQ(CapModel().Mesh().nsectpr, 3);
 }
 
 } // namespace

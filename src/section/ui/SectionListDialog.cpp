@@ -1,6 +1,5 @@
 #include "section/ui/SectionListDialog.h"
 
-#include "cap/SectionCount.h"
 #include "loads/ui/LoadGridView.h"
 #include "platform/Exception.h"
 #include "platform/ui/ErrorReport.h"
@@ -131,7 +130,7 @@ void TdlgSectDef::closeEvent(QCloseEvent* event) {
         }
         FormDeactivate();
     }
-    SetNSectPr(fList.SectionCount());
+    fList.SetSectionCount();
     event->accept();
     // Finished, as the commands that opened the list learn it.
     QDialog::done(QDialog::Accepted);

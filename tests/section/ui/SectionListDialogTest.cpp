@@ -74,6 +74,7 @@ class SectionListDialogTest : public QObject {
             Sections.SetStringValue(C::Name, row, "S" + std::to_string(row + 1));
             GoodProperties(Sections, row);
         }
+        GroupData->NSECTPR = count;
         fServices->SetDataChanged(false);
     }
 
@@ -294,6 +295,15 @@ private slots:
         QCOMPARE(GroupData->NSECTPR, 4);
         QCOMPARE(CapModel().Mesh().nsectpr, 4);
         QCOMPARE(StoredNames(), (Texts{"S1", "S2", "S3", "Last"}));
+    }
+
+    // A name typed and not yet left is kept however the list is closed.
+    void closingByTheFrameKeepsTheNameTyped() {
+        Open();
+        TypeName(1, "Typed");
+        QVERIFY(fDialog->close());
+        QCOMPARE(StoredNames(), (Texts{"Typed", "S2", "S3"}));
+        QVERIFY(fServices->DataChanged());
     }
 
     void openingAndClosingMarksNothing() {
