@@ -148,6 +148,15 @@ public:
     // Every marked control-option default into every case and combination row.
     void SetControlOptionsAllLoads();
 
+    // ---- The loading dialogs ----
+    // Data menu "&Loading": the Loading Definition dialog, modal.
+    void DataLoadingClick();
+    // Options menu "Default Output &Variables...": the output variables in
+    // the defaults mode, modal.
+    void DefaultOutputVariablesClick();
+    // The load cases were renumbered: the results read are no longer shown.
+    void CaseResultsInvalidated();
+
     // ---- Which results can be shown (set by the results reading) ----
     bool SomeResults = false; // results of some case or combination
     bool ShowResults = false; // the current case or combination was read

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "loading/OutputVariables.h"
+
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The Output Variables dialog: which result variables are printed along the
+// piles for a case, a combination, the envelopes, or as the defaults that can
+// be set for every case and combination at once. The boxes of the second
+// dimension show only in a 3-D model; the ratios only for combinations. The
+// choice is read when the dialog opens and stored when it closes.
+class TDlgOutputVariables : public QDialog {
+    Q_OBJECT
+public:
+    TDlgOutputVariables(TMainTables& Tables, const TOutputVarMode& Mode, int K2D3D,
+                        QWidget* parent = nullptr);
+
+    void FormActivate();
+    void FormDeactivate();
+
+    QCheckBox* Box(int flag) const { return fBoxes.at(flag); }
+    QGroupBox* RatiosGroup() const { return fGroups.back(); }
+    QPushButton* DefaultButton() const { return fDefault; }
+    QPushButton* SelectAllButton() const { return fSelectAll; }
+    QPushButton* UnselectAllButton() const { return fUnselectAll; }
+    QPushButton* AllCases() const { return fAllCases; }
+    QPushButton* CloseButton() const { return fClose; }
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ShowFlags();
+
+    TOutputVariables fVariables;
+    bool fShown = false;
+    std::array<QCheckBox*, StoredOutputVars> fBoxes{};
+    // By TOutputVarGroup.
+    std::array<QGroupBox*, 4> fGroups{};
+    QLabel* fRatiosNote;
+    QPushButton* fDefault;
+    QPushButton* fSelectAll;
+    QPushButton* fUnselectAll;
+    QPushButton* fAllCases;
+    QPushButton* fClose;
+};
