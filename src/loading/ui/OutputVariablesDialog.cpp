@@ -52,17 +52,16 @@ TDlgOutputVariables::TDlgOutputVariables(TMainTables& Tables, const TOutputVarMo
                 [this, flag](bool checked) { fVariables.SetFlag(flag, checked); });
     }
     groupLayouts[size_t(TOutputVarGroup::Ratios)]->addWidget(fRatiosNote);
-    for (QVBoxLayout* group : groupLayouts)
-        group->addStretch();
 
     auto* heading = new QLabel(QStringLiteral("OUTPUT VARIABLES ALONG PILES"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
+    // On two lines: a wrapped label would make the dialog's height follow
+    // its width.
     auto* note = new QLabel(QStringLiteral(
         "(*) Available when selecting Include Axial Variation Along Piles under Analysis "
-        "Options, but not for piles with User-Defined Load Settlement Curve"));
-    note->setWordWrap(true);
+        "Options,\nbut not for piles with User-Defined Load Settlement Curve"));
 
     auto* left = new QVBoxLayout;
     for (TOutputVarGroup g : {TOutputVarGroup::LocalDisplacement,
@@ -71,7 +70,7 @@ TDlgOutputVariables::TDlgOutputVariables(TMainTables& Tables, const TOutputVarMo
     left->addStretch();
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
-    columns->addWidget(fGroups[size_t(TOutputVarGroup::Forces)]);
+    columns->addWidget(fGroups[size_t(TOutputVarGroup::Forces)], 0, Qt::AlignTop);
     auto* choice = new QHBoxLayout;
     for (QPushButton* button : {fDefault, fSelectAll, fUnselectAll})
         choice->addWidget(button);
@@ -130,6 +129,8 @@ void TDlgOutputVariables::FormActivate() {
     ShowFlags();
     const QString caption = ToQString(fVariables.Caption());
     setWindowTitle(caption);
+    // The layout first takes in the boxes shown and hidden.
+    layout()->activate();
     adjustSize();
     resize(std::max(width(), CaptionClientWidth(*this, caption)), height());
 }

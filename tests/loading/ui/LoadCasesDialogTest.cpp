@@ -37,7 +37,8 @@ class LoadCasesDialogTest : public QObject {
     }
     void Show() {
         fDialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fDialog.get()));
+        fDialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fDialog.get()));
     }
     TRowControlGrid& Grid() { return *fDialog->LoadCasesGrid(); }
     template <class T> T* Control(int k, int column) {

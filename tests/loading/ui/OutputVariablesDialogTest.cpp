@@ -24,7 +24,8 @@ class OutputVariablesDialogTest : public QObject {
     void Open(const TOutputVarMode& mode, int K2D3D) {
         fDialog = std::make_unique<TDlgOutputVariables>(MainTables(), mode, K2D3D);
         fDialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fDialog.get()));
+        fDialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fDialog.get()));
     }
     int VisibleBoxes() const {
         int shown = 0;
