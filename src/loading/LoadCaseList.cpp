@@ -61,8 +61,8 @@ void TLoadCaseList::Activate() {
 void TLoadCaseList::AssignLoadCases() {
     const TEnvelopeCodes stored{fModel.KodeCASESEnv, fModel.KodeCASESEnvPrint,
                                 fModel.KodeCASESEnvPrintInc};
-    bool changed = fModel.NLCASES != CaseCount() || fLoadCases.RowCount() != CaseCount() ||
-                   stored != fEnvelope.Codes();
+    // Rows the table holds beyond the cases are not stored.
+    bool changed = fModel.NLCASES != CaseCount() || stored != fEnvelope.Codes();
     for (int row = 0; row < std::min(CaseCount(), fLoadCases.RowCount()) && !changed; ++row)
         changed = !SameRow(ReadRow(fLoadCases, row), fRows[row]);
 

@@ -213,6 +213,9 @@ TEST_F(LoadCaseList, TheListHoldsAtMostTheCasesTheTableAllows) {
     EXPECT_TRUE(List.CanInsert());
 
     Open(0);
+    Cases.SetRowCount(1); // as in a new model
+    List.AssignLoadCases();
+    EXPECT_FALSE(Services.DataChanged()) << "a row beyond the cases is not stored";
     EXPECT_TRUE(List.CanAdd());
     EXPECT_FALSE(List.CanInsert());
     EXPECT_FALSE(List.CanDelete());

@@ -92,6 +92,10 @@ TdlgLoadCases::TdlgLoadCases(TMainTables& Tables, TGroupData& Model, ILoadingWin
     layout->addLayout(top);
     layout->addLayout(bottom);
 
+    // Enter in a field presses no button.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+
     connect(fGrid, &TRowControlGrid::ButtonClicked, this, [this](int row) { ButtonClick(row + 1); });
     connect(fGrid, &TRowControlGrid::ChoiceChosen, this,
             [this](int row, int, int index) { fList.SetLoadType(row + 1, index); });

@@ -86,6 +86,10 @@ TDlgOutputVariables::TDlgOutputVariables(TMainTables& Tables, const TOutputVarMo
     layout->addLayout(choice);
     layout->addLayout(bottom);
 
+    // Enter in a field presses no button.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+
     auto apply = [this](void (TOutputVariables::*change)()) {
         (fVariables.*change)();
         ShowFlags();

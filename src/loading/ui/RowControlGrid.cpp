@@ -110,9 +110,13 @@ void TRowControlGrid::SetColumnEnabled(int column, bool enabled) {
 QWidget* TRowControlGrid::MakeControl(int row, int column) {
     QWidget* control = nullptr;
     switch (Spec(column).Kind) {
-    case TCellKind::Button:
-        control = new QPushButton;
+    case TCellKind::Button: {
+        // Enter in a field of the list presses no button.
+        auto* button = new QPushButton;
+        button->setAutoDefault(false);
+        control = button;
         break;
+    }
     case TCellKind::Choice: {
         auto* list = new QComboBox;
         list->addItems(Spec(column).Items);

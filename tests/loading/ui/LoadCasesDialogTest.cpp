@@ -94,6 +94,9 @@ private slots:
         Open(3);
         Show();
         TypeInto(Control<QLineEdit>(2, D::NameColumn), "Wind");
+        QTest::keyClick(Control<QLineEdit>(2, D::NameColumn), Qt::Key_Return);
+        QCOMPARE(Grid().Rows(), 3);
+        QVERIFY(fDialog->isVisible());
         Control<QComboBox>(2, D::TypeColumn)->setFocus();
         QTest::keyClick(Control<QComboBox>(2, D::TypeColumn), Qt::Key_Down);
         TypeInto(Control<TDataEdit>(2, D::ScaleColumn), "0.5*3");
