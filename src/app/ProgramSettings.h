@@ -40,6 +40,18 @@ struct TProgramSettings {
     int DefBoundWidth = 0;
     int DefBoundHeight = 0;
 
+    // Which groups of the main toolbar are shown.
+    bool ShowGeneralButtons = true;
+    bool ShowHelpButtons = true;
+    bool ShowDataInputButtons = true;
+    bool ShowOptionsButtons = true;
+    bool ShowComputationsButtons = true;
+    bool ShowViewButtons = true;
+    bool ShowTransformButtons = true;
+    bool ShowOutputButtons = true;
+    bool ShowPlotsButtons = true;
+    bool ShowPileButtons = true;
+
     // The working folder: where the open and save dialogs start.
     std::string CurDir;
     TRecentFiles RecentFiles;

@@ -1,0 +1,93 @@
+#include "NonlinearSectionSupport.h"
+
+#include "model/GrpData.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TextFile.h"
+#include "section/NonlinearSectionColumns.h"
+#include "section/SteelShapeFile.h"
+#include "tables/MainTables.h"
+
+#include <filesystem>
+
+void TNonlinearSectionTest::SetUp() {
+    GroupData = TGroupData::Create();
+    Sections().SetRowCount(1);
+    Sections().SetIntValue(SectionColumn::Nonlinear, 0, 1);
+    SetProgramFolder(BuildProgramFolder());
+}
+
+void TNonlinearSectionTest::TearDown() {
+    Engine.reset();
+    GroupData.reset();
+    SetProgramFolder("");
+}
+
+TGridTable& TNonlinearSectionTest::Sections() {
+    return *MainTables().Sections;
+}
+
+TGridTable& TNonlinearSectionTest::Record() {
+    return *Sections().GetDataValue(SectionColumn::Record, 0);
+}
+
+namespace {
+
+void FillBars(TGridTable& record, int countColumn, int tableColumn,
+              const std::vector<TNonlinearSectionTest::TBar>& bars) {
+    record.SetIntValue(countColumn, 0, int(bars.size()));
+    TGridTable& table = *record.GetDataValue(tableColumn, 0);
+    table.SetRowCount(int(bars.size()));
+    for (int i = 0; i < int(bars.size()); ++i) {
+        table.SetFloatValue(BarCol::Area, i, bars[i].Area);
+        table.SetFloatValue(BarCol::YCoord, i, bars[i].X);
+        table.SetFloatValue(BarCol::ZCoord, i, bars[i].Y);
+    }
+}
+
+} // namespace
+
+void TNonlinearSectionTest::SetBars(const std::vector<TBar>& bars) {
+    FillBars(Record(), NLCol::nreinf, NLCol::CoordsReinf, bars);
+}
+
+void TNonlinearSectionTest::SetStrands(const std::vector<TBar>& strands) {
+    FillBars(Record(), NLCol::nstrand, NLCol::CoordsStrand, strands);
+}
+
+void TNonlinearSectionTest::SetThrusts(const std::vector<double>& thrusts) {
+    SetI(NLCol::nthrust, int(thrusts.size()));
+    TGridTable& table = *Record().GetDataValue(NLCol::Thrusts, 0);
+    table.SetRowCount(int(thrusts.size()));
+    for (int t = 0; t < int(thrusts.size()); ++t)
+        table.SetFloatValue(0, t, thrusts[t]);
+}
+
+TMCEng& TNonlinearSectionTest::Load(int kodeunits) {
+    Engine = std::make_unique<TMCEng>();
+    Engine->kodeunits = kodeunits;
+    Engine->sectionnumber = 1;
+    Loaded = Engine->GetSectionValues(1);
+    return *Engine;
+}
+
+std::string BuildProgramFolder() {
+    return std::filesystem::path(TORVI_STEEL_SHAPES_FILE).parent_path().string();
+}
+
+std::string ShapeRecordText(const std::string& family, const std::map<int, std::string>& strings) {
+    std::vector<std::string> fields(120);
+    fields[0] = family;
+    for (const auto& [j, value] : strings)
+        fields[j <= 42 ? j : j + 35] = value; // SI strings follow the 35 skipped fields
+    std::string text;
+    for (const std::string& field : fields)
+        text += field + ',';
+    return text;
+}
+
+void WriteShapeDatabase(const std::string& fileName, const std::vector<std::string>& records) {
+    std::string bytes;
+    for (const std::string& record : records)
+        bytes += EncodeSteelShapeRecord(record);
+    WriteFileBytesAtomically(fileName, bytes);
+}
