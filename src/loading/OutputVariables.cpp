@@ -62,8 +62,8 @@ const std::array<TOutputVarBox, StoredOutputVars>& OutputVarBoxes() {
     return boxes;
 }
 
-TOutputVariables::TOutputVariables(TMainTables& Tables, const TOutputVarMode& Mode, int K2D3D)
-    : fTables(Tables), fMode(Mode), fThreeD(K2D3D == 3) {}
+TOutputVariables::TOutputVariables(TMainTables& Tables, const TOutputVarMode& Mode)
+    : fTables(Tables), fMode(Mode) {}
 
 TGridTable* TOutputVariables::Target() const {
     if (fMode.defvalues)
@@ -78,7 +78,8 @@ TGridTable* TOutputVariables::Target() const {
     return nullptr;
 }
 
-void TOutputVariables::Activate() {
+void TOutputVariables::Activate(int K2D3D) {
+    fThreeD = K2D3D == 3;
     if (fMode.defvalues) {
         SetDefaults();
         return;

@@ -40,10 +40,13 @@ struct TOutputVarMode {
 // The working copy of the Output Variables dialog.
 class TOutputVariables {
 public:
-    TOutputVariables(TMainTables& Tables, const TOutputVarMode& Mode, int K2D3D);
+    explicit TOutputVariables(TMainTables& Tables, const TOutputVarMode& Mode = {});
 
-    // The flags of what is edited; the built-in defaults in the defaults mode.
-    void Activate();
+    // What is edited; set before the activation.
+    TOutputVarMode& Mode() { return fMode; }
+    // The flags of what is edited in a model of the dimension K2D3D (3 for
+    // 3-D); the built-in defaults in the defaults mode.
+    void Activate(int K2D3D);
     // Stores the flags where they were read (nothing in the defaults mode);
     // the model is marked changed when a stored flag changes.
     void Commit();
@@ -74,6 +77,6 @@ private:
 
     TMainTables& fTables;
     TOutputVarMode fMode;
-    bool fThreeD;
+    bool fThreeD = true;
     TOutputVarFlags fFlags{};
 };

@@ -43,7 +43,8 @@ protected:
 };
 
 TEST_F(OutputVariables, TwoDimensionalModelsShowElevenBoxes) {
-    TOutputVariables variables(Tables, CaseMode(1), 2);
+    TOutputVariables variables(Tables, CaseMode(1));
+    variables.Activate(2);
     int shown = 0;
     for (int flag = 0; flag < StoredOutputVars; ++flag)
         shown += variables.Shown(flag) ? 1 : 0;
@@ -51,7 +52,8 @@ TEST_F(OutputVariables, TwoDimensionalModelsShowElevenBoxes) {
     EXPECT_STREQ(OutputVarBoxes()[8].Caption2D, "Bending Moment");
     EXPECT_STREQ(OutputVarBoxes()[8].Caption3D, "Bending Moment z");
 
-    TOutputVariables threeD(Tables, CaseMode(1), 3);
+    TOutputVariables threeD(Tables, CaseMode(1));
+    threeD.Activate(3);
     for (int flag = 0; flag < 23; ++flag)
         EXPECT_TRUE(threeD.Shown(flag)) << flag;
 }
@@ -59,8 +61,8 @@ TEST_F(OutputVariables, TwoDimensionalModelsShowElevenBoxes) {
 TEST_F(OutputVariables, HiddenFlagsSurviveOpeningAndClosing) {
     CaseFlags(2).SetIntValue(9, 0, 1);
     CaseFlags(2).SetIntValue(0, 0, 1);
-    TOutputVariables variables(Tables, CaseMode(2), 2);
-    variables.Activate();
+    TOutputVariables variables(Tables, CaseMode(2));
+    variables.Activate(2);
     EXPECT_FALSE(variables.Shown(9));
     EXPECT_TRUE(variables.Flags()[9]);
     variables.Commit();
@@ -92,7 +94,8 @@ TEST_F(OutputVariables, RatiosShowForCombinationsOnly) {
     };
     for (const TModeCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TOutputVariables variables(Tables, c.Mode, 3);
+        TOutputVariables variables(Tables, c.Mode);
+        variables.Activate(3);
         EXPECT_EQ(variables.RatiosShown(), c.Ratios);
         EXPECT_EQ(variables.Shown(23), c.Ratios);
         EXPECT_EQ(variables.Caption(), c.Caption);
@@ -112,8 +115,8 @@ TEST_F(OutputVariables, EachModeEditsItsOwnRow) {
     };
     for (const TTarget& target : targets) {
         target.Flags->SetIntValue(5, 0, 1);
-        TOutputVariables variables(Tables, target.Mode, 3);
-        variables.Activate();
+        TOutputVariables variables(Tables, target.Mode);
+        variables.Activate(3);
         EXPECT_TRUE(variables.Flags()[5]);
         variables.SetFlag(5, false);
         variables.SetFlag(6, true);
@@ -126,15 +129,15 @@ TEST_F(OutputVariables, EachModeEditsItsOwnRow) {
 }
 
 TEST_F(OutputVariables, ACaseThatDoesNotExistIsNotEdited) {
-    TOutputVariables variables(Tables, CaseMode(9), 3);
-    variables.Activate();
+    TOutputVariables variables(Tables, CaseMode(9));
+    variables.Activate(3);
     variables.SelectAll();
     variables.Commit();
     EXPECT_FALSE(Services.DataChanged());
 }
 
 TEST_F(OutputVariables, ButtonsSetEveryFlagHiddenOnesToo) {
-    TOutputVariables variables(Tables, CaseMode(1), 2);
+    TOutputVariables variables(Tables, CaseMode(1));
     variables.SelectAll();
     for (bool flag : variables.Flags())
         EXPECT_TRUE(flag);
@@ -151,9 +154,9 @@ TEST_F(OutputVariables, DefaultsModeSetsOneChoiceForAll) {
     for (TGridTable* flags : {&CaseFlags(2), &CombFlags(3), &EnvelopeFlags(2)})
         for (int flag = 0; flag < kFlags; ++flag)
             flags->SetIntValue(flag, 0, 1);
-    TOutputVariables variables(Tables, DefaultsMode(), 2);
+    TOutputVariables variables(Tables, DefaultsMode());
     variables.SelectAll();
-    variables.Activate();
+    variables.Activate(2);
     EXPECT_TRUE(variables.Flags()[1]) << "the defaults again";
     EXPECT_FALSE(variables.Flags()[0]);
 

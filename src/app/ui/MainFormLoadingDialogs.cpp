@@ -2,52 +2,30 @@
 // the main window.
 #include "app/ui/MainForm.h"
 
-#include "loading/LoadingWindow.h"
-#include "loading/ui/LoadCasesDialog.h"
-#include "loading/ui/OutputVariablesDialog.h"
-#include "model/GrpData.h"
-#include "tables/MainTables.h"
+#include "app/CommandPatterns.h"
+#include "loading/ui/LoadingDialogs.h"
 
-#include <QScopedValueRollback>
-
-namespace {
-
-class TMainFormLoadingWindow : public ILoadingWindow {
-public:
-    explicit TMainFormLoadingWindow(TMainForm& form) : fForm(form) {}
-    void InitLoadCaseValues(int i) override { fForm.InitLoadCaseValues(i); }
-    void EquivDistLoadCaseComb2() override { fForm.EquivDistLoadCaseComb2(); }
-    void CaseResultsInvalidated() override { fForm.CaseResultsInvalidated(); }
-
-private:
-    TMainForm& fForm;
-};
-
-} // namespace
+void TMainForm::CreateLoadingCommands() {
+    InstallLoadingDialogs(this);
+    BindCommand("DataLoading", &TMainForm::DataLoadingClick);
+    BindCommand("DefaultOutputVariables", &TMainForm::DefaultOutputVariablesClick);
+}
 
 void TMainForm::DataLoadingClick() {
-    if (!GroupData)
-        return;
-    DrawGraph = false;
-    TMainFormLoadingWindow window(*this);
-    TdlgLoadCases dialog(Tables(), *GroupData, window, this);
-    {
-        QScopedValueRollback<bool> exists(fLoadExists, true);
-        dialog.exec();
-    }
-    Refresh3DView();
-    EnableAllButtons();
+    TDialogSteps steps;
+    steps.After = [this](IDialogWindow&) {
+        Refresh3DView();
+        // The load-case selection buttons of the toolbar.
+        EnableAllButtons();
+    };
+    ShowDialogOnFirstUse(*this, Dialogs["TdlgLoadCases"], steps);
 }
 
 void TMainForm::DefaultOutputVariablesClick() {
-    if (!GroupData)
-        return;
-    DrawGraph = false;
-    TOutputVarMode mode;
-    mode.defvalues = true;
-    mode.envelopes = false;
-    TDlgOutputVariables dialog(Tables(), mode, GroupData->K2D3D, this);
-    dialog.exec();
+    TDialogSteps steps;
+    steps.KeepsChangedFlag = true;
+    steps.Fields = {{"defvalues", true}, {"envelopes", false}};
+    ShowDialogOnFirstUse(*this, Dialogs["TDlgOutputVariables"], steps);
 }
 
 void TMainForm::CaseResultsInvalidated() {

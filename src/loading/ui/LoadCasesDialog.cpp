@@ -218,7 +218,7 @@ void TdlgLoadCases::Button1Click() {
     mode.defvalues = false;
     mode.envelopes = true;
     WithChildDialog([&] {
-        TDlgOutputVariables dialog(fTables, mode, fModel.K2D3D, this);
+        TDlgOutputVariables dialog(fTables, mode, this);
         dialog.exec();
     });
 }

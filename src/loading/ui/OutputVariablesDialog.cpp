@@ -1,5 +1,6 @@
 #include "loading/ui/OutputVariablesDialog.h"
 
+#include "model/GrpData.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowCaption.h"
@@ -31,8 +32,8 @@ const char* GroupCaption(TOutputVarGroup group) {
 } // namespace
 
 TDlgOutputVariables::TDlgOutputVariables(TMainTables& Tables, const TOutputVarMode& Mode,
-                                         int K2D3D, QWidget* parent)
-    : QDialog(parent), fVariables(Tables, Mode, K2D3D),
+                                         QWidget* parent)
+    : QDialog(parent), fVariables(Tables, Mode),
       fRatiosNote(new QLabel(QStringLiteral("Available only for \nLoad Combinations"))),
       fDefault(new QPushButton(QStringLiteral("Default"))),
       fSelectAll(new QPushButton(QStringLiteral("Select All"))),
@@ -120,7 +121,7 @@ void TDlgOutputVariables::showEvent(QShowEvent* event) {
 }
 
 void TDlgOutputVariables::FormActivate() {
-    fVariables.Activate();
+    fVariables.Activate(GroupData ? GroupData->K2D3D : 0);
     const bool threeD = fVariables.ThreeD();
     for (int flag = 0; flag < StoredOutputVars; ++flag) {
         const TOutputVarBox& box = OutputVarBoxes()[flag];

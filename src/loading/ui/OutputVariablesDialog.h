@@ -14,13 +14,19 @@ class QPushButton;
 // piles for a case, a combination, the envelopes, or as the defaults that can
 // be set for every case and combination at once. The boxes of the second
 // dimension show only in a 3-D model; the ratios only for combinations. The
-// choice is read when the dialog opens and stored when it closes.
+// choice is read when the dialog opens and stored when it closes. The
+// dialogs of the loading open it, and the main window as
+// "TDlgOutputVariables" (loading/ui/LoadingDialogs.h).
 class TDlgOutputVariables : public QDialog {
     Q_OBJECT
 public:
-    TDlgOutputVariables(TMainTables& Tables, const TOutputVarMode& Mode, int K2D3D,
+    TDlgOutputVariables(TMainTables& Tables, const TOutputVarMode& Mode = {},
                         QWidget* parent = nullptr);
 
+    // The opener's choice (its public fields), set before the dialog shows.
+    TOutputVarMode& Mode() { return fVariables.Mode(); }
+
+    // In the dimension of the current model.
     void FormActivate();
     void FormDeactivate();
 

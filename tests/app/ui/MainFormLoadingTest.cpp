@@ -9,6 +9,7 @@
 #include "loading/ui/LoadCasesDialog.h"
 #include "loading/ui/OutputVariablesDialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -84,7 +85,7 @@ private slots:
             seen = true;
             dialog->accept();
         });
-        form.DataLoadingClick();
+        form.MenuItem(QStringLiteral("DataLoading"))->trigger();
         QVERIFY(seen);
         QVERIFY(!form.LoadExists());
         QCOMPARE(GroupData->NLCASES, 2);
@@ -105,7 +106,7 @@ private slots:
             seen = true;
             dialog->accept();
         });
-        form.DefaultOutputVariablesClick();
+        form.MenuItem(QStringLiteral("DefaultOutputVariables"))->trigger();
         QVERIFY(seen);
         QVERIFY(!form.DataChanged());
     }

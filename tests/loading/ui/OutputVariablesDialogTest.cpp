@@ -11,18 +11,18 @@
 #include <QTest>
 #include <memory>
 
-// The Output Variables dialog over a new model of three cases and three
+// The Output Variables dialog over a new current model of three cases and three
 // combinations, shown without blocking.
 class OutputVariablesDialogTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TRecordingMainServices> fServices;
     std::unique_ptr<TRecordingMessageSink> fMessages;
-    std::unique_ptr<TGroupData> fModel;
     std::unique_ptr<TDlgOutputVariables> fDialog;
 
     void Open(const TOutputVarMode& mode, int K2D3D) {
-        fDialog = std::make_unique<TDlgOutputVariables>(MainTables(), mode, K2D3D);
+        GroupData->K2D3D = K2D3D;
+        fDialog = std::make_unique<TDlgOutputVariables>(MainTables(), mode);
         fDialog->show();
         fDialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fDialog.get()));
@@ -44,13 +44,13 @@ private slots:
     void init() {
         fServices = std::make_unique<TRecordingMainServices>();
         fMessages = std::make_unique<TRecordingMessageSink>();
-        fModel = TGroupData::Create();
+        GroupData = TGroupData::Create();
         MainTables().LoadCases->SetRowCount(3);
         MainTables().LoadComb->SetRowCount(3);
     }
     void cleanup() {
         fDialog.reset();
-        fModel.reset();
+        GroupData.reset();
         fMessages.reset();
         fServices.reset();
     }
