@@ -91,6 +91,7 @@ void TMainForm::FormShow() {
     OpenNewFile();
     if (!fArguments.isEmpty())
         OpenFileName(CommandLineFileName(FromQString(fArguments.first())), false);
+    AskUpdateCheck();
     EnableAllButtons();
 }
 

@@ -18,6 +18,7 @@ void TMainForm::CreateMenus() {
     CreateDataMenu();
     CreateLoadingCommands();
     CreateWindowMenu();
+    BindShellCommands();
 }
 
 void TMainForm::CreateToolBar() {
