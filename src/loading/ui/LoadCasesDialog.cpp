@@ -7,6 +7,7 @@
 #include "model/GrpData.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowPlacement.h"
 #include "tables/MainTables.h"
 #include "tables/ui/DataEdit.h"
 
@@ -139,9 +140,12 @@ TdlgLoadCases::TdlgLoadCases(TMainTables& Tables, TGroupData& Model, ILoadingWin
 }
 
 void TdlgLoadCases::showEvent(QShowEvent* event) {
+    // Filled before the window appears, so that it is placed at its size.
     if (!fShown) {
         fShown = true;
         FormActivate();
+        FitToContents(*this);
+        PlaceOverMainWindow(*this);
     }
     QDialog::showEvent(event);
 }

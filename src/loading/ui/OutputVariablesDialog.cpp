@@ -3,10 +3,9 @@
 #include "model/GrpData.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/WindowCaption.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -113,9 +112,11 @@ TDlgOutputVariables::TDlgOutputVariables(TMainTables& Tables, const TOutputVarMo
 }
 
 void TDlgOutputVariables::showEvent(QShowEvent* event) {
+    // Filled before the window appears, so that it is placed at its size.
     if (!fShown) {
         fShown = true;
         FormActivate();
+        PlaceOverMainWindow(*this);
     }
     QDialog::showEvent(event);
 }
@@ -132,12 +133,8 @@ void TDlgOutputVariables::FormActivate() {
     fRatiosNote->setVisible(fVariables.DefaultsMode());
     fAllCases->setVisible(fVariables.DefaultsMode());
     ShowFlags();
-    const QString caption = ToQString(fVariables.Caption());
-    setWindowTitle(caption);
-    // The layout first takes in the boxes shown and hidden.
-    layout()->activate();
-    adjustSize();
-    resize(std::max(width(), CaptionClientWidth(*this, caption)), height());
+    setWindowTitle(ToQString(fVariables.Caption()));
+    FitToContents(*this);
 }
 
 void TDlgOutputVariables::FormDeactivate() {

@@ -72,6 +72,8 @@ private slots:
         TMainForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // On the test screen, so that the dialog need not move to fit on it.
+        form.setGeometry(0, 0, 790, 760);
         form.SomeResults = form.ShowResults = form.ShowCapResults = true;
         GroupData->NLCASES = 1;
         bool seen = false;
@@ -79,6 +81,10 @@ private slots:
             auto* dialog = qobject_cast<TdlgLoadCases*>(modal);
             QVERIFY(dialog);
             QCOMPARE(dialog->parentWidget(), &form);
+            // Centred over the main window, never above or left of it.
+            QVERIFY(qAbs(dialog->frameGeometry().center().x() -
+                         form.frameGeometry().center().x()) <= 1);
+            QVERIFY(dialog->frameGeometry().top() >= form.frameGeometry().top());
             QVERIFY(form.LoadExists());
             // Inserting renumbers the cases: the results read no longer match.
             dialog->InsertButton()->click();
