@@ -9,7 +9,7 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowPlacement.h"
 #include "tables/MainTables.h"
-#include "tables/ui/DataEdit.h"
+#include "tables/ui/EditorActivation.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -37,12 +38,6 @@ std::vector<TRowControlGrid::TColumn> CaseColumns() {
     };
 }
 
-// The focused numeric field of the window accepts its entry, or refuses it.
-bool FocusedFieldAccepts(QWidget* window) {
-    auto* field = qobject_cast<TDataEdit*>(window->focusWidget());
-    return !field || field->CloseQuery();
-}
-
 } // namespace
 
 TdlgLoadCases::TdlgLoadCases(TMainTables& Tables, TGroupData& Model, ILoadingWindow& Window,
@@ -57,7 +52,8 @@ TdlgLoadCases::TdlgLoadCases(TMainTables& Tables, TGroupData& Model, ILoadingWin
       fEnvelopes(new TEnvelopeOptionsBox(QStringLiteral("Calculate Load Cases Envelopes"),
                                          QStringLiteral("  Output Variables Along Piles  "))),
       fLoadCombButton(new QPushButton(QStringLiteral("Load Combinations"))),
-      fCombinationsPicture(new QLabel), fOKButton(new QPushButton(QStringLiteral("Close"))) {
+      fCombinationsPicture(new QLabel), fOKButton(new QPushButton(QStringLiteral("Close"))),
+      fActivation(new TEditorActivation(this)) {
     setWindowTitle(QStringLiteral("Loading Definition"));
     fConfirmDelete->setChecked(true);
     fGrid->SetVisibleRows(kVisibleRows);
@@ -137,17 +133,14 @@ TdlgLoadCases::TdlgLoadCases(TMainTables& Tables, TGroupData& Model, ILoadingWin
             &TdlgLoadCases::Button1Click);
     connect(fLoadCombButton, &QPushButton::clicked, this, &TdlgLoadCases::LoadCombButtonClick);
     connect(fOKButton, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void TdlgLoadCases::showEvent(QShowEvent* event) {
-    // Filled before the window appears, so that it is placed at its size.
-    if (!fShown) {
-        fShown = true;
+    // Modal, the dialog loses the focus only to the dialogs it opens, around
+    // which it stores and loads itself (WithChildDialog).
+    connect(fActivation, &TEditorActivation::Load, this, [this] {
         FormActivate();
-        FitToContents(*this);
-        PlaceOverMainWindow(*this);
-    }
-    QDialog::showEvent(event);
+        if (!std::exchange(fFitted, true))
+            FitToContents(*this);
+    });
+    connect(fActivation, &TEditorActivation::Store, this, &TdlgLoadCases::FormDeactivate);
 }
 
 void TdlgLoadCases::FormActivate() {
@@ -162,7 +155,7 @@ void TdlgLoadCases::FormDeactivate() {
 }
 
 void TdlgLoadCases::done(int result) {
-    if (!FocusedFieldAccepts(this))
+    if (!fActivation->FocusedFieldAccepts())
         return;
     FormDeactivate();
     QDialog::done(result);
@@ -199,7 +192,7 @@ void TdlgLoadCases::ShowButtons() {
 }
 
 void TdlgLoadCases::WithChildDialog(const std::function<void()>& show) {
-    if (!FocusedFieldAccepts(this))
+    if (!fActivation->FocusedFieldAccepts())
         return;
     FormDeactivate();
     show();

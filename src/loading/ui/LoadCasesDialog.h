@@ -10,6 +10,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class TEditorActivation;
 class TEnvelopeOptionsBox;
 class TMainTables;
 class TRowControlGrid;
@@ -55,9 +56,6 @@ public:
 
     void done(int result) override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void ShowList();
     void ShowRow(int k);
@@ -74,7 +72,7 @@ private:
     TMainTables& fTables;
     TCaseEditor fCaseEditor;
     std::function<void()> fCombinationsEditor;
-    bool fShown = false;
+    bool fFitted = false;
 
     QGroupBox* fGroupBox;
     TRowControlGrid* fGrid;
@@ -86,4 +84,5 @@ private:
     QPushButton* fLoadCombButton;
     QLabel* fCombinationsPicture;
     QPushButton* fOKButton;
+    TEditorActivation* fActivation;
 };

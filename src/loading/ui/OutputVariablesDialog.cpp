@@ -4,6 +4,7 @@
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowPlacement.h"
+#include "tables/ui/EditorActivation.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -109,16 +110,9 @@ TDlgOutputVariables::TDlgOutputVariables(TMainTables& Tables, const TOutputVarMo
         FormActivate();
     });
     connect(fClose, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void TDlgOutputVariables::showEvent(QShowEvent* event) {
-    // Filled before the window appears, so that it is placed at its size.
-    if (!fShown) {
-        fShown = true;
-        FormActivate();
-        PlaceOverMainWindow(*this);
-    }
-    QDialog::showEvent(event);
+    auto* activation = new TEditorActivation(this);
+    connect(activation, &TEditorActivation::Load, this, &TDlgOutputVariables::FormActivate);
+    connect(activation, &TEditorActivation::Store, this, &TDlgOutputVariables::FormDeactivate);
 }
 
 void TDlgOutputVariables::FormActivate() {

@@ -40,14 +40,10 @@ public:
 
     void done(int result) override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void ShowFlags();
 
     TOutputVariables fVariables;
-    bool fShown = false;
     std::array<QCheckBox*, StoredOutputVars> fBoxes{};
     // By TOutputVarGroup.
     std::array<QGroupBox*, 4> fGroups{};
