@@ -148,7 +148,8 @@ std::string_view DropLastCharacters(std::string_view text, int count) {
     return text.substr(0, end);
 }
 
-TTextFileWriter::TTextFileWriter(std::string path) : fPath(std::move(path)) {}
+TTextFileWriter::TTextFileWriter(std::string path, TMode mode)
+    : fPath(std::move(path)), fMode(mode) {}
 
 void TTextFileWriter::WriteLine(std::string_view line) {
     Write(line);
@@ -160,6 +161,10 @@ void TTextFileWriter::Write(std::string_view text) {
 }
 
 void TTextFileWriter::Commit() {
+    if (fMode == TMode::Append && std::filesystem::exists(fPath)) {
+        WriteFileBytesAtomically(fPath, ReadFileBytes(fPath) + fBytes);
+        return;
+    }
     WriteFileBytesAtomically(fPath, fBytes);
 }
 

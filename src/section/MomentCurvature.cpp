@@ -1,0 +1,431 @@
+// The moment-curvature computation of one nonlinear section: for every
+// thrust, requested axis and direction, the curvature is stepped along a fixed
+// ladder and force equilibrium solved at each step. Each curve gives its
+// nominal moment capacity, is optionally smoothed and fitted with an
+// elasto-plastic curve, and goes into the report and the result tables.
+#include "section/MCEngine.h"
+
+#include "model/GrpData.h"
+#include "model/InputFileCells.h"
+#include "platform/Messages.h"
+#include "platform/TextFile.h"
+#include "tables/MainTables.h"
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+constexpr int kSteps = 161;
+// Base curvature increment per inch, and per metre (1.25e-6 / 0.0254).
+constexpr double kBaseIncrement = 1.25e-6;
+constexpr double kBaseIncrementSI = 0.000049212598425196856;
+// Steel sections and confined concrete take longer steps.
+constexpr double kLongStepFactor = 1.6;
+// The concrete's crushing strain for the nominal capacity.
+constexpr double kCapacityStrain = 0.003;
+// A CFCC strand's curve ends at its fifth step at the ultimate stress.
+constexpr int kCFCCUltimateSteps = 5;
+
+// Columns of the result tables' thrust rows.
+namespace EI2 {
+constexpr int Load = 0, Moment = 1, Curve = 2;
+}
+namespace EI3 {
+constexpr int Load = 0, NegativeMoment = 1, PositiveMoment = 2, Curve = 3;
+}
+namespace EI2EP {
+constexpr int Load = 0, Moment = 1, IndexYield = 2, Curve = 3;
+}
+namespace EI3EP {
+constexpr int Load = 0, NegativeM = 1, PositiveM = 2, YieldOfNegative = 3, YieldOfPositive = 4,
+              Curve = 5;
+}
+// Columns of a curve.
+constexpr int kMoment = 0, kCurvature = 1;
+
+bool Negative(int mypkode) {
+    return mypkode == 1 || mypkode == 3;
+}
+
+const char* ReportExtension(int mypkode) {
+    static const char* const extensions[] = {".scyp", ".scyn", ".sczp", ".sczn"};
+    return extensions[mypkode];
+}
+
+// The nominal moment capacity of one thrust. Steel: the moment of largest
+// magnitude. Concrete: the same while the compression strain is below 0.003,
+// then once the moment interpolated at 0.003.
+class TCapacity {
+public:
+    explicit TCapacity(bool concrete) : fConcrete(concrete) {}
+
+    void Update(double M, double e) {
+        if (!fStarted) {
+            fStarted = true;
+            fMoment = M;
+            fStrain = e;
+            fPreviousM = M;
+            fPreviousE = e;
+        }
+        if (fPassed)
+            return;
+        if (!fConcrete || e < kCapacityStrain) {
+            if (std::fabs(M) > std::fabs(fMoment)) {
+                fMoment = M;
+                fStrain = e;
+            }
+            fPreviousM = M;
+            fPreviousE = e;
+            return;
+        }
+        fPassed = true;
+        if (e == fPreviousE) {
+            fMoment = M;
+            fStrain = e;
+            return;
+        }
+        fMoment = fPreviousM + (kCapacityStrain - fPreviousE) * (M - fPreviousM) / (e - fPreviousE);
+        fStrain = kCapacityStrain;
+    }
+    double Moment() const { return fMoment; }
+    double Strain() const { return fStrain; }
+
+private:
+    bool fConcrete;
+    bool fStarted = false, fPassed = false;
+    double fMoment = 0, fStrain = 0, fPreviousM = 0, fPreviousE = 0;
+};
+
+} // namespace
+
+// The four stages of the curvature ladder: the last step number of each and
+// its increment.
+struct TMCEng::TCurvatureStages {
+    std::array<int, 4> npa{};
+    std::array<double, 4> dcurvx{};
+    double factor = 1.0; // of every increment
+};
+
+// What the stepping of one thrust found.
+struct TMCEng::TThrustCurve {
+    std::vector<TMCStepRecord> steps = std::vector<TMCStepRecord>(kSteps); // step i at i - 1
+    int npoints = 0;
+    int status = 0; // 0, or 1 / 2 when a step ended the curve without converging
+    int yielded = 0, cracked = 0; // first yield and cracking steps, 0 none
+    double capacity = 0, capacityStrain = 0;
+};
+
+void TMCEng::TakeModelOptions() {
+    fKSYMEI = GroupData ? GroupData->KSYMEI : 0;
+    fKips = kodeunits != 2 && GroupData && GroupData->UseKipsLoad();
+}
+
+double TMCEng::GetDcurv(int i, std::span<const int> npa, std::span<const double> dcurvx) const {
+    for (std::size_t s = 0; s < npa.size() && s < dcurvx.size(); ++s)
+        if (npa[s] >= i)
+            return dcurvx[s];
+    return 0.0;
+}
+
+int TMCEng::ComputeMomentCurvature(bool showerror, int index, int kodeap, const std::string& ss) {
+    usecrackedconcrete = true;
+    if (!GetSectionValues(sectionnumber) || !CheckData(0))
+        return 0;
+    filename = ss.empty() ? "Section" + std::to_string(sectionnumber) : ss;
+    kodeunitsoutput = kodeunits;
+    TakeModelOptions();
+
+    int zNegative = 0, zPositive = 0, yNegative = 0, yPositive = 0;
+    if (mzkode == 1) {
+        if (fKSYMEI == 1) {
+            mypkode = 3;
+            ComputeCurvature(zNegative, 0, index, kodeap);
+        }
+        mypkode = 2;
+        ComputeCurvature(zPositive, 0, index, kodeap);
+    }
+    if (mykode == 1) {
+        if (fKSYMEI == 1) {
+            mypkode = 1;
+            ComputeCurvature(yNegative, 1, index, kodeap);
+        }
+        mypkode = 0;
+        ComputeCurvature(yPositive, 1, index, kodeap);
+    }
+    const bool zErrors = zNegative + zPositive > 0;
+    const bool yErrors = yNegative + yPositive > 0;
+    const int result = !zErrors && !yErrors ? 1 : zErrors && yErrors ? 2 : zErrors ? 3 : 4;
+    if (showerror && result == 2)
+        ShowInformation("Moment Curvature Computed but with errors\r"
+                        "Numerical error while computing Moment Curvature Z axis,\r"
+                        "Numerical error while computing Moment Curvature Y axis\r"
+                        "Please Check Results");
+    else if (showerror && result > 2)
+        ShowInformation(std::string("Computations Completed but with errors\r"
+                                    "Numerical error while computing Moment Curvature ") +
+                        (result == 3 ? "Z" : "Y") + " axis\rPlease Check Results");
+    return result;
+}
+
+void TMCEng::ComputeCurvature(int& ierror, int kodeaxis, int, int kodeap) {
+    const bool negative = Negative(mypkode);
+    double limit = isection <= nkOctagonalPrestressed ? GetStruConc(fcconc)
+                                                      : 5 * GeteyEsSteel(fysteel, Essteel);
+    iconfined = 0;
+    if ((isection == nkRectangularConcrete || isection == nkRoundConcrete) && kodeconfined == 1) {
+        iconfined = 1;
+        FindManderParams();
+        limit = ecu;
+    }
+
+    TTextFileWriter file(kodeap == 1 ? filename
+                                     : std::filesystem::path(filename)
+                                           .replace_extension(ReportExtension(mypkode))
+                                           .string(),
+                         kodeap == 1 ? TTextFileWriter::TMode::Append
+                                     : TTextFileWriter::TMode::Replace);
+    if (kodeap == 1)
+        for (int k = 0; k < 3; ++k)
+            file.WriteLine("");
+    WriteTitle(negative ? 1 : 0, kodeaxis, file);
+
+    kodethrust.assign(nthrust, 1.0);
+    moments.resize(nthrust, 0.0);
+    maxcomp.resize(nthrust, 0.0);
+    TMainTables& tables = MainTables();
+    const int sections = tables.Sections->RowCount();
+    for (TGridTable* table :
+         {tables.NonLinearEI2, tables.NonLinearEI3, tables.NonLinearEI2_EP, tables.NonLinearEI3_EP}) {
+        table->SetRowCount(sections);
+        NestedTable(*table, kodeaxis, sectionnumber - 1).SetRowCount(nthrust);
+    }
+
+    const bool longSteps = isection >= nkSteelPipe || iconfined == 1;
+    const double base = (kodeunits == 2 ? kBaseIncrementSI : kBaseIncrement) * (negative ? -1 : 1);
+    static constexpr int kMultipliers[] = {1, 2, 8, 40};
+    static constexpr int kOrdinarySteps[] = {40, 40, 40, 40};
+    static constexpr int kConfinedSteps[] = {24, 24, 40, 72};
+    TCurvatureStages stages;
+    int last = 1;
+    for (int s = 0; s < 4; ++s) {
+        last += iconfined == 1 ? kConfinedSteps[s] : kOrdinarySteps[s];
+        stages.npa[s] = last;
+        stages.dcurvx[s] = kMultipliers[s] * base;
+    }
+    stages.factor = longSteps ? kLongStepFactor : 1.0;
+
+    // The strips do not change while the curves of this axis are computed.
+    struct TReleaseStrips {
+        bool& Ready;
+        ~TReleaseStrips() { Ready = false; }
+    } release{fStrips.Ready};
+    PrepareStrips();
+    TThrustCurve curve;
+    for (int t = 1; t <= nthrust; ++t)
+        ComputeThrust(t, stages, limit, kodeaxis, file, curve, ierror);
+    WriteInteraction(negative ? 1 : 0, kodeaxis, file);
+    file.Commit();
+}
+
+// Steps the curvature from 0 along the ladder, each step starting from the
+// previous step's ecg, until the strain limit, the CFCC strand's ultimate
+// steps, a step without equilibrium or the last step.
+void TMCEng::StepCurve(double P, const TCurvatureStages& stages, double limit,
+                       TThrustCurve& curve) {
+    const bool negative = Negative(mypkode);
+    const bool cfcc = prestress && kodestrandtype == 9;
+    TCapacity capacity(isection <= nkOctagonalPrestressed);
+    curve.npoints = 0;
+    curve.status = 0;
+    curve.yielded = curve.cracked = 0;
+    int ultimateSteps = 0;
+    double ecg = 0, curvature = 0;
+    for (int i = 1; i <= kSteps; ++i) {
+        curve.npoints = i;
+        TMCStepRecord& step = curve.steps[i - 1];
+        step = TMCStepRecord();
+        if (i >= 2)
+            curvature += GetDcurv(i, stages.npa, stages.dcurvx) * stages.factor;
+        double curv = curvature;
+        const TMCEquilibrium eq = CalculateCurv(2, P, 0, 0, curvature, ecg, curv);
+        const TMCStepComments& c = eq.comments;
+        if (curve.cracked == 0 && !c.Concrete.empty())
+            curve.cracked = i;
+        if (curve.yielded == 0 && (eq.status == 0 || eq.status == 2) &&
+            (!c.Reinf.empty() || !c.Strand.empty() || !c.Casing.empty() || !c.Steel.empty()))
+            curve.yielded = i;
+        if (c.Strand == "U")
+            ++ultimateSteps;
+        if (eq.status != 0) {
+            curve.npoints = i - 1;
+            curve.status = eq.status;
+            break;
+        }
+        const double top = Getetop(mypkode, ecg, curv);
+        const double bottom = Getebot(mypkode, ecg, curv);
+        step.curvature = curvature;
+        step.moment = eq.moment;
+        step.compstrain = negative ? bottom : top;
+        step.tensstrain = negative ? top : bottom;
+        if (iconfined == 1)
+            step.confstrain =
+                negative ? Getebotconf(mypkode, ecg, curv) : Getetopconf(mypkode, ecg, curv);
+        step.stresses = eq.stresses;
+        step.message = c.RunMessage();
+        capacity.Update(step.moment, step.compstrain);
+        const bool stop = iconfined == 1 ? step.confstrain > limit
+                                         : step.compstrain > limit ||
+                                               (cfcc && ultimateSteps >= kCFCCUltimateSteps);
+        if (stop) {
+            curve.npoints = i - 1;
+            break;
+        }
+    }
+    curve.capacity = capacity.Moment();
+    curve.capacityStrain = capacity.Strain();
+}
+
+namespace {
+
+void SetPoint(TGridTable& curve, int row, double moment, double curvature) {
+    curve.SetFloatValue(kMoment, row, moment);
+    curve.SetFloatValue(kCurvature, row, curvature);
+}
+
+// Where a branch goes in a two-sided curve: the negative branch first, from
+// its largest curvature to the origin; the positive branch after it, from the
+// point after the origin. Without a negative branch of this computation the
+// positive branch stands alone, with its origin.
+struct TBranchPlace {
+    int Offset = 0;
+    bool SkipOrigin = false;
+};
+
+TBranchPlace PlaceBranch(bool negative, bool twoSided, const TGridTable& combined) {
+    if (negative || !twoSided || combined.RowCount() == 0)
+        return {};
+    return {combined.RowCount() - 1, true};
+}
+
+} // namespace
+
+void TMCEng::ComputeThrust(int t, const TCurvatureStages& stages, double limit, int kodeaxis,
+                           TTextFileWriter& file, TThrustCurve& curve, int& ierror) {
+    const bool negative = Negative(mypkode);
+    const double P = thrusts[t - 1];
+    const int row = t - 1;
+    TMainTables& tables = MainTables();
+    const int section = sectionnumber - 1;
+    TGridTable& ei2 = NestedTable(*tables.NonLinearEI2, kodeaxis, section);
+    TGridTable& ei3 = NestedTable(*tables.NonLinearEI3, kodeaxis, section);
+    TGridTable& ei2ep = NestedTable(*tables.NonLinearEI2_EP, kodeaxis, section);
+    TGridTable& ei3ep = NestedTable(*tables.NonLinearEI3_EP, kodeaxis, section);
+    ei2.SetFloatValue(EI2::Load, row, P);
+    ei3.SetFloatValue(EI3::Load, row, P);
+    ei2ep.SetFloatValue(EI2EP::Load, row, P);
+    ei3ep.SetFloatValue(EI3EP::Load, row, P);
+    TGridTable& combined = NestedTable(ei3, EI3::Curve, row);
+    TGridTable& combinedEP = NestedTable(ei3ep, EI3EP::Curve, row);
+    auto fail = [&](int status, int npoints) {
+        WriteLabels(status, npoints, t, file);
+        kodethrust[row] = 0.0;
+        ierror = 1;
+        // The positive branch must not join a negative branch of an earlier
+        // computation.
+        if (negative) {
+            combined.SetRowCount(0);
+            combinedEP.SetRowCount(0);
+        }
+    };
+
+    // Whether the section carries the thrust at all.
+    double ecg = 0, curv = 0;
+    const TMCEquilibrium axial = CalculateCurv(0, P, 0, 0, 0, ecg, curv);
+    if (axial.status == 1 || axial.status == 2) {
+        fail(axial.status, 1);
+        return;
+    }
+    StepCurve(P, stages, limit, curve);
+    const int n = curve.npoints;
+    // Fewer than two points are no curve: a step without equilibrium, or a
+    // thrust that crushes the section at the first steps.
+    if (n < 2) {
+        fail(curve.status != 0 ? curve.status : 1, n);
+        return;
+    }
+    if (curve.status != 0)
+        ierror = 1;
+    WriteCurveHead(curve.status, n, t, file);
+
+    // The curve: the origin exact, smoothed and fitted as a positive curve
+    // (negative branches mirrored).
+    const double sign = negative ? -1.0 : 1.0;
+    std::vector<double> phi(n), M(n);
+    curve.steps[0].curvature = 0;
+    curve.steps[0].moment = 0;
+    for (int i = 0; i < n; ++i) {
+        phi[i] = sign * curve.steps[i].curvature;
+        M[i] = sign * curve.steps[i].moment;
+    }
+    if (ismooth == 1) {
+        SmoothCurve(n, M);
+        for (int i = 0; i < n; ++i)
+            curve.steps[i].moment = sign * M[i];
+    }
+    TMCElastoPlastic ep;
+    const bool fitted = iequivEP == 1 && GetEP(n, curve.yielded, curve.cracked, phi, M, ep);
+    for (int p = 0; p < TMCElastoPlastic::npoints_EP; ++p) {
+        ep.curvarr_EP[p] *= sign;
+        ep.netmomentarr_EP[p] *= sign;
+    }
+
+    ei2.SetFloatValue(EI2::Moment, row, curve.capacity);
+    NestedTable(ei2, EI2::Curve, row).SetRowCount(n);
+    ei2ep.SetFloatValue(EI2EP::Moment, row, curve.capacity);
+    ei2ep.SetIntValue(EI2EP::IndexYield, row, fitted ? TMCElastoPlastic::npoints_EP - 1 : 0);
+    NestedTable(ei2ep, EI2EP::Curve, row).SetRowCount(fitted ? TMCElastoPlastic::npoints_EP : 0);
+    ei3.SetFloatValue(negative ? EI3::NegativeMoment : EI3::PositiveMoment, row, curve.capacity);
+    ei3ep.SetFloatValue(negative ? EI3EP::NegativeM : EI3EP::PositiveM, row, curve.capacity);
+
+    const bool twoSided = fKSYMEI == 1;
+    const TBranchPlace place = PlaceBranch(negative, twoSided, combined);
+    combined.SetRowCount(n + place.Offset);
+    const TBranchPlace placeEP = PlaceBranch(negative, twoSided, combinedEP);
+    if (fitted || negative)
+        combinedEP.SetRowCount(fitted ? TMCElastoPlastic::npoints_EP + placeEP.Offset : 0);
+    const int yieldRow = fitted ? TMCElastoPlastic::npoints_EP - 1 + placeEP.Offset : 0;
+    ei3ep.SetIntValue(negative ? EI3EP::YieldOfNegative : EI3EP::YieldOfPositive, row,
+                      negative && fitted ? 2 : yieldRow);
+
+    TGridTable& oneSided = NestedTable(ei2, EI2::Curve, row);
+    for (int l = 1; l <= n; ++l) {
+        const int s = negative ? n - l + 1 : l;
+        const TMCStepRecord& step = curve.steps[s - 1];
+        WriteValuesCurve(file, step);
+        SetPoint(oneSided, s - 1, step.moment, step.curvature);
+        if (!(place.SkipOrigin && l == 1))
+            SetPoint(combined, place.Offset + l - 1, step.moment, step.curvature);
+    }
+    if (iequivEP == 1 && !fitted)
+        WriteNoElastoPlastic(file);
+    if (fitted) {
+        TGridTable& oneSidedEP = NestedTable(ei2ep, EI2EP::Curve, row);
+        WriteLabels_EP(0, TMCElastoPlastic::npoints_EP, t, file);
+        for (int l = 1; l <= TMCElastoPlastic::npoints_EP; ++l) {
+            const int s = negative ? TMCElastoPlastic::npoints_EP - l + 1 : l;
+            const double phiEP = ep.curvarr_EP[s - 1];
+            const double MEP = ep.netmomentarr_EP[s - 1];
+            WriteValuesCurve_EP(file, phiEP, MEP, ep.EIarr_EP[s - 1]);
+            SetPoint(oneSidedEP, s - 1, MEP, phiEP);
+            if (!(placeEP.SkipOrigin && l == 1))
+                SetPoint(combinedEP, placeEP.Offset + l - 1, MEP, phiEP);
+        }
+    }
+    if (!(iequivEP == 1 && !fitted)) {
+        file.WriteLine("");
+        file.WriteLine("");
+    }
+    moments[row] = curve.capacity;
+    maxcomp[row] = curve.capacityStrain;
+}
