@@ -74,7 +74,7 @@ void TMCEng::SetPrestressValues() {
 TMCEng::TSectionResponse TMCEng::SectionResponse(int kode, double ecg, double curv) const {
     TSectionResponse r;
     TMCFamilyForces sum;
-    auto take = [&](const TMCFamilyForces& f, double& stress, std::string& comment) {
+    auto take = [&](const TMCFamilyForces& f, double& stress, std::string_view& comment) {
         Add(sum, f);
         stress = f.maxstress;
         comment = f.comment;

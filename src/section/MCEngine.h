@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,7 @@ struct TMCFamilyForces {
     double DFDet = 0, DFDf = 0, DMDet = 0, DMDf = 0;
     double maxstress = 0;
     double area = 0;
-    std::string comment;
+    std::string_view comment; // a literal
 };
 
 // The extreme stresses and marks of a strain state, one per material family,
@@ -48,9 +49,14 @@ struct TMCStepStresses {
     double Concrete = 0, Reinf = 0, Strand = 0, Casing = 0, Steel = 0;
 };
 struct TMCStepComments {
-    std::string Concrete, Reinf, Strand, Casing, Steel;
+    std::string_view Concrete, Reinf, Strand, Casing, Steel; // literals
     // The run message of a step: the marks in the order of the columns.
-    std::string RunMessage() const { return Concrete + Reinf + Strand + Casing + Steel; }
+    std::string RunMessage() const {
+        std::string message;
+        for (std::string_view mark : {Concrete, Reinf, Strand, Casing, Steel})
+            message += mark;
+        return message;
+    }
 };
 
 // What the equilibrium iteration ends with: status 0 converged, 1 singular
@@ -75,6 +81,24 @@ struct TMCStepRecord {
 struct TMCElastoPlastic {
     static constexpr int npoints_EP = 4;
     std::array<double, npoints_EP> curvarr_EP{}, netmomentarr_EP{}, EIarr_EP{};
+};
+
+// The nominal moment capacity of one thrust, fed with every converged step's
+// moment and compression strain. Steel: the moment of largest magnitude.
+// Concrete: the same while the compression strain is below 0.003, then, once,
+// the moment interpolated at 0.003 from the step before.
+class TMCNominalCapacity {
+public:
+    static constexpr double kCrushingStrain = 0.003;
+    explicit TMCNominalCapacity(bool concrete) : fConcrete(concrete) {}
+    void Update(double M, double e);
+    double Moment() const { return fMoment; }
+    double Strain() const { return fStrain; }
+
+private:
+    bool fConcrete;
+    bool fStarted = false, fPassed = false;
+    double fMoment = 0, fStrain = 0, fPreviousM = 0, fPreviousE = 0;
 };
 
 // One part of an integration strip: its area and the level of its centroid
@@ -450,10 +474,20 @@ private:
     double SectionLength(bool heights, double h) const;
     double NetSectionLength(bool heights, double h) const;
     double CoreLength(bool heights, double h) const;
-    // The laws, each with its tangent.
+    // The laws, each with its tangent; the concrete laws also from the
+    // strains of their strength, computed once for many points.
+    struct TConcreteConstants {
+        double fc = 0, e0 = 0, eu = 0;
+        double et = 0;      // cracking strain of this section's concrete
+        double etPlain = 0; // cracking strain without prestress
+    };
+    TConcreteConstants ConcreteConstants(double fc) const;
     TLawPoint ConcreteLaw(double str, double fc) const;
+    TLawPoint ConcreteLaw(double str, const TConcreteConstants& k) const;
     TLawPoint CoverLaw(double str, double fc) const;
+    TLawPoint CoverLaw(double str, const TConcreteConstants& k) const;
     TLawPoint ConfinedLaw(double str, double fc) const;
+    TLawPoint ConfinedLaw(double str, const TConcreteConstants& k) const;
     TLawPoint SteelLaw(double Es, double str, double fy) const;
     TLawPoint HardeningLaw(double Es, double str, double fy, double ffufy, double eesh,
                            double eesu) const;

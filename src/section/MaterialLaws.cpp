@@ -119,13 +119,28 @@ double ParabolaTangent(double str, double fc, double e0) {
 
 } // namespace
 
+// The strains of a concrete law, computed once for many points.
+TMCEng::TConcreteConstants TMCEng::ConcreteConstants(double fc) const {
+    TConcreteConstants k;
+    k.fc = fc;
+    k.e0 = GetStr0Conc(fc);
+    k.etPlain = GetStrtConc(fc);
+    k.et = prestress ? GetStrtPressConc(fc) : k.etPlain;
+    k.eu = GetStruConc(fc);
+    return k;
+}
+
 TMCEng::TLawPoint TMCEng::ConcreteLaw(double str, double fc) const {
-    const double e0 = GetStr0Conc(fc);
+    return ConcreteLaw(str, ConcreteConstants(fc));
+}
+
+TMCEng::TLawPoint TMCEng::ConcreteLaw(double str, const TConcreteConstants& k) const {
+    const double fc = k.fc;
+    const double e0 = k.e0;
+    const double eu = k.eu;
     if (e0 <= 0)
         return {};
-    const double ec = prestress ? GetStrtPressConc(fc) : GetStrtConc(fc);
-    const double eu = GetStruConc(fc);
-    if (str < ec) // cracked
+    if (str < k.et) // cracked
         return {};
     if (str < e0)
         return {ParabolaStress(str, fc, e0), ParabolaTangent(str, fc, e0)};
@@ -145,9 +160,14 @@ double TMCEng::GetDfcDe(double str, double fc) const {
 // ---- Cover concrete of confined sections: spalls off linearly up to 0.005 ----
 
 TMCEng::TLawPoint TMCEng::CoverLaw(double str, double fc) const {
-    const double eu = GetStruConc(fc);
-    if (str <= eu + kCrushingMargin || GetStr0Conc(fc) <= 0)
-        return ConcreteLaw(str, fc);
+    return CoverLaw(str, ConcreteConstants(fc));
+}
+
+TMCEng::TLawPoint TMCEng::CoverLaw(double str, const TConcreteConstants& k) const {
+    const double fc = k.fc;
+    const double eu = k.eu;
+    if (str <= eu + kCrushingMargin || k.e0 <= 0)
+        return ConcreteLaw(str, k);
     if (str <= kSpallingStrain)
         return {0.85 * fc - (str - eu) * 0.85 * fc / (kSpallingStrain - eu),
                 -0.85 * fc / (kSpallingStrain - eu)};
@@ -165,10 +185,15 @@ double TMCEng::GetDfcDeUnConf(double str, double fc) const {
 // ---- Confined core (Mander) ----
 
 TMCEng::TLawPoint TMCEng::ConfinedLaw(double str, double fc) const {
-    const double e0 = GetStr0Conc(fc);
+    return ConfinedLaw(str, ConcreteConstants(fc));
+}
+
+TMCEng::TLawPoint TMCEng::ConfinedLaw(double str, const TConcreteConstants& k) const {
+    const double fc = k.fc;
+    const double e0 = k.e0;
     if (e0 <= 0 || ecc <= 0)
         return {};
-    if (str < GetStrtConc(fc)) // cracked, also in prestressed sections
+    if (str < k.etPlain) // cracked, also in prestressed sections
         return {};
     if (str < 0)
         return {ParabolaStress(str, fc, e0), ParabolaTangent(str, fc, e0)};

@@ -22,8 +22,6 @@ constexpr double kBaseIncrement = 1.25e-6;
 constexpr double kBaseIncrementSI = 0.000049212598425196856;
 // Steel sections and confined concrete take longer steps.
 constexpr double kLongStepFactor = 1.6;
-// The concrete's crushing strain for the nominal capacity.
-constexpr double kCapacityStrain = 0.003;
 // A CFCC strand's curve ends at its fifth step at the ultimate stress.
 constexpr int kCFCCUltimateSteps = 5;
 
@@ -53,50 +51,6 @@ const char* ReportExtension(int mypkode) {
     return extensions[mypkode];
 }
 
-// The nominal moment capacity of one thrust. Steel: the moment of largest
-// magnitude. Concrete: the same while the compression strain is below 0.003,
-// then once the moment interpolated at 0.003.
-class TCapacity {
-public:
-    explicit TCapacity(bool concrete) : fConcrete(concrete) {}
-
-    void Update(double M, double e) {
-        if (!fStarted) {
-            fStarted = true;
-            fMoment = M;
-            fStrain = e;
-            fPreviousM = M;
-            fPreviousE = e;
-        }
-        if (fPassed)
-            return;
-        if (!fConcrete || e < kCapacityStrain) {
-            if (std::fabs(M) > std::fabs(fMoment)) {
-                fMoment = M;
-                fStrain = e;
-            }
-            fPreviousM = M;
-            fPreviousE = e;
-            return;
-        }
-        fPassed = true;
-        if (e == fPreviousE) {
-            fMoment = M;
-            fStrain = e;
-            return;
-        }
-        fMoment = fPreviousM + (kCapacityStrain - fPreviousE) * (M - fPreviousM) / (e - fPreviousE);
-        fStrain = kCapacityStrain;
-    }
-    double Moment() const { return fMoment; }
-    double Strain() const { return fStrain; }
-
-private:
-    bool fConcrete;
-    bool fStarted = false, fPassed = false;
-    double fMoment = 0, fStrain = 0, fPreviousM = 0, fPreviousE = 0;
-};
-
 } // namespace
 
 // The four stages of the curvature ladder: the last step number of each and
@@ -115,6 +69,35 @@ struct TMCEng::TThrustCurve {
     int yielded = 0, cracked = 0; // first yield and cracking steps, 0 none
     double capacity = 0, capacityStrain = 0;
 };
+
+void TMCNominalCapacity::Update(double M, double e) {
+    if (!fStarted) {
+        fStarted = true;
+        fMoment = M;
+        fStrain = e;
+        fPreviousM = M;
+        fPreviousE = e;
+    }
+    if (fPassed)
+        return;
+    if (!fConcrete || e < kCrushingStrain) {
+        if (std::fabs(M) > std::fabs(fMoment)) {
+            fMoment = M;
+            fStrain = e;
+        }
+        fPreviousM = M;
+        fPreviousE = e;
+        return;
+    }
+    fPassed = true;
+    if (e == fPreviousE) {
+        fMoment = M;
+        fStrain = e;
+        return;
+    }
+    fMoment = fPreviousM + (kCrushingStrain - fPreviousE) * (M - fPreviousM) / (e - fPreviousE);
+    fStrain = kCrushingStrain;
+}
 
 void TMCEng::TakeModelOptions() {
     fKSYMEI = GroupData ? GroupData->KSYMEI : 0;
@@ -235,7 +218,7 @@ void TMCEng::StepCurve(double P, const TCurvatureStages& stages, double limit,
                        TThrustCurve& curve) {
     const bool negative = Negative(mypkode);
     const bool cfcc = prestress && kodestrandtype == 9;
-    TCapacity capacity(isection <= nkOctagonalPrestressed);
+    TMCNominalCapacity capacity(isection <= nkOctagonalPrestressed);
     curve.npoints = 0;
     curve.status = 0;
     curve.yielded = curve.cracked = 0;

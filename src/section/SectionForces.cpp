@@ -200,8 +200,7 @@ TMCFamilyForces TMCEng::CalcForceConc(int, double ecg, double curv) const {
 TMCFamilyForces TMCEng::IntegrateConcrete(const TMCStrips& cover, const TMCStrips& core,
                                           double ecg, double curv) const {
     TMCFamilyForces f;
-    const double fc = fcconc;
-    const double et = prestress ? GetStrtPressConc(fc) : GetStrtConc(fc);
+    const TConcreteConstants fc = ConcreteConstants(fcconc);
     double smallestStrain = 0;
     auto add = [&](const TMCStripPart& part, TLawPoint law, double strain, bool first) {
         f.area += part.Area;
@@ -221,7 +220,7 @@ TMCFamilyForces TMCEng::IntegrateConcrete(const TMCStrips& cover, const TMCStrip
         const double ec = GetStrain(ecg, curv, core[k].Level);
         add(core[k], ConfinedLaw(ec, fc), ec, false);
     }
-    if (et > std::min(smallestStrain, Getebot(mypkode, ecg, curv)))
+    if (fc.et > std::min(smallestStrain, Getebot(mypkode, ecg, curv)))
         f.comment = "C";
     return f;
 }
@@ -240,10 +239,11 @@ const std::vector<double>& PointLevels(int ikode, const std::vector<double>& x,
 TMCFamilyForces TMCEng::CalcForceConcReinf(int, double ecg, double curv) const {
     TMCFamilyForces f;
     const std::vector<double>& levels = PointLevels(mypkode, coordxreinf, coordyreinf);
+    const TConcreteConstants fc = ConcreteConstants(fcconc);
     for (int i = 0; i < BarCount(); ++i) {
         const double y = ToMetres(levels[i]);
         const double e = GetStrain(ecg, curv, y);
-        const TLawPoint law = iconfined == 1 ? CoverLaw(e, fcconc) : ConcreteLaw(e, fcconc);
+        const TLawPoint law = iconfined == 1 ? CoverLaw(e, fc) : ConcreteLaw(e, fc);
         const double A = -ToSquareMetres(areabreinf[i]);
         f.area += A;
         AddPart(f, A, y, law.Stress, law.Tangent);
@@ -254,10 +254,11 @@ TMCFamilyForces TMCEng::CalcForceConcReinf(int, double ecg, double curv) const {
 TMCFamilyForces TMCEng::CalcForceConcStrand(int, double ecg, double curv) const {
     TMCFamilyForces f;
     const std::vector<double>& levels = PointLevels(mypkode, coordxstrand, coordystrand);
+    const TConcreteConstants fc = ConcreteConstants(fcconc);
     for (int i = 0; i < StrandCount(); ++i) {
         const double y = ToMetres(levels[i]);
         const double e = GetStrain(ecg, curv, y);
-        const TLawPoint law = ConcreteLaw(e, fcconc);
+        const TLawPoint law = ConcreteLaw(e, fc);
         const double A = -ToSquareMetres(areabstrand[i]);
         f.area += A;
         AddPart(f, A, y, law.Stress, law.Tangent);
