@@ -46,7 +46,7 @@ void TMCEng::SmoothCurve(int npoints, std::span<double> netmomentarray) const {
 // first yield (or cracking) point, the yield point of the bilinear curve
 // through it and the last curvature at the plastic moment, the plastic moment
 // found by bisection so that both curves enclose the same area from the first
-// yield point on.
+// yield point on; no fit when that moment lies below the first yield point.
 bool TMCEng::GetEP(int npoints, int n_yielded, int n_cracked, std::span<const double> curvarr,
                    std::span<const double> netmomentarray, TMCElastoPlastic& ep) const {
     const int n = std::min<int>({npoints, int(curvarr.size()), int(netmomentarray.size())});
@@ -97,6 +97,10 @@ bool TMCEng::GetEP(int npoints, int n_yielded, int n_cracked, std::span<const do
         }
     }
 
+    // A curve that falls beyond its first point has its plastic moment below
+    // that point: the bilinear curve would run back in curvature.
+    if (phiy < phik)
+        return false;
     ep.curvarr_EP = {0.0, phik, phiy, phi[n - 1]};
     ep.netmomentarr_EP = {0.0, Mk, Mp, Mp};
     ep.EIarr_EP = {EI0, EI0, EI0, Mp / phi[n - 1]};

@@ -260,7 +260,8 @@ public:
     void SmoothCurve(int npoints, std::span<double> netmomentarray) const;
     // Fits the equivalent elasto-plastic curve of a positive curve from its
     // first yield step (or cracking step); false, with ep unchanged, when the
-    // curve has no such step of 2 or more with a point after it.
+    // curve has no such step of 2 or more with a point after it, or falls so
+    // far beyond it that the plastic moment lies below it.
     bool GetEP(int npoints, int n_yielded, int n_cracked, std::span<const double> curvarr,
                std::span<const double> netmomentarray, TMCElastoPlastic& ep) const;
 

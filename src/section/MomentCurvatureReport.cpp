@@ -328,8 +328,8 @@ void TMCEng::WriteValuesCurve_EP(TTextFileWriter& file, double curvature, double
 void TMCEng::WriteNoElastoPlastic(TTextFileWriter& file) const {
     file.WriteLine("");
     file.WriteLine(kIndent + kNoMark +
-                   "No Equivalent EP Moment Curvature: the curve has no yield or cracking point "
-                   "to fit it from");
+                   "No Equivalent EP Moment Curvature: the curve gives no bilinear fit from a "
+                   "yield or cracking point");
 }
 
 void TMCEng::WriteInteraction(int negative, int kodeaxis, TTextFileWriter& file) const {

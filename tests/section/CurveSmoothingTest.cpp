@@ -94,6 +94,10 @@ TEST(CurveSmoothing, NoFitWithoutAYieldOrCrackingPointWithAPointAfterIt) {
     EXPECT_FALSE(e.GetEP(12, 12, 0, phi, M, ep)); // the last point
     EXPECT_FALSE(e.GetEP(12, 13, 0, phi, M, ep)); // past the curve
     EXPECT_EQ(ep.curvarr_EP[3], 4);
+    // A curve that falls beyond its cracking point would give a yield point
+    // before it.
+    const Curve falling{0, 0.001, 0.002, 0.003, 0.004};
+    EXPECT_FALSE(e.GetEP(5, 0, 3, falling, Curve{0, 1, 2, 0.5, 0.1}, ep));
     // Without a yield step the cracking step starts the fit.
     ASSERT_TRUE(e.GetEP(12, 0, 5, phi, M, ep));
     EXPECT_DOUBLE_EQ(ep.curvarr_EP[1], 0.004);
