@@ -1,7 +1,7 @@
 // Sampled stress-strain laws of the section's materials for the diagram
 // window: strain (compression positive) and stress, one row a point, in
 // StressStrain (and the confined core in StressStrain2). The points of a run
-// are formed by repeated addition of its step.
+// are formed by repeated addition of its step, up to its end.
 #include "section/MCEngine.h"
 
 #include "tables/MainTables.h"
@@ -11,17 +11,21 @@ namespace {
 constexpr int kStrain = 0, kStress = 1;
 
 // Fills `count` rows from `first` on with the law's stress at strains from
-// `start`, adding `step` row by row; returns the last row's strain.
+// `start`, adding (end - start) / (count - 1) row by row; the last row takes
+// `end` itself, so that rounding never carries it past a rupture or crushing
+// strain.
 template <class TLaw>
-double SampleRun(TGridTable& table, int first, int count, double start, double step, TLaw law) {
+void SampleRun(TGridTable& table, int first, int count, double start, double end, TLaw law) {
+    const double step = count > 1 ? (end - start) / (count - 1) : 0.0;
     double strain = start;
     for (int r = first; r < first + count; ++r) {
-        if (r > first)
+        if (r == first + count - 1)
+            strain = end;
+        else if (r > first)
             strain += step;
         table.SetFloatValue(kStrain, r, strain);
         table.SetFloatValue(kStress, r, law(strain));
     }
-    return strain;
 }
 
 } // namespace
@@ -35,8 +39,8 @@ bool TMCEng::GenerateStressStrainConc() {
     TGridTable& table = *MainTables().StressStrain;
     table.SetRowCount(101);
     auto law = [&](double strain) { return GetStressConc(strain, fc); };
-    const double atPeak = SampleRun(table, 0, 81, 0.0, e0 / 80, law);
-    SampleRun(table, 81, 20, atPeak + (eu - e0) / 20, (eu - e0) / 20, law);
+    SampleRun(table, 0, 81, 0.0, e0, law);
+    SampleRun(table, 81, 20, e0 + (eu - e0) / 20, eu, law);
     return true;
 }
 
@@ -46,7 +50,7 @@ bool TMCEng::GenerateStressStrainConcConf() {
     FindManderParams();
     TGridTable& table = *MainTables().StressStrain2;
     table.SetRowCount(101);
-    SampleRun(table, 0, 101, 0.0, ecu / 100,
+    SampleRun(table, 0, 101, 0.0, ecu,
               [&](double strain) { return GetStressConcConf(strain, fcconc); });
     return true;
 }
@@ -59,8 +63,8 @@ void TMCEng::GenerateStressStrainSteel(int ist) {
     TGridTable& table = *MainTables().StressStrain;
     table.SetRowCount(61);
     auto law = [&](double strain) { return GetStressSteel(Es, strain, fy); };
-    const double atYield = SampleRun(table, 0, 31, 0.0, ey / 30, law);
-    SampleRun(table, 31, 30, atYield + (5 * ey - ey) / 30, (5 * ey - ey) / 30, law);
+    SampleRun(table, 0, 31, 0.0, ey, law);
+    SampleRun(table, 31, 30, ey + (5 * ey - ey) / 30, 5 * ey, law);
 }
 
 void TMCEng::GenerateStressStrainSteelHard() {
@@ -73,9 +77,9 @@ void TMCEng::GenerateStressStrainSteelHard() {
     auto hardening = [&](double strain) {
         return GetStressReinfHard(Es, strain, fy, fufy, esh, esu);
     };
-    double strain = SampleRun(table, 0, 11, 0.0, ey / 10, plastic);
-    strain = SampleRun(table, 11, 10, strain + (esh - ey) / 10, (esh - ey) / 10, plastic);
-    SampleRun(table, 21, 40, strain + (esu - esh) / 40, (esu - esh) / 40, hardening);
+    SampleRun(table, 0, 11, 0.0, ey, plastic);
+    SampleRun(table, 11, 10, ey + (esh - ey) / 10, esh, plastic);
+    SampleRun(table, 21, 40, esh + (esu - esh) / 40, esu, hardening);
 }
 
 bool TMCEng::GenerateStressStrainReinf() {
@@ -114,7 +118,7 @@ bool TMCEng::GenerateStressStrainStrand() {
     const double end = cfcc ? (Es2 != 0 ? fustrand / Es2 : 0.0) : 0.03;
     TGridTable& table = *MainTables().StressStrain;
     table.SetRowCount(101);
-    SampleRun(table, 0, 101, 0.0, end / 100, [&](double strain) {
+    SampleRun(table, 0, 101, 0.0, end, [&](double strain) {
         return cfcc ? GetStressStrandCFCC(strain, fustrand) : GetStressStrand(strain, fustrand);
     });
     return true;
