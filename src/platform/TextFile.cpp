@@ -92,11 +92,14 @@ std::string Utf8ToCp1252(std::string_view text) {
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            out += text[i++];
-            continue;
-        }
-        out += ToCp1252(DecodeUtf8(text, i));
+        // Runs of ASCII, most of every file, go over as they stand.
+        size_t end = i;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80)
+            ++end;
+        out.append(text, i, end - i);
+        i = end;
+        if (i < text.size())
+            out += ToCp1252(DecodeUtf8(text, i));
     }
     return out;
 }

@@ -479,6 +479,7 @@ private:
     // strains of their strength, computed once for many points.
     struct TConcreteConstants {
         double fc = 0, e0 = 0, eu = 0;
+        double twoOverE0 = 0, e0Squared = 0; // of the parabola
         double et = 0;      // cracking strain of this section's concrete
         double etPlain = 0; // cracking strain without prestress
     };

@@ -106,15 +106,18 @@ double TMCEng::GetInitStrConc(double stress, double fc) const {
 
 namespace {
 
-// The parabola through the origin with its peak fc at e0, mirrored below 0.
+// The parabola through the origin with its peak fc at e0, mirrored below 0:
+// fc (2 e/e0 - (e/e0)^2) and its slope fc (2/e0 - 2 e/e0^2). Doubling is
+// exact, so 2 (e/e0) is the quotient 2e/e0 itself and one division serves
+// both terms; 2/e0 and e0^2 come with the law's constants.
 double ParabolaStress(double str, double fc, double e0) {
-    return str < 0 ? -fc * (2.0 * (-str) / e0 - (str / e0) * (str / e0))
-                   : fc * (2.0 * str / e0 - (str / e0) * (str / e0));
+    const double r = str / e0;
+    return str < 0 ? -fc * (-2.0 * r - r * r) : fc * (2.0 * r - r * r);
 }
 
-double ParabolaTangent(double str, double fc, double e0) {
-    return str < 0 ? fc * (2.0 / e0 + 2.0 * str / (e0 * e0))
-                   : fc * (2.0 / e0 - 2.0 * str / (e0 * e0));
+double ParabolaTangent(double str, double fc, double twoOverE0, double e0Squared) {
+    const double term = 2.0 * (str / e0Squared);
+    return str < 0 ? fc * (twoOverE0 + term) : fc * (twoOverE0 - term);
 }
 
 } // namespace
@@ -124,6 +127,8 @@ TMCEng::TConcreteConstants TMCEng::ConcreteConstants(double fc) const {
     TConcreteConstants k;
     k.fc = fc;
     k.e0 = GetStr0Conc(fc);
+    k.twoOverE0 = k.e0 > 0 ? 2.0 / k.e0 : 0.0;
+    k.e0Squared = k.e0 * k.e0;
     k.etPlain = GetStrtConc(fc);
     k.et = prestress ? GetStrtPressConc(fc) : k.etPlain;
     k.eu = GetStruConc(fc);
@@ -143,7 +148,7 @@ TMCEng::TLawPoint TMCEng::ConcreteLaw(double str, const TConcreteConstants& k) c
     if (str < k.et) // cracked
         return {};
     if (str < e0)
-        return {ParabolaStress(str, fc, e0), ParabolaTangent(str, fc, e0)};
+        return {ParabolaStress(str, fc, e0), ParabolaTangent(str, fc, k.twoOverE0, k.e0Squared)};
     if (str <= eu + kCrushingMargin)
         return {fc * (1.0 - 0.15 * (str - e0) / (eu - e0)), -0.15 * fc / (eu - e0)};
     return {}; // crushed
@@ -196,7 +201,7 @@ TMCEng::TLawPoint TMCEng::ConfinedLaw(double str, const TConcreteConstants& k) c
     if (str < k.etPlain) // cracked, also in prestressed sections
         return {};
     if (str < 0)
-        return {ParabolaStress(str, fc, e0), ParabolaTangent(str, fc, e0)};
+        return {ParabolaStress(str, fc, e0), ParabolaTangent(str, fc, k.twoOverE0, k.e0Squared)};
     if (str > ecu) // crushed core
         return {};
     const double x = str / ecc;
