@@ -3,6 +3,7 @@
 #include "app/ModelFileNames.h"
 #include "app/ui/Application.h"
 #include "app/ui/FileDialogs.h"
+#include "app/ui/MainMenus.h"
 #include "app/ui/MainStatusBar.h"
 #include "model/GrpData.h"
 #include "model/ModelTables.h"
@@ -65,8 +66,8 @@ void TMainForm::FormCreate() {
     SelectLoadCaseActive = false;
     tempkodewirepile = 0;
     tempkodewirebeam = 0;
-    CreateFileMenu();
-    CreateDataMenu();
+    CreateMenus();
+    CreateToolBar();
     CurrentLoadCase = 0;
     CurrentStepPush = 0;
     DrawGraph = false;
@@ -88,6 +89,7 @@ void TMainForm::FormShow() {
     OpenNewFile();
     if (!fArguments.isEmpty())
         OpenFileName(CommandLineFileName(FromQString(fArguments.first())), false);
+    AskUpdateCheck();
     EnableAllButtons();
 }
 
@@ -117,12 +119,6 @@ void TMainForm::FormClose() {
 void TMainForm::HideAll() {
     for (QMdiSubWindow* child : fMdiArea->subWindowList())
         child->close();
-}
-
-void TMainForm::DeactivateActiveChild() {
-    // The child windows that commit their edits on deactivation (the 3D view,
-    // the plot windows, the top and side views) do not exist yet; the table
-    // editors commit each entry as it is made.
 }
 
 bool TMainForm::DataChanged() const {

@@ -1,16 +1,23 @@
 #pragma once
 
+#include "app/CommandPatterns.h"
+#include "app/Commands.h"
 #include "app/ProgramSettings.h"
+#include "app/ui/ShellWindows.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
 #include "cap/KeptCapData.h"
 #include "loading/CapLoads.h"
 #include "loading/ControlOptions.h"
+#include "model/DialogFactories.h"
 #include "model/MainServices.h"
+#include "plots/RememberedPlots.h"
+#include "plots/ResultGraphs.h"
 
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <string>
 
 class IFileDialogs;
@@ -18,15 +25,18 @@ class QMdiArea;
 class QAction;
 class QMenu;
 class TGridTable;
+class TMainMenus;
 class TMainStatusBar;
 class TMainTables;
+class TMainToolBar;
 
 // The main window: the frame of the multiple-document area in which the table
 // editors, plot windows and the 3D view open, and for as long as the program
 // runs the owner of the model (GroupData with the tables, MainTables()), the
 // program defaults, the current result selection and the flags that say which
-// results are available. It serves the model as its IMainServices.
-class TMainForm : public QMainWindow, public IMainServices {
+// results are available. It serves the model as its IMainServices and the
+// commands as their ICommandHost.
+class TMainForm : public QMainWindow, public IMainServices, public ICommandHost {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
@@ -102,6 +112,27 @@ public:
     // The caption: the program's version and the model's short name.
     void SetCaption();
 
+    // ---- Shell dialogs, help and the model summary (MainFormShell.cpp) ----
+    // Data menu "Title": Project Description, shown without blocking.
+    void DataTitleClick();
+    // Options menu "Text Editor Options...", shown without blocking.
+    void OptionsControlClick();
+    // View menu "Model Summary": the size of the model in a message.
+    void ModelSummaryClick();
+    // Help menu: the About box (modal), the help file and the three manuals
+    // of the program's folder and the update-check page, each handed to the
+    // desktop.
+    void HelpAboutClick();
+    void HelpContentsClick();
+    void HelpUsersClick();
+    void HelpExampleClick();
+    void HelpTechClick();
+    void HelpCheckClick();
+    // True while the dialog is open.
+    bool TitleExists() const { return !fShellWindows.dlgTitle.isNull(); }
+    bool OptionsEditorExists() const { return !fShellWindows.DlgEditorOptions.isNull(); }
+    const TShellWindows& ShellWindows() const { return fShellWindows; }
+
     // ---- Pile layout, soil and curve tables (the Data menu) ----
     // Each edits its table modally; in a model that shows forces in kips the
     // force-bearing values are shown in kips while the editor is open.
@@ -128,8 +159,42 @@ public:
     // ---- Status bar ----
     void InitStatusBar();
 
+    // ---- The 3D view (MainForm3DView.cpp) ----
+    // Opens the 3D view when it is not open (a circular cap when kodecirc),
+    // shows it and fits the drawing to its window.
+    void Open3DView(bool kodecirc);
+    // The view has closed.
+    void Close3DView();
+
+    // ---- Menus, toolbar and commands (MainFormMenus.cpp) ----
+    // Every item and tool button runs a command of this table by name.
+    TCommandTable& Commands() { return fCommands; }
+    // The handler runs whenever the command runs (its item, the item's twins
+    // and the tool buttons that mirror it).
+    void BindCommand(const std::string& command, void (TMainForm::*handler)());
+    // An item, separator or submenu's item, and a menu, submenu or pop-up
+    // menu, by name; nullptr for none.
+    QAction* MenuItem(const QString& name) const;
+    QMenu* Menu(const QString& name) const;
+    TMainMenus& Menus() const { return *fMenus; }
+    TMainToolBar* GeneralToolBar() const { return fToolBar; }
+    void SetDrawGraph(bool value) override { DrawGraph = value; }
+    bool StartTextEditor(const std::string& fileName) override;
+
+    // ---- Child windows (MainFormWindows.cpp) ----
     // Lets the active child window commit what is being edited.
     void DeactivateActiveChild();
+    // Remembers the open plot windows and closes every child window but the
+    // 3D view; with no child window open the remembered list is emptied.
+    void HideSome();
+    int GetIndexPlot(int k) const { return ::GetIndexPlot(k); }
+    // Reopen the plot windows HideSome remembered; bring the one that was
+    // active to the front.
+    void OpenPrevPlots();
+    void ShowActivePrevPlot();
+    void WindowCascadeClick();
+    // Lines the minimised child windows up along the bottom of the area.
+    void WindowArrangeClick();
 
     // Settings and program defaults: read when the window is first shown,
     // written when it closes.
@@ -166,6 +231,7 @@ public:
     bool ShowStiff = false;
     bool ShowFlexi = false;
     bool ShowPush = false;
+    bool ShowInter = false; // never set: the readers only clear it
 
     // ---- The current result selection ----
     int CurrentCaseComb = 0; // 1 a load case, 2 a combination
@@ -194,6 +260,12 @@ public:
     // piles (beams).
     int tempkodewirepile = 0;
     int tempkodewirebeam = 0;
+
+    // The result graphs, the plot windows HideSome remembered, and the
+    // dialogs the commands open.
+    TResultGraphs Graphs;
+    TRememberedPlots PrevPlots;
+    TDialogSlots Dialogs;
 
     // The in-memory flexible-cap mesh with its results; the window's cap
     // model (CapModel()) edits and rebuilds it.
@@ -285,10 +357,10 @@ public:
     int GetMaxNincr() const;
     double GetCapBottom() const;
     bool GetShowAxialDisp(int ipile) const;
-    // The piles picked in the 3D view; the view does not exist yet, so none
-    // is picked (and no pile is -1).
-    int Getnumberselectedpiles() const { return 0; }
-    int Getselectedpile(int /*i*/) const { return -1; }
+    // The piles picked in the 3D view: none (and no pile is -1) while it is
+    // not open.
+    int Getnumberselectedpiles() const;
+    int Getselectedpile(int i) const;
     // Items of the flexible-cap mesh.
     void GetNodeCoords(int inode, double& x, double& y, double& z) const;
     void GetNodeDisps(int inode, double& x, double& y, double& z) const;
@@ -316,8 +388,13 @@ protected:
 
 private:
     void FormCreate();
+    // The menus and the toolbar from their tables, then the commands of each
+    // menu bound.
+    void CreateMenus();
+    void CreateToolBar();
     void CreateFileMenu();
     void CreateDataMenu();
+    void CreateWindowMenu();
     // The help texts and pictures of the tables and the columns of the soil
     // models.
     void SetTableHelp();
@@ -342,22 +419,24 @@ private:
     // empty when the user cancelled.
     std::string AskSaveName();
 
-    // Calls into the toolbar, the results reading, the 3D view and the result
-    // graphs, which do not exist yet: they do nothing.
-    void EnableAllButtons() {}
+    // Calls into the toolbar state and the results reading, which do not
+    // exist yet: they do nothing.
+    void EnableAllButtons() override {}
     void InitGraphs() {}
-    void Close3DView() { V3DExists = false; }
-    void Open3DView(bool /*kodecirc*/) {}
     void EnableFileToolButtons() {}
     void EnableCapToolButtons() {}
     void ReadResultsOnDisk() {}
     // Keeps the model's cap definition.
     void UpdateCapData();
     // Resizes and redraws the 3D view when it is open.
-    void Refresh3DView() {}
+    void Refresh3DView() override;
 
     QMdiArea* fMdiArea;
     TMainStatusBar* fStatusBar;
+    TCommandTable fCommands;
+    // Goes before the window's widgets, and with it what it connected.
+    std::unique_ptr<TMainMenus> fMenus;
+    TMainToolBar* fToolBar = nullptr;
     QMenu* fFileMenu = nullptr;
     QMenu* fDataMenu = nullptr;
     std::array<QAction*, TRecentFiles::NumberMaxPrevFile> fRecentFileItems{};
@@ -379,4 +458,12 @@ private:
     bool fOptionsExists = false;
     bool fTopExists = false;
     bool fSideExists = false;
+    // The commands of the shell dialogs, the help and the model summary.
+    void BindShellCommands();
+    // Start-up: when the user wants it, asks whether to check for updates.
+    void AskUpdateCheck();
+    // Opens a file of the program's folder with the desktop's application.
+    void OpenProgramFile(const char* name);
+    // Last, so that the dialogs go first of all when the window goes.
+    TShellWindows fShellWindows;
 };

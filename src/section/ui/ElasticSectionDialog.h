@@ -51,14 +51,21 @@ public:
     void FormDeactivate();
     void CloseButtonClick();
     void CalculateClick();
-    void CheckBox1Click(bool checked); // "Calculate Section Properties Automatically"
-    void CheckBox3Click(bool checked); // "Consider Section as Spec. w/ Mom. Capacity"
-    void CheckBox4Click(bool checked); // "Poisson's Ratio"
+    void CheckBox1Click(bool checked);      // "Calculate Section Properties Automatically"
+    void CheckBox3Click(bool checked);      // "Consider Section as Spec. w/ Mom. Capacity"
+    void CheckBox4Click(bool checked);      // "Poisson's Ratio"
     void SpeedButtonClick(int sectiontype); // the shape buttons of types 0 to 4
     void TaperedClick(bool tapered);        // "Constant" and "Tapered"
     void Button1Click();                    // "Copy Top to Bottom"
     void ComboBox1Change(int index);        // the section to copy from
     void Button3Click();                    // "Copy"
+    // ---- Steel shapes ----
+    void SpeedButtonAISCClick();
+    void TypeComboBoxChange(int index);
+    void NameComboBoxChange(int index);
+    void CheckBox2Click(bool checked); // "Rotate Section"
+    // Refills the name list with the names of the chosen type; no name chosen.
+    void UpdateNameComboBox();
 
     // ---- Showing the working copy ----
     void ShowSectionValues(int pos);
@@ -97,6 +104,7 @@ private:
     void ShowUnits();
     void ShowPoisson();
     void ShowSteelShapeChoice();
+    void ShowSteelShapeLists();
     void FillCopySources();
     // The focused field accepts its entry; otherwise it has said why.
     bool FocusedFieldAccepts();
@@ -107,6 +115,7 @@ private:
     TWindowActivation* fActivation = nullptr;
     bool fShowing = false; // the fields are being filled from the working copy
     bool fPlaced = false;
+    bool fLoadedOnShow = false; // loaded for the first showing, before the first activation
     // A deactivation was refused for an invalid entry: the values shown are
     // not stored, so the next activation must not load the section again.
     bool fResumeEditing = false;

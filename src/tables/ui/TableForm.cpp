@@ -2,6 +2,7 @@
 
 #include "platform/Messages.h"
 #include "platform/ScreenRect.h"
+#include "platform/ui/ChildWindow.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
@@ -148,11 +149,7 @@ void TTableForm::ShowForm() {
     }
     QWidget* frame = Frame();
     frame->show();
-    frame->raise();
-    if (fFrame && fFrame->mdiArea())
-        fFrame->mdiArea()->setActiveSubWindow(fFrame);
-    else
-        frame->activateWindow();
+    BringToFront(*frame);
 }
 
 void TTableForm::ShowFormModal() {
