@@ -439,6 +439,11 @@ private:
                    TThrustCurve& curve);
     void ComputeThrust(int t, const TCurvatureStages& stages, double limit, int kodeaxis,
                        TTextFileWriter& file, TThrustCurve& curve, int& ierror);
+    bool ShapeCurve(TThrustCurve& curve, TMCElastoPlastic& ep) const;
+    void StoreThrust(int row, int kodeaxis, const TThrustCurve& curve, const TMCElastoPlastic& ep,
+                     bool fitted) const;
+    void WriteThrust(int t, const TThrustCurve& curve, const TMCElastoPlastic& ep, bool fitted,
+                     TTextFileWriter& file) const;
 
     using TOutlineFunction = double (TMCEng::*)(double) const;
     // A stress-strain law's stress and tangent at one strain.

@@ -276,6 +276,19 @@ void SetPoint(TGridTable& curve, int row, double moment, double curvature) {
     curve.SetFloatValue(kCurvature, row, curvature);
 }
 
+// The thrust rows of a section and axis in the four result tables.
+struct TResultSets {
+    TGridTable &EI2, &EI3, &EI2EP, &EI3EP;
+};
+
+TResultSets ResultSets(int kodeaxis, int section) {
+    TMainTables& tables = MainTables();
+    return {NestedTable(*tables.NonLinearEI2, kodeaxis, section),
+            NestedTable(*tables.NonLinearEI3, kodeaxis, section),
+            NestedTable(*tables.NonLinearEI2_EP, kodeaxis, section),
+            NestedTable(*tables.NonLinearEI3_EP, kodeaxis, section)};
+}
+
 // Where a branch goes in a two-sided curve: the negative branch first, from
 // its largest curvature to the origin; the positive branch after it, from the
 // point after the origin. Without a negative branch of this computation the
@@ -291,6 +304,12 @@ TBranchPlace PlaceBranch(bool negative, bool twoSided, const TGridTable& combine
     return {combined.RowCount() - 1, true};
 }
 
+// Point l (from 1) of a branch of n points is step l, or for a negative
+// branch step n - l + 1: negative branches run from their largest curvature.
+int StepOfPoint(bool negative, int l, int n) {
+    return negative ? n - l + 1 : l;
+}
+
 } // namespace
 
 void TMCEng::ComputeThrust(int t, const TCurvatureStages& stages, double limit, int kodeaxis,
@@ -298,18 +317,11 @@ void TMCEng::ComputeThrust(int t, const TCurvatureStages& stages, double limit, 
     const bool negative = Negative(mypkode);
     const double P = thrusts[t - 1];
     const int row = t - 1;
-    TMainTables& tables = MainTables();
-    const int section = sectionnumber - 1;
-    TGridTable& ei2 = NestedTable(*tables.NonLinearEI2, kodeaxis, section);
-    TGridTable& ei3 = NestedTable(*tables.NonLinearEI3, kodeaxis, section);
-    TGridTable& ei2ep = NestedTable(*tables.NonLinearEI2_EP, kodeaxis, section);
-    TGridTable& ei3ep = NestedTable(*tables.NonLinearEI3_EP, kodeaxis, section);
-    ei2.SetFloatValue(EI2::Load, row, P);
-    ei3.SetFloatValue(EI3::Load, row, P);
-    ei2ep.SetFloatValue(EI2EP::Load, row, P);
-    ei3ep.SetFloatValue(EI3EP::Load, row, P);
-    TGridTable& combined = NestedTable(ei3, EI3::Curve, row);
-    TGridTable& combinedEP = NestedTable(ei3ep, EI3EP::Curve, row);
+    const TResultSets sets = ResultSets(kodeaxis, sectionnumber - 1);
+    sets.EI2.SetFloatValue(EI2::Load, row, P);
+    sets.EI3.SetFloatValue(EI3::Load, row, P);
+    sets.EI2EP.SetFloatValue(EI2EP::Load, row, P);
+    sets.EI3EP.SetFloatValue(EI3EP::Load, row, P);
     auto fail = [&](int status, int npoints) {
         WriteLabels(status, npoints, t, file);
         kodethrust[row] = 0.0;
@@ -317,8 +329,8 @@ void TMCEng::ComputeThrust(int t, const TCurvatureStages& stages, double limit, 
         // The positive branch must not join a negative branch of an earlier
         // computation.
         if (negative) {
-            combined.SetRowCount(0);
-            combinedEP.SetRowCount(0);
+            NestedTable(sets.EI3, EI3::Curve, row).SetRowCount(0);
+            NestedTable(sets.EI3EP, EI3EP::Curve, row).SetRowCount(0);
         }
     };
 
@@ -330,23 +342,30 @@ void TMCEng::ComputeThrust(int t, const TCurvatureStages& stages, double limit, 
         return;
     }
     StepCurve(P, stages, limit, curve);
-    const int n = curve.npoints;
     // Fewer than two points are no curve: a step without equilibrium, or a
     // thrust that crushes the section at the first steps.
-    if (n < 2) {
-        fail(curve.status != 0 ? curve.status : 1, n);
+    if (curve.npoints < 2) {
+        fail(curve.status != 0 ? curve.status : 1, curve.npoints);
         return;
     }
     if (curve.status != 0)
         ierror = 1;
-    WriteCurveHead(curve.status, n, t, file);
+    TMCElastoPlastic ep;
+    const bool fitted = ShapeCurve(curve, ep);
+    StoreThrust(row, kodeaxis, curve, ep, fitted);
+    WriteThrust(t, curve, ep, fitted, file);
+    moments[row] = curve.capacity;
+    maxcomp[row] = curve.capacityStrain;
+}
 
-    // The curve: the origin exact, smoothed and fitted as a positive curve
-    // (negative branches mirrored).
-    const double sign = negative ? -1.0 : 1.0;
-    std::vector<double> phi(n), M(n);
+// The origin made exact, the moments smoothed and the elasto-plastic curve
+// fitted, a negative branch mirrored into a positive one for both.
+bool TMCEng::ShapeCurve(TThrustCurve& curve, TMCElastoPlastic& ep) const {
+    const int n = curve.npoints;
+    const double sign = Negative(mypkode) ? -1.0 : 1.0;
     curve.steps[0].curvature = 0;
     curve.steps[0].moment = 0;
+    std::vector<double> phi(n), M(n);
     for (int i = 0; i < n; ++i) {
         phi[i] = sign * curve.steps[i].curvature;
         M[i] = sign * curve.steps[i].moment;
@@ -356,59 +375,87 @@ void TMCEng::ComputeThrust(int t, const TCurvatureStages& stages, double limit, 
         for (int i = 0; i < n; ++i)
             curve.steps[i].moment = sign * M[i];
     }
-    TMCElastoPlastic ep;
-    const bool fitted = iequivEP == 1 && GetEP(n, curve.yielded, curve.cracked, phi, M, ep);
+    if (iequivEP != 1 || !GetEP(n, curve.yielded, curve.cracked, phi, M, ep))
+        return false;
     for (int p = 0; p < TMCElastoPlastic::npoints_EP; ++p) {
         ep.curvarr_EP[p] *= sign;
         ep.netmomentarr_EP[p] *= sign;
     }
+    return true;
+}
 
-    ei2.SetFloatValue(EI2::Moment, row, curve.capacity);
-    NestedTable(ei2, EI2::Curve, row).SetRowCount(n);
-    ei2ep.SetFloatValue(EI2EP::Moment, row, curve.capacity);
-    ei2ep.SetIntValue(EI2EP::IndexYield, row, fitted ? TMCElastoPlastic::npoints_EP - 1 : 0);
-    NestedTable(ei2ep, EI2EP::Curve, row).SetRowCount(fitted ? TMCElastoPlastic::npoints_EP : 0);
-    ei3.SetFloatValue(negative ? EI3::NegativeMoment : EI3::PositiveMoment, row, curve.capacity);
-    ei3ep.SetFloatValue(negative ? EI3EP::NegativeM : EI3EP::PositiveM, row, curve.capacity);
+// The capacity and the curves of a thrust row in the four result tables. The
+// elasto-plastic tables keep room for four points, filled when the curve was
+// fitted; a curve asked for but not fitted has none.
+void TMCEng::StoreThrust(int row, int kodeaxis, const TThrustCurve& curve,
+                         const TMCElastoPlastic& ep, bool fitted) const {
+    const bool negative = Negative(mypkode);
+    const int n = curve.npoints;
+    const TResultSets sets = ResultSets(kodeaxis, sectionnumber - 1);
+    const bool unfitted = iequivEP == 1 && !fitted;
+    const int pointsEP = unfitted ? 0 : TMCElastoPlastic::npoints_EP;
+    sets.EI2.SetFloatValue(EI2::Moment, row, curve.capacity);
+    sets.EI2EP.SetFloatValue(EI2EP::Moment, row, curve.capacity);
+    sets.EI2EP.SetIntValue(EI2EP::IndexYield, row, unfitted ? 0 : pointsEP - 1);
+    sets.EI3.SetFloatValue(negative ? EI3::NegativeMoment : EI3::PositiveMoment, row,
+                           curve.capacity);
+    sets.EI3EP.SetFloatValue(negative ? EI3EP::NegativeM : EI3EP::PositiveM, row, curve.capacity);
 
-    const bool twoSided = fKSYMEI == 1;
-    const TBranchPlace place = PlaceBranch(negative, twoSided, combined);
+    TGridTable& oneSided = NestedTable(sets.EI2, EI2::Curve, row);
+    TGridTable& combined = NestedTable(sets.EI3, EI3::Curve, row);
+    const TBranchPlace place = PlaceBranch(negative, fKSYMEI == 1, combined);
+    oneSided.SetRowCount(n);
     combined.SetRowCount(n + place.Offset);
-    const TBranchPlace placeEP = PlaceBranch(negative, twoSided, combinedEP);
-    if (fitted || negative)
-        combinedEP.SetRowCount(fitted ? TMCElastoPlastic::npoints_EP + placeEP.Offset : 0);
-    const int yieldRow = fitted ? TMCElastoPlastic::npoints_EP - 1 + placeEP.Offset : 0;
-    ei3ep.SetIntValue(negative ? EI3EP::YieldOfNegative : EI3EP::YieldOfPositive, row,
-                      negative && fitted ? 2 : yieldRow);
-
-    TGridTable& oneSided = NestedTable(ei2, EI2::Curve, row);
     for (int l = 1; l <= n; ++l) {
-        const int s = negative ? n - l + 1 : l;
+        const int s = StepOfPoint(negative, l, n);
         const TMCStepRecord& step = curve.steps[s - 1];
-        WriteValuesCurve(file, step);
         SetPoint(oneSided, s - 1, step.moment, step.curvature);
         if (!(place.SkipOrigin && l == 1))
             SetPoint(combined, place.Offset + l - 1, step.moment, step.curvature);
     }
-    if (iequivEP == 1 && !fitted)
+
+    TGridTable& oneSidedEP = NestedTable(sets.EI2EP, EI2EP::Curve, row);
+    TGridTable& combinedEP = NestedTable(sets.EI3EP, EI3EP::Curve, row);
+    const TBranchPlace placeEP = PlaceBranch(negative, fKSYMEI == 1, combinedEP);
+    oneSidedEP.SetRowCount(pointsEP);
+    if (!unfitted || negative)
+        combinedEP.SetRowCount(unfitted ? 0 : pointsEP + placeEP.Offset);
+    const int yieldRow = unfitted ? 0 : negative ? 2 : pointsEP - 1 + placeEP.Offset;
+    sets.EI3EP.SetIntValue(negative ? EI3EP::YieldOfNegative : EI3EP::YieldOfPositive, row,
+                           yieldRow);
+    if (!fitted)
+        return;
+    for (int l = 1; l <= TMCElastoPlastic::npoints_EP; ++l) {
+        const int s = StepOfPoint(negative, l, TMCElastoPlastic::npoints_EP);
+        const double phi = ep.curvarr_EP[s - 1];
+        const double M = ep.netmomentarr_EP[s - 1];
+        SetPoint(oneSidedEP, s - 1, M, phi);
+        if (!(placeEP.SkipOrigin && l == 1))
+            SetPoint(combinedEP, placeEP.Offset + l - 1, M, phi);
+    }
+}
+
+// The report block of a thrust with a curve: its head (with the error of a
+// curve that ended early), its points, the elasto-plastic curve and the end.
+void TMCEng::WriteThrust(int t, const TThrustCurve& curve, const TMCElastoPlastic& ep,
+                         bool fitted, TTextFileWriter& file) const {
+    const bool negative = Negative(mypkode);
+    const int n = curve.npoints;
+    WriteCurveHead(curve.status, n, t, file);
+    for (int l = 1; l <= n; ++l)
+        WriteValuesCurve(file, curve.steps[StepOfPoint(negative, l, n) - 1]);
+    if (iequivEP == 1 && !fitted) {
+        // In the place of the elasto-plastic head and the end of the thrust.
         WriteNoElastoPlastic(file);
+        return;
+    }
     if (fitted) {
-        TGridTable& oneSidedEP = NestedTable(ei2ep, EI2EP::Curve, row);
         WriteLabels_EP(0, TMCElastoPlastic::npoints_EP, t, file);
         for (int l = 1; l <= TMCElastoPlastic::npoints_EP; ++l) {
-            const int s = negative ? TMCElastoPlastic::npoints_EP - l + 1 : l;
-            const double phiEP = ep.curvarr_EP[s - 1];
-            const double MEP = ep.netmomentarr_EP[s - 1];
-            WriteValuesCurve_EP(file, phiEP, MEP, ep.EIarr_EP[s - 1]);
-            SetPoint(oneSidedEP, s - 1, MEP, phiEP);
-            if (!(placeEP.SkipOrigin && l == 1))
-                SetPoint(combinedEP, placeEP.Offset + l - 1, MEP, phiEP);
+            const int s = StepOfPoint(negative, l, TMCElastoPlastic::npoints_EP) - 1;
+            WriteValuesCurve_EP(file, ep.curvarr_EP[s], ep.netmomentarr_EP[s], ep.EIarr_EP[s]);
         }
     }
-    if (!(iequivEP == 1 && !fitted)) {
-        file.WriteLine("");
-        file.WriteLine("");
-    }
-    moments[row] = curve.capacity;
-    maxcomp[row] = curve.capacityStrain;
+    file.WriteLine("");
+    file.WriteLine("");
 }

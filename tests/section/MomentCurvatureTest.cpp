@@ -277,6 +277,12 @@ TEST_F(MomentCurvature, TheElastoPlasticCurveFollowsTheCurve) {
     SetThrusts({0});
     Axes(true, false);
     SetI(NLCol::Smooth, 0);
+    // Without the option the tables keep room for the four points.
+    ASSERT_EQ(Compute(), 1);
+    EXPECT_EQ(OneSidedEP(0).GetIntValue(2, 0), 3);
+    EXPECT_EQ(Curve(OneSidedEP(0), 0).RowCount(), 4);
+    EXPECT_TRUE(LinesWith(Report(".sczp"), "Elasto-Plastic").empty());
+
     SetI(NLCol::EquivElastoplastic, 1);
     ASSERT_EQ(Compute(), 1);
     TGridTable& sets = OneSidedEP(0);
