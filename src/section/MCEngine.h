@@ -408,6 +408,9 @@ private:
     TMCFamilyForces IntegrateRing(int kodesteel, const TMCStrips& strips, double ecg,
                                   double curv) const;
     TMCFamilyForces IntegrateSection(const TMCStrips& strips, double ecg, double curv) const;
+    TMCFamilyForces DisplacedConcrete(const std::vector<double>& levels,
+                                      const std::vector<double>& areas, int count, bool cover,
+                                      double ecg, double curv) const;
     // The levels a plate shape spans (integration unit).
     double PlateShapeMin() const;
     double PlateShapeMax() const;

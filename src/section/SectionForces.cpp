@@ -235,35 +235,32 @@ const std::vector<double>& PointLevels(int ikode, const std::vector<double>& x,
 
 } // namespace
 
-// The concrete a bar takes the place of counts with a negative area.
-TMCFamilyForces TMCEng::CalcForceConcReinf(int, double ecg, double curv) const {
+// The concrete a bar or strand takes the place of counts with a negative
+// area; in a confined section the bars sit in the cover's concrete.
+TMCFamilyForces TMCEng::DisplacedConcrete(const std::vector<double>& levels,
+                                          const std::vector<double>& areas, int count, bool cover,
+                                          double ecg, double curv) const {
     TMCFamilyForces f;
-    const std::vector<double>& levels = PointLevels(mypkode, coordxreinf, coordyreinf);
     const TConcreteConstants fc = ConcreteConstants(fcconc);
-    for (int i = 0; i < BarCount(); ++i) {
+    for (int i = 0; i < count; ++i) {
         const double y = ToMetres(levels[i]);
         const double e = GetStrain(ecg, curv, y);
-        const TLawPoint law = iconfined == 1 ? CoverLaw(e, fc) : ConcreteLaw(e, fc);
-        const double A = -ToSquareMetres(areabreinf[i]);
+        const TLawPoint law = cover ? CoverLaw(e, fc) : ConcreteLaw(e, fc);
+        const double A = -ToSquareMetres(areas[i]);
         f.area += A;
         AddPart(f, A, y, law.Stress, law.Tangent);
     }
     return f;
 }
 
+TMCFamilyForces TMCEng::CalcForceConcReinf(int, double ecg, double curv) const {
+    return DisplacedConcrete(PointLevels(mypkode, coordxreinf, coordyreinf), areabreinf,
+                             BarCount(), iconfined == 1, ecg, curv);
+}
+
 TMCFamilyForces TMCEng::CalcForceConcStrand(int, double ecg, double curv) const {
-    TMCFamilyForces f;
-    const std::vector<double>& levels = PointLevels(mypkode, coordxstrand, coordystrand);
-    const TConcreteConstants fc = ConcreteConstants(fcconc);
-    for (int i = 0; i < StrandCount(); ++i) {
-        const double y = ToMetres(levels[i]);
-        const double e = GetStrain(ecg, curv, y);
-        const TLawPoint law = ConcreteLaw(e, fc);
-        const double A = -ToSquareMetres(areabstrand[i]);
-        f.area += A;
-        AddPart(f, A, y, law.Stress, law.Tangent);
-    }
-    return f;
+    return DisplacedConcrete(PointLevels(mypkode, coordxstrand, coordystrand), areabstrand,
+                             StrandCount(), false, ecg, curv);
 }
 
 TMCFamilyForces TMCEng::CalcForceReinf(int, double ecg, double curv) const {

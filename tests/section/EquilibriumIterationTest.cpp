@@ -6,21 +6,10 @@
 
 namespace {
 
-class EquilibriumIteration : public TNonlinearSectionTest {
-protected:
-    TMCEng& Rectangle() {
-        SetI(NLCol::isection, nkRectangularConcrete);
-        SetF(NLCol::Width, 12);
-        SetF(NLCol::Height, 20);
-        SetBars({{1, -3, -7}, {1, 3, -7}, {1, -3, 7}, {1, 3, 7}});
-        TMCEng& e = Load();
-        e.mypkode = 2;
-        return e;
-    }
-};
+using EquilibriumIteration = TNonlinearSectionTest;
 
 TEST_F(EquilibriumIteration, ASymmetricSectionCarriesItsThrustWithoutCurvature) {
-    TMCEng& e = Rectangle();
+    TMCEng& e = LoadRectangle(12, 20);
     for (double P : {-100000.0, 0.0, 200000.0}) {
         SCOPED_TRACE(P);
         double ecg = 0, curv = 0;
@@ -32,7 +21,7 @@ TEST_F(EquilibriumIteration, ASymmetricSectionCarriesItsThrustWithoutCurvature) 
 }
 
 TEST_F(EquilibriumIteration, TheSteppingModeHoldsTheCurvature) {
-    TMCEng& e = Rectangle();
+    TMCEng& e = LoadRectangle(12, 20);
     const double c = 0.0001;
     double ecg = 0, curv = 0;
     const TMCEquilibrium eq = e.CalculateCurv(2, 50000, 0, 0, c, ecg, curv);
@@ -53,9 +42,7 @@ TEST_F(EquilibriumIteration, ASectionWithNothingToSumIsSingular) {
 }
 
 TEST_F(EquilibriumIteration, AThrustBeyondTheSquashLoadFindsNoState) {
-    SetI(NLCol::isection, nkSteelPipe);
-    SetF(NLCol::DiameterSteel, 12);
-    SetF(NLCol::ThicknessSteel, 0.5);
+    Pipe(12, 0.5);
     TMCEng& e = Load();
     e.mypkode = 0;
     double ecg = 0, curv = 0;

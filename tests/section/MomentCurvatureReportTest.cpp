@@ -49,9 +49,7 @@ TEST_F(MomentCurvatureReport, AReportInKipsAsAWhole) {
     // Plain concrete in tension: short curves that end without equilibrium,
     // and a thrust beyond the squash load.
     GroupData->UseKipsLoading = 1;
-    SetI(NLCol::isection, nkRectangularConcrete);
-    SetF(NLCol::Width, 12);
-    SetF(NLCol::Height, 12);
+    Rectangle(12, 12, 0);
     SetThrusts({-28000, -20000, 1000000});
     Axes(true, false);
     SetI(NLCol::Smooth, 0);

@@ -12,22 +12,6 @@ void TMomentCurvatureTest::SetUp() {
         table->SetRowCount(0);
 }
 
-void TMomentCurvatureTest::Rectangle(double b, double h, double barArea, double cover) {
-    SetI(NLCol::isection, nkRectangularConcrete);
-    SetF(NLCol::Width, b);
-    SetF(NLCol::Height, h);
-    SetF(NLCol::coverreinf, cover);
-    const double x = b / 2 - cover;
-    const double y = h / 2 - cover;
-    SetBars({{barArea, -x, -y}, {barArea, x, -y}, {barArea, -x, y}, {barArea, x, y}});
-}
-
-void TMomentCurvatureTest::Pipe(double D, double t) {
-    SetI(NLCol::isection, nkSteelPipe);
-    SetF(NLCol::DiameterSteel, D);
-    SetF(NLCol::ThicknessSteel, t);
-}
-
 void TMomentCurvatureTest::Axes(bool z, bool y) {
     SetI(NLCol::mzkode, z ? 1 : 0);
     SetI(NLCol::mykode, y ? 1 : 0);

@@ -12,11 +12,6 @@ class TMomentCurvatureTest : public TNonlinearSectionTest {
 protected:
     void SetUp() override;
 
-    // A b x h rectangle of concrete with four bars of the given area at the
-    // cover's corners.
-    void Rectangle(double b, double h, double barArea = 1.0, double cover = 3.0);
-    // A steel pipe of outer diameter D and wall t.
-    void Pipe(double D, double t);
     void Axes(bool z, bool y);
 
     // ComputeMomentCurvature on a fresh engine (showerror true, kodeap 0),

@@ -124,9 +124,7 @@ TEST_F(MomentCurvature, ConfinedSectionsStepTheirOwnStages) {
 
 TEST_F(MomentCurvature, AStepWithoutEquilibriumEndsTheCurveWithAnError) {
     // Plain concrete in tension: after ten steps no state carries the thrust.
-    SetI(NLCol::isection, nkRectangularConcrete);
-    SetF(NLCol::Width, 12);
-    SetF(NLCol::Height, 12);
+    Rectangle(12, 12, 0);
     SetThrusts({-28000});
     Axes(true, false);
     EXPECT_EQ(Compute(), 3);
@@ -307,9 +305,7 @@ TEST_F(MomentCurvature, TheElastoPlasticCurveFollowsTheCurve) {
 
 TEST_F(MomentCurvature, ACurveWithoutYieldOrCrackingHasNoElastoPlasticCurve) {
     // Plain concrete so highly loaded that it crushes before any tension.
-    SetI(NLCol::isection, nkRectangularConcrete);
-    SetF(NLCol::Width, 12);
-    SetF(NLCol::Height, 12);
+    Rectangle(12, 12, 0);
     SetThrusts({540000});
     Axes(true, false);
     SetI(NLCol::EquivElastoplastic, 1);

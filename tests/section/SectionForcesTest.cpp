@@ -8,22 +8,10 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-class SectionForces : public TNonlinearSectionTest {
-protected:
-    // A 12 x 20 rectangle of 4000 psi concrete with four 1 in^2 bars.
-    TMCEng& Rectangle() {
-        SetI(NLCol::isection, nkRectangularConcrete);
-        SetF(NLCol::Width, 12);
-        SetF(NLCol::Height, 20);
-        SetBars({{1, -3, -7}, {1, 3, -7}, {1, -3, 7}, {1, 3, 7}});
-        TMCEng& e = Load();
-        e.mypkode = 2;
-        return e;
-    }
-};
+using SectionForces = TNonlinearSectionTest;
 
 TEST_F(SectionForces, ZeroStrainCarriesNothingWithTheInitialTangents) {
-    TMCEng& e = Rectangle();
+    TMCEng& e = LoadRectangle(12, 20);
     for (int ikode : {0, 2}) {
         e.mypkode = ikode;
         const TMCFamilyForces concrete = e.CalcForceConc(0, 0, 0);
@@ -42,7 +30,7 @@ TEST_F(SectionForces, ZeroStrainCarriesNothingWithTheInitialTangents) {
 }
 
 TEST_F(SectionForces, UniformPeakStrainLoadsEveryStripToFc) {
-    TMCEng& e = Rectangle();
+    TMCEng& e = LoadRectangle(12, 20);
     const double e0 = e.GetStr0Conc(4000);
     for (int ikode : {0, 2}) {
         e.mypkode = ikode;
@@ -57,7 +45,7 @@ TEST_F(SectionForces, UniformPeakStrainLoadsEveryStripToFc) {
 }
 
 TEST_F(SectionForces, DisplacedConcreteCountsNegative) {
-    TMCEng& e = Rectangle();
+    TMCEng& e = LoadRectangle(12, 20);
     const TMCFamilyForces f = e.CalcForceConcReinf(0, 0.001, 0.0001);
     EXPECT_DOUBLE_EQ(f.area, -4.0);
     EXPECT_LT(f.force, 0);
@@ -70,7 +58,7 @@ TEST_F(SectionForces, DisplacedConcreteCountsNegative) {
 }
 
 TEST_F(SectionForces, MarksAtTheLimitStrains) {
-    TMCEng& e = Rectangle();
+    TMCEng& e = LoadRectangle(12, 20);
     const double ey = 60000.0 / 29000000.0;
     EXPECT_EQ(e.CalcForceReinf(0, ey, 0).comment, "Y");
     EXPECT_EQ(e.CalcForceReinf(0, ey * 0.999, 0).comment, "");
@@ -174,12 +162,10 @@ TEST_F(SectionForces, AChannelIsIntegratedOverItsOwnLevels) {
 }
 
 TEST_F(SectionForces, AxialCapacities) {
-    TMCEng& e = Rectangle();
+    TMCEng& e = LoadRectangle(12, 20);
     EXPECT_NEAR(e.GetCompressionCapacity(), 0.85 * 4000 * 236 + 4 * 60000, 1e-6);
     EXPECT_NEAR(e.GetTensionCapacity(), -4 * 60000, 1e-9);
-    SetI(NLCol::isection, nkSteelPipe);
-    SetF(NLCol::DiameterSteel, 12);
-    SetF(NLCol::ThicknessSteel, 0.5);
+    Pipe(12, 0.5);
     TMCEng& pipe = Load();
     const double area = kPi / 4 * (144 - 121);
     EXPECT_NEAR(pipe.GetCompressionCapacity(), area * 36000, 1e-6);
