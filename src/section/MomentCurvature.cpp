@@ -119,25 +119,22 @@ int TMCEng::ComputeMomentCurvature(bool showerror, int index, int kodeap, const 
     kodeunitsoutput = kodeunits;
     TakeModelOptions();
 
-    int zNegative = 0, zPositive = 0, yNegative = 0, yPositive = 0;
-    if (mzkode == 1) {
+    // Each requested axis, its negative direction first when non-symmetric
+    // sections are considered; an error in either direction marks the axis.
+    auto axis = [&](int requested, int kodeaxis, int negativeCode, int positiveCode) {
+        int negativeErrors = 0, positiveErrors = 0;
+        if (requested != 1)
+            return false;
         if (fKSYMEI == 1) {
-            mypkode = 3;
-            ComputeCurvature(zNegative, 0, index, kodeap);
+            mypkode = negativeCode;
+            ComputeCurvature(negativeErrors, kodeaxis, index, kodeap);
         }
-        mypkode = 2;
-        ComputeCurvature(zPositive, 0, index, kodeap);
-    }
-    if (mykode == 1) {
-        if (fKSYMEI == 1) {
-            mypkode = 1;
-            ComputeCurvature(yNegative, 1, index, kodeap);
-        }
-        mypkode = 0;
-        ComputeCurvature(yPositive, 1, index, kodeap);
-    }
-    const bool zErrors = zNegative + zPositive > 0;
-    const bool yErrors = yNegative + yPositive > 0;
+        mypkode = positiveCode;
+        ComputeCurvature(positiveErrors, kodeaxis, index, kodeap);
+        return negativeErrors + positiveErrors > 0;
+    };
+    const bool zErrors = axis(mzkode, 0, 3, 2);
+    const bool yErrors = axis(mykode, 1, 1, 0);
     const int result = !zErrors && !yErrors ? 1 : zErrors && yErrors ? 2 : zErrors ? 3 : 4;
     if (showerror && result == 2)
         ShowInformation("Moment Curvature Computed but with errors\r"
