@@ -2,6 +2,7 @@
 
 #include "loads/ui/LoadGridView.h"
 #include "platform/Exception.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
@@ -21,13 +22,6 @@ namespace {
 // The grid shows its heading and ten sections.
 constexpr int kVisibleRows = 10;
 constexpr int kButtonSpacing = 30;
-
-QPushButton* NewButton(const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption));
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -56,9 +50,9 @@ void TdlgSectDef::FormCreate() {
     auto* gridLayout = new QVBoxLayout(GroupBox1);
     gridLayout->addWidget(SectionsGrid);
 
-    AddButton = NewButton("AddButton", "Add Section");
-    InsertButton = NewButton("InsertButton", "Insert Section");
-    DeleteButton = NewButton("DeleteButton", "Delete Section");
+    AddButton = NewDialogButton("AddButton", QStringLiteral("Add Section"));
+    InsertButton = NewDialogButton("InsertButton", QStringLiteral("Insert Section"));
+    DeleteButton = NewDialogButton("DeleteButton", QStringLiteral("Delete Section"));
     ConfirmDelCheckBox = new QCheckBox(QStringLiteral("Confirm Deletion"));
     ConfirmDelCheckBox->setObjectName(QStringLiteral("ConfirmDelCheckBox"));
     ConfirmDelCheckBox->setChecked(true);
@@ -69,7 +63,7 @@ void TdlgSectDef::FormCreate() {
         rowButtons->addWidget(w);
     rowButtons->addStretch();
 
-    OKButton = NewButton("OKButton", "Close");
+    OKButton = NewDialogButton("OKButton", QStringLiteral("Close"));
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(OKButton);
