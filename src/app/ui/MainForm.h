@@ -159,6 +159,13 @@ public:
     // ---- Status bar ----
     void InitStatusBar();
 
+    // ---- The 3D view (MainForm3DView.cpp) ----
+    // Opens the 3D view when it is not open (a circular cap when kodecirc),
+    // shows it and fits the drawing to its window.
+    void Open3DView(bool kodecirc);
+    // The view has closed.
+    void Close3DView();
+
     // ---- Menus, toolbar and commands (MainFormMenus.cpp) ----
     // Every item and tool button runs a command of this table by name.
     TCommandTable& Commands() { return fCommands; }
@@ -350,10 +357,10 @@ public:
     int GetMaxNincr() const;
     double GetCapBottom() const;
     bool GetShowAxialDisp(int ipile) const;
-    // The piles picked in the 3D view; the view does not exist yet, so none
-    // is picked (and no pile is -1).
-    int Getnumberselectedpiles() const { return 0; }
-    int Getselectedpile(int /*i*/) const { return -1; }
+    // The piles picked in the 3D view: none (and no pile is -1) while it is
+    // not open.
+    int Getnumberselectedpiles() const;
+    int Getselectedpile(int i) const;
     // Items of the flexible-cap mesh.
     void GetNodeCoords(int inode, double& x, double& y, double& z) const;
     void GetNodeDisps(int inode, double& x, double& y, double& z) const;
@@ -412,19 +419,17 @@ private:
     // empty when the user cancelled.
     std::string AskSaveName();
 
-    // Calls into the toolbar state, the results reading and the 3D view,
-    // which do not exist yet: they do nothing.
+    // Calls into the toolbar state and the results reading, which do not
+    // exist yet: they do nothing.
     void EnableAllButtons() override {}
     void InitGraphs() {}
-    void Close3DView() { V3DExists = false; }
-    void Open3DView(bool /*kodecirc*/) {}
     void EnableFileToolButtons() {}
     void EnableCapToolButtons() {}
     void ReadResultsOnDisk() {}
     // Keeps the model's cap definition.
     void UpdateCapData();
     // Resizes and redraws the 3D view when it is open.
-    void Refresh3DView() override {}
+    void Refresh3DView() override;
 
     QMdiArea* fMdiArea;
     TMainStatusBar* fStatusBar;
