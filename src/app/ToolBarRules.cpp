@@ -560,6 +560,8 @@ TToolBarStates EnableAllButtons(const TToolBarInput& in) {
 
 TToolBarStates Close3DViewButtons(const TToolBarInput& in) {
     TToolBarStates s;
+    // The view's file buttons too: nothing is left to save or print.
+    SetEnabled(s, ViewFileButtons, in.ViewActive());
     CheckViewButtons(s, in);
     CheckPileButtons(s, in);
     CheckTransformButtons(s, in);

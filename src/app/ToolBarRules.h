@@ -79,8 +79,8 @@ void EnableGroupButtons(TToolBarStates& s, const TToolBarInput& in, TToolBarGrou
 // 3D view's menu items shown exactly while the view is active.
 TToolBarStates EnableAllButtons(const TToolBarInput& in);
 
-// What the view's closing re-evaluates: the view, pile, transform and output
-// checks, and the 3D view's menu items hidden.
+// What the view's closing re-evaluates: the view's file buttons, the view,
+// pile, transform and output checks, and the 3D view's menu items hidden.
 TToolBarStates Close3DViewButtons(const TToolBarInput& in);
 
 // The pile-cap data buttons by the kind of cap: the options of the rigid cap,
