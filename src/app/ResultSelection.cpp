@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
-std::optional<TLoadCaseCombRequest>
-LoadCaseCombRequest(bool envelopes, int CurrentCaseComb, int CurrentLoadCaseComb, int NLCASES,
-                    int NLCOMBS, const TGridTable& LoadCases, const TGridTable& LoadComb) {
+std::optional<TLoadCaseCombRequest> LoadCaseCombRequest(bool envelopes, int CurrentCaseComb,
+                                                        int CurrentLoadCaseComb, int NLCASES,
+                                                        int NLCOMBS, const TGridTable& LoadCases,
+                                                        const TGridTable& LoadComb) {
     TLoadCaseCombRequest request;
     request.combcase = CurrentCaseComb;
     int row = CurrentLoadCaseComb - 1;

@@ -27,9 +27,10 @@ struct TLoadCaseCombRequest {
 // with status 0, or the case or combination of that number, brought within
 // the cases or combinations that the table holds, with the status its row
 // stores. Nothing when there is no case or combination to select.
-std::optional<TLoadCaseCombRequest>
-LoadCaseCombRequest(bool envelopes, int CurrentCaseComb, int CurrentLoadCaseComb, int NLCASES,
-                    int NLCOMBS, const TGridTable& LoadCases, const TGridTable& LoadComb);
+std::optional<TLoadCaseCombRequest> LoadCaseCombRequest(bool envelopes, int CurrentCaseComb,
+                                                        int CurrentLoadCaseComb, int NLCASES,
+                                                        int NLCOMBS, const TGridTable& LoadCases,
+                                                        const TGridTable& LoadComb);
 
 // A model exists and the current selection is a load case of LoadCases that
 // was solved (status 1, or 2 for part of the load) with a push-over analysis.

@@ -41,7 +41,7 @@ struct T3DViewState {
 // The fields of the model; all 0 (and VersionGT7 False) without a model.
 struct TToolBarModel {
     bool Exists = false;
-    int K2D3D = 0; // 2 two-dimensional, 3 three-dimensional
+    int K2D3D = 0;   // 2 two-dimensional, 3 three-dimensional
     int FLEXCAP = 0; // 0 rigid cap, 1 flexible cap
     bool SIUnits = false;
     // Data-entry switches.

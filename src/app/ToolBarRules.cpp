@@ -38,8 +38,8 @@ void SetEnabled(TToolBarStates& s, TNames names, bool value) {
 // ---- General ----
 
 constexpr std::string_view FileButtons[] = {
-    "ToolButtonFileSepBeg", "NewFileToolButton",    "NewFileFromTemplateToolButton",
-    "OpenFileToolButton",   "SaveFileToolButton",   "SaveAsFileToolButton",
+    "ToolButtonFileSepBeg", "NewFileToolButton",  "NewFileFromTemplateToolButton",
+    "OpenFileToolButton",   "SaveFileToolButton", "SaveAsFileToolButton",
     "ExitToolButton",       "ToolButtonFileDiv1"};
 constexpr std::string_view ViewFileButtons[] = {"SaveBitmapToolButton", "PageSetupToolButton",
                                                 "Print3DViewToolButton", "ToolButtonFileDiv2"};
@@ -108,12 +108,12 @@ constexpr std::string_view OptionButtons[] = {"UnitsENToolButton", "UnitsSIToolB
 // ---- Computations ----
 
 constexpr std::string_view ComputationButtons[] = {
-    "ToolButtonCompSepBeg",  "RunAnalysisToolButton",   "InputTextToolButton",
-    "EchoPrintToolButton",   "OutputTextToolButton",    "SummaryFileToolButton",
-    "RunNotesToolButton",    "SpecialPlotsToolButton",  "PushOverPlotsToolButton",
-    "ToolButtonCompDiv1",    "ToolButtonCompDiv2",      "ToolButtonCompDiv3",
+    "ToolButtonCompSepBeg",   "RunAnalysisToolButton",  "InputTextToolButton",
+    "EchoPrintToolButton",    "OutputTextToolButton",   "SummaryFileToolButton",
+    "RunNotesToolButton",     "SpecialPlotsToolButton", "PushOverPlotsToolButton",
+    "ToolButtonCompDiv1",     "ToolButtonCompDiv2",     "ToolButtonCompDiv3",
     "LoadCaseCombToolButton", "LoadCaseToolButton",     "LoadCombToolButton",
-    "LoadEnveToolButton",    "LoadPrevToolButton",      "LoadNextToolButton"};
+    "LoadEnveToolButton",     "LoadPrevToolButton",     "LoadNextToolButton"};
 
 // ---- Plots ----
 
@@ -282,10 +282,10 @@ constexpr std::string_view ViewFrameButtons[] = {"ToolButtonViewSepBeg", "View3D
 // ---- Transform ----
 
 constexpr std::string_view TransformButtons[] = {
-    "ToolButtonViewDiv2",     "PanViewToolButton",      "ZoomViewToolButton",
-    "ZoomWindowToolButton",   "RotationToolButton",     "RotateWindowToolButton",
-    "ZoomInToolButton",       "ZoomOutToolButton",      "PreviousViewToolButton",
-    "NextViewToolButton",     "RestartViewToolButton",  "RefreshViewToolButton"};
+    "ToolButtonViewDiv2",   "PanViewToolButton",     "ZoomViewToolButton",
+    "ZoomWindowToolButton", "RotationToolButton",    "RotateWindowToolButton",
+    "ZoomInToolButton",     "ZoomOutToolButton",     "PreviousViewToolButton",
+    "NextViewToolButton",   "RestartViewToolButton", "RefreshViewToolButton"};
 
 // The mouse modes and the value of mouseoption that presses each.
 struct TMouseMode {
@@ -303,10 +303,9 @@ constexpr std::string_view ViewCommandButtons[] = {"RotateWindowToolButton", "Zo
 // ---- Edit (selection and piles) ----
 
 constexpr std::string_view PileButtons[] = {
-    "ToolButtonEditSepBeg",  "SelectpilesToolButton", "PauseSelectToolButton",
-    "AddPileToolButton",     "PileLayoutToolButton",  "DeletePileToolButton",
-    "MovePileToolButton",    "CopyPileToolButton",    "PastePileToolButton",
-    "PasteArrayToolButton",  "ToolButtonEditDiv1",    "ToolButtonEditDiv2"};
+    "ToolButtonEditSepBeg", "SelectpilesToolButton", "PauseSelectToolButton", "AddPileToolButton",
+    "PileLayoutToolButton", "DeletePileToolButton",  "MovePileToolButton",    "CopyPileToolButton",
+    "PastePileToolButton",  "PasteArrayToolButton",  "ToolButtonEditDiv1",    "ToolButtonEditDiv2"};
 // Selection of the flexible cap's mesh.
 constexpr std::string_view MeshSelectButtons[] = {"SelectModeToolButton", "SelectNodesToolButton",
                                                   "SelectPlatesToolButton",
@@ -500,8 +499,7 @@ void EnableViewButtons(TToolBarStates& s, const TToolBarInput& in, bool value) {
 void CheckTransformButtons(TToolBarStates& s, const TToolBarInput& in) {
     const bool active = in.ViewActive();
     // The mouse modes wait while a selection mode holds the mouse.
-    const bool mouseFree =
-        active && (!in.View.SelectionAnyEnabled() || in.View.PauseSelectEnabled);
+    const bool mouseFree = active && (!in.View.SelectionAnyEnabled() || in.View.PauseSelectEnabled);
     for (const TMouseMode& mode : MouseModes)
         s[mode.Button].Enabled = mouseFree;
     SetEnabled(s, ViewCommandButtons, active);
@@ -530,8 +528,7 @@ void CheckPileButtons(TToolBarStates& s, const TToolBarInput& in) {
     }
     s["PauseSelectToolButton"].Enabled = anySelectMode;
     s["PauseSelectToolButton"].Down = view.PauseSelectEnabled;
-    s["PileLayoutToolButton"].Enabled =
-        active && (in.Model.NPILESG >= 1 || in.Model.NPILEST >= 1);
+    s["PileLayoutToolButton"].Enabled = active && (in.Model.NPILESG >= 1 || in.Model.NPILEST >= 1);
     const bool selected = active && view.numberselectedpiles > 0;
     SetEnabled(s, SelectedPileButtons, selected);
     SetEnabled(s, PasteButtons, selected && view.copykode);

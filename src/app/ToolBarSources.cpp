@@ -93,6 +93,7 @@ bool TProgramSettings::*FlagOf(TToolBarGroup group) {
 std::array<bool, ToolBarGroupCount> ToolBarGroupFlags(const TProgramSettings& settings) {
     std::array<bool, ToolBarGroupCount> flags{};
     for (int group = 0; group < ToolBarGroupCount; ++group)
-        flags[static_cast<std::size_t>(group)] = settings.*FlagOf(static_cast<TToolBarGroup>(group));
+        flags[static_cast<std::size_t>(group)] =
+            settings.*FlagOf(static_cast<TToolBarGroup>(group));
     return flags;
 }

@@ -70,9 +70,9 @@ TEST_F(ResultSelection, OnlyASolvedPushOverCaseIsAnIncrementalSelection) {
         bool incr;
     };
     const TCase cases[] = {
-        {true, 1, 1, true},  {true, 1, 2, true},   {true, 1, 3, false}, {true, 1, 4, false},
-        {true, 1, 5, false}, {true, 2, 1, false},  {true, 1, 0, false}, {true, 1, 6, false},
-        {false, 1, 1, false},
+        {true, 1, 1, true},  {true, 1, 2, true},  {true, 1, 3, false},
+        {true, 1, 4, false}, {true, 1, 5, false}, {true, 2, 1, false},
+        {true, 1, 0, false}, {true, 1, 6, false}, {false, 1, 1, false},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(CurrentCaseIncr(c.exists, c.comb, c.number, Cases), c.incr)

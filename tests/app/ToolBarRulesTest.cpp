@@ -1,5 +1,5 @@
-#include "app/MainToolBarButtons.h"
 #include "app/ToolBarRules.h"
+#include "app/MainToolBarButtons.h"
 #include "app/ToolBarSources.h"
 #include "plots/ResultGraphs.h"
 
@@ -100,10 +100,10 @@ TEST(ToolBarRules, EachFlagShowsOnlyItsOwnGroup) {
 
 TEST(ToolBarRules, ClosingSeparatorsAndTheIncrementButtonAreNeverShown) {
     const std::vector<std::string> neverShown = {
-        "ToolButtonFileSepEnd",   "ToolButtonHelpSepEnd",  "ToolButtonDataSepEnd",
-        "ToolButtonOptionSepEnd", "ToolButtonCompSepEnd",  "ToolButtonResultSepEnd",
-        "ToolButtonShowSepEnd",   "ToolButtonViewSepEnd",  "ToolButtonEditSepEnd",
-        "ToolButtonResultDiv1",   "ToolButtonResultDiv2",  "ToolButtonResultDiv3",
+        "ToolButtonFileSepEnd",   "ToolButtonHelpSepEnd", "ToolButtonDataSepEnd",
+        "ToolButtonOptionSepEnd", "ToolButtonCompSepEnd", "ToolButtonResultSepEnd",
+        "ToolButtonShowSepEnd",   "ToolButtonViewSepEnd", "ToolButtonEditSepEnd",
+        "ToolButtonResultDiv1",   "ToolButtonResultDiv2", "ToolButtonResultDiv3",
         "ToolButtonOptionSepBeg", "LoadIncrToolButton"};
     for (bool flag : {false, true}) {
         TToolBarInput in = NewModel();
@@ -177,15 +177,15 @@ TEST(ToolBarRules, MouseModesWaitWhileASelectionHoldsTheMouse) {
     struct TCase {
         bool select, pause, enabled;
     };
-    for (const TCase& c : {TCase{false, false, true}, TCase{true, false, false},
-                           TCase{true, true, true}}) {
+    for (const TCase& c :
+         {TCase{false, false, true}, TCase{true, false, false}, TCase{true, true, true}}) {
         TToolBarInput in = WithActiveView(NewModel());
         in.View.SelectBoxEnabled = c.select;
         in.View.PauseSelectEnabled = c.pause;
         TToolBarStates s;
         ToolBarRules::EnableTransformButtons(s, in, true);
-        for (const char* name : {"PanViewToolButton", "ZoomViewToolButton",
-                                 "ZoomWindowToolButton", "RotationToolButton"})
+        for (const char* name : {"PanViewToolButton", "ZoomViewToolButton", "ZoomWindowToolButton",
+                                 "RotationToolButton"})
             EXPECT_EQ(Enabled(s, name), c.enabled) << name;
         EXPECT_EQ(Enabled(s, "ZoomInToolButton"), true);
         // The selection mode presses its button, and Pause Select waits for
@@ -219,9 +219,9 @@ TEST(ToolBarRules, TheViewHistoryStepsWithinItsLength) {
         int ncurview, nviewvals;
         bool previous, next;
     };
-    for (const TCase& c : {TCase{0, 0, false, false}, TCase{0, 1, false, false},
-                           TCase{0, 3, false, true}, TCase{1, 3, true, true},
-                           TCase{2, 3, true, false}}) {
+    for (const TCase& c :
+         {TCase{0, 0, false, false}, TCase{0, 1, false, false}, TCase{0, 3, false, true},
+          TCase{1, 3, true, true}, TCase{2, 3, true, false}}) {
         TToolBarInput in = WithActiveView(NewModel());
         in.View.ncurview = c.ncurview;
         in.View.nviewvals = c.nviewvals;
@@ -252,7 +252,8 @@ TEST(ToolBarRules, PileEditingNeedsPilesASelectionAndACopy) {
         TToolBarStates s;
         ToolBarRules::CheckPileButtons(s, in);
         EXPECT_EQ(Enabled(s, "PileLayoutToolButton"), c.layout);
-        for (const char* name : {"MovePileToolButton", "CopyPileToolButton", "DeletePileToolButton"})
+        for (const char* name :
+             {"MovePileToolButton", "CopyPileToolButton", "DeletePileToolButton"})
             EXPECT_EQ(Enabled(s, name), c.move) << name;
         for (const char* name : {"PastePileToolButton", "PasteArrayToolButton"})
             EXPECT_EQ(Enabled(s, name), c.paste) << name;
@@ -282,9 +283,9 @@ TEST(ToolBarRules, OutputButtonsFollowTheResultsOfPilesPlatesAndBeams) {
         in.Results.ShowBeamRes = c.beam;
         TToolBarStates s;
         ToolBarRules::CheckOutputButtons(s, in);
-        for (const char* name : {"DeformedShapeToolButton", "PileDiagramsToolButton",
-                                 "ContourPlotToolButton", "CapResponseToolButton",
-                                 "PileTopToolButton", "PileLateralToolButton"})
+        for (const char* name :
+             {"DeformedShapeToolButton", "PileDiagramsToolButton", "ContourPlotToolButton",
+              "CapResponseToolButton", "PileTopToolButton", "PileLateralToolButton"})
             EXPECT_EQ(Enabled(s, name), c.pile) << name;
         for (const char* name :
              {"CapContourPlotToolButton", "CapSectionCutToolButton", "CapPlateResultsToolButton"})
@@ -340,11 +341,11 @@ TEST(ToolBarRules, DataButtonsFollowTheirSwitchesOrTheirCountsOfSets) {
         {&TToolBarModel::KLP, 2, {}},
     };
     const std::vector<std::string> governed = {
-        "SoilResistanceToolButton",  "SoilResistanceKVToolButton",
+        "SoilResistanceToolButton",   "SoilResistanceKVToolButton",
         "LoadDisplacementToolButton", "TorqueRotationToolButton",
-        "NonlinearEIKVToolButton",   "NonlinearEIToolButton",
-        "SoilMovementToolButton",    "DistributedLateralLoadsToolButton",
-        "RedFactDepthToolButton",    "PrintpyToolButton"};
+        "NonlinearEIKVToolButton",    "NonlinearEIToolButton",
+        "SoilMovementToolButton",     "DistributedLateralLoadsToolButton",
+        "RedFactDepthToolButton",     "PrintpyToolButton"};
     for (const TCase& c : cases) {
         TToolBarInput in = NewModel();
         in.Model.*c.field = c.value;
@@ -406,10 +407,10 @@ TEST(ToolBarRules, SelectionButtonsFollowTheCasesCombinationsAndEnvelopes) {
          true, false, true, false, false},
         {"two cases", true, true, 2, 0, false, 1, false, 0, 0, false, true, true, false, false,
          false, true},
-        {"a solved push-over case", true, true, 1, 0, true, 1, true, 0, 0, false, true, true,
-         false, false, true, false},
-        {"one combination", true, true, 1, 1, false, 2, true, 1, 0, false, true, true, true,
+        {"a solved push-over case", true, true, 1, 0, true, 1, true, 0, 0, false, true, true, false,
          false, true, false},
+        {"one combination", true, true, 1, 1, false, 2, true, 1, 0, false, true, true, true, false,
+         true, false},
         {"combination envelopes", true, true, 1, 1, false, 2, true, 0, 1, true, true, true, true,
          true, true, true},
         {"two combinations", true, true, 0, 2, false, 2, false, 0, 0, false, true, false, true,

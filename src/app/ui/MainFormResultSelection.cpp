@@ -64,8 +64,8 @@ void TMainForm::SelectLoadCombCases(int combcase, int loadcase, int /*status*/, 
     }
     CurrentLoadCaseComb = loadcase;
     CurrentEnvelope = envelopes;
-    // The results of the selection are not read here: the status tells the
-    // results reading what there is to read.
+    // The selection's results (status tells which can be read) are read by
+    // the results reading.
     EnableAllButtons();
     RecomputeEquivalentLoads(*this);
     Refresh3DView();
