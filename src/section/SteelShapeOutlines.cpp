@@ -2,32 +2,9 @@
 // of a database shape, and the closed outline polygon of every shape family
 // (vertex i at coordx[i], coordy[i], closed from the last back to the first).
 #include "section/MCEngine.h"
+#include "section/SteelShapeFields.h"
 
-namespace {
-
-// Positions of a database record's values (US; SI 42 further on).
-namespace Prop {
-constexpr int Area = 5;
-constexpr int Depth = 6;           // d
-constexpr int TubeHeight = 8;      // Ht
-constexpr int Diameter = 10;       // OD
-constexpr int FlangeWidth = 11;    // bf
-constexpr int TubeWidth = 13;      // B, empty for a round tube
-constexpr int Leg = 14;            // b
-constexpr int Web = 16;            // tw
-constexpr int Flange = 19;         // tf
-constexpr int AngleThickness = 21; // t
-constexpr int Wall = 23;           // tdes
-constexpr int CentroidX = 27;      // x
-constexpr int CentroidY = 28;      // y
-constexpr int Ixx = 38;
-constexpr int Iyy = 42;
-} // namespace Prop
-
-// The database holds SI moments of inertia in 10^6 mm^4.
-constexpr double kMm4PerDatabaseUnit = 1000000.0;
-
-} // namespace
+namespace Prop = ShapeField;
 
 void TMCEng::ReadAISCProperties() {
     AISCDatabase.ReadAISCProperties();
@@ -36,13 +13,11 @@ void TMCEng::ReadAISCProperties() {
 void TMCEng::SetPropsAISCsection() {
     const TSteelShapeDatabase::TRecord& R = AISCDatabase.Record(AISCitype, AISCiname);
     auto V = [&](int c) { return TSteelShapeDatabase::Number(R, c, kodeunits); };
-    const double inertiaFactor = SI() ? kMm4PerDatabaseUnit : 1.0;
+    const double inertiaFactor = SI() ? SteelShapeMm4PerDatabaseUnit : 1.0;
     AISCArea = V(Prop::Area);
     AISCIyy = V(Prop::Iyy) * inertiaFactor;
     AISCIxx = V(Prop::Ixx) * inertiaFactor;
-    // The tube's width B is given for rectangular tubes only (the US string
-    // decides in both unit systems).
-    AISCround = AISCitype == sfPIPE || (AISCitype == sfHSS && R[Prop::TubeWidth].empty());
+    AISCround = IsRoundSteelShape(AISCitype, R);
 
     if (AISCround) {
         width = height = V(Prop::Diameter);

@@ -2,6 +2,7 @@
 
 #include "section/MCEngine.h"
 #include "support/RecordingMessageSink.h"
+#include "support/SteelShapeFixture.h"
 #include "tables/Table.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +44,3 @@ protected:
 
 // The folder of the database the build writes.
 std::string BuildProgramFolder();
-
-// The text of one database record: family code, then string j (1 to 84) at
-// its field; unnamed strings are empty.
-std::string ShapeRecordText(const std::string& family, const std::map<int, std::string>& strings);
-// Writes a database file of framed records.
-void WriteShapeDatabase(const std::string& fileName, const std::vector<std::string>& records);
