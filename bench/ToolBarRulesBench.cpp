@@ -24,6 +24,7 @@ constexpr int kStations = 20;
 
 struct TLargeModel {
     TResultGraphs Graphs;
+    T3DViewRecord View;
 
     TLargeModel() {
         GroupData = TGroupData::Create();
@@ -38,6 +39,8 @@ struct TLargeModel {
             cases.SetIntValue(CaseCol::PushOverKode, row, row % 2);
         }
         MainTables().PileGroup3D->SetRowCount(kPiles);
+        View.FormActive = true;
+        View.numberselectedpiles = kPiles;
         for (TGraphPlot* graph :
              {&Graphs.DepDefPlot, &Graphs.XMPlot, &Graphs.ShearPlot, &Graphs.SoilPlot,
               &Graphs.DepDefPlotY, &Graphs.DepDefPlotZ, &Graphs.XMPlotY, &Graphs.XMPlotZ,
@@ -66,8 +69,7 @@ void BM_ToolBarRules(benchmark::State& state) {
         in.CurrentCaseIncr = CurrentCaseIncr(true, in.CurrentCaseComb, in.CurrentLoadCaseComb,
                                              *MainTables().LoadCases);
         in.V3DExists = true;
-        in.View.FormActive = true;
-        in.View.numberselectedpiles = kPiles;
+        in.View = &model.View;
         in.Shown.fill(true);
         TToolBarStates states = ToolBarRules::EnableAllButtons(in);
         benchmark::DoNotOptimize(states);

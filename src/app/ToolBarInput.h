@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainToolBarButtons.h"
+#include "view3d/View3DRecord.h"
 
 #include <array>
 #include <string>
@@ -8,35 +9,8 @@
 
 // Everything the toolbar state rules read (app/ToolBarRules.h), as one plain
 // record: the model's option codes and counts, the result flags, which result
-// graphs hold data, the current result selection, the 3D view's state and the
-// groups' visibility flags. The main window fills it; the tests set it.
-
-// The fields of the 3D view that the rules read; all at their defaults while
-// no view is open.
-struct T3DViewState {
-    // The view is the active window.
-    bool FormActive = false;
-    int numberselectedpiles = 0;
-    // Piles were copied and can be pasted.
-    bool copykode = false;
-    bool SelectBoxEnabled = false;
-    bool SelectPilesEnabled = false;
-    bool SelectNodesEnabled = false;
-    bool SelectPlatesEnabled = false;
-    bool SelectBeamsEnabled = false;
-    bool PauseSelectEnabled = false;
-    // 0 none, 1 pan, 2 zoom, 3 rotate, 4 zoom window.
-    int mouseoption = 0;
-    // Position in and length of the view history.
-    int ncurview = 0;
-    int nviewvals = 0;
-
-    // Any of the five selection modes is on.
-    bool SelectionAnyEnabled() const {
-        return SelectBoxEnabled || SelectPilesEnabled || SelectNodesEnabled ||
-               SelectPlatesEnabled || SelectBeamsEnabled;
-    }
-};
+// graphs hold data, the current result selection, the 3D view's record and
+// the groups' visibility flags. The main window fills it; the tests set it.
 
 // The fields of the model; all 0 (and VersionGT7 False) without a model.
 struct TToolBarModel {
@@ -102,14 +76,23 @@ struct TToolBarInput {
     // main-window command.
     bool V3DExists = false;
     bool SelectLoadCaseActive = false;
-    T3DViewState View;
+    // The record of the open 3D view; nullptr while none is open.
+    const T3DViewRecord* View = nullptr;
 
     // The visibility flag of each group, by TToolBarGroup.
     std::array<bool, ToolBarGroupCount> Shown{};
 
+    // The fields of the open view; while none is open (its fields are read
+    // only while V3DExists), those of a new view.
+    const T3DViewRecord& ViewFields() const {
+        static const T3DViewRecord closed;
+        return V3DExists && View ? *View : closed;
+    }
     // The view is open and either in front or behind the Select Load Case
     // dialog.
-    bool ViewActive() const { return V3DExists && (View.FormActive || SelectLoadCaseActive); }
+    bool ViewActive() const {
+        return V3DExists && (ViewFields().FormActive || SelectLoadCaseActive);
+    }
     bool GraphHasData(const std::string& name) const { return GraphsWithData.count(name) > 0; }
     bool Is2D() const { return Model.K2D3D == 2; }
 };

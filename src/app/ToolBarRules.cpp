@@ -281,6 +281,12 @@ constexpr std::string_view ViewFrameButtons[] = {"ToolButtonViewSepBeg", "View3D
 
 // ---- Transform ----
 
+// A selection mode holds the mouse.
+bool SelectionAnyEnabled(const T3DViewRecord& view) {
+    return view.SelectBoxEnabled || view.SelectPilesEnabled || view.SelectNodesEnabled ||
+           view.SelectPlatesEnabled || view.SelectBeamsEnabled;
+}
+
 constexpr std::string_view TransformButtons[] = {
     "ToolButtonViewDiv2",   "PanViewToolButton",     "ZoomViewToolButton",
     "ZoomWindowToolButton", "RotationToolButton",    "RotateWindowToolButton",
@@ -313,14 +319,14 @@ constexpr std::string_view MeshSelectButtons[] = {"SelectModeToolButton", "Selec
 
 struct TSelectMode {
     std::string_view Button;
-    bool T3DViewState::*Enabled;
+    bool T3DViewRecord::*Enabled;
 };
 constexpr TSelectMode SelectModes[] = {
-    {"SelectModeToolButton", &T3DViewState::SelectBoxEnabled},
-    {"SelectpilesToolButton", &T3DViewState::SelectPilesEnabled},
-    {"SelectNodesToolButton", &T3DViewState::SelectNodesEnabled},
-    {"SelectPlatesToolButton", &T3DViewState::SelectPlatesEnabled},
-    {"SelectBeamsToolButton", &T3DViewState::SelectBeamsEnabled},
+    {"SelectModeToolButton", &T3DViewRecord::SelectBoxEnabled},
+    {"SelectpilesToolButton", &T3DViewRecord::SelectPilesEnabled},
+    {"SelectNodesToolButton", &T3DViewRecord::SelectNodesEnabled},
+    {"SelectPlatesToolButton", &T3DViewRecord::SelectPlatesEnabled},
+    {"SelectBeamsToolButton", &T3DViewRecord::SelectBeamsEnabled},
 };
 constexpr std::string_view SelectedPileButtons[] = {"MovePileToolButton", "CopyPileToolButton",
                                                     "DeletePileToolButton"};
@@ -499,24 +505,25 @@ void EnableViewButtons(TToolBarStates& s, const TToolBarInput& in, bool value) {
 void CheckTransformButtons(TToolBarStates& s, const TToolBarInput& in) {
     const bool active = in.ViewActive();
     // The mouse modes wait while a selection mode holds the mouse.
-    const bool mouseFree = active && (!in.View.SelectionAnyEnabled() || in.View.PauseSelectEnabled);
+    const T3DViewRecord& view = in.ViewFields();
+    const bool mouseFree = active && (!SelectionAnyEnabled(view) || view.PauseSelectEnabled);
     for (const TMouseMode& mode : MouseModes)
         s[mode.Button].Enabled = mouseFree;
     SetEnabled(s, ViewCommandButtons, active);
-    s["PreviousViewToolButton"].Enabled = active && in.View.ncurview > 0;
-    s["NextViewToolButton"].Enabled = active && in.View.ncurview < in.View.nviewvals - 1;
+    s["PreviousViewToolButton"].Enabled = active && view.ncurview > 0;
+    s["NextViewToolButton"].Enabled = active && view.ncurview < view.nviewvals - 1;
 }
 
 void EnableTransformButtons(TToolBarStates& s, const TToolBarInput& in, bool value) {
     SetVisible(s, TransformButtons, value);
     CheckTransformButtons(s, in);
     for (const TMouseMode& mode : MouseModes)
-        s[mode.Button].Down = in.View.mouseoption == mode.Option;
+        s[mode.Button].Down = in.ViewFields().mouseoption == mode.Option;
 }
 
 void CheckPileButtons(TToolBarStates& s, const TToolBarInput& in) {
     const bool active = in.ViewActive();
-    const T3DViewState& view = in.View;
+    const T3DViewRecord& view = in.ViewFields();
     for (std::string_view name : {"AddPileToolButton", "ToolButtonEditDiv1", "ToolButtonEditDiv2"})
         s[name].Enabled = active;
     bool anySelectMode = false;

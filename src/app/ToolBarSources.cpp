@@ -3,7 +3,6 @@
 #include "app/ProgramSettings.h"
 #include "model/GrpData.h"
 #include "plots/ResultGraphs.h"
-#include "view3d/Dlg3DView.h"
 
 TToolBarModel ToolBarModelOf(const TGroupData* model) {
     TToolBarModel m;
@@ -30,26 +29,6 @@ TToolBarModel ToolBarModelOf(const TGroupData* model) {
     m.KodeCOMBSEnv = model->KodeCOMBSEnv;
     m.VersionGT7 = model->VersionGT7();
     return m;
-}
-
-std::optional<T3DViewState> Open3DViewState() {
-    const TDlg3DView* view = Dlg3DView();
-    if (!view)
-        return std::nullopt;
-    T3DViewState state;
-    state.FormActive = view->FormActive;
-    state.numberselectedpiles = view->numberselectedpiles;
-    state.copykode = view->copykode;
-    state.SelectBoxEnabled = view->SelectBoxEnabled;
-    state.SelectPilesEnabled = view->SelectPilesEnabled;
-    state.SelectNodesEnabled = view->SelectNodesEnabled;
-    state.SelectPlatesEnabled = view->SelectPlatesEnabled;
-    state.SelectBeamsEnabled = view->SelectBeamsEnabled;
-    state.PauseSelectEnabled = view->PauseSelectEnabled;
-    state.mouseoption = view->mouseoption;
-    state.ncurview = view->ncurview;
-    state.nviewvals = view->nviewvals;
-    return state;
 }
 
 std::unordered_set<std::string> GraphsWithData(TResultGraphs& graphs) {

@@ -28,9 +28,10 @@ TToolBarInput NewModel() {
 }
 
 // The 3D view open and in front.
-TToolBarInput WithActiveView(TToolBarInput in) {
+TToolBarInput WithActiveView(TToolBarInput in, T3DViewRecord& view) {
     in.V3DExists = true;
-    in.View.FormActive = true;
+    in.View = &view;
+    view.FormActive = true;
     return in;
 }
 
@@ -139,16 +140,18 @@ TEST(ToolBarRules, TheViewButtonsNeedTheViewInFrontOrBehindTheSelectionDialog) {
         in.Model.FLEXCAP = 1;
         in.Model.NPILEST = 4;
         in.Results = {true, true, true, true, true, true, true, true, true, true};
+        T3DViewRecord view;
+        in.View = &view;
         in.V3DExists = c.V3DExists;
-        in.View.FormActive = c.FormActive;
+        view.FormActive = c.FormActive;
         in.SelectLoadCaseActive = c.SelectLoadCaseActive;
-        in.View.ncurview = 1;
-        in.View.nviewvals = 3;
-        in.View.numberselectedpiles = 2;
-        in.View.copykode = true;
+        view.ncurview = 1;
+        view.nviewvals = 3;
+        view.numberselectedpiles = 2;
+        view.copykode = true;
         // A selection paused: the mouse modes are free.
-        in.View.SelectPilesEnabled = true;
-        in.View.PauseSelectEnabled = true;
+        view.SelectPilesEnabled = true;
+        view.PauseSelectEnabled = true;
         const TToolBarStates s = ToolBarRules::EnableAllButtons(in);
         // Pause Select follows the selection mode, not the view.
         for (const std::string& name : ViewButtons) {
@@ -179,9 +182,10 @@ TEST(ToolBarRules, MouseModesWaitWhileASelectionHoldsTheMouse) {
     };
     for (const TCase& c :
          {TCase{false, false, true}, TCase{true, false, false}, TCase{true, true, true}}) {
-        TToolBarInput in = WithActiveView(NewModel());
-        in.View.SelectBoxEnabled = c.select;
-        in.View.PauseSelectEnabled = c.pause;
+        T3DViewRecord view;
+        TToolBarInput in = WithActiveView(NewModel(), view);
+        view.SelectBoxEnabled = c.select;
+        view.PauseSelectEnabled = c.pause;
         TToolBarStates s;
         ToolBarRules::EnableTransformButtons(s, in, true);
         for (const char* name : {"PanViewToolButton", "ZoomViewToolButton", "ZoomWindowToolButton",
@@ -201,8 +205,9 @@ TEST(ToolBarRules, TheMouseModePressesItsButtonOnlyInTheFullRefresh) {
     const char* buttons[] = {"PanViewToolButton", "ZoomViewToolButton", "RotationToolButton",
                              "ZoomWindowToolButton"};
     for (int option = 0; option <= 4; ++option) {
-        TToolBarInput in = WithActiveView(NewModel());
-        in.View.mouseoption = option;
+        T3DViewRecord view;
+        TToolBarInput in = WithActiveView(NewModel(), view);
+        view.mouseoption = option;
         TToolBarStates s;
         ToolBarRules::EnableTransformButtons(s, in, true);
         for (int b = 0; b < 4; ++b)
@@ -222,9 +227,10 @@ TEST(ToolBarRules, TheViewHistoryStepsWithinItsLength) {
     for (const TCase& c :
          {TCase{0, 0, false, false}, TCase{0, 1, false, false}, TCase{0, 3, false, true},
           TCase{1, 3, true, true}, TCase{2, 3, true, false}}) {
-        TToolBarInput in = WithActiveView(NewModel());
-        in.View.ncurview = c.ncurview;
-        in.View.nviewvals = c.nviewvals;
+        T3DViewRecord view;
+        TToolBarInput in = WithActiveView(NewModel(), view);
+        view.ncurview = c.ncurview;
+        view.nviewvals = c.nviewvals;
         TToolBarStates s;
         ToolBarRules::CheckTransformButtons(s, in);
         EXPECT_EQ(Enabled(s, "PreviousViewToolButton"), c.previous) << c.ncurview;
@@ -244,11 +250,12 @@ TEST(ToolBarRules, PileEditingNeedsPilesASelectionAndACopy) {
         {0, 5, 0, true, true, false, false},
     };
     for (const TCase& c : cases) {
-        TToolBarInput in = WithActiveView(NewModel());
+        T3DViewRecord view;
+        TToolBarInput in = WithActiveView(NewModel(), view);
         in.Model.NPILESG = c.NPILESG;
         in.Model.NPILEST = c.NPILEST;
-        in.View.numberselectedpiles = c.selected;
-        in.View.copykode = c.copied;
+        view.numberselectedpiles = c.selected;
+        view.copykode = c.copied;
         TToolBarStates s;
         ToolBarRules::CheckPileButtons(s, in);
         EXPECT_EQ(Enabled(s, "PileLayoutToolButton"), c.layout);
@@ -276,7 +283,8 @@ TEST(ToolBarRules, OutputButtonsFollowTheResultsOfPilesPlatesAndBeams) {
         {false, true, false, true, false, false, true, true},
     };
     for (const TCase& c : cases) {
-        TToolBarInput in = WithActiveView(NewModel());
+        T3DViewRecord view;
+        TToolBarInput in = WithActiveView(NewModel(), view);
         in.Results.ShowResults = c.results;
         in.Results.ShowCapResults = c.cap;
         in.Results.ShowElemRes = c.elem;

@@ -7,6 +7,7 @@
 #include "app/ui/MainToolBar.h"
 #include "model/GrpData.h"
 #include "platform/ui/QtText.h"
+#include "view3d/Dlg3DView.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -35,9 +36,7 @@ TToolBarInput TMainForm::ToolBarInput() {
     in.LoadEnveDown = fToolBar->Down(QStringLiteral("LoadEnveToolButton"));
     in.V3DExists = V3DExists;
     in.SelectLoadCaseActive = SelectLoadCaseActive;
-    // The view's fields are read only while it is open.
-    if (V3DExists)
-        in.View = Open3DViewState().value_or(T3DViewState{});
+    in.View = Dlg3DView();
     in.Shown = ToolBarGroupFlags(Settings);
     return in;
 }
