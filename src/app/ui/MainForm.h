@@ -161,6 +161,13 @@ public:
     bool Convert2Dto3D();
     void Convert3Dto2D();
 
+    // ---- Cross sections (MainFormSections.cpp) ----
+    // "Pile Cross Sections": the list of cross sections, modally; then the 3D
+    // view refreshed.
+    void PileSectionsClick();
+    // The list is open.
+    bool SectionsExists() const { return Dialogs.Exists("TdlgSectDef"); }
+
     // ---- Status bar ----
     void InitStatusBar();
 
@@ -527,6 +534,7 @@ private:
     bool fSideExists = false;
     // The commands of the shell dialogs, the help and the model summary.
     void BindShellCommands();
+    void BindSectionCommands();
     // Start-up: when the user wants it, asks whether to check for updates.
     void AskUpdateCheck();
     // Opens a file of the program's folder with the desktop's application.
