@@ -9,6 +9,7 @@
 #include "tables/Table.h"
 
 #include <cctype>
+#include <unordered_map>
 
 namespace {
 
@@ -43,13 +44,21 @@ std::string NameFailure(const std::vector<std::string>& names) {
         if (names[i].find_first_of(" \t") != std::string::npos)
             return "Name Set should not contain a blank character, review Set " + setText(i) +
                    check;
-    std::vector<std::string> upper;
-    for (const std::string& name : names)
-        upper.push_back(UpperCase(name));
-    for (std::size_t i = 0; i < upper.size(); ++i)
-        for (std::size_t j = i + 1; j < upper.size(); ++j)
-            if (upper[i] == upper[j])
-                return "Names are the same for Sets " + setText(i) + " and " + setText(j) + check;
+    // The first pair in row order: the first set that has a namesake, with
+    // the first of them after it.
+    std::unordered_map<std::string, std::vector<std::size_t>> byName;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::vector<std::size_t>& sets = byName[UpperCase(names[i])];
+        if (sets.size() < 2)
+            sets.push_back(i);
+    }
+    const std::vector<std::size_t>* first = nullptr;
+    for (const auto& [name, sets] : byName)
+        if (sets.size() == 2 && (!first || sets[0] < (*first)[0]))
+            first = &sets;
+    if (first)
+        return "Names are the same for Sets " + setText((*first)[0]) + " and " +
+               setText((*first)[1]) + check;
     return {};
 }
 

@@ -177,6 +177,7 @@ TEST_F(NamedSetListTest, TheNameChecksRunOneByOneOverEverySet) {
                   "Name Set should not start with a number, review Set 4" + check},
              Case{{"all"}, "Names are the same for Sets 1 and 2" + check},
              Case{{"A", "B", "a", "b"}, "Names are the same for Sets 2 and 4" + check},
+             Case{{"A", "B", "B", "a"}, "Names are the same for Sets 2 and 5" + check},
              Case{{"A", "B"}, ""},
          }) {
         std::vector<TSetRow> rows;

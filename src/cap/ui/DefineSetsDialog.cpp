@@ -50,6 +50,9 @@ void TDlgDefineSets::FormCreate() {
 
     SetsGrid = new TLoadGridView(fList.Grid());
     SetsGrid->setObjectName(QStringLiteral("SetsGrid"));
+    // A model may hold thousands of sets.
+    SetsGrid->SetEditorsInViewOnly(true);
+    SetsGrid->SetEditorEnabled([this](int col, int row) { return fList.EditorEnabled(col, row); });
     SetsGrid->ShowColumns(kVisibleRows);
     AddButton1 = NewDialogButton("AddButton1", QStringLiteral("Add Set"));
     InsertButton1 = NewDialogButton("InsertButton1", QStringLiteral("Insert Set"));
@@ -145,11 +148,6 @@ void TDlgDefineSets::ShowSets() {
         return;
     setWindowTitle(ToQString(fList.Caption()));
     SetsGrid->ShowRows();
-    const TLoadGrid& grid = fList.Grid();
-    for (int row = 1; row <= grid.Rows(); ++row)
-        for (int col = 0; col < grid.ColCount(); ++col)
-            if (QWidget* editor = SetsGrid->Editor(col, row))
-                editor->setEnabled(fList.EditorEnabled(col, row));
     ShowButtons();
     ShowCheckBoxes();
 }
