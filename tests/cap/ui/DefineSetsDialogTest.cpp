@@ -384,6 +384,32 @@ private slots:
         QCOMPARE(PileSets.GetStringValue(0, 9999), std::string("S10000"));
     }
 
+    // The set window open as the modal dialog finishes stays open, and hands
+    // its set back to the list.
+    void theSetWindowOutlivesTheModalDialog() {
+        SetSets(PileSets, {{"S2", {}}});
+        QPointer<QDialog> editor = new QDialog(fMain.get());
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<TDlgDefineSet> set;
+        QTimer::singleShot(0, [&] {
+            View().DefineSets(0);
+            set = &EditSet(2);
+            editor->close();
+        });
+        editor->exec();
+        QTRY_VERIFY(editor.isNull());
+        QVERIFY(set);
+        QVERIFY(set->isVisible());
+        QVERIFY(!Sets()->isVisible());
+        SelectPiles({4});
+        QTest::mouseClick(&Control<QPushButton>(*set, "Button1"), Qt::LeftButton);
+        set->close();
+        QTRY_VERIFY(set.isNull());
+        QVERIFY(Sets()->isVisible());
+        QCOMPARE(Editor<QWidget>(L::CountColumn, 2).property("text").toString(),
+                 QStringLiteral("1"));
+    }
+
     void theViewSeesTheWindowWithItsFields() {
         std::unique_ptr<IDialogWindow> window = CreateDialog("TDlgDefineSets");
         QVERIFY(window);
