@@ -120,8 +120,10 @@ public:
     // open dialog's file type, or the extension's code); only 7 (a version-4
     // file) changes the reading. A file that could not be read completely
     // opens with what was read, the error shown once, and the model marked
-    // changed. The caller stores the model in GroupData and calls
-    // GetFilenames.
+    // changed. A model that the upgrades cannot bring to the current version
+    // opens nothing: the error is shown, the tables are those of a new model
+    // and the result is nullptr. The caller stores the model in GroupData and
+    // calls GetFilenames.
     static std::unique_ptr<TGroupData> CreateFromFile(const std::string& FName, int TorviPrev);
     // The file read was of version 8 or later / older than version 8.
     bool VersionGT7() const;

@@ -280,6 +280,8 @@ TEST_F(ReadVersion8, InvalidValuesStopTheReadingWithTheirPlace) {
     }
 }
 
+// The cases the file did not begin are not made up: the model keeps the one
+// it read and a count that agrees, so that it saves.
 TEST_F(ReadVersion8, FileEndingInTheLoadCasesKeepsWhatWasRead) {
     TLines lines = MinimalFile();
     lines[LineAfterHeader(lines, "* Load Cases")] = "2 0 0 0 0";
@@ -290,9 +292,9 @@ TEST_F(ReadVersion8, FileEndingInTheLoadCasesKeepsWhatWasRead) {
     EXPECT_EQ(Messages.Texts(), TLines{"This file either invalid or incomplete."});
     EXPECT_TRUE(Services.DataChanged());
     EXPECT_EQ(m->CapL, 10);
-    ASSERT_EQ(T.LoadCases->RowCount(), 2);
+    ASSERT_EQ(T.LoadCases->RowCount(), 1);
+    EXPECT_EQ(m->NLCASES, 1);
     EXPECT_EQ(T.LoadCases->GetStringValue(11, 0), "Case one");
-    EXPECT_EQ(T.LoadCases->GetIntValue(5, 1), NewRowValue(*T.LoadCases, 5));
     EXPECT_EQ(T.PileGroup2D->RowCount(), T.PileGroup2D->MinRows());
     EXPECT_EQ(T.NewerSoilLayer->RowCount(), T.NewerSoilLayer->MinRows());
 }

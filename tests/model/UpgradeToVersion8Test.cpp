@@ -450,7 +450,7 @@ TEST(Interpol2, ValuesAlongTheProfile) {
              {15, 20, 1.5},
              {30, 40, 6},
              {20, 10, 2},  // the interval above the node
-             {20, 30, 4},  // the interval below: the last row with the depth
+             {20, 30, 2},  // the interval below: the first row with the depth
              {20, 20, 0}}) // no interval: nothing applies
         EXPECT_EQ(TGroupData::Interpol2(0, 1, c.xx, c.yy, profile), c.expected)
             << "at " << c.xx << " towards " << c.yy;

@@ -102,8 +102,10 @@ void TMainForm::FileOpenClick() {
 
 bool TMainForm::ReadModel(const std::string& filename, int TorviPrev) {
     try {
+        // No model when the file cannot be brought to the current version.
         GroupData = TGroupData::CreateFromFile(filename, TorviPrev);
-        return true;
+        if (GroupData)
+            return true;
     } catch (const Exception& error) {
         ShowInformation(error.Message());
     } catch (const std::exception& error) {
