@@ -171,6 +171,8 @@ private:
     TGroupData() = default;
 
     void SetDefaults();
+    // InitValues up to the emptied tables, which a file being read fills.
+    void ResetBeforeReading();
     void ConvertScalarUnits(bool toSI);
     void RefreshUnitDialogs() const;
 

@@ -86,7 +86,9 @@ void SetDataEnteredFlags(TGroupData& Model) {
 
 std::unique_ptr<TGroupData> TGroupData::CreateFromFile(const std::string& FName, int TorviPrev) {
     std::unique_ptr<TGroupData> model(new TGroupData);
-    model->InitValues();
+    // The tables are emptied for the reader: a new model's rows would only be
+    // made to be cleared again.
+    model->ResetBeforeReading();
     model->FileName = FName;
     // The reader applies the file's units through SIUnits.
     model->fSIUnits = false;

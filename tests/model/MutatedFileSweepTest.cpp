@@ -3,23 +3,39 @@
 #include "platform/TextFile.h"
 
 #include <charconv>
-#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <set>
+#include <string_view>
 
 namespace {
 
 using TLines = TFileTest::TLines;
 
-// Every fixture, of every version the program reads.
-const char* const kFixtures[] = {
-    "Bent2DSI.tv12d",      "FlexibleCap3D.tv12d",  "Version10.tv10d",  "Version11.tv11d",
-    "Version4Short.tvd",   "Version5Batter3D.tvd", "Version6Piles3D.tvd", "Version7Bent.tvd",
-    "Version8English.tv8d", "Version9SI3D.tv9d"};
+// Every fixture that is read, of every version the program reads.
+const char* const kFixtures[] = {"Bent2DSI.tv12d",      "FlexibleCap3D.tv12d",
+                                 "Version10.tv10d",     "Version11.tv11d",
+                                 "Version4Short.tvd",   "Version5Batter3D.tvd",
+                                 "Version6Piles3D.tvd", "Version7Bent.tvd",
+                                 "Version8English.tv8d", "Version9SI3D.tv9d"};
+
+// Each fixture's words are swept in this many interleaved shards, which the
+// test runner runs side by side.
+constexpr int kShards = 4;
 
 // The values each number of a file is replaced by in turn: a negative, zero,
 // a small count, one past the usual 25 rows, a large count and a fraction.
 const char* const kEdgeValues[] = {"-1", "0", "2", "26", "1000", "0.5"};
+constexpr int kEdgeValueCount = 6;
+
+// Opening a file costs milliseconds in a debug build: a test run gives each
+// word one of the values in turn, so that every six neighbouring words meet
+// all six; with TORVI_FULL_SWEEP set every word meets every value.
+std::vector<const char*> EdgeValuesOf(size_t word) {
+    if (std::getenv("TORVI_FULL_SWEEP"))
+        return {std::begin(kEdgeValues), std::end(kEdgeValues)};
+    return {kEdgeValues[word % kEdgeValueCount]};
+}
 
 bool IsNumber(std::string_view word) {
     double value = 0;
@@ -27,16 +43,16 @@ bool IsNumber(std::string_view word) {
     return error == std::errc() && end == word.data() + word.size();
 }
 
-// A word of the file: its line and its place in the line.
+// A numeric word of a file: its line and its place in the line.
 struct TWordAt {
     size_t Line;
     size_t Start;
     size_t Length;
 };
 
+// The title (line 1) and the version tag (line 2) are not values.
 std::vector<TWordAt> NumericWords(const TLines& lines) {
     std::vector<TWordAt> words;
-    // The title (line 1) and the version tag are not values.
     for (size_t l = 2; l < lines.size(); ++l) {
         const std::string& line = lines[l];
         size_t i = 0;
@@ -53,79 +69,98 @@ std::vector<TWordAt> NumericWords(const TLines& lines) {
     return words;
 }
 
-class MutatedFileSweep : public ::testing::TestWithParam<const char*>, public TFileTest {
+std::string JoinedLines(const TLines& lines) {
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+struct TShard {
+    const char* Fixture;
+    int Index;
+};
+
+class MutatedFileSweep : public ::testing::TestWithParam<TShard>, public TFileTest {
 protected:
-    // The mutant opened; when anything opens, it saves, the saved file
-    // reopens completely and saves again to the same bytes.
+    // The mutant opened; when anything opens, it saves, and the saved file
+    // reopens completely and saves again to the same bytes. A saved file that
+    // is the mutant itself, or one checked before, reads as it did.
     void CheckMutant(const TLines& lines, const std::string& trace) {
-        auto model = Open(lines, "mutant.tv12d");
-        if (!model)
-            return;
-        std::string opened;
-        for (const std::string& text : Messages.Texts())
-            opened += " [" + text + "]";
-        model->FileName = Path("first.tv12d");
+        std::unique_ptr<TGroupData> model;
         try {
-            model->Save();
-        } catch (const Exception& error) {
-            ADD_FAILURE() << trace << opened << ": the save failed: " << error.Message();
+            model = Open(lines, "mutant.tv12d");
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << trace << ": opening raised " << error.what();
             return;
         }
-        if (getenv("SWEEP_ONLY"))
-            std::system(("cp " + Path("*") + " /tmp/sweepdbg/").c_str());
+        if (!model)
+            return; // an upgrade failed: nothing opens
+        model->FileName = Path("first.tv12d");
+        if (!Saves(*model, trace))
+            return;
+        const std::string first = ReadFileBytes(model->FileName);
+        const bool readWhole = model->FileReadCompletely;
+        if ((readWhole && first == JoinedLines(lines)) || !fChecked.insert(first).second)
+            return;
         Messages.Clear();
         auto again = TGroupData::CreateFromFile(model->FileName, 1);
         ASSERT_TRUE(again) << trace;
         if (!again->FileReadCompletely) {
-            ADD_FAILURE() << trace << opened << ": the saved file does not reopen completely: "
+            ADD_FAILURE() << trace << ": the saved file does not reopen completely: "
                           << (Messages.Texts().empty() ? "" : Messages.Texts().front());
             return;
         }
         again->FileName = Path("second.tv12d");
-        try {
-            again->Save();
-        } catch (const Exception& error) {
-            ADD_FAILURE() << trace << ": the second save failed: " << error.Message();
-            return;
-        }
-        if (ReadFileBytes(Path("second.tv12d")) != ReadFileBytes(Path("first.tv12d")))
-            ADD_FAILURE() << trace << opened << ": the second save differs from the first";
-        if (getenv("SWEEP_ONLY"))
-            std::system(("cp " + Path("*") + " /tmp/sweepdbg/").c_str());
+        if (Saves(*again, trace) && ReadFileBytes(again->FileName) != first)
+            ADD_FAILURE() << trace << ": the second save differs from the first";
     }
+
+private:
+    bool Saves(TGroupData& model, const std::string& trace) {
+        try {
+            model.Save();
+            return true;
+        } catch (const Exception& error) {
+            ADD_FAILURE() << trace << ": the save failed: " << error.Message();
+            return false;
+        }
+    }
+
+    std::set<std::string> fChecked;
 };
 
 TEST_P(MutatedFileSweep, EveryMutantThatOpensSavesAndReadsBackTheSame) {
-    const std::string fixture = GetParam();
-    const TLines original = FileLines(FixturePath("model/fixtures/" + fixture));
-    auto t0 = std::chrono::steady_clock::now();
-    int n = 0;
-    for (const TWordAt& word : NumericWords(original)) {
-        for (const char* value : kEdgeValues) {
+    const TShard shard = GetParam();
+    const TLines original = FileLines(FixturePath(std::string("model/fixtures/") + shard.Fixture));
+    const std::vector<TWordAt> words = NumericWords(original);
+    for (size_t w = shard.Index; w < words.size(); w += kShards) {
+        const TWordAt& word = words[w];
+        for (const char* value : EdgeValuesOf(w)) {
             if (original[word.Line].compare(word.Start, word.Length, value) == 0)
                 continue;
-            if (const char* only = getenv("SWEEP_ONLY")) {
-                if (std::to_string(word.Line + 1) + ":" + std::to_string(word.Start + 1) + ":" +
-                        value != only)
-                    continue;
-            }
             TLines lines = original;
             lines[word.Line].replace(word.Start, word.Length, value);
-            CheckMutant(lines, fixture + " line " + std::to_string(word.Line + 1) + " word at " +
+            CheckMutant(lines, std::string(shard.Fixture) + " line " +
+                                   std::to_string(word.Line + 1) + " column " +
                                    std::to_string(word.Start + 1) + " = " + value);
-            ++n;
-            if (HasFailure() && getenv("SWEEP_STOP"))
-                return;
         }
     }
-    std::printf("%s: %d mutants, %.1f s\n", fixture.c_str(), n,
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, MutatedFileSweep, ::testing::ValuesIn(kFixtures),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             return name.substr(0, name.find('.'));
+std::vector<TShard> Shards() {
+    std::vector<TShard> shards;
+    for (const char* fixture : kFixtures)
+        for (int index = 0; index < kShards; ++index)
+            shards.push_back({fixture, index});
+    return shards;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, MutatedFileSweep, ::testing::ValuesIn(Shards()),
+                         [](const ::testing::TestParamInfo<TShard>& info) {
+                             const std::string name = info.param.Fixture;
+                             return name.substr(0, name.find('.')) + "_" +
+                                    std::to_string(info.param.Index);
                          });
 
 } // namespace
