@@ -1,6 +1,7 @@
 #include "model/InputFileCells.h"
 #include "model/InputFileReading.h"
 #include "model/MainServices.h"
+#include "model/UpgradeTables.h"
 #include "model/Version9Layout.h"
 #include "model/VersionTags.h"
 #include "platform/Numbers.h"
@@ -18,6 +19,7 @@ constexpr int kSwitches = 25;
 // LoadCases columns.
 constexpr int kCaseProcessors = 2;
 constexpr int kFoundStiffNumber = 13;
+constexpr int kCasePrinting = 22;
 constexpr int kConcLoadCount = 16;
 constexpr int kDistLoadCount = 17;
 constexpr int kCaseName = 11;
@@ -31,6 +33,7 @@ constexpr int kDispLoads = 32;
 // LoadComb columns.
 constexpr int kCombProcessors = 2;
 constexpr int kCombCaseCount = 14;
+constexpr int kCombPrinting = 16;
 constexpr int kCombName = 11;
 constexpr int kCombCases = 15;
 constexpr int kCombOutputVars = 23;
@@ -106,8 +109,20 @@ void ReadCaseOptions(TWordReader& In, TGridTable& Cases, int Row) {
     }
 }
 
+// The cells of the columns, the printing code among them in the form of this
+// layout, which the upgrade to version 12 maps again.
+TInputFileWriter::TValues CellsWithPrintingCode(const TGridTable& Table, int Row,
+                                                const TColumnList& Cols, int PrintCol) {
+    TInputFileWriter::TValues values = CellTexts(Table, Row, Cols);
+    for (size_t i = 0; i < Cols.size(); ++i)
+        if (Cols[i] == PrintCol)
+            values[i] = IntToStr(OldPrintingCode(Table.GetIntValue(PrintCol, Row)));
+    return values;
+}
+
 void WriteEnvelope(TInputFileWriter& Out, const TEnvelope& e, TGridTable& Envelopes) {
-    Out.J({IntToStr(e.Count), IntToStr(e.Kode), IntToStr(e.Print), IntToStr(e.PrintInc),
+    Out.J({IntToStr(e.Count), IntToStr(e.Kode), IntToStr(OldPrintingCode(e.Print)),
+           IntToStr(e.PrintInc),
            e.Kode > 0 ? "1" : "0"});
     if (e.Kode > 0)
         WriteSwitches(Out, NestedTable(WithFirstRow(Envelopes), e.EnvelopeCol, 0));
@@ -189,7 +204,7 @@ void WriteLoadCase(TInputFileWriter& Out, TGridTable& Cases, int Row, const TSto
     Out.BB(CellTexts(Cases, Row, ColumnRange(7, 10)));
     Out.T(Cases.GetStringValue(kCaseName, Row));
     Out.BB(CellTexts(Cases, Row, ColumnRange(12, 18, {kSpecifiedDisp})));
-    Out.BB(CellTexts(Cases, Row, ColumnRange(22, 29)));
+    Out.BB(CellsWithPrintingCode(Cases, Row, ColumnRange(22, 29), kCasePrinting));
     Out.B({"1"});
     WriteSwitches(Out, NestedTable(Cases, kCaseOutputVars, Row));
     const TGridTable& conc = NestedTable(Cases, kConcLoads, Row);
@@ -240,7 +255,7 @@ void WriteLoadComb(TInputFileWriter& Out, TGridTable& Combs, int Row) {
     Out.BB(CellTexts(Combs, Row, ColumnRange(7, 10)));
     Out.T(Combs.GetStringValue(kCombName, Row));
     Out.B(CellTexts(Combs, Row, ColumnRange(12, 14)));
-    Out.BB(CellTexts(Combs, Row, ColumnRange(16, 22)));
+    Out.BB(CellsWithPrintingCode(Combs, Row, ColumnRange(16, 22), kCombPrinting));
     Out.B({"1"});
     WriteSwitches(Out, NestedTable(Combs, kCombOutputVars, Row));
     WriteRows(Out, NestedTable(Combs, kCombCases, Row), {0, 1});
