@@ -23,7 +23,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
-#include <QValueAxis>
+#include <QCategoryAxis>
 #include <fstream>
 #include <memory>
 
@@ -284,6 +284,25 @@ private slots:
 
         QTest::mouseClick(form->BtnAdd(), Qt::LeftButton);
         QCOMPARE(form->Series1()->points().size(), 4);
+    }
+
+    // The axes write their values in the table's formats: grouped thousands
+    // up to three decimals, and the scientific form for a large range.
+    void axisLabelsUseTheFormatsOfTheTable() {
+        TGridTableChart table;
+        MakeCurve(table, 3);
+        table.SetVisibleChart(true);
+        table.SetXcolumn(0);
+        table.SetYcolumn(1);
+        table.SetFloatValue(0, 2, 2500);
+        table.SetFloatValue(1, 2, 250000);
+        TTableChartForm* form = Open(table);
+        const QStringList bottom = form->BottomAxis()->categoriesLabels();
+        const QStringList left = form->LeftAxis()->categoriesLabels();
+        QVERIFY2(bottom.contains(QStringLiteral("2,000")), qPrintable(bottom.join(' ')));
+        QVERIFY2(left.contains(QStringLiteral("2.0E5")), qPrintable(left.join(' ')));
+        for (const QString& label : left)
+            QVERIFY2(label.contains('E'), qPrintable(label));
     }
 
     void rowsOptionDrawsThePaintBox() {
