@@ -85,6 +85,17 @@ void SetDataEnteredFlags(TGroupData& Model) {
 } // namespace
 
 std::unique_ptr<TGroupData> TGroupData::CreateFromFile(const std::string& FName, int TorviPrev) {
+    return CreateFromReader(FName, TorviPrev, [&FName] { return TWordReader(FName); });
+}
+
+std::unique_ptr<TGroupData> TGroupData::CreateFromText(const std::string& FName,
+                                                       const std::string& Text) {
+    return CreateFromReader(FName, 1, [&Text] { return TWordReader::FromText(Text); });
+}
+
+std::unique_ptr<TGroupData>
+TGroupData::CreateFromReader(const std::string& FName, int TorviPrev,
+                             const std::function<TWordReader()>& MakeReader) {
     std::unique_ptr<TGroupData> model(new TGroupData);
     // The tables are emptied for the reader: a new model's rows would only be
     // made to be cleared again.
@@ -98,7 +109,7 @@ std::unique_ptr<TGroupData> TGroupData::CreateFromFile(const std::string& FName,
     bool tagRead = false;
     int upgradeFrom = 13;
     try {
-        TWordReader reader(FName);
+        TWordReader reader = MakeReader();
         model->Title = reader.ReadLine();
         model->Version = reader.ReadWord();
         tagRead = true;

@@ -3,6 +3,7 @@
 // saves and reads back the same.
 #include "ModelFileSupport.h"
 #include "SectionFileSupport.h"
+#include "model/ModelSnapshot.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
@@ -169,6 +170,28 @@ TEST_F(StoppedReading, AFailedUpgradeOpensNothing) {
     EXPECT_EQ(t.LoadCases->RowCount(), t.LoadCases->MinRows());
     EXPECT_EQ(t.PileType->RowCount(), t.PileType->MinRows());
     EXPECT_EQ(t.PIleSets2->GetStringValue(0, 0), "ALL");
+}
+
+// What the main window keeps while it opens another file: the tables of the
+// model as its file holds them, read back without a message when the other
+// file opens nothing. A model that cannot be saved gives no snapshot.
+TEST_F(StoppedReading, ASnapshotGivesTheTablesBack) {
+    auto model = TGroupData::CreateFromFile(FixturePath(kFlexibleCap), 1);
+    const std::optional<TModelSnapshot> snapshot = TModelSnapshot::Take(*model);
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(model->Version, "TORVI2022.12.6");
+    TLines lines = Fixture(kVersion9);
+    *LineAfter(lines, "* Pile Properties", "10 20 2 25000000 1 1  ") = "10 20 3 25000000 1 1  ";
+    EXPECT_EQ(Open(lines), nullptr);
+    Messages.Clear();
+    EXPECT_TRUE(snapshot->Restore());
+    EXPECT_TRUE(Messages.Texts().empty());
+    model->FileName = Path("restored.tv12d");
+    model->Save();
+    EXPECT_EQ(ReadFileBytes(model->FileName), ReadFileBytes(FixturePath(kFlexibleCap)));
+
+    MainTables().PIleSets2->SetStringValue(0, 1, "TWO WORDS");
+    EXPECT_FALSE(TModelSnapshot::Take(*model));
 }
 
 // The reader of versions 8 and 9 sets the count columns of loads and

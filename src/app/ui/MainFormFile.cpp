@@ -6,6 +6,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/MainStatusBar.h"
 #include "model/GrpData.h"
+#include "model/ModelSnapshot.h"
 #include "model/ModelTables.h"
 #include "model/VersionTags.h"
 #include "platform/Exception.h"
@@ -101,15 +102,26 @@ void TMainForm::FileOpenClick() {
 }
 
 bool TMainForm::ReadModel(const std::string& filename, int TorviPrev) {
+    // The model open before, its tables kept as its file holds them, comes
+    // back when the file opens nothing.
+    std::unique_ptr<TGroupData> previous = std::move(GroupData);
+    const bool previousChanged = DataChanged();
+    const std::optional<TModelSnapshot> snapshot =
+        previous ? TModelSnapshot::Take(*previous) : std::nullopt;
     try {
         // No model when the file cannot be brought to the current version.
         GroupData = TGroupData::CreateFromFile(filename, TorviPrev);
-        if (GroupData)
-            return true;
     } catch (const Exception& error) {
         ShowInformation(error.Message());
     } catch (const std::exception& error) {
         ShowInformation(error.what());
+    }
+    if (GroupData)
+        return true;
+    if (snapshot && snapshot->Restore()) {
+        GroupData = std::move(previous);
+        SetDataChanged(previousChanged);
+        return false;
     }
     // The previous model is gone with the tables it was in: a new one.
     OpenNewFile();
@@ -137,7 +149,6 @@ void TMainForm::OpenFileName(std::string filename, bool dialogopen) {
     fStatusBar->repaint();
     {
         TBusyCursor busy;
-        GroupData.reset();
         Settings.CurDir = AbsoluteFolder(filename);
         const int TorviPrev = dialogopen ? fOpenFileTypeIndex : TorviPrevOfFileName(filename);
         if (!ReadModel(filename, TorviPrev))
