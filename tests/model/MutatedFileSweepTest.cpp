@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <set>
 #include <string_view>
 
@@ -80,6 +81,10 @@ struct TShard {
     const char* Fixture;
     int Index;
 };
+
+void PrintTo(const TShard& shard, std::ostream* out) {
+    *out << shard.Fixture << " shard " << shard.Index;
+}
 
 class MutatedFileSweep : public ::testing::TestWithParam<TShard>, public TFileTest {
 protected:
