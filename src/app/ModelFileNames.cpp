@@ -2,6 +2,7 @@
 
 #include "model/GrpData.h"
 #include "platform/LetterCase.h"
+#include "platform/PrintableText.h"
 #include "platform/TextFile.h"
 
 #include <filesystem>
@@ -21,6 +22,35 @@ std::size_t ExtensionStart(std::string_view name) {
     const std::size_t dot = name.rfind('.');
     return dot == std::string_view::npos || dot < FileNameStart(name) ? std::string_view::npos
                                                                       : dot;
+}
+
+bool IsOlderFormat(std::string_view FileName) {
+    const std::string ext = LowerCase(ExtractFileExt(FileName));
+    for (std::string_view older : {".tvd", ".tv8d", ".tv9d", ".tv10d", ".tv11d"})
+        if (ext == older)
+            return true;
+    return false;
+}
+
+bool Exists(const std::string& name) {
+    std::error_code error;
+    return std::filesystem::exists(name, error);
+}
+
+// The name with "-1", "-2", ... before its extension, the first that names no
+// file; the name itself when it names none.
+std::string UnusedFileName(const std::string& name) {
+    constexpr int MaxTries = 1000;
+    if (!Exists(name))
+        return name;
+    const std::string ext = ExtractFileExt(name);
+    const std::string stem = ChangeFileExt(name, "");
+    for (int n = 1; n <= MaxTries; ++n) {
+        const std::string candidate = stem + "-" + std::to_string(n) + ext;
+        if (!Exists(candidate))
+            return candidate;
+    }
+    return name;
 }
 
 } // namespace
@@ -67,21 +97,61 @@ int TorviPrevOfFileName(std::string_view FileName) {
     return 1;
 }
 
-bool SavesInPlace(std::string_view FileName) {
-    return FileName != NewModelFileName && LowerCase(ExtractFileExt(FileName)) == CurrentExtension;
+bool SavesInPlace(std::string_view FileName, bool ReadWithErrors) {
+    return !ReadWithErrors && FileName != NewModelFileName &&
+           LowerCase(ExtractFileExt(FileName)) == CurrentExtension &&
+           !TGroupData::IsOwnCompanionName(std::string(FileName));
 }
 
-std::string SaveAsProposal(std::string_view FileName) {
-    const std::string ext = LowerCase(ExtractFileExt(FileName));
-    for (std::string_view older : {".tvd", ".tv8d", ".tv9d", ".tv10d", ".tv11d"})
-        if (ext == older)
-            return ChangeFileExt(FileName, CurrentExtension);
-    return std::string(FileName);
+std::string SaveAsProposal(std::string_view FileName, bool ReadWithErrors) {
+    const std::string name(FileName);
+    const std::string proposal = IsOlderFormat(name) || TGroupData::IsOwnCompanionName(name)
+                                     ? ChangeFileExt(name, CurrentExtension)
+                                     : name;
+    return ReadWithErrors ? UnusedFileName(proposal) : proposal;
+}
+
+std::string InputFileProblem(const std::string& name) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(name, error);
+    const std::string start = "Input file :" + PrintableText(name);
+    if (std::filesystem::is_regular_file(status))
+        return std::string();
+    if (std::filesystem::is_directory(status))
+        return start + " is a folder, not a file. Please check";
+    if (std::filesystem::exists(status))
+        return start + " is not a file that can be read. Please check";
+    return start + " does not exist. Please check";
+}
+
+std::string RefusedSaveName(std::string_view name) {
+    const std::string chosen(name);
+    if (chosen.empty() || !TGroupData::IsOwnCompanionName(chosen))
+        return std::string();
+    return "The model cannot be saved as " + chosen +
+           ": an analysis writes its results under that name.\rPlease choose another name, "
+           "such as " +
+           ExtractFileName(ChangeFileExt(chosen, CurrentExtension)) + ".";
+}
+
+std::string AbsoluteFileName(std::string_view name) {
+    if (name.empty())
+        return std::string();
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(name), error);
+    if (error)
+        return std::string(name);
+    full = full.lexically_normal();
+    // A folder named with a separator at its end ("models/.") is named without.
+    if (!full.has_filename() && full != full.root_path())
+        full = full.parent_path();
+    return full.string();
 }
 
 std::string CommandLineFileName(std::string_view argument) {
     std::string name(argument);
-    if (name.find('.') == std::string::npos)
+    std::error_code error;
+    if (name.find('.') == std::string::npos && !std::filesystem::is_directory(name, error))
         name += ".tv8d";
     return name;
 }

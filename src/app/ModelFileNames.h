@@ -25,15 +25,33 @@ std::string GetDisplayName(std::string_view FileName);
 // ".tv8d" 5, ".tv9d" 4, ".tv10d" 3, ".tv11d" 2, anything else 1.
 int TorviPrevOfFileName(std::string_view FileName);
 
-// Save writes in place only a model read from a current-format file; a new
-// model (the bare name NewGroup.tv12d) and any other extension go through
-// Save As.
-bool SavesInPlace(std::string_view FileName);
-// The name Save As proposes: an older format's extension becomes ".tv12d".
-std::string SaveAsProposal(std::string_view FileName);
+// Save writes in place only a model read completely from a current-format
+// file; a new model (the bare name NewGroup.tv12d), any other extension, a
+// name that is one of the model's own companion names (a run would write over
+// it) and a model read with errors (stopped early, or with references
+// reported) go through Save As, so that such a file is replaced only when the
+// user chooses it in the dialog.
+bool SavesInPlace(std::string_view FileName, bool ReadWithErrors = false);
+// The name Save As proposes: an older format's extension, and an own
+// companion name, become ".tv12d". For a model read with errors the proposal
+// names no existing file: "-1", "-2", ... is added to the name where needed.
+std::string SaveAsProposal(std::string_view FileName, bool ReadWithErrors = false);
+
+// Why the name cannot be opened as an input file, empty when it can: "Input
+// file :" + name + " does not exist. Please check", or that it names a
+// folder or something else that is not a file.
+std::string InputFileProblem(const std::string& name);
+
+// Why Save As refuses a chosen name, empty when it takes it: a name that is
+// one of the model's own companion names would be written over by a run.
+std::string RefusedSaveName(std::string_view name);
+
+// The full name of a file given relative to the current folder, "." and ".."
+// resolved by the name alone (a link keeps its own name).
+std::string AbsoluteFileName(std::string_view name);
 
 // The file named on the command line: ".tv8d" appended when the name holds no
-// "." at all (the folders included).
+// "." at all (the folders included) and names no folder.
 std::string CommandLineFileName(std::string_view argument);
 // The model a dropped file belongs to: its last character becomes "d", and a
 // slab-program input (".px12d") becomes the model's ".tv12d". Any companion

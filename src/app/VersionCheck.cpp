@@ -4,6 +4,7 @@
 #include "model/VersionTags.h"
 #include "platform/Exception.h"
 #include "platform/LetterCase.h"
+#include "platform/PrintableText.h"
 #include "platform/TextFile.h"
 
 #include <vector>
@@ -59,6 +60,7 @@ bool CheckVersioninFile(const std::string& FName, std::string& msg) {
     }
     if (IsKnownTag(tag) || LowerCase(ExtractFileExt(FName)) == ".tvd")
         return true;
-    msg = "Version (" + tag + ") in input file is not recognized";
+    // A binary file's line 2 is not shown as it stands.
+    msg = "Version (" + PrintableText(tag) + ") in input file is not recognized";
     return false;
 }

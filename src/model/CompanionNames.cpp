@@ -39,15 +39,40 @@ constexpr TCompanion SlabCompanions[] = {
     {&TGroupData::FileSlabTmp4, "4"},
 };
 
+// The slab program's input file: the name without its last five characters,
+// plus "px12d".
+std::string SlabName(const std::string& FileName) {
+    return std::string(DropLastCharacters(FileName, 5)) + "px12d";
+}
+
+std::string WithoutLastCharacter(const std::string& name) {
+    return std::string(DropLastCharacters(name, 1));
+}
+
 } // namespace
 
 void TGroupData::GetFilenames() {
-    const std::string stem(DropLastCharacters(FileName, 1));
+    const std::string stem = WithoutLastCharacter(FileName);
     for (const TCompanion& companion : Companions)
         this->*companion.Field = stem + companion.Suffix;
 
-    FileSlabName = std::string(DropLastCharacters(FileName, 5)) + "px12d";
-    const std::string slabStem(DropLastCharacters(FileSlabName, 1));
+    FileSlabName = SlabName(FileName);
+    const std::string slabStem = WithoutLastCharacter(FileSlabName);
     for (const TCompanion& companion : SlabCompanions)
         this->*companion.Field = slabStem + companion.Suffix;
+}
+
+bool TGroupData::IsOwnCompanionName(const std::string& Name) {
+    const std::string stem = WithoutLastCharacter(Name);
+    for (const TCompanion& companion : Companions)
+        if (stem + companion.Suffix == Name)
+            return true;
+    const std::string slab = SlabName(Name);
+    if (slab == Name)
+        return true;
+    const std::string slabStem = WithoutLastCharacter(slab);
+    for (const TCompanion& companion : SlabCompanions)
+        if (slabStem + companion.Suffix == Name)
+            return true;
+    return false;
 }

@@ -262,7 +262,7 @@ void ReadOptionalRigidSets(TWordReader& In, TModelFile& File) {
 // model left.
 void RebuildFlexibleCap(const TGroupData& Model) {
     MainServices().Setntlinks(Model.NRIGID);
-    MainServices().InitFEM();
+    MainServices().InitFEM(Model);
 }
 
 } // namespace

@@ -34,6 +34,10 @@ public:
 
     // Derives the companion and slab file names from FileName.
     void GetFilenames();
+    // True when the name is one of the companion or slab names derived from
+    // itself ("Bridge.tv12o", "Model.txt", "Cap.px12d"): a run would write
+    // over the input file.
+    static bool IsOwnCompanionName(const std::string& Name);
 
     // The units system: True SI (kN, m, mm), False English (lbs or kips, ft,
     // in). Writing switches the tables, converts the scalar fields that carry

@@ -1,5 +1,7 @@
 #pragma once
 
+class TGroupData;
+
 // What the model needs of the main window, of the load dialogs and of the
 // flexible cap: only what needs a window. The model reaches the tables
 // directly (model/ModelTables.h, model/SectionParams.h). The main window
@@ -28,11 +30,12 @@ public:
     virtual int ntlinks() const = 0;
     virtual void Setntlinks(int value) = 0;
 
-    // The in-memory flexible-cap model: ResetFEM sets its counts to 0; InitFEM
-    // rebuilds it from NodeCoordinates, PlateConnect, BeamConnect and the
-    // model's NNODESC and NPLATES.
+    // The in-memory flexible-cap mesh: ResetFEM sets its counts to 0 before a
+    // file is read; InitFEM builds it from the cap tables once the file has
+    // been read, with the counts of Model, the model being read (it is not
+    // yet the current one).
     virtual void ResetFEM() = 0;
-    virtual void InitFEM() = 0;
+    virtual void InitFEM(const TGroupData& Model) = 0;
 
     // True while the dialog or view exists (they are created on first use).
     virtual bool LoadExists() const = 0;
@@ -65,7 +68,7 @@ public:
     int ntlinks() const override { return fntlinks; }
     void Setntlinks(int value) override { fntlinks = value; }
     void ResetFEM() override {}
-    void InitFEM() override {}
+    void InitFEM(const TGroupData&) override {}
     bool LoadExists() const override { return false; }
     bool CapSizeExists() const override { return false; }
     bool OptionsExists() const override { return false; }

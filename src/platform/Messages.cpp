@@ -30,6 +30,9 @@ IMessageSink* SetMessageSink(IMessageSink* sink) {
     return previous == &defaultSink ? nullptr : previous;
 }
 
+void ShowMessage(TMessageKind kind, const std::string& text) {
+    MessageSink().Show(kind, text);
+}
 void ShowInformation(const std::string& text) {
     MessageSink().Show(TMessageKind::Information, text);
 }

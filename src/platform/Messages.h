@@ -25,6 +25,7 @@ IMessageSink& MessageSink();
 // The sink is not owned.
 IMessageSink* SetMessageSink(IMessageSink* sink);
 
+void ShowMessage(TMessageKind kind, const std::string& text);
 void ShowInformation(const std::string& text);
 void ShowWarning(const std::string& text);
 void ShowError(const std::string& text);

@@ -175,3 +175,25 @@ int TWordReader::CountWordsLine() {
     fItem = 0;
     return count;
 }
+
+int Get2Strings(std::string_view ss, std::span<std::string> s1) {
+    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    auto isSeparator = [&](char c) { return isBlank(c) || c == ',' || c == '\r'; };
+    size_t at = 0;
+    auto skipBlanks = [&]() {
+        while (at < ss.size() && isBlank(ss[at]))
+            ++at;
+    };
+    int count = 0;
+    skipBlanks();
+    while (at < ss.size() && static_cast<size_t>(count) < s1.size()) {
+        const size_t start = at;
+        while (at < ss.size() && !isSeparator(ss[at]))
+            ++at;
+        s1[count++] = std::string(ss.substr(start, at - start));
+        if (at < ss.size())
+            ++at;
+        skipBlanks();
+    }
+    return count;
+}

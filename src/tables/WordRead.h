@@ -3,7 +3,9 @@
 #include "platform/Exception.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A text file could not be read, or its words are not what the reader expects.
@@ -95,3 +97,9 @@ private:
     int fLine = 0;
     int fItem = 0;
 };
+
+// Splits ss into words separated by blanks, tabs, commas or carriage returns
+// and stores them in order into s1, at most as many as it holds; returns the
+// number stored. Blanks and tabs before a word are passed over, so a comma or
+// carriage return that follows another separator gives an empty word.
+int Get2Strings(std::string_view ss, std::span<std::string> s1);

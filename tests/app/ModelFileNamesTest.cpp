@@ -1,6 +1,9 @@
 #include "app/ModelFileNames.h"
 #include "platform/LetterCase.h"
+#include "platform/TextFile.h"
+#include "support/TempDir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,14 +59,80 @@ TEST(ModelFileNames, SaveInPlaceOrSaveAs) {
     EXPECT_TRUE(SavesInPlace("/work/pier.TV12D"));
     EXPECT_FALSE(SavesInPlace("/work/pier.tv11d"));
     EXPECT_FALSE(SavesInPlace("/work/pier.txt"));
+    EXPECT_FALSE(SavesInPlace("/work/pier.tv12o"));
+    // A model read with errors is never written over its file unasked.
+    EXPECT_FALSE(SavesInPlace("/work/pier.tv12d", true));
 
     const TNameCase proposals[] = {
-        {"/w/pier.tv11d", "/w/pier.tv12d"},   {"/w/pier.TVD", "/w/pier.tv12d"},
-        {"/w/pier.tv8d", "/w/pier.tv12d"},    {"/w/pier.txt", "/w/pier.txt"},
+        {"/w/pier.tv11d", "/w/pier.tv12d"},
+        {"/w/pier.TVD", "/w/pier.tv12d"},
+        {"/w/pier.tv8d", "/w/pier.tv12d"},
+        {"/w/pier.md", "/w/pier.md"},
         {"NewGroup.tv12d", "NewGroup.tv12d"},
+        {"/w/pier.tv12d", "/w/pier.tv12d"},
+        // Names a run would write over become the model's own name.
+        {"/w/pier.tv12o", "/w/pier.tv12d"},
+        {"/w/pier.txt", "/w/pier.tv12d"},
+        {"/w/pier.dat", "/w/pier.tv12d"},
+        {"/w/cap.px12d", "/w/cap.tv12d"},
     };
     for (const TNameCase& c : proposals)
         EXPECT_EQ(SaveAsProposal(c.Name), c.Expected) << c.Name;
+}
+
+TEST(ModelFileNames, AModelReadWithErrorsIsProposedANewName) {
+    TTempDir dir;
+    const std::string pier = dir.File("pier.tv12d");
+    for (const char* existing : {"pier.tv12d", "pier-1.tv12d", "old.tv12d"})
+        WriteFileBytesAtomically(dir.File(existing), "x");
+    EXPECT_EQ(SaveAsProposal(pier, true), dir.File("pier-2.tv12d"));
+    EXPECT_EQ(SaveAsProposal(pier, false), pier);
+    // An older file proposes the current name; an existing one is not proposed.
+    EXPECT_EQ(SaveAsProposal(dir.File("new.tv11d"), true), dir.File("new.tv12d"));
+    EXPECT_EQ(SaveAsProposal(dir.File("old.tv11d"), true), dir.File("old-1.tv12d"));
+    // A results file read as a model does not propose the model it belongs to.
+    EXPECT_EQ(SaveAsProposal(dir.File("pier.tv12o"), true), dir.File("pier-2.tv12d"));
+    // A name without an extension.
+    WriteFileBytesAtomically(dir.File("bare"), "x");
+    EXPECT_EQ(SaveAsProposal(dir.File("bare"), true), dir.File("bare.tv12d"));
+}
+
+TEST(ModelFileNames, SaveAsRefusesTheModelsOwnCompanionNames) {
+    EXPECT_EQ(RefusedSaveName("/w/pier.tv12d"), "");
+    EXPECT_EQ(RefusedSaveName(""), "");
+    EXPECT_EQ(RefusedSaveName("/w/pier.tv12o"),
+              "The model cannot be saved as /w/pier.tv12o: an analysis writes its results under "
+              "that name.\rPlease choose another name, such as pier.tv12d.");
+    EXPECT_NE(RefusedSaveName("/w/model.txt"), "");
+}
+
+TEST(ModelFileNames, WhatCannotBeOpenedAsAnInputFile) {
+    TTempDir dir;
+    const std::string file = dir.File("pier.tv12d");
+    WriteFileBytesAtomically(file, "x");
+    const std::string folder = dir.Path().string();
+    const std::string missing = dir.File("missing.tv12d");
+    EXPECT_EQ(InputFileProblem(file), "");
+    EXPECT_EQ(InputFileProblem(folder),
+              "Input file :" + folder + " is a folder, not a file. Please check");
+    EXPECT_EQ(InputFileProblem(missing),
+              "Input file :" + missing + " does not exist. Please check");
+    EXPECT_EQ(InputFileProblem("/dev/null"),
+              "Input file :/dev/null is not a file that can be read. Please check");
+    // A name is quoted in printable characters.
+    EXPECT_EQ(InputFileProblem(dir.File("a\x01"
+                                        "b")),
+              "Input file :" + dir.File("a?b") + " does not exist. Please check");
+}
+
+TEST(ModelFileNames, FullNamesOfRelativeNames) {
+    const std::string current = std::filesystem::current_path().string();
+    EXPECT_EQ(AbsoluteFileName("pier.tv12d"), current + "/pier.tv12d");
+    EXPECT_EQ(AbsoluteFileName("./models/../pier.tv12d"), current + "/pier.tv12d");
+    EXPECT_EQ(AbsoluteFileName("/w/./a/../pier.tv12d"), "/w/pier.tv12d");
+    EXPECT_EQ(AbsoluteFileName("/w/models/."), "/w/models");
+    EXPECT_EQ(AbsoluteFileName("/"), "/");
+    EXPECT_EQ(AbsoluteFileName(""), "");
 }
 
 TEST(ModelFileNames, CommandLineAndDroppedFiles) {
@@ -71,6 +140,13 @@ TEST(ModelFileNames, CommandLineAndDroppedFiles) {
     EXPECT_EQ(CommandLineFileName("/work/pier"), "/work/pier.tv8d");
     EXPECT_EQ(CommandLineFileName("/work.d/pier"), "/work.d/pier");
     EXPECT_EQ(CommandLineFileName("pier.tv12d"), "pier.tv12d");
+    // A folder is not taken for a version-8 file.
+    TTempDir dir;
+    const std::string folder = (dir.Path() / "models").string();
+    std::filesystem::create_directory(folder);
+    if (folder.find('.') == std::string::npos) {
+        EXPECT_EQ(CommandLineFileName(folder), folder);
+    }
 
     const TNameCase dropped[] = {
         {"/w/pier.tv12o", "/w/pier.tv12d"}, {"/w/pier.tv12a", "/w/pier.tv12d"},

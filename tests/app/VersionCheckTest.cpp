@@ -60,6 +60,14 @@ TEST(VersionCheck, ARefusedTagIsNamedInTheMessage) {
     std::string msg;
     EXPECT_FALSE(CheckVersioninFile(path, msg));
     EXPECT_EQ(msg, "Version (TORVI7.0.1 ) in input file is not recognized");
+
+    // A binary file: its bytes are not put into the message as they stand.
+    WriteFileBytesAtomically(path, std::string("\x7f"
+                                               "ELF\x02\x01\r\n\x00\x81"
+                                               "BIN\x1b\r\n",
+                                               14));
+    EXPECT_FALSE(CheckVersioninFile(path, msg));
+    EXPECT_EQ(msg, "Version (??BIN?) in input file is not recognized");
 }
 
 TEST(VersionCheck, AFileThatCannotBeReadGivesTheErrorsText) {

@@ -1,6 +1,8 @@
 #include "model/GrpData.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -85,6 +87,47 @@ TEST(CompanionNames, DerivedByCharacterCountWhateverTheExtension) {
         EXPECT_EQ(model->FileNameOutp, c.Output);
         EXPECT_EQ(model->FileSlabName, c.SlabName);
         EXPECT_EQ(model->FileSlabNode, c.SlabNode);
+    }
+}
+
+// Every name GetFilenames derives, the slab input file included.
+std::vector<std::string> DerivedNames(const TGroupData& model) {
+    std::vector<std::string> names;
+    for (const std::string* name :
+         {&model.FileNameAllP, &model.FileNameGlob, &model.FileNameCurr, &model.FileNamePrnt,
+          &model.FileNameStif, &model.FileNameStff, &model.FileNameStfn, &model.FileNameIter,
+          &model.FileNameBend, &model.FileNameFail, &model.FileNameLoad, &model.FileNameSoil,
+          &model.FileNameOutp, &model.FileNamePlot, &model.FileNameNote, &model.FileNameStat,
+          &model.FileNameSumm, &model.FileNameTzdt, &model.FileNameSuLC, &model.FileNameSprn,
+          &model.FileNameFlex, &model.FileNameStop, &model.FileNameCurv, &model.FileSlabName,
+          &model.FileSlabBeam, &model.FileSlabCont, &model.FileSlabEcho, &model.FileSlabDisp,
+          &model.FileSlabCutt, &model.FileSlabInpt, &model.FileSlabElem, &model.FileSlabNode,
+          &model.FileSlabOupt, &model.FileSlabMsge, &model.FileSlabSumm, &model.FileSlabTcut,
+          &model.FileSlabTmp2, &model.FileSlabTmp3, &model.FileSlabTmp4})
+        names.push_back(*name);
+    return names;
+}
+
+TEST(CompanionNames, ANameThatIsOneOfItsOwnCompanionNames) {
+    const struct {
+        const char* Name;
+        bool Own;
+    } cases[] = {
+        {"/w/Bridge.tv12d", false}, {"/w/Bridge.tv11d", false}, {"/w/Bridge.tvd", false},
+        {"NewGroup.tv12d", false},  {"/w/Bridge.tv12o", true},  {"/w/Bridge.tv12a", true},
+        {"/w/Model.txt", true},     {"/w/Model.dat", true},     {"/w/Cap.px12d", true},
+        {"/w/Cap.px12n", true},     {"/w/Cap.px122", true},     {"/w/Bridge.TV12O", false},
+        {"/w/Bridge.tv12q", false}, {"/w/Bridge.tv12j", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(TGroupData::IsOwnCompanionName(c.Name), c.Own);
+        // The same answer as the names the model derives.
+        auto model = TGroupData::Create();
+        model->FileName = c.Name;
+        model->GetFilenames();
+        const std::vector<std::string> names = DerivedNames(*model);
+        EXPECT_EQ(std::find(names.begin(), names.end(), c.Name) != names.end(), c.Own);
     }
 }
 

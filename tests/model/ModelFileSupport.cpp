@@ -4,52 +4,16 @@
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
 #include "support/RecordingMessageSink.h"
-#include "tables/MainTables.h"
 #include "tables/WordRead.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace {
-
-void RaiseToMinRows() {
-    for (TGridTable* table : MainTables().AllTables())
-        if (table->RowCount() < table->MinRows())
-            table->SetRowCount(table->MinRows());
-}
-
-void EmptyTables() {
-    for (TGridTable* table : MainTables().AllTables())
-        table->SetRowCount(0);
-}
-
-} // namespace
-
-std::unique_ptr<TGroupData> NewFileModel() {
-    auto model = TGroupData::Create();
-    EmptyTables();
-    RaiseToMinRows();
-    TMainTables& t = MainTables();
-    for (TGridTable* sets :
-         std::initializer_list<TGridTable*>{t.PileSets, t.NOdeSets, t.ElemSets, t.BeamSets,
-                                            t.PIleSets2, t.NOdeSets2, t.ElemSets2, t.BeamSets2}) {
-        sets->SetRowCount(1);
-        sets->SetStringValue(0, 0, "ALL");
-    }
-    return model;
-}
-
-std::unique_ptr<TGroupData> NewFileModel(const std::string& fileName) {
-    auto model = NewFileModel();
-    model->FileName = fileName;
-    return model;
-}
-
 std::unique_ptr<TGroupData> ReadModelFile(const std::string& path) {
     auto model = TGroupData::Create();
     model->InitValues();
     model->FileName = path;
-    EmptyTables();
+    EmptyTablesForTest();
     try {
         TWordReader reader(path);
         model->Title = reader.ReadLine();
@@ -58,7 +22,7 @@ std::unique_ptr<TGroupData> ReadModelFile(const std::string& path) {
     } catch (const EInOutError& error) {
         ShowInformation(error.Message());
     }
-    RaiseToMinRows();
+    RaiseTablesToMinRowsForTest();
     MainServices().SetDataChanged(false);
     return model;
 }

@@ -1,17 +1,11 @@
 #pragma once
 
 #include "model/GrpData.h"
+#include "support/FileModel.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-// A new model as the program makes one, with every table of the main window
-// at its MinRows rows of column defaults and one "ALL" row in each set table,
-// whatever earlier tests left in the tables.
-std::unique_ptr<TGroupData> NewFileModel();
-// The same with its file name set.
-std::unique_ptr<TGroupData> NewFileModel(const std::string& fileName);
 
 // Reads an input file as opening a version-12 file does: the model reset,
 // every table emptied, line 1 as the title, the first word of line 2 as the

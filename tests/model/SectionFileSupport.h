@@ -14,7 +14,7 @@
 class TTableMainServices : public TRecordingMainServices {
 public:
     void ResetFEM() override { Calls.push_back("ResetFEM"); }
-    void InitFEM() override { Calls.push_back("InitFEM"); }
+    void InitFEM(const TGroupData&) override { Calls.push_back("InitFEM"); }
 };
 
 // Files of a test in a folder of their own, opened with the main-window

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -188,6 +189,31 @@ TEST_F(WordReader, ReadsThePointWhateverTheUserSeparator) {
 TEST(WordReaderFile, MissingFileIsAnInOutError) {
     TTempDir dir;
     EXPECT_THROW(TWordReader(dir.File("missing.tv12d")), EInOutError);
+}
+
+TEST(Get2Strings, SplitsAtBlanksTabsCommasAndCarriageReturns) {
+    const struct {
+        const char* Text;
+        size_t Room;
+        std::vector<std::string> Words;
+    } cases[] = {
+        {"  DX\tDY  DZ ", 5, {"DX", "DY", "DZ"}},
+        {"MXX,MYY, MXY", 5, {"MXX", "MYY", "MXY"}},
+        // A comma or carriage return after another separator: an empty word.
+        {"A,,B", 5, {"A", "", "B"}},
+        {"A ,B", 5, {"A", "", "B"}},
+        {"A\r,B", 5, {"A", "", "B"}},
+        {"A B C D", 2, {"A", "B"}},
+        {"", 3, {}},
+        {"A B", 0, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> words(c.Room, "old");
+        const int count = Get2Strings(c.Text, words);
+        ASSERT_EQ(count, static_cast<int>(c.Words.size())) << c.Text;
+        words.resize(count);
+        EXPECT_EQ(words, c.Words) << c.Text;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "model/VersionTags.h"
 #include "platform/ui/UserLocale.h"
+#include "plots/ui/PlotFormFactory.h"
 #include "tables/ColumnTypes.h"
 #include "tables/ui/TableFormFactory.h"
 
@@ -24,4 +25,5 @@ void InitialiseApplication(QApplication& application) {
     ApplyUserLocaleToCore();
     RegisterColumnTypes();
     InstallTableFormFactory();
+    InstallPlotFormFactory();
 }

@@ -3,6 +3,7 @@
 #include "app/ModelFileNames.h"
 #include "app/ui/Application.h"
 #include "app/ui/FileDialogs.h"
+#include "app/ui/MainMenus.h"
 #include "app/ui/MainStatusBar.h"
 #include "model/GrpData.h"
 #include "model/ModelTables.h"
@@ -26,7 +27,8 @@ TQtFileDialogs& DesktopFileDialogs() {
 
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent), fMdiArea(new QMdiArea(this)), fStatusBar(new TMainStatusBar(this)),
-      fFileDialogs(&DesktopFileDialogs()), fPreviousServices(SetMainServices(this)) {
+      fFileDialogs(&DesktopFileDialogs()), fPreviousServices(SetMainServices(this)),
+      fPreviousCapModel(SetCapModel(&fCapModel)) {
     setWindowTitle(ApplicationTitle());
     // As in a desktop's document area, a child window larger than the area
     // (a table of many columns) is scrolled to, not squeezed, and never
@@ -46,6 +48,7 @@ TMainForm::~TMainForm() {
     // Child windows go before the model they show.
     HideAll();
     GroupData.reset();
+    SetCapModel(fPreviousCapModel);
     SetMainServices(fPreviousServices);
 }
 
@@ -63,8 +66,8 @@ void TMainForm::FormCreate() {
     SelectLoadCaseActive = false;
     tempkodewirepile = 0;
     tempkodewirebeam = 0;
-    CreateFileMenu();
-    CreateDataMenu();
+    CreateMenus();
+    CreateToolBar();
     CurrentLoadCase = 0;
     CurrentStepPush = 0;
     DrawGraph = false;
@@ -86,6 +89,7 @@ void TMainForm::FormShow() {
     OpenNewFile();
     if (!fArguments.isEmpty())
         OpenFileName(CommandLineFileName(FromQString(fArguments.first())), false);
+    AskUpdateCheck();
     EnableAllButtons();
 }
 
@@ -117,12 +121,6 @@ void TMainForm::HideAll() {
         child->close();
 }
 
-void TMainForm::DeactivateActiveChild() {
-    // The child windows that commit their edits on deactivation (the 3D view,
-    // the plot windows, the top and side views) do not exist yet; the table
-    // editors commit each entry as it is made.
-}
-
 bool TMainForm::DataChanged() const {
     if (FChanged)
         return true;
@@ -139,8 +137,17 @@ void TMainForm::SetDataChanged(bool value) {
 }
 
 void TMainForm::ResetFEM() {
-    CapMesh = TCapMesh();
+    fCapModel.ResetFEM();
     fntlinks = 0;
+}
+
+void TMainForm::InitFEM(const TGroupData& Model) {
+    fCapModel.InitFEM(Model);
+}
+
+void TMainForm::UpdateCapData() {
+    if (GroupData)
+        ::UpdateCapData(KeptCapData, *GroupData);
 }
 
 void TMainForm::InitStatusBar() {

@@ -1,13 +1,23 @@
 #pragma once
 
+#include "app/CommandPatterns.h"
+#include "app/Commands.h"
 #include "app/ProgramSettings.h"
+#include "app/ui/ShellWindows.h"
 #include "cap/CapMesh.h"
+#include "cap/CapModel.h"
+#include "cap/KeptCapData.h"
+#include "loading/CapLoads.h"
 #include "loading/ControlOptions.h"
+#include "model/DialogFactories.h"
 #include "model/MainServices.h"
+#include "plots/RememberedPlots.h"
+#include "plots/ResultGraphs.h"
 
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <string>
 
 class IFileDialogs;
@@ -15,15 +25,18 @@ class QMdiArea;
 class QAction;
 class QMenu;
 class TGridTable;
+class TMainMenus;
 class TMainStatusBar;
 class TMainTables;
+class TMainToolBar;
 
 // The main window: the frame of the multiple-document area in which the table
 // editors, plot windows and the 3D view open, and for as long as the program
 // runs the owner of the model (GroupData with the tables, MainTables()), the
 // program defaults, the current result selection and the flags that say which
-// results are available. It serves the model as its IMainServices.
-class TMainForm : public QMainWindow, public IMainServices {
+// results are available. It serves the model as its IMainServices and the
+// commands as their ICommandHost.
+class TMainForm : public QMainWindow, public IMainServices, public ICommandHost {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
@@ -52,11 +65,11 @@ public:
     double DefTOLFD2() const override { return Settings.DefTOLFD2; }
     int ntlinks() const override { return fntlinks; }
     void Setntlinks(int value) override { fntlinks = value; }
-    // Empties the in-memory flexible-cap mesh.
+    // The counts of the flexible-cap mesh to 0, and no rigid links.
     void ResetFEM() override;
-    // The builder of the flexible-cap mesh belongs to the pile-cap model,
-    // which does not exist yet: nothing is built.
-    void InitFEM() override {}
+    // Builds the flexible-cap mesh (and the sections beams may use) from the
+    // cap tables of the model read.
+    void InitFEM(const TGroupData& Model) override;
     bool LoadExists() const override { return fLoadExists; }
     bool CapSizeExists() const override { return fCapSizeExists; }
     bool OptionsExists() const override { return fOptionsExists; }
@@ -99,6 +112,27 @@ public:
     // The caption: the program's version and the model's short name.
     void SetCaption();
 
+    // ---- Shell dialogs, help and the model summary (MainFormShell.cpp) ----
+    // Data menu "Title": Project Description, shown without blocking.
+    void DataTitleClick();
+    // Options menu "Text Editor Options...", shown without blocking.
+    void OptionsControlClick();
+    // View menu "Model Summary": the size of the model in a message.
+    void ModelSummaryClick();
+    // Help menu: the About box (modal), the help file and the three manuals
+    // of the program's folder and the update-check page, each handed to the
+    // desktop.
+    void HelpAboutClick();
+    void HelpContentsClick();
+    void HelpUsersClick();
+    void HelpExampleClick();
+    void HelpTechClick();
+    void HelpCheckClick();
+    // True while the dialog is open.
+    bool TitleExists() const { return !fShellWindows.dlgTitle.isNull(); }
+    bool OptionsEditorExists() const { return !fShellWindows.DlgEditorOptions.isNull(); }
+    const TShellWindows& ShellWindows() const { return fShellWindows; }
+
     // ---- Pile layout, soil and curve tables (the Data menu) ----
     // Each edits its table modally; in a model that shows forces in kips the
     // force-bearing values are shown in kips while the editor is open.
@@ -125,8 +159,42 @@ public:
     // ---- Status bar ----
     void InitStatusBar();
 
+    // ---- The 3D view (MainForm3DView.cpp) ----
+    // Opens the 3D view when it is not open (a circular cap when kodecirc),
+    // shows it and fits the drawing to its window.
+    void Open3DView(bool kodecirc);
+    // The view has closed.
+    void Close3DView();
+
+    // ---- Menus, toolbar and commands (MainFormMenus.cpp) ----
+    // Every item and tool button runs a command of this table by name.
+    TCommandTable& Commands() { return fCommands; }
+    // The handler runs whenever the command runs (its item, the item's twins
+    // and the tool buttons that mirror it).
+    void BindCommand(const std::string& command, void (TMainForm::*handler)());
+    // An item, separator or submenu's item, and a menu, submenu or pop-up
+    // menu, by name; nullptr for none.
+    QAction* MenuItem(const QString& name) const;
+    QMenu* Menu(const QString& name) const;
+    TMainMenus& Menus() const { return *fMenus; }
+    TMainToolBar* GeneralToolBar() const { return fToolBar; }
+    void SetDrawGraph(bool value) override { DrawGraph = value; }
+    bool StartTextEditor(const std::string& fileName) override;
+
+    // ---- Child windows (MainFormWindows.cpp) ----
     // Lets the active child window commit what is being edited.
     void DeactivateActiveChild();
+    // Remembers the open plot windows and closes every child window but the
+    // 3D view; with no child window open the remembered list is emptied.
+    void HideSome();
+    int GetIndexPlot(int k) const { return ::GetIndexPlot(k); }
+    // Reopen the plot windows HideSome remembered; bring the one that was
+    // active to the front.
+    void OpenPrevPlots();
+    void ShowActivePrevPlot();
+    void WindowCascadeClick();
+    // Lines the minimised child windows up along the bottom of the area.
+    void WindowArrangeClick();
 
     // Settings and program defaults: read when the window is first shown,
     // written when it closes.
@@ -163,6 +231,7 @@ public:
     bool ShowStiff = false;
     bool ShowFlexi = false;
     bool ShowPush = false;
+    bool ShowInter = false; // never set: the readers only clear it
 
     // ---- The current result selection ----
     int CurrentCaseComb = 0; // 1 a load case, 2 a combination
@@ -192,11 +261,55 @@ public:
     int tempkodewirepile = 0;
     int tempkodewirebeam = 0;
 
-    // The in-memory flexible-cap mesh, and the number of sections it knows.
-    TCapMesh CapMesh;
-    int nsectpr = 0;
+    // The result graphs, the plot windows HideSome remembered, and the
+    // dialogs the commands open.
+    TResultGraphs Graphs;
+    TRememberedPlots PrevPlots;
+    TDialogSlots Dialogs;
 
-    // ---- Model queries (see app/ModelQueries.h, app/CapMeshQueries.h) ----
+    // The in-memory flexible-cap mesh with its results; the window's cap
+    // model (CapModel()) edits and rebuilds it.
+    TCapMesh CapMesh;
+    // The cap definition as it stood when the file was opened.
+    TKeptCapData KeptCapData;
+    // The loads, springs and specified displacements of the current
+    // selection on the items of the mesh (the EquivX operations below).
+    TCapLoads CapLoads;
+
+    // ---- Equivalent loads of the current selection (loading/Equivalent*.h) ----
+    // Distributed loads along piles, per station, into DistLoadCasesDataSet.
+    void EquivDistLoadCaseComb2();
+    void InitEquivDistLoadCaseComb2();
+    void EquivDistLoadCase2(int loadcase, double factor);
+    void UpdateEquivDistLoadCase(int l, int laxes, int setly, int setlz, double facty,
+                                 double factz);
+    double InterpolateDistLoadCaseSet(int setl, double xp) const;
+    // The resultant at the origin of the concentrated loads at the cap, into
+    // FV1 .. FV6 of the model; and that of one case.
+    void EquivConcLoadCaseComb();
+    void EquivConcLoadCase(int loadcase, double& FFV1, double& FFV2, double& FFV3, double& FFV4,
+                           double& FFV5, double& FFV6, double factor) const;
+    // The flexible cap, into CapLoads: a rebuild for the selection and the
+    // addition of one case (lc 1-based) times lfact, per quantity.
+    void EquivDistLoadPlatesCaseComb();
+    void EquivDistLoadPlatesCaseComb2(int lc, double lfact);
+    void EquivDistSpringsPlatesCase();
+    void EquivDistSpringsPlatesCase2(int lc, double lfact);
+    void EquivDistLoadBeamsCaseComb();
+    void EquivDistLoadBeamsCaseComb2(int lc, double lfact);
+    void EquivDistSpringsBeamsCase();
+    void EquivDistSpringsBeamsCase2(int lc, double lfact);
+    void EquivConcLoadBeamsCaseComb();
+    void EquivConcLoadBeamsCaseComb2(int lc, double lfact);
+    void EquivSpecDispCase();
+    void EquivSpecDispCase2(int lc, double lfact);
+    void EquivLoadNodesCaseComb();
+    void EquivLoadNodesCaseComb2(int lc, double lfact);
+    void EquivSpringNodesCase();
+    void EquivSpringNodesCase2(int lc, double lfact);
+    void AddConcLoadCase(const TCapComponents& ConcLoads, double xpos, int jj, int ilocal);
+
+    // ---- Model queries (see app/ModelQueries.h, cap/CapMeshQueries.h) ----
     // Counts and envelope codes of the model.
     int GetNLCases() const;
     void SetNLCases(int n);
@@ -244,10 +357,10 @@ public:
     int GetMaxNincr() const;
     double GetCapBottom() const;
     bool GetShowAxialDisp(int ipile) const;
-    // The piles picked in the 3D view; the view does not exist yet, so none
-    // is picked (and no pile is -1).
-    int Getnumberselectedpiles() const { return 0; }
-    int Getselectedpile(int /*i*/) const { return -1; }
+    // The piles picked in the 3D view: none (and no pile is -1) while it is
+    // not open.
+    int Getnumberselectedpiles() const;
+    int Getselectedpile(int i) const;
     // Items of the flexible-cap mesh.
     void GetNodeCoords(int inode, double& x, double& y, double& z) const;
     void GetNodeDisps(int inode, double& x, double& y, double& z) const;
@@ -275,8 +388,13 @@ protected:
 
 private:
     void FormCreate();
+    // The menus and the toolbar from their tables, then the commands of each
+    // menu bound.
+    void CreateMenus();
+    void CreateToolBar();
     void CreateFileMenu();
     void CreateDataMenu();
+    void CreateWindowMenu();
     // The help texts and pictures of the tables and the columns of the soil
     // models.
     void SetTableHelp();
@@ -297,22 +415,28 @@ private:
     // Reads the model from the file; on an error that the reader does not
     // handle itself the error is shown and the model is a new one.
     bool ReadModel(const std::string& filename, int TorviPrev);
+    // The name Save As writes to, asked until it is one the model may have;
+    // empty when the user cancelled.
+    std::string AskSaveName();
 
-    // Calls into the toolbar, the results reading, the 3D view and the result
-    // graphs, which do not exist yet: they do nothing.
-    void EnableAllButtons() {}
+    // Calls into the toolbar state and the results reading, which do not
+    // exist yet: they do nothing.
+    void EnableAllButtons() override {}
     void InitGraphs() {}
-    void Close3DView() { V3DExists = false; }
-    void Open3DView(bool /*kodecirc*/) {}
     void EnableFileToolButtons() {}
     void EnableCapToolButtons() {}
     void ReadResultsOnDisk() {}
-    void UpdateCapData() {}
+    // Keeps the model's cap definition.
+    void UpdateCapData();
     // Resizes and redraws the 3D view when it is open.
-    void Refresh3DView() {}
+    void Refresh3DView() override;
 
     QMdiArea* fMdiArea;
     TMainStatusBar* fStatusBar;
+    TCommandTable fCommands;
+    // Goes before the window's widgets, and with it what it connected.
+    std::unique_ptr<TMainMenus> fMenus;
+    TMainToolBar* fToolBar = nullptr;
     QMenu* fFileMenu = nullptr;
     QMenu* fDataMenu = nullptr;
     std::array<QAction*, TRecentFiles::NumberMaxPrevFile> fRecentFileItems{};
@@ -321,13 +445,25 @@ private:
     int fOpenFileTypeIndex = 1;
     IFileDialogs* fFileDialogs;
     IMainServices* fPreviousServices;
+    TCapModel fCapModel{CapMesh};
+    ICapModel* fPreviousCapModel;
     QStringList fArguments;
     bool fShown = false;
     bool FChanged = false;
+    // The model's file was read with errors: Save goes to Save As.
+    bool fReadWithErrors = false;
     int fntlinks = 0;
     bool fLoadExists = false;
     bool fCapSizeExists = false;
     bool fOptionsExists = false;
     bool fTopExists = false;
     bool fSideExists = false;
+    // The commands of the shell dialogs, the help and the model summary.
+    void BindShellCommands();
+    // Start-up: when the user wants it, asks whether to check for updates.
+    void AskUpdateCheck();
+    // Opens a file of the program's folder with the desktop's application.
+    void OpenProgramFile(const char* name);
+    // Last, so that the dialogs go first of all when the window goes.
+    TShellWindows fShellWindows;
 };

@@ -1,6 +1,7 @@
 // The file commands of the main window: new model, open, save, save as and
 // the save question.
 #include "app/ModelFileNames.h"
+#include "app/ModelOpening.h"
 #include "app/VersionCheck.h"
 #include "app/ui/FileDialogs.h"
 #include "app/ui/MainForm.h"
@@ -26,11 +27,6 @@ public:
     TBusyCursor(const TBusyCursor&) = delete;
     TBusyCursor& operator=(const TBusyCursor&) = delete;
 };
-
-bool FileExists(const std::string& name) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(name, error);
-}
 
 // The folder of the file as a full name.
 std::string AbsoluteFolder(const std::string& name) {
@@ -77,7 +73,9 @@ void TMainForm::OpenNewFile() {
     CurrentStepPush = 1;
     GroupData.reset();
     GroupData = TGroupData::Create();
+    fReadWithErrors = false;
     GroupData->GetFilenames();
+    InitFEM(*GroupData);
     PileGroup2DTableVisibility();
     PileGroup3DTableVisibility();
     PileSectTableVisibility();
@@ -108,18 +106,15 @@ bool TMainForm::ReadModel(const std::string& filename, int TorviPrev) {
     const bool previousChanged = DataChanged();
     const std::optional<TModelSnapshot> snapshot =
         previous ? TModelSnapshot::Take(*previous) : std::nullopt;
-    try {
-        // No model when the file cannot be brought to the current version.
-        GroupData = TGroupData::CreateFromFile(filename, TorviPrev);
-    } catch (const Exception& error) {
-        ShowInformation(error.Message());
-    } catch (const std::exception& error) {
-        ShowInformation(error.what());
-    }
-    if (GroupData)
+    TReadModel read = ReadModelFile(filename, TorviPrev);
+    if (read.Model) {
+        GroupData = std::move(read.Model);
+        fReadWithErrors = read.ReadWithErrors;
         return true;
+    }
     if (snapshot && snapshot->Restore()) {
         GroupData = std::move(previous);
+        InitFEM(*GroupData);
         SetDataChanged(previousChanged);
         return false;
     }
@@ -134,8 +129,12 @@ void TMainForm::OpenFileName(std::string filename, bool dialogopen) {
     CurrentEnvelope = 0;
     CurrentLoadCase = 1;
     CurrentStepPush = 0;
-    if (!FileExists(filename)) {
-        ShowInformation("Input file :" + filename + " does not exist. Please check");
+    // The model, the recent files and the working folder keep full names,
+    // which open from any folder.
+    filename = AbsoluteFileName(filename);
+    const std::string missing = InputFileProblem(filename);
+    if (!missing.empty()) {
+        ShowInformation(missing);
         return;
     }
     std::string msg;
@@ -153,6 +152,9 @@ void TMainForm::OpenFileName(std::string filename, bool dialogopen) {
         const int TorviPrev = dialogopen ? fOpenFileTypeIndex : TorviPrevOfFileName(filename);
         if (!ReadModel(filename, TorviPrev))
             return;
+        // Whatever the version and however far the file was read, the mesh
+        // is the one of the tables read.
+        InitFEM(*GroupData);
         EnableCapToolButtons();
         GroupData->GetFilenames();
         SetCaption();
@@ -172,7 +174,11 @@ void TMainForm::OpenFileName(std::string filename, bool dialogopen) {
         PileSectTableVisibility();
         EnableAllButtons();
     }
-    if (!ShowResults) {
+    if (fReadWithErrors) {
+        fStatusBar->SetPanelText(0, QString());
+        fStatusBar->SetPanelText(1, QStringLiteral("File read with errors"));
+        fStatusBar->SetPanelText(2, QStringLiteral("Save goes to Save As"));
+    } else if (!ShowResults) {
         fStatusBar->SetPanelText(0, QString());
         fStatusBar->SetPanelText(1, QStringLiteral("File has been read"));
         fStatusBar->SetPanelText(2, QString());
@@ -192,7 +198,7 @@ bool TMainForm::SaveModel() {
 }
 
 void TMainForm::FileSaveClick() {
-    if (SavesInPlace(GroupData->FileName)) {
+    if (SavesInPlace(GroupData->FileName, fReadWithErrors)) {
         if (SaveModel())
             filesaved = true;
     } else {
@@ -214,15 +220,27 @@ void TMainForm::DeleteResultFiles() const {
     }
 }
 
+std::string TMainForm::AskSaveName() {
+    std::string proposal = SaveAsProposal(GroupData->FileName, fReadWithErrors);
+    for (;;) {
+        const QString answer = fFileDialogs->AskSaveFile(
+            this, ToQString("Save " + GetDisplayName(proposal) + " As"), ToQString(Settings.CurDir),
+            ToQString(ExtractFileName(proposal)));
+        const std::string chosen = FromQString(answer);
+        const std::string refusal = RefusedSaveName(chosen);
+        if (refusal.empty())
+            return chosen;
+        ShowInformation(refusal);
+        proposal = SaveAsProposal(chosen);
+    }
+}
+
 void TMainForm::FileSaveAsClick() {
-    const std::string proposal = SaveAsProposal(GroupData->FileName);
-    const QString chosen =
-        fFileDialogs->AskSaveFile(this, ToQString("Save " + GetDisplayName(proposal) + " As"),
-                                  ToQString(Settings.CurDir), ToQString(ExtractFileName(proposal)));
-    if (chosen.isEmpty())
+    const std::string chosen = AskSaveName();
+    if (chosen.empty())
         return;
     const std::string previousName = GroupData->FileName;
-    GroupData->FileName = FromQString(chosen);
+    GroupData->FileName = chosen;
     SetCaption();
     if (!SaveModel()) {
         // Nothing was written: the model keeps the name it has a file under.

@@ -1,6 +1,6 @@
 #include "app/ui/MainForm.h"
 
-#include "app/CapMeshQueries.h"
+#include "cap/CapMeshQueries.h"
 #include "app/ModelQueries.h"
 #include "model/GrpData.h"
 
@@ -46,7 +46,7 @@ int TMainForm::GetNSectPr() const {
 }
 void TMainForm::SetNSectPr(int n) {
     SetField(&TGroupData::NSECTPR, n);
-    nsectpr = n;
+    CapMesh.nsectpr = n;
 }
 int TMainForm::GetKodeCasesEnv() const {
     return Field(&TGroupData::KodeCASESEnv);

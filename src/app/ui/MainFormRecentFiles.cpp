@@ -7,39 +7,27 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QKeySequence>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QUrl>
 
 void TMainForm::CreateFileMenu() {
-    fFileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    fFileMenu->setObjectName(QStringLiteral("FileMenu"));
-    auto add = [this](const char* name, const QString& caption, auto handler) {
-        QAction* action = fFileMenu->addAction(caption, this, handler);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    add("FileNew", QStringLiteral("&New"), &TMainForm::FileNewClick)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    add("FileOpen", QStringLiteral("&Open..."), &TMainForm::FileOpenClick)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    add("FileSave", QStringLiteral("&Save"), &TMainForm::FileSaveClick)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    add("FileSaveAs", QStringLiteral("Save &As..."), &TMainForm::FileSaveAsClick);
-    fFileMenu->addSeparator();
+    BindCommand("FileMenu", &TMainForm::FileMenuClick);
+    BindCommand("FileNew", &TMainForm::FileNewClick);
+    BindCommand("FileOpen", &TMainForm::FileOpenClick);
+    BindCommand("FileSave", &TMainForm::FileSaveClick);
+    BindCommand("FileSaveAs", &TMainForm::FileSaveAsClick);
+    BindCommand("FileExit", &TMainForm::FileExitClick);
+    // The recent files go after the separator that follows the 3D-view
+    // items, before the one above Exit.
+    fRecentFilesEnd = MenuItem(QStringLiteral("N14"));
     for (int index = 0; index < TRecentFiles::NumberMaxPrevFile; ++index) {
-        QAction* item =
-            fFileMenu->addAction(QString(), this, [this, index] { MyFilePopupHandler(index); });
+        auto* item = new QAction(fFileMenu);
+        connect(item, &QAction::triggered, this, [this, index] { MyFilePopupHandler(index); });
         item->setVisible(false);
+        fFileMenu->insertAction(fRecentFilesEnd, item);
         fRecentFileItems[index] = item;
     }
-    fRecentFilesEnd = fFileMenu->addSeparator();
-    fRecentFilesEnd->setObjectName(QStringLiteral("N14"));
-    fRecentFilesEnd->setVisible(false);
-    add("FileExit", QStringLiteral("E&xit"), &TMainForm::FileExitClick);
-    connect(fFileMenu, &QMenu::aboutToShow, this, &TMainForm::FileMenuClick);
 }
 
 void TMainForm::FileMenuClick() {

@@ -11,8 +11,6 @@
 #include "platform/Messages.h"
 #include "tables/MainTables.h"
 
-#include <QMenuBar>
-
 namespace {
 
 void EditModally(TKipsTable kind, TGridTable& table) {
@@ -22,28 +20,13 @@ void EditModally(TKipsTable kind, TGridTable& table) {
 } // namespace
 
 void TMainForm::CreateDataMenu() {
-    fDataMenu = menuBar()->addMenu(QStringLiteral("&Data"));
-    fDataMenu->setObjectName(QStringLiteral("DataMenu"));
-    auto add = [this](const char* name, const QString& caption, auto handler) {
-        QAction* action = fDataMenu->addAction(caption, this, handler);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    // The layout tables are reached through the item of the analysis mode.
-    add("DataPileGroups", QStringLiteral("Pile &Groups (2-D Layout)"),
-        &TMainForm::DataPileGroup2DClick)
-        ->setVisible(false);
-    add("DataPileGroup3D", QStringLiteral("Pile &Groups (3-D Layout)"),
-        &TMainForm::DataPileGroup3DClick)
-        ->setVisible(false);
-    add("SoilLayers1", QStringLiteral("Soil L&ayers"), &TMainForm::SoilLayers1Click);
-    fDataMenu->addSeparator();
-    add("DataSoilRes", QStringLiteral("Sets of Soil-&Resistance (p-y) Curves"),
-        &TMainForm::DataSoilResClick);
-    add("DataLoadDis", QStringLiteral("Sets of Axial Load-&Displacement Curves"),
-        &TMainForm::DataLoadDisClick);
-    add("DataTorqueRot", QStringLiteral("Sets of &Torque-Rotation Curves"),
-        &TMainForm::DataTorqueRotClick);
+    BindCommand("SoilLayers1", &TMainForm::SoilLayers1Click);
+    BindCommand("DataSoilRes", &TMainForm::DataSoilResClick);
+    BindCommand("DataLoadDis", &TMainForm::DataLoadDisClick);
+    BindCommand("DataTorqueRot", &TMainForm::DataTorqueRotClick);
+    // The layout tables are reached through the items of the analysis mode.
+    BindCommand("DataPileGroups", &TMainForm::DataPileGroup2DClick);
+    BindCommand("DataPileGroup3D", &TMainForm::DataPileGroup3DClick);
 }
 
 void TMainForm::SetTableHelp() {

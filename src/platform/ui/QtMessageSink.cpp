@@ -2,11 +2,53 @@
 
 #include "platform/ui/QtText.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QThread>
 #include <QWidget>
+#include <vector>
+
+namespace {
+
+// The windows of the message owners, innermost last; GUI thread only.
+std::vector<QPointer<QWidget>>& MessageOwners() {
+    static std::vector<QPointer<QWidget>> owners;
+    return owners;
+}
+
+} // namespace
+
+TMessageOwner::TMessageOwner(QWidget* raiser) {
+    MessageOwners().emplace_back(RaisingWindow(raiser));
+}
+
+TMessageOwner::~TMessageOwner() {
+    MessageOwners().pop_back();
+}
+
+QWidget* RaisingWindow(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            return w;
+    return nullptr;
+}
+
+QWidget* MessageParent(QWidget* mainWindow) {
+    QWidget* owner = nullptr;
+    const auto& owners = MessageOwners();
+    for (auto it = owners.rbegin(); it != owners.rend() && !owner; ++it)
+        owner = it->data();
+    // A modal window opened from within the owner's action is above it.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (owner && (!modal || modal == owner || modal->isAncestorOf(owner)))
+        return owner;
+    if (modal)
+        return modal;
+    return owner ? owner : mainWindow;
+}
 
 TQtMessageSink::TQtMessageSink(QObject* parent) : QObject(parent), fPresenter(&ShowMessageBox) {}
 
@@ -22,7 +64,9 @@ TMessageAnswer TQtMessageSink::Present(TMessageKind kind, const std::string& tex
                                        TMessageButtons buttons) {
     const QString shown = DisplayText(text);
     TMessageAnswer answer = TMessageAnswer::Ok;
-    auto present = [&] { answer = fPresenter(kind, shown, buttons, fMainWindow.data()); };
+    auto present = [&] {
+        answer = fPresenter(kind, shown, buttons, MessageParent(fMainWindow.data()));
+    };
     if (QThread::currentThread() == thread())
         present();
     else

@@ -3,6 +3,7 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/ui/QtText.h"
+#include "tables/EntryValue.h"
 #include "tables/Evaluate.h"
 #include "tables/Units.h"
 
@@ -18,8 +19,8 @@
 namespace {
 
 // The default bounds; also what an infinite value or bound becomes, so that
-// the field never shows "INF" and every bound can be shown in a message.
-constexpr double kLimit = 1.1897314953572317e100;
+// every bound can be shown in a message.
+constexpr double kLimit = kEntryLimit;
 constexpr double kInt32Min = -2147483648.0;
 constexpr double kInt32Max = 2147483647.0;
 
@@ -145,7 +146,7 @@ QString TDataEdit::NumberText(double value) const {
         return QStringLiteral("$") +
                QString::number(bits, 16).toUpper().rightJustified(4, QLatin1Char('0'));
     }
-    return ToQString(FloatToTextGeneral(value, 8, UserNumberFormat().DecimalSeparator));
+    return ToQString(FloatToTextGeneral(value, kEntryDigits, UserNumberFormat().DecimalSeparator));
 }
 
 void TDataEdit::Evaluate() {

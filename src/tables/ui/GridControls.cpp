@@ -1,6 +1,7 @@
 #include "tables/ui/GridControls.h"
 
 #include "platform/ui/ErrorReport.h"
+#include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
 
 #include <QComboBox>
@@ -87,8 +88,11 @@ TQtGridControl::~TQtGridControl() {
 }
 
 void TQtGridControl::Run(const TGridControlEvent& handler) {
-    if (handler)
-        RunReported([&] { handler(*this); });
+    if (!handler)
+        return;
+    // Messages go over the table window the control lies in.
+    TMessageOwner owner(fWidget.data());
+    RunReported([&] { handler(*this); });
 }
 
 void TQtGridControl::SetVisible(bool visible) {

@@ -3,7 +3,6 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
-#include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextEditor.h"
 #include "tables/ChartPreview.h"
@@ -18,6 +17,8 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,7 +174,7 @@ void TTableChartForm::CreateFileControls() {
         {fBtnCpy, &TTableChartForm::BtnCpyClick}};
     for (const auto& [button, action] : actions)
         connect(button, &QPushButton::clicked, this,
-                [this, action = action] { RunReported([&] { (this->*action)(); }); });
+                [this, action = action] { Reported([&] { (this->*action)(); }); });
 }
 
 // ---- Showing and layout ------------------------------------------------------
@@ -205,7 +206,11 @@ int TTableChartForm::RowsLimit() const {
 
 int TTableChartForm::GridTop() const {
     const int gap = GapSize();
-    return PreviewShown() ? gap + gap + kChartHeight : gap;
+    if (!PreviewShown())
+        return gap;
+    const QWidget* preview = fPaintBox->isVisibleTo(this) ? static_cast<QWidget*>(fPaintBox)
+                                                          : static_cast<QWidget*>(fChartView);
+    return gap + preview->height() + gap;
 }
 
 int TTableChartForm::ArrangeBelowRowButtons(int buttonsTop, int buttonsStep) {
@@ -284,7 +289,7 @@ void TTableChartForm::SchedulePreview() {
     QTimer::singleShot(0, this, [this] {
         fPreviewPending = false;
         if (PreviewShown())
-            RunReported([&] { RefreshPreview(); });
+            Reported([&] { RefreshPreview(); });
     });
 }
 
@@ -307,6 +312,27 @@ void TTableChartForm::RefreshPreview() {
     ShowCurve(*fSeries2, preview.Series2.value_or(TPreviewCurve()));
     ShowAxis(*fBottomAxis, preview.Bottom);
     ShowAxis(*fLeftAxis, preview.Left);
+    FitChartToAxisTitles();
+}
+
+void TTableChartForm::FitChartToAxisTitles() {
+    // The chart cuts an axis title to the length of its axis; the title ends
+    // with the units, so the plot area is made as long as each title.
+    constexpr int Margin = 8;
+    auto titleLength = [](const QValueAxis& axis) {
+        return QFontMetrics(axis.titleFont()).horizontalAdvance(axis.titleText()) + Margin;
+    };
+    QSize size(kChartWidth, kChartHeight);
+    fChart->resize(size);
+    fChart->layout()->activate();
+    const QRectF plot = fChart->plotArea();
+    size += QSize(std::max(0, titleLength(*fBottomAxis) - static_cast<int>(plot.width())),
+                  std::max(0, titleLength(*fLeftAxis) - static_cast<int>(plot.height())));
+    if (size != fChartView->size()) {
+        fChartView->setFixedSize(size);
+        fChart->resize(size);
+        ArrangeControls();
+    }
 }
 
 // ---- Cursor ------------------------------------------------------------------

@@ -72,6 +72,8 @@ private:
     // the table is unchanged).
     int ReadRows(const std::string& text);
     void SchedulePreview();
+    // Grows the chart from its design size so that no axis title is cut.
+    void FitChartToAxisTitles();
 
     QChart* fChart = nullptr;
     QChartView* fChartView = nullptr;

@@ -1,8 +1,12 @@
 #include "tables/ui/TableForm.h"
 
 #include "platform/Messages.h"
+#include "platform/ScreenRect.h"
+#include "platform/ui/ChildWindow.h"
 #include "platform/ui/ErrorReport.h"
+#include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowCaption.h"
 #include "tables/Misc.h"
 #include "tables/Table.h"
 #include "tables/ui/GridControls.h"
@@ -23,6 +27,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
@@ -82,17 +87,22 @@ void TTableForm::CreateControls() {
 
     fGrid->SetOnSelectCell([this](int row, int col) {
         bool can = false;
-        RunReported([&] { can = GridSelectCell(row, col); });
+        Reported([&] { can = GridSelectCell(row, col); });
         return can;
     });
-    fGrid->SetOnEnter([this] { RunReported([&] { GridEnter(); }); });
+    fGrid->SetOnEnter([this] { Reported([&] { GridEnter(); }); });
     connect(fGrid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (!fLayoutSuspended)
-            RunReported([&] { PlaceGridControls(); });
+            Reported([&] { PlaceGridControls(); });
     });
-    connect(fBtnAdd, &QPushButton::clicked, this, [this] { RunReported([&] { BtnAddClick(); }); });
-    connect(fBtnIns, &QPushButton::clicked, this, [this] { RunReported([&] { BtnInsClick(); }); });
-    connect(fBtnDel, &QPushButton::clicked, this, [this] { RunReported([&] { BtnDelClick(); }); });
+    connect(fBtnAdd, &QPushButton::clicked, this, [this] { Reported([&] { BtnAddClick(); }); });
+    connect(fBtnIns, &QPushButton::clicked, this, [this] { Reported([&] { BtnInsClick(); }); });
+    connect(fBtnDel, &QPushButton::clicked, this, [this] { Reported([&] { BtnDelClick(); }); });
+}
+
+bool TTableForm::Reported(const std::function<void()>& action) {
+    TMessageOwner owner(this);
+    return RunReported(action);
 }
 
 int TTableForm::GapSize() const {
@@ -124,8 +134,8 @@ void TTableForm::FormShow() {
     fGrid->Model().SetControlCellsSelectable(CursorEntersControlColumns());
     fGrid->Model().SetTable(&table);
     table.AttachEditor(
-        this, [this] { RunReported([&] { RebuildGrid(); }); },
-        [this](int iCol, int iRow) { RunReported([&] { CellChanged(iCol, iRow); }); });
+        this, [this] { Reported([&] { RebuildGrid(); }); },
+        [this](int iCol, int iRow) { Reported([&] { CellChanged(iCol, iRow); }); });
     RebuildGrid();
 }
 
@@ -135,14 +145,11 @@ void TTableForm::ShowForm() {
     if (!fShown) {
         fShown = true;
         FormShow();
+        PlaceOverMainWindow();
     }
     QWidget* frame = Frame();
     frame->show();
-    frame->raise();
-    if (fFrame && fFrame->mdiArea())
-        fFrame->mdiArea()->setActiveSubWindow(fFrame);
-    else
-        frame->activateWindow();
+    BringToFront(*frame);
 }
 
 void TTableForm::ShowFormModal() {
@@ -151,6 +158,7 @@ void TTableForm::ShowFormModal() {
     if (!fShown) {
         fShown = true;
         FormShow();
+        PlaceOverMainWindow();
     }
     QWidget* frame = Frame();
     if (frame->isVisible() && frame->windowModality() != Qt::ApplicationModal)
@@ -175,6 +183,36 @@ void TTableForm::SetCaption(const std::string& caption) {
     setWindowTitle(ToQString(caption));
     if (fFrame)
         fFrame->setWindowTitle(ToQString(caption));
+    // The window widens to show a longer caption whole.
+    if (fShown)
+        ArrangeControls();
+}
+
+int TTableForm::SeparateTableWindowsShown() const {
+    int shown = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible() && qobject_cast<TTableForm*>(window))
+            ++shown;
+    return shown;
+}
+
+void TTableForm::PlaceOverMainWindow() {
+    // Child windows of the document area are placed by the area.
+    QWidget* frame = Frame();
+    QWidget* owner = frame->parentWidget();
+    if (!frame->isWindow() || !owner)
+        return;
+    owner = owner->window();
+    auto rect = [](const QRect& r) { return TScreenRect{r.x(), r.y(), r.width(), r.height()}; };
+    // The frame is known once shown: the owner's stands in for it.
+    const QSize decoration = owner->frameGeometry().size() - owner->size();
+    // Each separate table window opens a title bar lower than the last.
+    const int offset =
+        style()->pixelMetric(QStyle::PM_TitleBarHeight) * (1 + SeparateTableWindowsShown());
+    const TScreenRect placed = PlaceOverOwner(
+        rect(owner->frameGeometry()), frame->width() + decoration.width(),
+        frame->height() + decoration.height(), offset, rect(owner->screen()->availableGeometry()));
+    frame->move(placed.Left, placed.Top);
 }
 
 int TTableForm::TopRow() const {
@@ -375,8 +413,9 @@ void TTableForm::ArrangeControls() {
     fHelp->move(gap, pictureTop);
     const int pictureStep =
         fHelp->isVisibleTo(this) && fHelp->height() > 0 ? gap + fHelp->height() : 0;
-    const int clientWidth =
-        std::max(right, fHelp->isVisibleTo(this) ? fHelp->geometry().right() + 1 : 0) + gap;
+    const int clientWidth = std::max(
+        std::max(right, fHelp->isVisibleTo(this) ? fHelp->geometry().right() + 1 : 0) + gap,
+        CaptionClientWidth(*Frame(), windowTitle()));
     setFixedSize(clientWidth, pictureTop + pictureStep);
     if (fFrame)
         fFrame->adjustSize();
@@ -450,6 +489,7 @@ bool TTableForm::CommitCell() {
     } catch (const Exception& error) {
         QScopedValueRollback<bool> committing(fCommitting, true);
         model.SetTypedText(row, col, text);
+        TMessageOwner owner(this);
         ShowInformation(error.Message());
         return false;
     }
@@ -594,7 +634,7 @@ void TTableForm::FocusChanged(QWidget*, QWidget* now) {
     if (!leaving || !fData || IsModal() || fCommitting)
         return;
     QMetaObject::invokeMethod(
-        this, [this] { RunReported([&] { GridExit(); }); }, Qt::QueuedConnection);
+        this, [this] { Reported([&] { GridExit(); }); }, Qt::QueuedConnection);
 }
 
 void TTableForm::GridExit() {

@@ -93,6 +93,9 @@ public:
     void GridEnter();
 
 protected:
+    // Runs what the user asked for; an error it raises is reported, and
+    // every message it shows is parented to this window. False on an error.
+    bool Reported(const std::function<void()>& action);
     // The spacing unit: a twentieth of an inch.
     int GapSize() const;
     // Sets the window up from its table, when it is first shown.
@@ -136,6 +139,10 @@ private:
     void PlaceGridControls();
     void FormClose();
     void FocusChanged(QWidget* old, QWidget* now);
+    // A separate window opens over the main window, offset from its top
+    // left and inside its screen.
+    void PlaceOverMainWindow();
+    int SeparateTableWindowsShown() const;
     void GridExit();
     // The next column Enter walks to from col (wrapping), skipping control columns.
     int NextEnterColumn(int col) const;

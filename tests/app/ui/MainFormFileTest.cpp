@@ -44,6 +44,21 @@ struct TModels {
     }
 };
 
+// The process works in another folder while the object lives.
+class TCurrentFolder {
+public:
+    explicit TCurrentFolder(const std::string& folder)
+        : fPrevious(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~TCurrentFolder() { std::filesystem::current_path(fPrevious); }
+    TCurrentFolder(const TCurrentFolder&) = delete;
+    TCurrentFolder& operator=(const TCurrentFolder&) = delete;
+
+private:
+    std::filesystem::path fPrevious;
+};
+
 } // namespace
 
 class MainFormFileTest : public TMainFormTestCase {
@@ -87,8 +102,8 @@ private slots:
              "Input file :" + models.Dir.File("missing.tv12d") + " does not exist. Please check"},
             {models.Tagged("old.tv10d", "TORVI2016.10.14"),
              "Version (TORVI2016.10.14) in input file is not recognized"},
-            {models.Dir.Path().string(),
-             "Input file :" + models.Dir.Path().string() + " does not exist. Please check"},
+            {models.Dir.Path().string(), "Input file :" + models.Dir.Path().string() +
+                                             " is a folder, not a file. Please check"},
         };
         for (const auto& c : cases) {
             shown.Messages.Clear();
@@ -123,8 +138,10 @@ private slots:
         TGroupData* before = GroupData.get();
         shown.Form.OpenFileName(old, false);
         QCOMPARE(shown.Messages.Texts(),
-                 std::vector<std::string>{"Segment 2 of pile property 1 refers to cross section 3, "
-                                          "which does not exist (the file has 2 cross sections)."});
+                 std::vector<std::string>{"Reading " + old +
+                                          ":\rSegment 2 of pile property 1 refers to cross "
+                                          "section 3, which does not exist (the file has 2 cross "
+                                          "sections)."});
         QVERIFY(GroupData.get() == before);
         QCOMPARE(GroupData->FileName, pier);
         QCOMPARE(shown.Caption(), QStringLiteral("Torvi 2022.12.6 - Pier"));
@@ -149,8 +166,96 @@ private slots:
         QCOMPARE(GroupData->FileName, cut);
         QVERIFY(shown.Form.DataChanged());
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        QCOMPARE(shown.Form.StatusBar1()->PanelText(1), QStringLiteral("File has been read"));
+        QCOMPARE(shown.Form.StatusBar1()->PanelText(1), QStringLiteral("File read with errors"));
         shown.Form.SetDataChanged(false);
+    }
+
+    void aFileReadWithErrorsIsReplacedOnlyWhenChosen() {
+        TModels models;
+        TShownMainForm shown;
+        // A typing error in a number of the pile properties.
+        std::string text = FixtureText("FlexibleCap3D.tv12d");
+        const std::size_t at = text.find("* Pile Properties");
+        text[text.find_first_of("123456789", text.find('\n', at))] = 'O';
+        const std::string typo = models.Dir.File("typo.tv12d");
+        WriteFileBytesAtomically(typo, text);
+        shown.Form.OpenFileName(typo, false);
+        QCOMPARE(shown.Messages.Texts().size(), size_t(1));
+        QVERIFY(shown.Messages.Texts()[0].starts_with("Reading " + typo + ":\rError on Line "));
+        QVERIFY(shown.Form.StatusBar1()->PanelText(1) != QStringLiteral("File has been read"));
+        QVERIFY(shown.Form.DataChanged());
+
+        // Save goes to Save As with a new name; cancelled, the file stays as it was.
+        shown.Form.filesaved = false;
+        shown.Form.FileSaveClick();
+        QCOMPARE(shown.Dialogs.SaveRequests.size(), 1);
+        QCOMPARE(shown.Dialogs.SaveRequests[0].Proposal, QStringLiteral("typo-1.tv12d"));
+        QVERIFY(!shown.Form.filesaved);
+        QCOMPARE(ReadFileBytes(typo), text);
+        QVERIFY(shown.Form.DataChanged());
+
+        // The save question: Yes and a cancelled Save As keep the model.
+        shown.Messages.QueueAnswer(TMessageAnswer::Yes);
+        QVERIFY(!shown.Form.ConfirmAction());
+        QCOMPARE(ReadFileBytes(typo), text);
+
+        // Chosen in the dialog, the file is replaced and reopened whole.
+        shown.Dialogs.SaveAnswers.append(ToQString(typo));
+        shown.Form.FileSaveClick();
+        QVERIFY(shown.Form.filesaved);
+        QVERIFY(ReadFileBytes(typo) != text);
+        QVERIFY(!shown.Form.DataChanged());
+        QCOMPARE(shown.Form.StatusBar1()->PanelText(1), QStringLiteral("File has been read"));
+        // Now it saves in place.
+        shown.Form.SetDataChanged(true);
+        shown.Form.FileSaveClick();
+        QCOMPARE(shown.Dialogs.SaveRequests.size(), 3);
+        QVERIFY(!shown.Form.DataChanged());
+    }
+
+    void aVersion4FileOpensByName() {
+        TModels models;
+        TShownMainForm shown;
+        const std::string old = models.Copy("Version4Short.tvd", "short.tvd");
+        shown.Form.OpenFileName(old, false);
+        QVERIFY(shown.Messages.Texts().empty());
+        QVERIFY(!shown.Form.DataChanged());
+        QCOMPARE(shown.Form.StatusBar1()->PanelText(1), QStringLiteral("File has been read"));
+        QCOMPARE(shown.Caption(), QStringLiteral("Torvi 2022.12.6 - Short.tvd"));
+    }
+
+    void aModelNamedAsItsOwnCompanionFileIsSavedUnderItsOwnName() {
+        TModels models;
+        TShownMainForm shown;
+        const std::string output = models.Pier("bridge.tv12o");
+        shown.Form.OpenFileName(output, false);
+        QVERIFY(shown.Messages.Texts().empty());
+        shown.Form.SetDataChanged(true);
+        shown.Form.FileSaveClick();
+        QCOMPARE(shown.Dialogs.SaveRequests.size(), 1);
+        QCOMPARE(shown.Dialogs.SaveRequests[0].Proposal, QStringLiteral("bridge.tv12d"));
+        QCOMPARE(shown.Dialogs.SaveRequests[0].Title, QStringLiteral("Save Bridge As"));
+        QCOMPARE(ReadFileBytes(output), FixtureText("FlexibleCap3D.tv12d"));
+        shown.Form.SetDataChanged(false);
+    }
+
+    void saveAsRefusesANameARunWouldWriteOver() {
+        TModels models;
+        TShownMainForm shown;
+        // The summary name of "model.tvt" is the file itself: asked again.
+        const std::string refused = models.Dir.File("model.tvt");
+        const std::string target = models.Dir.File("model.tv12d");
+        shown.Dialogs.SaveAnswers.append(ToQString(refused));
+        shown.Dialogs.SaveAnswers.append(ToQString(target));
+        shown.Form.FileSaveAsClick();
+        QCOMPARE(shown.Messages.Texts().size(), size_t(1));
+        QVERIFY(shown.Messages.Texts()[0].starts_with("The model cannot be saved as " + refused));
+        QCOMPARE(shown.Dialogs.SaveRequests.size(), 2);
+        QCOMPARE(shown.Dialogs.SaveRequests[1].Proposal, QStringLiteral("model.tv12d"));
+        QVERIFY(!std::filesystem::exists(refused));
+        QVERIFY(std::filesystem::exists(target));
+        QCOMPARE(GroupData->FileName, target);
+        QVERIFY(shown.Form.filesaved);
     }
 
     void fileCommandsAskBeforeDroppingChanges() {
@@ -218,18 +323,6 @@ private slots:
         QCOMPARE(shown.Dialogs.SaveRequests.size(), 1);
         QVERIFY(shown.Form.filesaved);
         QVERIFY(!shown.Form.DataChanged());
-    }
-
-    void saveAsNeverDeletesTheFileItWrote() {
-        TModels models;
-        TShownMainForm shown;
-        // The summary name of "model.tvt" is the file itself.
-        const std::string target = models.Dir.File("model.tvt");
-        shown.Dialogs.SaveAnswers.append(ToQString(target));
-        shown.Form.FileSaveAsClick();
-        QVERIFY(std::filesystem::exists(target));
-        QCOMPARE(GroupData->FileName, target);
-        QVERIFY(shown.Messages.Texts().empty());
     }
 
     void recentFilesMoveToTheTopAndKeepTen() {
@@ -310,6 +403,26 @@ private slots:
                                               ".tv8d does not exist. Please check"});
             QCOMPARE(GroupData->FileName, std::string("NewGroup.tv12d"));
             QCOMPARE(shown.Caption(), QStringLiteral("Torvi 2022.12.6 - NewGroup"));
+        }
+    }
+
+    void theCommandLineFileIsKeptByItsFullName() {
+        TModels models;
+        const std::string pier = models.Pier();
+        const std::string folder = models.Dir.File("sub");
+        std::filesystem::create_directory(folder);
+        TCurrentFolder current(folder);
+        {
+            TShownMainForm shown({QStringLiteral("../pier.tv12d")});
+            QCOMPARE(GroupData->FileName, pier);
+            QCOMPARE(shown.Recent().PrevFile[0], pier);
+        }
+        for (const QString& argument : {QStringLiteral("."), ToQString(folder)}) {
+            // A folder is reported as a folder, not as a missing version-8 file.
+            TShownMainForm shown({argument});
+            QCOMPARE(shown.Messages.Texts(),
+                     std::vector<std::string>{"Input file :" + folder +
+                                              " is a folder, not a file. Please check"});
         }
     }
 };

@@ -31,7 +31,7 @@ private slots:
 
         form.SetNSectPr(4);
         QCOMPARE(GroupData->NSECTPR, 4);
-        QCOMPARE(form.nsectpr, 4);
+        QCOMPARE(form.CapMesh.nsectpr, 4);
         form.SetNLCases(3);
         QCOMPARE(form.GetNLCases(), 3);
         form.SetKodeCombsEnvPrint(1111);

@@ -1,14 +1,22 @@
 #include "app/ui/Application.h"
 #include "app/ui/MainForm.h"
 #include "model/GrpData.h"
+#include "platform/ui/QtMessageSink.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ui/TableFormHarness.h"
 #include "support/ui/TempSettings.h"
 #include "tables/FloatColumn.h"
 #include "tables/MainTables.h"
+#include "tables/ui/TableForm.h"
+#include "tables/ui/TableGrid.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -144,6 +152,60 @@ private slots:
         QCOMPARE(records[0].Kind, TMessageKind::Error);
         QCOMPARE(records[0].Text,
                  std::string("The 3-D layout holds at most 2500 piles; the sub-groups have 3000."));
+    }
+
+    void aTableWindowOpensOverTheMainWindowWithItsCaptionWhole() {
+        TShownForm shown;
+        TMainForm& form = shown.Form;
+        TGridTable& sets = *form.Tables().LSRData1;
+        QRect window;
+        QRect screen;
+        int width = 0;
+        QString caption;
+        RunWhileEditing(
+            sets, [&] { DataItem(form, "DataSoilRes")->trigger(); },
+            [&] {
+                QWidget* frame = FormOf(sets)->Frame();
+                window = frame->frameGeometry();
+                screen = form.screen()->availableGeometry();
+                width = frame->width();
+                caption = frame->windowTitle();
+            });
+        QVERIFY(screen.contains(window));
+        QVERIFY(window.topLeft() != form.frameGeometry().topLeft());
+        QCOMPARE(caption, QStringLiteral("Sets of Soil-Resistance (p-y) Curves "));
+        QVERIFY(width > QFontMetrics(QApplication::font()).horizontalAdvance(caption));
+    }
+
+    void aRefusedEntrysMessageBoxHasTheTableWindowAsParent() {
+        TShownForm shown;
+        TMainForm& form = shown.Form;
+        TQtMessageSink sink;
+        sink.SetMainWindow(&form);
+        QList<QWidget*> parents;
+        sink.SetPresenter([&](TMessageKind, const QString&, TMessageButtons, QWidget* parent) {
+            parents.append(parent);
+            return TMessageAnswer::Ok;
+        });
+        IMessageSink* previous = SetMessageSink(&sink);
+        TGridTable& layers = *form.Tables().NewerSoilLayer;
+        QWidget* window = nullptr;
+        RunWhileEditing(
+            layers, [&] { form.SoilLayers1Click(); },
+            [&] {
+                TTableForm* table = FormOf(layers);
+                window = table;
+                QVERIFY(QTest::qWaitForWindowExposed(table));
+                // The depth of the top of the first layer.
+                ClickCell(*table, 0, 1);
+                TypeInCell(*table, "abc");
+                PressKey(*table, Qt::Key_Return);
+                // Closed without the refused text.
+                QTest::keyClick(table->Grid()->CellEditor(), Qt::Key_Escape);
+            });
+        SetMessageSink(previous);
+        QVERIFY(window);
+        QCOMPARE(parents, QList<QWidget*>{window});
     }
 };
 

@@ -1,9 +1,12 @@
 #include "platform/ui/QtMessageSink.h"
 #include "platform/Messages.h"
 
+#include <QMdiArea>
 #include <QTest>
 #include <QThread>
+#include <QWidget>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 class QtMessageSinkTest : public QObject {
@@ -51,6 +54,36 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].OnGuiThread);
         QVERIFY(answer == TMessageAnswer::No);
+    }
+
+    void aMessageIsParentedToTheWindowThatRaisedIt() {
+        QWidget main;
+        QMdiArea area(&main);
+        auto* child = new QWidget;
+        auto* inChild = new QWidget(child);
+        area.addSubWindow(child);
+        QWidget separate(&main, Qt::Window);
+        auto* inSeparate = new QWidget(&separate);
+        QCOMPARE(MessageParent(&main), &main);
+        {
+            // Raised inside a child window of the document area: that child.
+            TMessageOwner owner(inChild);
+            QCOMPARE(MessageParent(&main), child);
+            {
+                // The innermost owner holds.
+                TMessageOwner inner(inSeparate);
+                QCOMPARE(MessageParent(&main), &separate);
+            }
+            QCOMPARE(MessageParent(&main), child);
+        }
+        {
+            // An owner that is gone leaves the message to the main window.
+            auto doomed = std::make_unique<QWidget>();
+            TMessageOwner owner(doomed.get());
+            doomed.reset();
+            QCOMPARE(MessageParent(&main), &main);
+        }
+        QCOMPARE(MessageParent(nullptr), nullptr);
     }
 };
 

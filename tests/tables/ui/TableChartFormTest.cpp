@@ -16,6 +16,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -303,6 +304,37 @@ private slots:
         QVERIFY2(left.contains(QStringLiteral("2.0E5")), qPrintable(left.join(' ')));
         for (const QString& label : left)
             QVERIFY2(label.contains('E'), qPrintable(label));
+    }
+
+    void theChartLeavesRoomForItsAxisTitles() {
+        TGridTableChart table;
+        table.SetCaption("Soil Resistance");
+        const char* const headings[] = {"Deflection, y (in)", "Soil Resistance, p (lbs/in)"};
+        for (const char* heading : headings) {
+            table.AddColumn(TFloatColumnChart::Class);
+            table.Columns(table.ColCount() - 1).Heading() = {heading};
+        }
+        table.SetRowCount(3);
+        for (int r = 0; r < 3; ++r) {
+            table.SetFloatValue(0, r, r * 0.25);
+            table.SetFloatValue(1, r, r * 1234.5);
+        }
+        table.SetVisibleChart(true);
+        table.SetXcolumn(0);
+        table.SetYcolumn(1);
+        TTableChartForm* form = Open(table);
+        QVERIFY(form);
+        const QRectF plot = form->Chart1()->chart()->plotArea();
+        for (QCategoryAxis* axis : {form->BottomAxis(), form->LeftAxis()}) {
+            const int title = QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText());
+            const qreal length = axis == form->BottomAxis() ? plot.width() : plot.height();
+            QVERIFY2(length >= title, qPrintable(axis->titleText()));
+        }
+        // The grid and the rest of the window move with the chart.
+        const int gap = form->logicalDpiX() / 20;
+        QVERIFY(form->Chart1()->height() > 170);
+        QCOMPARE(form->Grid()->y(), form->Chart1()->geometry().bottom() + 1 + gap);
+        QVERIFY(form->rect().contains(form->Chart1()->geometry()));
     }
 
     void rowsOptionDrawsThePaintBox() {

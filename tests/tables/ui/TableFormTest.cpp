@@ -1,5 +1,6 @@
 #include "support/ui/TableFormHarness.h"
 
+#include "platform/ui/QtMessageSink.h"
 #include "tables/ColumnTypes.h"
 #include "tables/Table.h"
 #include "tables/ui/GridControls.h"
@@ -14,7 +15,10 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -229,6 +233,86 @@ private slots:
         QCOMPARE(grid.CurrentRow(), 1);
         QCOMPARE(CellText(*form, 0, 0), QStringLiteral("50"));
         QVERIFY(table.Changed());
+    }
+
+    void messagesOfATableWindowAreParentedToIt() {
+        // Shown through the program's sink, which tells each box its parent.
+        TQtMessageSink sink;
+        QList<QWidget*> parents;
+        sink.SetMainWindow(&fHarness->Area());
+        sink.SetPresenter([&](TMessageKind, const QString&, TMessageButtons, QWidget* parent) {
+            parents.append(parent);
+            return TMessageAnswer::Ok;
+        });
+        IMessageSink* previous = SetMessageSink(&sink);
+        TGridTable table;
+        table.SetCaption("Piles");
+        AddIntColumn(table, "Number", 1, 100);
+        table.SetRowCount(3);
+
+        // A child window of the document area.
+        TTableForm* form = OpenForm(table);
+        TypeInCell(*form, "150");
+        PressKey(*form, Qt::Key_Return);
+        QCOMPARE(parents, QList<QWidget*>{form});
+        TypeInCell(*form, "15");
+        table.Hide();
+
+        // A separate window, shown modally.
+        parents.clear();
+        QWidget* modal = nullptr;
+        QTimer::singleShot(0, [&] {
+            TTableForm* window = FormOf(table);
+            modal = window;
+            TypeInCell(*window, "0");
+            PressKey(*window, Qt::Key_Return);
+            table.Hide();
+        });
+        table.ShowModal();
+        QVERIFY(modal);
+        QCOMPARE(parents, QList<QWidget*>{modal});
+        SetMessageSink(previous);
+    }
+
+    void theWindowIsWideEnoughForItsCaption() {
+        TGridTable table;
+        table.SetCaption("Sets of Soil-Resistance (p-y) Curves");
+        AddIntColumn(table, "N", 1, 9);
+        table.SetRowCount(2);
+        TTableForm* form = OpenForm(table);
+        auto* frame = qobject_cast<QMdiSubWindow*>(form->Frame());
+        QVERIFY(frame);
+        QStyleOptionTitleBar option;
+        option.initFrom(frame);
+        option.text = frame->windowTitle();
+        option.titleBarFlags = frame->windowFlags();
+        option.subControls = QStyle::SC_All;
+        option.rect = QRect(0, 0, form->width(),
+                            frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame));
+        const QRect label = frame->style()->subControlRect(QStyle::CC_TitleBar, &option,
+                                                           QStyle::SC_TitleBarLabel, frame);
+        const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+        QVERIFY(label.width() >= metrics.horizontalAdvance(frame->windowTitle()));
+        // Wider than its grid and buttons alone.
+        QVERIFY(form->width() > form->BtnDel()->geometry().right() + 20);
+    }
+
+    void aSeparateWindowOpensOverTheMainWindowOnItsScreen() {
+        TGridTable table;
+        MakeRealTable(table, 3);
+        QRect geometry;
+        QRect screen;
+        QTimer::singleShot(0, [&] {
+            QWidget* window = FormOf(table)->Frame();
+            geometry = window->frameGeometry();
+            screen = window->screen()->availableGeometry();
+            table.Hide();
+        });
+        table.ShowModal();
+        QVERIFY(screen.contains(geometry));
+        const QPoint owner = fHarness->Area().frameGeometry().topLeft();
+        QVERIFY(geometry.left() > owner.x() || geometry.right() == screen.right());
+        QVERIFY(geometry.top() > owner.y() || geometry.bottom() == screen.bottom());
     }
 
     void enterWalksTheCellsAndSkipsControlColumns_data() {

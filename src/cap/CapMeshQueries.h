@@ -5,7 +5,8 @@ struct TCapMesh;
 // The items of the flexible-cap mesh and the numbers of the cap tables, by
 // 0-based node, plate or beam index. Each item query first sets its
 // out-parameters to 0 and leaves them so for an index the mesh does not
-// hold; the two result queries leave them unchanged then.
+// hold; the two result queries leave them unchanged then, and for a node
+// whose result row holds fewer than six values.
 
 void GetNodeCoords(const TCapMesh& Mesh, int inode, double& x, double& y, double& z);
 // The node's displacements and rotations.

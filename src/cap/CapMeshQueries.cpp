@@ -1,4 +1,4 @@
-#include "app/CapMeshQueries.h"
+#include "cap/CapMeshQueries.h"
 
 #include "cap/CapMesh.h"
 #include "tables/MainTables.h"
@@ -25,10 +25,11 @@ int FindNumber(const std::vector<int>& numbers, int count, int n) {
     return -1;
 }
 
-template <size_t N>
-void Take(const std::vector<std::array<double, N>>& items, int count, int index, size_t first,
-          double& x, double& y, double& z) {
-    if (!Holds(items, count, index))
+// Three values from first on of the item, when it holds them.
+template <class TItem>
+void Take(const std::vector<TItem>& items, int count, int index, size_t first, double& x,
+          double& y, double& z) {
+    if (!Holds(items, count, index) || items[index].size() < first + 3)
         return;
     x = items[index][first];
     y = items[index][first + 1];

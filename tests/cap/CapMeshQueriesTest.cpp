@@ -1,4 +1,4 @@
-#include "app/CapMeshQueries.h"
+#include "cap/CapMeshQueries.h"
 #include "cap/CapMesh.h"
 #include "model/GrpData.h"
 #include "tables/MainTables.h"

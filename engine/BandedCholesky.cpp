@@ -1,0 +1,77 @@
+#include "BandedCholesky.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+TBandedCholesky::TBandedCholesky(int size, int halfBand)
+    : fSize(size), fHalfBand(halfBand),
+      fBand(static_cast<size_t>(size) * static_cast<size_t>(halfBand + 1), 0.0) {
+    if (size < 0 || halfBand < 0)
+        throw std::invalid_argument("A band matrix needs a size and a half band of at least 0");
+}
+
+double& TBandedCholesky::Entry(int row, int col) {
+    return fBand[static_cast<size_t>(row) * (fHalfBand + 1) + (col - row + fHalfBand)];
+}
+
+double TBandedCholesky::Entry(int row, int col) const {
+    return fBand[static_cast<size_t>(row) * (fHalfBand + 1) + (col - row + fHalfBand)];
+}
+
+void TBandedCholesky::Add(int row, int col, double value) {
+    if (col > row)
+        std::swap(row, col);
+    if (row < 0 || row >= fSize || col < 0 || row - col > fHalfBand)
+        throw std::out_of_range("Entry outside the band");
+    Entry(row, col) += value;
+    fFactored = false;
+}
+
+double TBandedCholesky::At(int row, int col) const {
+    if (col > row)
+        std::swap(row, col);
+    if (row < 0 || row >= fSize || col < 0 || row - col > fHalfBand)
+        return 0.0;
+    return Entry(row, col);
+}
+
+bool TBandedCholesky::Factor() {
+    for (int i = 0; i < fSize; ++i) {
+        const int first = std::max(0, i - fHalfBand);
+        for (int j = first; j <= i; ++j) {
+            double sum = Entry(i, j);
+            const int kFirst = std::max(first, j - fHalfBand);
+            for (int k = kFirst; k < j; ++k)
+                sum -= Entry(i, k) * Entry(j, k);
+            if (j < i) {
+                Entry(i, j) = sum / Entry(j, j);
+            } else {
+                if (!(sum > 0.0))
+                    return false;
+                Entry(i, i) = std::sqrt(sum);
+            }
+        }
+    }
+    fFactored = true;
+    return true;
+}
+
+void TBandedCholesky::Solve(std::vector<double>& b) const {
+    if (!fFactored || static_cast<int>(b.size()) != fSize)
+        throw std::logic_error("Solve needs a factored matrix and a right side of its size");
+    // L y = b.
+    for (int i = 0; i < fSize; ++i) {
+        double sum = b[i];
+        for (int k = std::max(0, i - fHalfBand); k < i; ++k)
+            sum -= Entry(i, k) * b[k];
+        b[i] = sum / Entry(i, i);
+    }
+    // L^T x = y.
+    for (int i = fSize - 1; i >= 0; --i) {
+        double sum = b[i];
+        for (int k = i + 1; k <= std::min(fSize - 1, i + fHalfBand); ++k)
+            sum -= Entry(k, i) * b[k];
+        b[i] = sum / Entry(i, i);
+    }
+}

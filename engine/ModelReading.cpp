@@ -1,0 +1,676 @@
+#include "ModelReading.h"
+
+#include "loading/LoadTableColumns.h"
+#include "model/GrpData.h"
+#include "platform/Numbers.h"
+#include "section/SectionColumns.h"
+#include "tables/MainTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <set>
+
+namespace {
+
+// Column positions of the tables the engine reads.
+namespace Layout2D { // PileGroup2D
+constexpr int Head = 0, Count = 1, Property = 2, PyCurves = 3, AxialCurves = 4, Spring = 5,
+              PMultiplier = 7, YMultiplier = 8, AxialReduction = 9, DepthReduction = 10;
+} // namespace Layout2D
+namespace Heads2D { // Pile2DXY
+constexpr int X = 0, Y = 1, Batter = 2, Ground = 3;
+} // namespace Heads2D
+namespace Layout3D { // PileGroup3D
+constexpr int HeadZZ = 0, HeadYY = 1, Property = 2, PyCurves = 3, AxialCurves = 4,
+              TorqueCurves = 5, SpringZZ = 6, SpringYY = 7, PMultiplierY = 8, YMultiplierY = 9,
+              PMultiplierZ = 10, YMultiplierZ = 11, AxialReduction = 12, DepthReductionY = 13,
+              DepthReductionZ = 14;
+} // namespace Layout3D
+namespace Heads3D { // Pile3Dxyzt
+constexpr int X = 0, Y = 1, Z = 2, Alpha = 3, Beta = 4, Theta = 5, Ground = 6;
+} // namespace Heads3D
+namespace PropCol { // PileType and its nested PileSect
+constexpr int Segments = 0, Increments = 1, Length = 2;
+constexpr int Top = 0, Bottom = 1, Section = 2;
+} // namespace PropCol
+namespace SoilCol { // NewerSoilLayer and the soil-model tables nested in it
+constexpr int Type = 0, Top = 1, Bottom = 2, Parameters = 3;
+constexpr int Modulus = 3;
+constexpr int UserCurves = 18;
+} // namespace SoilCol
+namespace ConcCol { // ConLoadCases: Fx, Fy, Mz, Fz, My, Mx, X, Y, Z
+constexpr int X = 6;
+} // namespace ConcCol
+namespace DispCol { // DispLoadCases: kinds 0..5, (displacement, force) pairs 6..17, point 18..20
+constexpr int Point = 18;
+} // namespace DispCol
+
+// The cap components of the six values of a concentrated load and of the
+// specified-load record, in their stored order X, Y, RZ, Z, RY, RX.
+constexpr int kStoredComponents[6] = {Cap::X, Cap::Y, Cap::RZ, Cap::Z, Cap::RY, Cap::RX};
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+constexpr double kTolerance = 1e-9;
+
+// Reasons gathered once each, in the order met.
+class TReasons {
+public:
+    void Add(const std::string& reason) {
+        if (fSeen.insert(reason).second)
+            fList.push_back(reason);
+    }
+    bool Empty() const { return fList.empty(); }
+    std::string Text() const {
+        std::string text;
+        for (const std::string& reason : fList)
+            text += (text.empty() ? "" : "; ") + reason;
+        return text;
+    }
+
+private:
+    std::set<std::string> fSeen;
+    std::vector<std::string> fList;
+};
+
+std::string Number(int value) {
+    return IntToText(value);
+}
+
+// The columns that load cases and combinations share in meaning.
+struct TRowColumns {
+    int Name, Run, Print, Increment, Cyclic;
+};
+constexpr TRowColumns kCaseColumns{CaseCol::Name, CaseCol::RunAnalysis, CaseCol::PrintingCode,
+                                   CaseCol::PrintingIncrement, CaseCol::Cyclic};
+constexpr TRowColumns kCombColumns{CombCol::Name, CombCol::RunAnalysis, CombCol::PrintingCode,
+                                   CombCol::PrintingIncrement, CombCol::Cyclic};
+
+// Number, name, run flag and printing of a case or combination row; cyclic
+// loading is a reason not to analyse it.
+template <class TSpec>
+void ReadRowHeader(const TGridTable& table, int r, const TRowColumns& c, TSpec& spec,
+                   TReasons& reasons) {
+    spec.Number = r + 1;
+    spec.Name = table.GetStringValue(c.Name, r);
+    spec.Run = table.GetIntValue(c.Run, r) == 0;
+    spec.PrintCode = table.GetIntValue(c.Print, r);
+    spec.PrintIncrement = std::max(1, table.GetIntValue(c.Increment, r));
+    if (table.GetIntValue(c.Cyclic, r) == 0)
+        reasons.Add("cyclic degradation of the soil is not modelled");
+}
+
+struct TSoilLayer {
+    int Number = 0;
+    int Type = 0;
+    double Top = 0.0;
+    double Bottom = 0.0;
+    double ModulusTop = 0.0;
+    double ModulusBottom = 0.0;
+};
+
+class TModelReader {
+public:
+    TModelReader(const TGroupData& model, TMainTables& tables, TAnalysisModel& out)
+        : g(model), t(tables), m(out), fLength(model.SIUnits() ? 1.0 : 12.0),
+          fDim(model.SIUnits() ? 0.001 : 1.0) {}
+
+    void Read();
+
+private:
+    int Rows(int count, const TGridTable& table) const {
+        return std::max(0, std::min(count, table.RowCount()));
+    }
+
+    void CheckModelOptions();
+    void ReadSoil();
+    void ReadPiles();
+    void ReadPile2D(int row, TGroupPile& pile);
+    void ReadPile3D(int row, TGroupPile& pile);
+    void ReadPileProperty(int property, TGroupPile& pile, double ground);
+    std::optional<TSectionProps> SectionAt(int property, double s);
+    std::optional<TSectionProps> Section(int number);
+    double ModulusAt(const TGroupPile& pile, double s, double ground);
+    THeadFixity Fixity(int code, double spring, int pile);
+    // What a pile asks of the options that this engine does not model.
+    struct TPileOptions {
+        bool Battered = false;
+        int PyCurves = 0;
+        int AxialCurves = 0;
+        int TorqueCurves = 0;
+        double AxialReduction = 1.0;
+        bool DepthReduction = false;
+    };
+    void CheckPileOptions(const TPileOptions& options);
+    // A p- or y-multiplier of the layout: as entered when the user specifies
+    // the reduction factors, else 1.
+    double Multiplier(const TGridTable& layout, int col, int row) const;
+    void CheckMultipliers(int pile, std::initializer_list<double> p,
+                          std::initializer_list<double> y);
+    void ReadCases();
+    void ReadLoading(int row, TCaseSpec& spec);
+    void ReadPushOver(int row, TCaseSpec& spec);
+    void ReadStiffness(int row, TCaseSpec& spec);
+    void ReadCombs();
+
+    const TGroupData& g;
+    TMainTables& t;
+    TAnalysisModel& m;
+    const double fLength; // a length of the tables ("L2", ft or m) in the analysis units
+    const double fDim;    // a section dimension ("L1", in or mm) in the analysis units
+    TReasons fModelReasons;
+    std::vector<TSoilLayer> fLayers;
+    double fSoilTop = 0.0;
+    double fSoilBottom = 0.0;
+    int fPilesBelowSoil = 0;
+    bool fBelowSoil = false;
+};
+
+void TModelReader::Read() {
+    m.Title = g.Title;
+    m.SI = g.SIUnits();
+    m.ThreeD = g.K2D3D == 3;
+    if (g.K2D3D != 2 && g.K2D3D != 3)
+        fModelReasons.Add("the analysis mode is neither two- nor three-dimensional");
+    CheckModelOptions();
+    ReadSoil();
+    ReadPiles();
+    ReadCases();
+    ReadCombs();
+    m.CaseEnvelopes = g.KodeCASESEnv == 1;
+    m.CombEnvelopes = g.KodeCOMBSEnv == 1;
+    m.CaseEnvelopePrint = g.KodeCASESEnvPrint;
+    m.CombEnvelopePrint = g.KodeCOMBSEnvPrint;
+    if (fPilesBelowSoil > 0)
+        m.Notes.push_back(Number(fPilesBelowSoil) +
+                          " pile(s) reach below the deepest soil layer; below it they have no "
+                          "lateral soil support.");
+    if (g.IGENLD == 1)
+        m.Notes.push_back("Generated axial load-displacement and torque-rotation curves are not "
+                          "used: every pile is an elastic column with its tip fixed.");
+    m.Refusal = fModelReasons.Text();
+}
+
+void TModelReader::CheckModelOptions() {
+    if (g.FLEXCAP != 0)
+        fModelReasons.Add("a flexible pile cap is not modelled (rigid caps only)");
+    if (g.KCAP != 0)
+        fModelReasons.Add("a pile cap embedded in the soil is not modelled");
+    if (g.IFA == 1 || g.IFA == 3)
+        fModelReasons.Add("automatically generated reduction factors for lateral loads (group "
+                          "effects) are not computed; choose to ignore them or to specify them");
+}
+
+void TModelReader::ReadSoil() {
+    TGridTable& layers = *t.NewerSoilLayer;
+    const int count = Rows(g.NSOILLY, layers);
+    for (int r = 0; r < count; ++r) {
+        TSoilLayer layer;
+        layer.Number = r + 1;
+        layer.Type = layers.GetIntValue(SoilCol::Type, r);
+        layer.Top = layers.GetFloatValue(SoilCol::Top, r) * fLength;
+        layer.Bottom = layers.GetFloatValue(SoilCol::Bottom, r) * fLength;
+        if (const TGridTable* parameters = layers.GetDataValue(SoilCol::Parameters, r);
+            parameters && parameters->RowCount() >= 2 &&
+            parameters->ColCount() > SoilCol::Modulus) {
+            layer.ModulusTop = parameters->GetFloatValue(SoilCol::Modulus, 0);
+            layer.ModulusBottom = parameters->GetFloatValue(SoilCol::Modulus, 1);
+        }
+        if (layer.Bottom > layer.Top)
+            fLayers.push_back(layer);
+    }
+    if (fLayers.empty()) {
+        fModelReasons.Add("the model has no soil layers");
+        return;
+    }
+    fSoilTop = fLayers.front().Top;
+    fSoilBottom = fLayers.front().Bottom;
+    for (const TSoilLayer& layer : fLayers) {
+        fSoilTop = std::min(fSoilTop, layer.Top);
+        fSoilBottom = std::max(fSoilBottom, layer.Bottom);
+    }
+    if (g.ILAYERING == 1 && fLayers.size() > 1)
+        fModelReasons.Add("the layering correction of p-y curves is not modelled");
+}
+
+void TModelReader::ReadPiles() {
+    const bool threeD = m.ThreeD;
+    TGridTable& layout = threeD ? *t.PileGroup3D : *t.PileGroup2D;
+    TGridTable& heads = threeD ? *t.Pile3Dxyzt : *t.Pile2DXY;
+    const int count = std::min(Rows(threeD ? g.NPILEST : g.NPILESG, layout), heads.RowCount());
+    if (count == 0)
+        fModelReasons.Add("the model has no piles");
+    for (int r = 0; r < count; ++r) {
+        TGroupPile pile;
+        pile.Number = r + 1;
+        pile.Spec.ThreeD = threeD;
+        fBelowSoil = false;
+        if (threeD)
+            ReadPile3D(r, pile);
+        else
+            ReadPile2D(r, pile);
+        if (fBelowSoil)
+            ++fPilesBelowSoil;
+        m.Piles.push_back(std::move(pile));
+    }
+}
+
+THeadFixity TModelReader::Fixity(int code, double spring, int pile) {
+    switch (code) {
+    case 1:
+        return THeadFixity::Pinned;
+    case 3:
+        if (spring < 0)
+            fModelReasons.Add("pile " + Number(pile) + " has a negative rotational spring");
+        return THeadFixity::Sprung;
+    default:
+        return THeadFixity::Fixed;
+    }
+}
+
+void TModelReader::CheckPileOptions(const TPileOptions& o) {
+    if (g.IBATT == 1 && o.Battered)
+        fModelReasons.Add("the batter adjustment of soil resistance is not modelled");
+    if ((g.KLP == 1 || g.MIXPY == 1) && o.PyCurves != 0)
+        fModelReasons.Add("user-defined p-y curves are not modelled");
+    if (g.KAX == 1 && o.AxialCurves > 0)
+        fModelReasons.Add("user-defined axial load-settlement curves are not modelled");
+    if (g.KTM == 1 && o.TorqueCurves > 0)
+        fModelReasons.Add("user-defined torque-rotation curves are not modelled");
+    if (g.RFAL == 1 && std::abs(o.AxialReduction - 1.0) > kTolerance)
+        fModelReasons.Add("reduction factors of axial load are not modelled");
+    if (g.IFAD == 1 && o.DepthReduction)
+        fModelReasons.Add("reduction factors for lateral loads along the depth are not modelled");
+}
+
+double TModelReader::Multiplier(const TGridTable& layout, int col, int row) const {
+    return g.IFA == 2 || g.IFA == 4 ? layout.GetFloatValue(col, row) : 1.0;
+}
+
+void TModelReader::CheckMultipliers(int pile, std::initializer_list<double> p,
+                                    std::initializer_list<double> y) {
+    const bool valid = std::ranges::all_of(p, [](double v) { return v >= 0; }) &&
+                       std::ranges::all_of(y, [](double v) { return v > 0; });
+    if (!valid)
+        fModelReasons.Add("pile " + Number(pile) + " has a p-multiplier below 0 or a "
+                          "y-multiplier that is not positive");
+}
+
+void TModelReader::ReadPile2D(int r, TGroupPile& pile) {
+    using namespace Layout2D;
+    TGridTable& layout = *t.PileGroup2D;
+    TGridTable& heads = *t.Pile2DXY;
+    pile.Count = std::max(1, layout.GetIntValue(Count, r));
+    pile.Head = {heads.GetFloatValue(Heads2D::X, r) * fLength,
+                 heads.GetFloatValue(Heads2D::Y, r) * fLength, 0.0};
+    const double b = heads.GetFloatValue(Heads2D::Batter, r) * kDegree;
+    // x along the pile, y across it in the plane, z out of the plane.
+    pile.Axes = {{{std::cos(b), -std::sin(b), 0.0}, {std::sin(b), std::cos(b), 0.0},
+                  {0.0, 0.0, 1.0}}};
+    const double spring = layout.GetFloatValue(Spring, r);
+    pile.Spec.FixityZZ = Fixity(layout.GetIntValue(Head, r), spring, pile.Number);
+    pile.Spec.SpringZZ = spring;
+    TPileOptions options;
+    options.Battered = std::abs(b) > kTolerance;
+    options.PyCurves = layout.GetIntValue(PyCurves, r);
+    options.AxialCurves = layout.GetIntValue(AxialCurves, r);
+    options.AxialReduction = layout.GetFloatValue(AxialReduction, r);
+    options.DepthReduction = layout.GetIntValue(DepthReduction, r) > 0;
+    CheckPileOptions(options);
+    const double p = Multiplier(layout, PMultiplier, r);
+    const double y = Multiplier(layout, YMultiplier, r);
+    CheckMultipliers(pile.Number, {p}, {y});
+    ReadPileProperty(layout.GetIntValue(Property, r), pile,
+                     pile.Head[0] + heads.GetFloatValue(Heads2D::Ground, r) * fLength);
+    for (double& modulus : pile.Spec.ModulusY)
+        modulus *= y > 0 ? p / y : 0.0;
+}
+
+void TModelReader::ReadPile3D(int r, TGroupPile& pile) {
+    using namespace Layout3D;
+    TGridTable& layout = *t.PileGroup3D;
+    TGridTable& heads = *t.Pile3Dxyzt;
+    pile.Head = {heads.GetFloatValue(Heads3D::X, r) * fLength,
+                 heads.GetFloatValue(Heads3D::Y, r) * fLength,
+                 heads.GetFloatValue(Heads3D::Z, r) * fLength};
+    // The pile's frame as the 3D view draws it: about X by alpha, about Z by
+    // 90 - beta, about x by theta; x then runs along the pile.
+    const double alpha = heads.GetFloatValue(Heads3D::Alpha, r) * kDegree;
+    const double beta = heads.GetFloatValue(Heads3D::Beta, r);
+    const double rho = (90.0 - beta) * kDegree;
+    const double theta = heads.GetFloatValue(Heads3D::Theta, r) * kDegree;
+    const double ca = std::cos(alpha), sa = std::sin(alpha);
+    const double cr = std::cos(rho), sr = std::sin(rho);
+    const double ct = std::cos(theta), st = std::sin(theta);
+    // Rx(alpha) Rz(rho) Rx(theta), column by column.
+    const std::array<double, 3> x{cr, sr * ca, sr * sa};
+    const std::array<double, 3> y{-sr * ct, cr * ca * ct - sa * st, cr * sa * ct + ca * st};
+    const std::array<double, 3> z{sr * st, -cr * ca * st - sa * ct, -cr * sa * st + ca * ct};
+    for (int gI = 0; gI < 3; ++gI)
+        pile.Axes[gI] = {x[gI], y[gI], z[gI]};
+    const double springZZ = layout.GetFloatValue(SpringZZ, r);
+    const double springYY = layout.GetFloatValue(SpringYY, r);
+    pile.Spec.FixityZZ = Fixity(layout.GetIntValue(HeadZZ, r), springZZ, pile.Number);
+    pile.Spec.FixityYY = Fixity(layout.GetIntValue(HeadYY, r), springYY, pile.Number);
+    pile.Spec.SpringZZ = springZZ;
+    pile.Spec.SpringYY = springYY;
+    TPileOptions options;
+    options.Battered = std::abs(beta - 90.0) > kTolerance;
+    options.PyCurves = layout.GetIntValue(PyCurves, r);
+    options.AxialCurves = layout.GetIntValue(AxialCurves, r);
+    options.TorqueCurves = layout.GetIntValue(TorqueCurves, r);
+    options.AxialReduction = layout.GetFloatValue(AxialReduction, r);
+    options.DepthReduction = layout.GetIntValue(DepthReductionY, r) > 0 ||
+                             layout.GetIntValue(DepthReductionZ, r) > 0;
+    CheckPileOptions(options);
+    const double py = Multiplier(layout, PMultiplierY, r);
+    const double yy = Multiplier(layout, YMultiplierY, r);
+    const double pz = Multiplier(layout, PMultiplierZ, r);
+    const double yz = Multiplier(layout, YMultiplierZ, r);
+    CheckMultipliers(pile.Number, {py, pz}, {yy, yz});
+    ReadPileProperty(layout.GetIntValue(Property, r), pile,
+                     pile.Head[0] + heads.GetFloatValue(Heads3D::Ground, r) * fLength);
+    pile.Spec.ModulusZ = pile.Spec.ModulusY;
+    for (double& modulus : pile.Spec.ModulusY)
+        modulus *= yy > 0 ? py / yy : 0.0;
+    for (double& modulus : pile.Spec.ModulusZ)
+        modulus *= yz > 0 ? pz / yz : 0.0;
+}
+
+void TModelReader::ReadPileProperty(int property, TGroupPile& pile, double ground) {
+    TGridTable& properties = *t.PileType;
+    const std::string who = "pile " + Number(pile.Number);
+    if (property < 1 || property > Rows(g.NPILEPR, properties)) {
+        fModelReasons.Add(who + " names a pile property that does not exist");
+        return;
+    }
+    const int row = property - 1;
+    const int n = properties.GetIntValue(PropCol::Increments, row);
+    const double length = properties.GetFloatValue(PropCol::Length, row) * fLength;
+    if (n < 1 || !(length > 0)) {
+        fModelReasons.Add("pile property " + Number(property) +
+                          " has no length or no increments");
+        return;
+    }
+    TPileSpec& spec = pile.Spec;
+    spec.Increments = n;
+    spec.Length = length;
+    const double h = length / n;
+    spec.Stations.resize(n + 1);
+    spec.Elements.resize(n);
+    spec.ModulusY.assign(n + 1, 0.0);
+    for (int i = 0; i <= n; ++i) {
+        const auto props = SectionAt(property, i * h);
+        if (!props)
+            return;
+        spec.Stations[i] = *props;
+        spec.ModulusY[i] = ModulusAt(pile, i * h, ground);
+    }
+    for (int e = 0; e < n; ++e) {
+        const auto props = SectionAt(property, (e + 0.5) * h);
+        if (!props)
+            return;
+        spec.Elements[e] = *props;
+    }
+}
+
+// The section of the segment of the property that holds the point s along
+// the pile (a station on a segment boundary takes the segment below).
+std::optional<TSectionProps> TModelReader::SectionAt(int property, double s) {
+    const TGridTable* segments = t.PileType->GetDataValue(PropCol::Segments, property - 1);
+    const int count = segments ? segments->RowCount() : 0;
+    const double eps = 1e-9 * std::max(1.0, s);
+    int found = -1;
+    for (int k = 0; k < count; ++k) {
+        const double top = segments->GetFloatValue(PropCol::Top, k) * fLength;
+        const double bottom = segments->GetFloatValue(PropCol::Bottom, k) * fLength;
+        if (s >= top - eps && s < bottom - eps) {
+            found = k;
+            break;
+        }
+        if (s >= top - eps && s <= bottom + eps)
+            found = k;
+    }
+    if (found < 0) {
+        fModelReasons.Add("the sections of pile property " + Number(property) +
+                          " do not cover its whole length");
+        return std::nullopt;
+    }
+    return Section(segments->GetIntValue(PropCol::Section, found));
+}
+
+std::optional<TSectionProps> TModelReader::Section(int number) {
+    using namespace SectionColumn;
+    TGridTable& sections = *t.Sections;
+    const std::string who = "section " + Number(number);
+    if (number < 1 || number > Rows(g.NSECTPR, sections)) {
+        fModelReasons.Add("a pile segment names a cross section that does not exist");
+        return std::nullopt;
+    }
+    const int r = number - 1;
+    if (sections.GetIntValue(Nonlinear, r) != 0) {
+        fModelReasons.Add(who + " is a nonlinear section; nonlinear bending stiffness is not "
+                                "modelled");
+        return std::nullopt;
+    }
+    if (sections.GetIntValue(CodeElastoPlastic, r) != 0 ||
+        sections.GetIntValue(CodeElastoPlastic2, r) != 0) {
+        fModelReasons.Add(who + " is elasto-plastic; plastic hinges are not modelled");
+        return std::nullopt;
+    }
+    if (sections.GetIntValue(Tapered, r) != 0) {
+        fModelReasons.Add(who + " is tapered; tapered sections are not modelled");
+        return std::nullopt;
+    }
+    TSectionProps p;
+    p.E = sections.GetFloatValue(Young, r);
+    p.Area = sections.GetFloatValue(Area, r) * fDim * fDim;
+    p.Izz = sections.GetFloatValue(InertiaZZ, r) * fDim * fDim * fDim * fDim;
+    p.Iyy = sections.GetFloatValue(InertiaYY, r) * fDim * fDim * fDim * fDim;
+    p.GJ = sections.GetFloatValue(GJ, r);
+    if (!(p.E > 0) || !(p.Area > 0) || !(p.Izz > 0) || (m.ThreeD && !(p.Iyy > 0))) {
+        fModelReasons.Add(who + " has no Young's modulus, area or moment of inertia");
+        return std::nullopt;
+    }
+    // The extreme fibres of the shapes the section tells (width along local
+    // y, depth along z, as the section's properties take them); a general
+    // section or a steel shape of the database does not tell them.
+    const int type = sections.GetIntValue(Type, r);
+    const double diameter = sections.GetFloatValue(Diameter, r) * fDim;
+    const double width = sections.GetFloatValue(Width, r) * fDim;
+    const double depth = sections.GetFloatValue(Depth, r) * fDim;
+    if (type == 1) {
+        p.Round = true;
+        p.FibreY = p.FibreZ = 0.5 * diameter;
+    } else if (type >= 2 && type <= 4) {
+        p.FibreY = 0.5 * width;
+        p.FibreZ = 0.5 * depth;
+    }
+    return p;
+}
+
+// The soil modulus k x (force per length per deflection) at the point s along
+// the pile: the p-y modulus of the layer there times the depth below the soil
+// surface, which is the pile's ground line or the top of the soil, whichever
+// lies lower.
+double TModelReader::ModulusAt(const TGroupPile& pile, double s, double ground) {
+    const double x = pile.Head[0] + s * pile.Axes[0][0];
+    const double surface = std::max(ground, fSoilTop);
+    const double eps = 1e-9 * std::max(1.0, std::abs(x));
+    if (fLayers.empty() || x < surface - eps)
+        return 0.0;
+    const TSoilLayer* layer = nullptr;
+    for (const TSoilLayer& candidate : fLayers) {
+        if (x >= candidate.Top - eps && x < candidate.Bottom - eps) {
+            layer = &candidate;
+            break;
+        }
+        if (x >= candidate.Top - eps && x <= candidate.Bottom + eps)
+            layer = &candidate;
+    }
+    if (!layer) {
+        if (x > fSoilBottom)
+            fBelowSoil = true;
+        return 0.0;
+    }
+    const std::string who = "soil layer " + Number(layer->Number);
+    if (layer->Type == SoilCol::UserCurves) {
+        fModelReasons.Add(who + " uses user-defined p-y curves, which are not modelled");
+        return 0.0;
+    }
+    if (layer->ModulusTop < 0 || layer->ModulusBottom < 0 ||
+        (layer->ModulusTop <= 0 && layer->ModulusBottom <= 0)) {
+        fModelReasons.Add(who + " has no p-y modulus k");
+        return 0.0;
+    }
+    const double f = std::clamp((x - layer->Top) / (layer->Bottom - layer->Top), 0.0, 1.0);
+    const double k = layer->ModulusTop + (layer->ModulusBottom - layer->ModulusTop) * f;
+    return k * std::max(0.0, x - surface);
+}
+
+void TModelReader::ReadCases() {
+    TGridTable& cases = *t.LoadCases;
+    const int count = Rows(g.NLCASES, cases);
+    for (int r = 0; r < count; ++r) {
+        TCaseSpec spec;
+        TReasons reasons;
+        ReadRowHeader(cases, r, kCaseColumns, spec, reasons);
+        if (cases.GetIntValue(CaseCol::DistLoadNumber, r) > 0)
+            reasons.Add("distributed loads along piles are not modelled");
+        if (cases.GetIntValue(CaseCol::SoilMoveNumber, r) > 0)
+            reasons.Add("soil movements are not modelled");
+        spec.Refusal = reasons.Text();
+        ReadLoading(r, spec);
+        ReadPushOver(r, spec);
+        ReadStiffness(r, spec);
+        m.Cases.push_back(std::move(spec));
+    }
+}
+
+void TModelReader::ReadLoading(int r, TCaseSpec& spec) {
+    TGridTable& cases = *t.LoadCases;
+    TCapLoading& loading = spec.Loading;
+    if (cases.GetIntValue(CaseCol::SpecifiedDisp, r) == 1) {
+        const TGridTable* record = cases.GetDataValue(CaseCol::DispLoads, r);
+        if (!record || record->RowCount() < 1)
+            return;
+        for (int k = 0; k < 6; ++k) {
+            const int component = kStoredComponents[k];
+            loading.Displacement[component] = record->GetIntValue(k, 0) == 0;
+            loading.Value[component] =
+                record->GetFloatValue(6 + 2 * k + (loading.Displacement[component] ? 0 : 1), 0);
+        }
+        for (int k = 0; k < 3; ++k)
+            loading.Point[k] = record->GetFloatValue(DispCol::Point + k, 0) * fLength;
+        if (!m.ThreeD)
+            loading.Point[2] = 0.0;
+        return;
+    }
+    // Concentrated loads: their resultant at the origin (moments of the
+    // forces about it, the points in the tables' length unit).
+    const TGridTable* loads = cases.GetDataValue(CaseCol::ConcLoads, r);
+    const int count =
+        loads ? std::min(cases.GetIntValue(CaseCol::ConcLoadNumber, r), loads->RowCount()) : 0;
+    TVector6& v = loading.Value;
+    for (int k = 0; k < count; ++k) {
+        TVector6 load{};
+        for (int c = 0; c < 6; ++c)
+            load[kStoredComponents[c]] = loads->GetFloatValue(c, k);
+        const double x = loads->GetFloatValue(ConcCol::X, k) * fLength;
+        const double y = loads->GetFloatValue(ConcCol::X + 1, k) * fLength;
+        const double z = loads->GetFloatValue(ConcCol::X + 2, k) * fLength;
+        v[Cap::X] += load[Cap::X];
+        v[Cap::Y] += load[Cap::Y];
+        v[Cap::Z] += load[Cap::Z];
+        v[Cap::RX] += load[Cap::RX] + y * load[Cap::Z] - z * load[Cap::Y];
+        v[Cap::RY] += load[Cap::RY] + z * load[Cap::X] - x * load[Cap::Z];
+        v[Cap::RZ] += load[Cap::RZ] + x * load[Cap::Y] - y * load[Cap::X];
+    }
+}
+
+void TModelReader::ReadPushOver(int r, TCaseSpec& spec) {
+    TGridTable& cases = *t.LoadCases;
+    if (cases.GetIntValue(CaseCol::PushOverKode, r) != 1)
+        return;
+    const TGridTable* factors = cases.GetDataValue(CaseCol::PushOverFactors, r);
+    const int count =
+        factors ? std::min(cases.GetIntValue(CaseCol::PushOverNumber, r), factors->RowCount())
+                : 0;
+    if (count < 1)
+        return;
+    spec.PushOver.Active = true;
+    for (int k = 0; k < count; ++k)
+        spec.PushOver.Factors.push_back(factors->GetFloatValue(0, k));
+    // Columns 37 to 42 keep X, Y, RZ, Z, RY, RX constant.
+    for (int k = 0; k < 6; ++k)
+        spec.PushOver.Constant[kStoredComponents[k]] =
+            cases.GetIntValue(CaseCol::ConstantUx + k, r) == 1;
+}
+
+void TModelReader::ReadStiffness(int r, TCaseSpec& spec) {
+    TGridTable& cases = *t.LoadCases;
+    const int code = cases.GetIntValue(CaseCol::FoundStiffNumber, r);
+    const TGridTable* table = cases.GetDataValue(CaseCol::FoundStiff, r);
+    if (code <= 0 || !table)
+        return;
+    TStiffnessRequest& request = spec.Stiffness;
+    const bool elastic = code > 10;
+    const int n = elastic ? code - 12 : code;
+    if (n < 1 || table->RowCount() < n + (elastic ? 12 : 0))
+        return;
+    for (int k = 0; k < n; ++k)
+        request.Factors.push_back(table->GetFloatValue(0, k));
+    request.DiagonalOnly = cases.GetIntValue(CaseCol::DiagonalStiff, r) == 1;
+    if (!elastic) {
+        request.Method = TStiffnessRequest::TMethod::Secant;
+        request.Invert = cases.GetIntValue(CaseCol::ComputeStiff, r) == 1;
+        return;
+    }
+    request.Method = TStiffnessRequest::TMethod::ElasticSprings;
+    request.Invert = true;
+    auto parameter = [&](int k) { return table->GetFloatValue(0, n + k); };
+    request.TargetDeflection = std::lround(parameter(0)) == 1;
+    const int target = static_cast<int>(std::lround(parameter(1)));
+    // Targets 1 to 6: Ux, Uy, Uz, rotations x, y, z.
+    if (target >= 1 && target <= 6) {
+        request.TargetComponent = target - 1;
+        request.TargetValue = parameter(1 + target);
+    }
+    request.AxialForceEffects = std::lround(parameter(10)) == 1;
+}
+
+void TModelReader::ReadCombs() {
+    TGridTable& combs = *t.LoadComb;
+    const int count = Rows(g.NLCOMBS, combs);
+    for (int r = 0; r < count; ++r) {
+        TCombSpec spec;
+        TReasons reasons;
+        ReadRowHeader(combs, r, kCombColumns, spec, reasons);
+        const TGridTable* entries = combs.GetDataValue(CombCol::Cases, r);
+        const int n =
+            entries ? std::min(combs.GetIntValue(CombCol::CaseNumber, r), entries->RowCount()) : 0;
+        for (int k = 0; k < n; ++k) {
+            const int c = entries->GetIntValue(CombCaseCol::Case, k);
+            if (c == 0)
+                continue;
+            if (c < 0 || c > static_cast<int>(m.Cases.size())) {
+                reasons.Add("it names load case " + Number(c) + ", which does not exist");
+                continue;
+            }
+            spec.Cases.emplace_back(c, entries->GetFloatValue(CombCaseCol::Factor, k));
+        }
+        if (spec.Cases.empty() && reasons.Empty())
+            reasons.Add("it has no load cases");
+        spec.Refusal = reasons.Text();
+        m.Combs.push_back(std::move(spec));
+    }
+}
+
+} // namespace
+
+TAnalysisModel ReadAnalysisModel(const TGroupData& model, TMainTables& tables) {
+    TAnalysisModel analysis;
+    TModelReader(model, tables, analysis).Read();
+    return analysis;
+}

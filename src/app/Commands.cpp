@@ -1,0 +1,22 @@
+#include "app/Commands.h"
+
+void TCommandTable::Bind(const std::string& command, THandler handler) {
+    if (handler)
+        fHandlers[command] = std::move(handler);
+    else
+        fHandlers.erase(command);
+}
+
+bool TCommandTable::IsBound(const std::string& command) const {
+    return fHandlers.count(command) != 0;
+}
+
+bool TCommandTable::Run(const std::string& command, const std::string& sender) const {
+    const auto found = fHandlers.find(command);
+    if (found == fHandlers.end())
+        return false;
+    // A copy: the handler may bind another one to its own command.
+    const THandler handler = found->second;
+    handler(sender);
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// A rectangle of the screen in pixels.
+struct TScreenRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// Moves, and shrinks where it is larger, a window rectangle so that it lies
+// on the desktop.
+void CheckFormIsEntireVisible(int& BoundLeft, int& BoundTop, int& BoundWidth, int& BoundHeight,
+                              const TScreenRect& desktop);
+
+// Where a window of the given size opens over its owner: `offset` pixels
+// right of and below the owner's top left, moved so that it lies on the
+// screen (a window larger than the screen starts at the screen's top left).
+TScreenRect PlaceOverOwner(const TScreenRect& owner, int width, int height, int offset,
+                           const TScreenRect& screen);

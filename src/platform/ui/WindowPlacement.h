@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+// The program's main window: the top-level window that owner belongs to
+// (owner itself when it has no parent); nullptr for no owner.
+QWidget* MainWindowOf(QWidget* owner);
+
+// Places a dialog with its centre on the centre of the main window of its
+// parent, but never above or left of that window's top-left corner, and on
+// the main window's screen. A dialog without a parent stays where it is.
+void PlaceOverMainWindow(QWidget& dialog);
+
+// Sizes a window to what its layout asks for (also when that is smaller than
+// before, after controls were hidden), but wide enough to show its caption.
+void FitToContents(QWidget& window);

@@ -1,0 +1,147 @@
+#include "platform/Exception.h"
+#include "plots/GraphPlot.h"
+#include "plots/RememberedPlots.h"
+#include "plots/ResultGraphs.h"
+#include "support/FakePlotForms.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TLog = std::vector<std::string>;
+
+TGraphPlot NewGraph() {
+    return TGraphPlot("DepDefPlot", 17, "Deflection vs Distance");
+}
+
+TEST(GraphPlot, CurvesTakeThePointsOfTheFirstCurve) {
+    TGraphPlot graph("DepDefPlot", 17, "Deflection vs Distance");
+    EXPECT_EQ(graph.Count(), 0);
+    // Without curves a point count is lost.
+    graph.SetCount(5);
+    EXPECT_EQ(graph.Count(), 0);
+    graph.SetLineCount(3);
+    EXPECT_EQ(graph.LineCount(), 3);
+    EXPECT_EQ(graph.Count(), 0);
+    graph.SetCount(5);
+    for (int line = 0; line < 3; ++line) {
+        EXPECT_EQ(graph.Lines(line).Count(), 5);
+        EXPECT_EQ(graph.Lines(line).Value(), line + 1);
+        EXPECT_EQ(graph.Data(line, 4).x, 0);
+        EXPECT_EQ(graph.Data(line, 4).y, 0);
+    }
+}
+
+TEST(GraphPlot, SurplusCurvesGoFromTheEndAndNewOnesAreNumberedOn) {
+    TGraphPlot graph("XMPlot", 18, "Moment vs Distance");
+    graph.SetLineCount(3);
+    graph.SetCount(7);
+    graph.Data(1, 6) = {2.5, -3};
+    graph.Lines(2).SetValue(99);
+    graph.SetLineCount(2);
+    graph.SetLineCount(4);
+    ASSERT_EQ(graph.LineCount(), 4);
+    EXPECT_EQ(graph.Data(1, 6).x, 2.5);
+    EXPECT_EQ(graph.Data(1, 6).y, -3);
+    EXPECT_EQ(graph.Lines(2).Value(), 3);
+    EXPECT_EQ(graph.Lines(3).Value(), 4);
+    EXPECT_EQ(graph.Lines(3).Count(), 7);
+    // Existing points keep their values when the count grows.
+    graph.SetCount(8);
+    EXPECT_EQ(graph.Data(1, 6).x, 2.5);
+    EXPECT_EQ(graph.Data(1, 7).x, 0);
+    graph.SetLineCount(-1);
+    EXPECT_EQ(graph.LineCount(), 0);
+}
+
+TEST(GraphPlot, DataOutsideTheCurvesIsTheListIndexError) {
+    TGraphPlot graph = NewGraph();
+    graph.SetLineCount(1);
+    graph.SetCount(2);
+    EXPECT_THROW(graph.Data(1, 0), EListError);
+    EXPECT_THROW(graph.Data(0, 2), EListError);
+    EXPECT_THROW(graph.Data(0, -1), EListError);
+    try {
+        graph.Lines(3);
+    } catch (const EListError& error) {
+        EXPECT_EQ(error.Message(), "List index out of bounds (3)");
+    }
+}
+
+TEST(GraphPlot, HasDataNeedsTwoPointsInTheFirstCurve) {
+    TGraphPlot graph = NewGraph();
+    EXPECT_FALSE(graph.HasData());
+    graph.SetLineCount(1);
+    graph.SetCount(1);
+    EXPECT_FALSE(graph.HasData());
+    graph.SetCount(2);
+    EXPECT_TRUE(graph.HasData());
+}
+
+TEST(GraphPlot, ShowOpensTheWindowOnceAndHideFreesIt) {
+    TGraphPlot graph = NewGraph();
+    // No window can be made without a factory.
+    graph.Show();
+    EXPECT_FALSE(graph.FormExists());
+
+    TFakePlotFormFactory forms;
+    graph.Show();
+    graph.Show();
+    EXPECT_TRUE(graph.FormExists());
+    graph.Hide();
+    EXPECT_FALSE(graph.FormExists());
+    graph.Show();
+    EXPECT_EQ(forms.Log, (TLog{"Create DepDefPlot", "Show DepDefPlot", "Show DepDefPlot",
+                               "Free DepDefPlot", "Create DepDefPlot", "Show DepDefPlot"}));
+    // The window the user closed gives the graph's hold up.
+    graph.ReleaseForm().reset();
+    EXPECT_FALSE(graph.FormExists());
+}
+
+TEST(ResultGraphs, FiftyGraphsNumberedByTheirTags) {
+    TResultGraphs graphs;
+    const std::vector<TGraphPlot*> all = graphs.All();
+    ASSERT_EQ(all.size(), 50u);
+    std::set<std::string> names;
+    std::set<int> tags;
+    int untagged = 0;
+    for (TGraphPlot* graph : all) {
+        EXPECT_TRUE(names.insert(graph->Name()).second) << graph->Name();
+        if (graph->Tag() == 0)
+            ++untagged;
+        else
+            EXPECT_TRUE(tags.insert(graph->Tag()).second) << graph->Name();
+    }
+    EXPECT_EQ(untagged, 9);
+    EXPECT_EQ(graphs.ByTag(17), &graphs.DepDefPlot);
+    EXPECT_EQ(graphs.ByTag(47), &graphs.K33RZ);
+    EXPECT_EQ(graphs.ByTag(41), &graphs.EIPlot);
+    EXPECT_EQ(graphs.ByTag(0), nullptr);
+    EXPECT_EQ(graphs.ByTag(35), nullptr);
+    EXPECT_EQ(graphs.DepDMVPlot.Caption(), "Deflec., Moment, Shear  vs Distance");
+    EXPECT_EQ(graphs.EIPlot.Caption(), "EI z dir vs Distance");
+}
+
+TEST(RememberedPlots, ReopenTheRememberedGraphsAndBringTheActiveForward) {
+    TFakePlotFormFactory forms;
+    TResultGraphs graphs;
+    TRememberedPlots plots;
+    plots.kprevplots = {18, 0, 17, 35};
+    plots.nprevplots = 4;
+    plots.kactprevplot = 18;
+    EXPECT_EQ(GetIndexPlot(18), 18);
+    OpenPrevPlots(graphs, plots);
+    ShowActivePrevPlot(graphs, plots);
+    // Numbers that name no graph (0, 35) open nothing.
+    EXPECT_EQ(forms.Log, (TLog{"Create XMPlot", "Show XMPlot", "Create DepDefPlot",
+                               "Show DepDefPlot", "Show XMPlot"}));
+    plots.kactprevplot = 0;
+    forms.Log.clear();
+    ShowActivePrevPlot(graphs, plots);
+    EXPECT_TRUE(forms.Log.empty());
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "section/MCEngine.h"
+#include "support/RecordingMessageSink.h"
+#include "support/SteelShapeFixture.h"
+#include "tables/Table.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+// A new model whose Sections row 1 is a nonlinear section: the test fills
+// its record and loads it into an engine. Messages are recorded; the program
+// folder is the build's, where the steel-shape database lies.
+class TNonlinearSectionTest : public ::testing::Test {
+public:
+    struct TBar {
+        double Area, X, Y;
+    };
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TGridTable& Sections();
+    TGridTable& Record();
+    void SetF(int column, double value) { Record().SetFloatValue(column, 0, value); }
+    void SetI(int column, int value) { Record().SetIntValue(column, 0, value); }
+    void SetS(int column, const std::string& value) { Record().SetStringValue(column, 0, value); }
+    // Fills the bar (or strand) table and its count column.
+    void SetBars(const std::vector<TBar>& bars);
+    void SetStrands(const std::vector<TBar>& strands);
+    void SetThrusts(const std::vector<double>& thrusts);
+
+    // A fresh engine in the units given that has loaded row 1; Loaded tells
+    // whether the loading succeeded.
+    TMCEng& Load(int kodeunits = 1);
+
+    TRecordingMessageSink Messages;
+    std::unique_ptr<TMCEng> Engine;
+    bool Loaded = false;
+};
+
+// The folder of the database the build writes.
+std::string BuildProgramFolder();
