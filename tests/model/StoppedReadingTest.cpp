@@ -19,31 +19,8 @@ const char* const kVersion9 = "model/fixtures/Version9SI3D.tv9d";
 
 class StoppedReading : public ::testing::Test, public TFileTest {
 protected:
-    // Saves the model; the file reopens completely and saves to the same bytes.
-    void ExpectSavesAndReadsBack(TGroupData& model) {
-        model.FileName = Path("first.tv12d");
-        ASSERT_NO_THROW(model.Save());
-        Messages.Clear();
-        auto again = TGroupData::CreateFromFile(model.FileName, 1);
-        ASSERT_TRUE(again);
-        EXPECT_TRUE(again->FileReadCompletely)
-            << (Messages.Texts().empty() ? "" : Messages.Texts().front());
-        again->FileName = Path("second.tv12d");
-        ASSERT_NO_THROW(again->Save());
-        EXPECT_EQ(ReadFileBytes(again->FileName), ReadFileBytes(model.FileName));
-    }
-
     TLines Fixture(const char* path) { return FileLines(FixturePath(path)); }
 };
-
-// The position of the first line equal to Text after the line At.
-TLines::iterator LineAfter(TLines& lines, const std::string& at, const std::string& text) {
-    auto from = std::find(lines.begin(), lines.end(), at);
-    EXPECT_NE(from, lines.end()) << at;
-    auto line = std::find(from, lines.end(), text);
-    EXPECT_NE(line, lines.end()) << text;
-    return line;
-}
 
 // A file cut after any of its lines opens with what was read and saves: the
 // counts always agree with the rows they count, and what a row's reader
