@@ -51,28 +51,40 @@ void WriteLayout2D(TInputFileWriter& Out, const TGroupData& m, const TMainTables
     }
 }
 
+// The lines of a pile: the first with its optional depth sets, the second,
+// and that of its head, in the companion table.
+struct TPileLines {
+    TCellRuns First;
+    int FirstWords;
+    TCellRuns DepthSets;
+    TCellRuns Second;
+    TCellRuns Head;
+};
+
 // The layout's count and its pile-head table follow the rows.
-TRowReading LayoutRows(int& Count, TGridTable& Heads,
-                       const std::function<void(int Row)>& Finish) {
-    return {.SetCount =
-                [&Count, &Heads](int rows) {
-                    Count = rows;
-                    Heads.SetRowCount(rows);
-                },
-            .Finish = Finish};
+void ReadLayout(TWordReader& In, TGridTable& Piles, TGridTable& Heads, const TPileLines& Lines,
+                int& Count, const std::function<void(int Row)>& Finish) {
+    ReadTableRows(
+        In, Piles,
+        [&](int row) {
+            ReadFirstLine(In, Piles, row, Lines.First, Lines.FirstWords, Lines.DepthSets);
+            ReadCells(In, Piles, row, Lines.Second);
+            ReadCells(In, Heads, row, Lines.Head);
+        },
+        {.SetCount =
+             [&](int rows) {
+                 Count = rows;
+                 Heads.SetRowCount(rows);
+             },
+         .Finish = Finish});
 }
 
 void ReadLayout2D(TWordReader& In, TGroupData& m, TMainTables& t) {
     TGridTable& piles = *t.PileGroup2D;
-    ReadTableRows(
-        In, piles,
-        [&](int row) {
-            ReadFirstLine(In, piles, row, kPile2DLine1, kPile2DWordsWithoutDepthSet,
-                          kPile2DDepthSet);
-            ReadCells(In, piles, row, kPile2DLine2);
-            ReadCells(In, *t.Pile2DXY, row, kPile2DHeads);
-        },
-        LayoutRows(m.NPILESG, *t.Pile2DXY, [&](int row) { ResetSwitchedOff2D(m, piles, row); }));
+    ReadLayout(In, piles, *t.Pile2DXY,
+               {kPile2DLine1, kPile2DWordsWithoutDepthSet, kPile2DDepthSet, kPile2DLine2,
+                kPile2DHeads},
+               m.NPILESG, [&](int row) { ResetSwitchedOff2D(m, piles, row); });
 }
 
 void WriteLayout3D(TInputFileWriter& Out, const TGroupData& m, const TMainTables& t) {
@@ -89,18 +101,13 @@ void WriteLayout3D(TInputFileWriter& Out, const TGroupData& m, const TMainTables
 
 void ReadLayout3D(TWordReader& In, TGroupData& m, TMainTables& t) {
     TGridTable& piles = *t.PileGroup3D;
-    ReadTableRows(
-        In, piles,
-        [&](int row) {
-            ReadFirstLine(In, piles, row, kPile3DLine1, kPile3DWordsWithoutDepthSets,
-                          kPile3DDepthSets);
-            ReadCells(In, piles, row, kPile3DLine2);
-            ReadCells(In, *t.Pile3Dxyz, row, kPile3DHeads);
-        },
-        LayoutRows(m.NPILEST, *t.Pile3Dxyz, [&](int row) {
-            piles.SetIntValue(15, row, 0); // status
-            ResetSwitchedOff3D(m, piles, row);
-        }));
+    ReadLayout(In, piles, *t.Pile3Dxyz,
+               {kPile3DLine1, kPile3DWordsWithoutDepthSets, kPile3DDepthSets, kPile3DLine2,
+                kPile3DHeads},
+               m.NPILEST, [&](int row) {
+                   piles.SetIntValue(15, row, 0); // status
+                   ResetSwitchedOff3D(m, piles, row);
+               });
 }
 
 // ---- Pile properties ----
