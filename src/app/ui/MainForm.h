@@ -3,12 +3,14 @@
 #include "app/CommandPatterns.h"
 #include "app/Commands.h"
 #include "app/ProgramSettings.h"
+#include "app/ToolBarRules.h"
 #include "app/ui/ShellWindows.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
 #include "cap/KeptCapData.h"
 #include "loading/CapLoads.h"
 #include "loading/ControlOptions.h"
+#include "loading/LoadingWindow.h"
 #include "model/DialogFactories.h"
 #include "model/MainServices.h"
 #include "plots/RememberedPlots.h"
@@ -36,7 +38,10 @@ class TMainToolBar;
 // program defaults, the current result selection and the flags that say which
 // results are available. It serves the model as its IMainServices and the
 // commands as their ICommandHost.
-class TMainForm : public QMainWindow, public IMainServices, public ICommandHost {
+class TMainForm : public QMainWindow,
+                  public IMainServices,
+                  public ICommandHost,
+                  public ILoadingWindow {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
@@ -70,7 +75,7 @@ public:
     // Builds the flexible-cap mesh (and the sections beams may use) from the
     // cap tables of the model read.
     void InitFEM(const TGroupData& Model) override;
-    bool LoadExists() const override { return fLoadExists; }
+    bool LoadExists() const override { return Dialogs.Exists("TdlgLoadCases"); }
     bool CapSizeExists() const override { return fCapSizeExists; }
     bool OptionsExists() const override { return fOptionsExists; }
     bool TopExists() const override { return fTopExists; }
@@ -181,6 +186,55 @@ public:
     void SetDrawGraph(bool value) override { DrawGraph = value; }
     bool StartTextEditor(const std::string& fileName) override;
 
+    // ---- Toolbar state (MainFormToolBar.cpp; the rules are app/ToolBarRules.h) ----
+    // The refresh of each group of the toolbar, with the group's flag.
+    void EnableGeneralButtons(bool value);
+    void EnableHelpButtons(bool value);
+    void EnableDataInputButtons(bool value);
+    void EnableOptionsButtons(bool value);
+    void EnableComputationsButtons(bool value);
+    void EnablePlotsButtons(bool value);
+    void EnableOutputButtons(bool value);
+    void EnableViewButtons(bool value);
+    void EnableTransformButtons(bool value);
+    void EnablePileButtons(bool value);
+    // The load-case selection buttons.
+    void EnableLoadCaseCombButtons();
+    // The enabled and pressed states of a group, its visibility left alone.
+    void CheckPileButtons();
+    void CheckViewButtons();
+    void CheckTransformButtons();
+    void CheckOutputButtons();
+    // Every group with its flag, then the 3D view's menu items shown exactly
+    // while the view is active.
+    void EnableAllButtons() override;
+    // The 3D view has closed: its menu items hidden and every button that
+    // needs it disabled.
+    void Close3DViewButtons();
+    // The text-file buttons by their files, the special and push-over plot
+    // buttons by the output on disk, the envelope and push-over selection
+    // released: the steps of New, Open and Save As.
+    void EnableFileToolButtons();
+    // The pile-cap data buttons by the kind of cap.
+    void EnableCapToolButtons();
+    // What the rules read: the model, the result flags and graphs, the
+    // selection, the 3D view and the groups' flags.
+    TToolBarInput ToolBarInput();
+
+    // ---- Result selection (MainFormResultSelection.cpp) ----
+    // The current selection is a solved load case with a push-over analysis.
+    bool CurrentCaseIncr() const;
+    // After the selection buttons changed CurrentCaseComb or
+    // CurrentLoadCaseComb: makes their case, combination or envelope
+    // current; with none to select nothing happens.
+    void UpdateLoadCaseCombButtons();
+    // Makes a load case (combcase 1) or a combination current: loadcase is
+    // its 1-based number (the envelope, 1 or 2, when envelopes is 1); a
+    // combination takes no push-over code or step. Then the toolbar, the
+    // equivalent loads of the selection and the 3D view follow it.
+    void SelectLoadCombCases(int combcase, int loadcase, int status, int envelopes, int pushkode,
+                             int pushstep);
+
     // ---- Child windows (MainFormWindows.cpp) ----
     // Lets the active child window commit what is being edited.
     void DeactivateActiveChild();
@@ -205,13 +259,22 @@ public:
     // ---- Rows of the load cases and combinations (0-based) ----
     // The defaults of a new case or combination, from the program defaults
     // in the model's units.
-    void InitLoadCaseValues(int i);
+    void InitLoadCaseValues(int i) override;
     void InitLoadCombValues(int i);
     // Row i := row j.
     void CopyLoadCasesValues(int i, int j);
     void CopyLoadCombValues(int i, int j);
     // Every marked control-option default into every case and combination row.
     void SetControlOptionsAllLoads();
+
+    // ---- The loading dialogs ----
+    // Data menu "&Loading": the Loading Definition dialog, modal.
+    void DataLoadingClick();
+    // Options menu "Default Output &Variables...": the output variables in
+    // the defaults mode, modal.
+    void DefaultOutputVariablesClick();
+    // The load cases were renumbered: the results read are no longer shown.
+    void CaseResultsInvalidated() override;
 
     // ---- Which results can be shown (set by the results reading) ----
     bool SomeResults = false; // results of some case or combination
@@ -278,7 +341,7 @@ public:
 
     // ---- Equivalent loads of the current selection (loading/Equivalent*.h) ----
     // Distributed loads along piles, per station, into DistLoadCasesDataSet.
-    void EquivDistLoadCaseComb2();
+    void EquivDistLoadCaseComb2() override;
     void InitEquivDistLoadCaseComb2();
     void EquivDistLoadCase2(int loadcase, double factor);
     void UpdateEquivDistLoadCase(int l, int laxes, int setly, int setlz, double facty,
@@ -394,6 +457,8 @@ private:
     void CreateToolBar();
     void CreateFileMenu();
     void CreateDataMenu();
+    // The commands of the loading dialogs, and the dialogs as the commands find them.
+    void CreateLoadingCommands();
     void CreateWindowMenu();
     // The help texts and pictures of the tables and the columns of the soil
     // models.
@@ -419,13 +484,16 @@ private:
     // empty when the user cancelled.
     std::string AskSaveName();
 
-    // Calls into the toolbar state and the results reading, which do not
-    // exist yet: they do nothing.
-    void EnableAllButtons() override {}
+    // Calls into the results reading, which does not exist yet: they do
+    // nothing.
     void InitGraphs() {}
-    void EnableFileToolButtons() {}
-    void EnableCapToolButtons() {}
     void ReadResultsOnDisk() {}
+    // Sets the buttons as the toolbar state rules say.
+    void ApplyToolBarStates(const TToolBarStates& states);
+    using TGroupRule = void (*)(TToolBarStates&, const TToolBarInput&, bool);
+    using TCheckRule = void (*)(TToolBarStates&, const TToolBarInput&);
+    void RefreshGroup(TGroupRule rule, bool value);
+    void RefreshChecks(TCheckRule rule);
     // Keeps the model's cap definition.
     void UpdateCapData();
     // Resizes and redraws the 3D view when it is open.
@@ -453,7 +521,6 @@ private:
     // The model's file was read with errors: Save goes to Save As.
     bool fReadWithErrors = false;
     int fntlinks = 0;
-    bool fLoadExists = false;
     bool fCapSizeExists = false;
     bool fOptionsExists = false;
     bool fTopExists = false;
