@@ -26,16 +26,23 @@ protected:
 // counts always agree with the rows they count, and what a row's reader
 // finishes (statuses, the derived columns of a section, the other form of the
 // moment-curvature sets, the flexible cap's model) follows what was read. The
-// fixture holds every section of the current file.
-TEST_F(StoppedReading, AFileCutAfterAnyLineOpensIntoAModelThatSaves) {
-    const TLines lines = Fixture(kFlexibleCap);
-    for (size_t cut = 2; cut < lines.size(); ++cut) {
+// fixture holds every section of the current file; its lines are taken in
+// interleaved shards that the test runner runs side by side.
+constexpr int kCutShards = 4;
+
+class CutFile : public ::testing::TestWithParam<int>, public TFileTest {};
+
+TEST_P(CutFile, AFileCutAfterAnyLineOpensIntoAModelThatSaves) {
+    const TLines lines = FileLines(FixturePath(kFlexibleCap));
+    for (size_t cut = 2 + GetParam(); cut < lines.size(); cut += kCutShards) {
         SCOPED_TRACE("cut after line " + std::to_string(cut));
         auto model = Open(TLines(lines.begin(), lines.begin() + cut));
         ASSERT_TRUE(model);
         ExpectSavesAndReadsBack(*model);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, CutFile, ::testing::Range(0, kCutShards));
 
 // An older file cut before its cross sections opens nothing: its segments
 // name sections that the upgrade cannot find.
