@@ -1,6 +1,6 @@
 #include "cap/ui/DefineSetDialog.h"
 
-#include "cap/SetKinds.h"
+#include "cap/ui/SetViewBoxes.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtMessageSink.h"
@@ -8,26 +8,22 @@
 #include "platform/ui/WindowActivation.h"
 #include "tables/Table.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 TDlgDefineSet::TDlgDefineSet(int settype, int SetNumber, const std::string& SetName,
                              bool highlight, QWidget* parent)
     : QDialog(parent), fMembers(settype, SetNumber, SetName) {
     FormCreate();
-    const QSignalBlocker blocker(HighlightCheckBox);
-    HighlightCheckBox->setChecked(highlight);
     // The opener highlights the set as it opens this window.
+    fBoxes->SetHighlight(highlight);
     fMembers.SetHighlighting(highlight);
 }
 
@@ -57,12 +53,7 @@ void TDlgDefineSet::FormCreate() {
     Button3 = NewDialogButton("Button3", QStringLiteral("Edit Set"));
     Button5 = NewDialogButton("Button5", QStringLiteral("Clear Set"));
     Button4 = NewDialogButton("Button4", QStringLiteral("Close"));
-    HighlightCheckBox = new QCheckBox(QStringLiteral("Highlight current set"));
-    HighlightCheckBox->setObjectName(QStringLiteral("HighlightCheckBox"));
-    CheckBox1 = new QCheckBox;
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox2 = new QCheckBox;
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    fBoxes = new TSetViewBoxes(Button4);
     Label2 = new QLabel(QStringLiteral("Notes"));
     Label2->setObjectName(QStringLiteral("Label2"));
 
@@ -77,49 +68,22 @@ void TDlgDefineSet::FormCreate() {
     grid->addWidget(Button3, 4, 1);
     grid->addWidget(Button5, 5, 1);
     grid->addWidget(Label2, 5, 0);
-    auto* boxes = new QVBoxLayout;
-    boxes->addWidget(HighlightCheckBox);
-    boxes->addWidget(CheckBox1);
-    boxes->addWidget(CheckBox2);
-    auto* bottom = new QHBoxLayout;
-    bottom->addLayout(boxes);
-    bottom->addStretch();
-    bottom->addWidget(Button4, 0, Qt::AlignBottom);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(GroupBoxSet);
-    outer->addLayout(bottom);
+    outer->addWidget(fBoxes);
 
     connect(Button1, &QPushButton::clicked, this, &TDlgDefineSet::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TDlgDefineSet::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TDlgDefineSet::Button3Click);
     connect(Button5, &QPushButton::clicked, this, &TDlgDefineSet::Button5Click);
     connect(Button4, &QPushButton::clicked, this, &TDlgDefineSet::Button4Click);
-    connect(HighlightCheckBox, &QCheckBox::toggled, this, [this](bool checked) {
+    connect(fBoxes, &TSetViewBoxes::HighlightChanged, this, [this](bool checked) {
         RunReported([&] { fMembers.HighlightCheckBoxClick(checked); });
-    });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) {
-        CheckBox2->setEnabled(checked);
-        RunReported([&] { SetShowsSetObjects(fMembers.settype(), false, checked); });
-    });
-    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool checked) {
-        RunReported([&] { SetShowsSetObjects(fMembers.settype(), true, checked); });
     });
 
     auto* activation = new TWindowActivation(this);
     connect(activation, &TWindowActivation::Activated, this, &TDlgDefineSet::FormActivate);
     FormActivate();
-}
-
-bool TDlgDefineSet::Highlighting() const {
-    return HighlightCheckBox->isChecked();
-}
-
-bool TDlgDefineSet::ShowsObjects() const {
-    return CheckBox1->isChecked();
-}
-
-bool TDlgDefineSet::ShowsNumbers() const {
-    return CheckBox2->isChecked();
 }
 
 bool TDlgDefineSet::Appending() const {
@@ -129,14 +93,7 @@ bool TDlgDefineSet::Appending() const {
 void TDlgDefineSet::FormActivate() {
     RunReported([this] {
         setWindowTitle(ToQString(fMembers.Caption()));
-        const TSetKind& kind = SetKind(fMembers.settype());
-        const QSignalBlocker block1(CheckBox1);
-        const QSignalBlocker block2(CheckBox2);
-        CheckBox1->setText(QString::fromLatin1(kind.ObjectsCaption));
-        CheckBox2->setText(QString::fromLatin1(kind.NumbersCaption));
-        CheckBox1->setChecked(ShowsSetObjects(fMembers.settype(), false));
-        CheckBox2->setChecked(ShowsSetObjects(fMembers.settype(), true));
-        CheckBox2->setEnabled(CheckBox1->isChecked());
+        fBoxes->ShowSetType(fMembers.settype());
         Label2->setText(ToQString(fMembers.ObjectsLabel()));
     });
 }

@@ -4,12 +4,12 @@
 
 #include <QDialog>
 
-class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class TSetViewBoxes;
 
 // "Edit Pile Set k ( name ) " (plate, node, beam): the members of one named
 // set, from the 3D view's selection or a typed list, appended to the set or
@@ -25,9 +25,8 @@ public:
                   QWidget* parent);
 
     const TSetMembers& Members() const { return fMembers; }
-    bool Highlighting() const;
-    bool ShowsObjects() const;
-    bool ShowsNumbers() const;
+    // The highlight and display boxes.
+    const TSetViewBoxes& Boxes() const { return *fBoxes; }
 
     // ---- The window's events ----
     void FormActivate();
@@ -60,8 +59,6 @@ private:
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
     QPushButton* Button5 = nullptr;
-    QCheckBox* HighlightCheckBox = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
+    TSetViewBoxes* fBoxes = nullptr;
     QLabel* Label2 = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "cap/SetKinds.h"
 #include "cap/ui/DefineSetDialog.h"
+#include "cap/ui/SetViewBoxes.h"
 #include "loads/ui/LoadGridView.h"
 #include "platform/Exception.h"
 #include "platform/ui/DialogButtons.h"
@@ -17,7 +18,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,25 +72,11 @@ void TDlgDefineSets::FormCreate() {
     groupLayout->addWidget(SetsGrid);
     groupLayout->addLayout(rowButtons);
 
-    HighlightCheckBox = new QCheckBox(QStringLiteral("Highlight current set"));
-    HighlightCheckBox->setObjectName(QStringLiteral("HighlightCheckBox"));
-    CheckBox1 = new QCheckBox;
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox2 = new QCheckBox;
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     OKButton = NewDialogButton("OKButton", QStringLiteral("Close"));
-    auto* boxes = new QVBoxLayout;
-    boxes->addWidget(HighlightCheckBox);
-    boxes->addWidget(CheckBox1);
-    boxes->addWidget(CheckBox2);
-    auto* bottom = new QHBoxLayout;
-    bottom->addLayout(boxes);
-    bottom->addStretch();
-    bottom->addWidget(OKButton, 0, Qt::AlignBottom);
-
+    fBoxes = new TSetViewBoxes(OKButton);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(GroupBoxSets);
-    outer->addLayout(bottom);
+    outer->addWidget(fBoxes);
 
     connect(AddButton1, &QPushButton::clicked, this, &TDlgDefineSets::AddButtonClick);
     connect(InsertButton1, &QPushButton::clicked, this, &TDlgDefineSets::InsertButtonClick);
@@ -100,15 +86,8 @@ void TDlgDefineSets::FormCreate() {
             [this](int, int row) { CombButtonClick(row); });
     connect(SetsGrid, &TLoadGridView::FocusRowChanged, this,
             [this] { RunReported([this] { fList.HighlightObjects(); }); });
-    connect(HighlightCheckBox, &QCheckBox::toggled, this, [this](bool checked) {
+    connect(fBoxes, &TSetViewBoxes::HighlightChanged, this, [this](bool checked) {
         RunReported([&] { fList.HighlightCheckBoxClick(checked); });
-    });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) {
-        CheckBox2->setEnabled(checked);
-        RunReported([&] { SetShowsSetObjects(fList.settype(), false, checked); });
-    });
-    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool checked) {
-        RunReported([&] { SetShowsSetObjects(fList.settype(), true, checked); });
     });
 
     fHome = new TModelessHome(*this, parentWidget());
@@ -149,7 +128,7 @@ void TDlgDefineSets::ShowSets() {
     setWindowTitle(ToQString(fList.Caption()));
     SetsGrid->ShowRows();
     ShowButtons();
-    ShowCheckBoxes();
+    fBoxes->ShowSetType(fList.settype());
 }
 
 void TDlgDefineSets::ShowButtons() {
@@ -158,18 +137,6 @@ void TDlgDefineSets::ShowButtons() {
     DeleteButton1->setEnabled(fList.CanDelete());
     ConfirmDelCheckBox->setEnabled(fList.CanDelete());
     GroupBoxSets->setTitle(ToQString(fList.GroupCaption()));
-}
-
-void TDlgDefineSets::ShowCheckBoxes() {
-    const int type = fList.settype();
-    const TSetKind& kind = SetKind(type);
-    const QSignalBlocker block1(CheckBox1);
-    const QSignalBlocker block2(CheckBox2);
-    CheckBox1->setText(QString::fromLatin1(kind.ObjectsCaption));
-    CheckBox2->setText(QString::fromLatin1(kind.NumbersCaption));
-    CheckBox1->setChecked(ShowsSetObjects(type, false));
-    CheckBox2->setChecked(ShowsSetObjects(type, true));
-    CheckBox2->setEnabled(CheckBox1->isChecked());
 }
 
 // ---- Deactivation and closing ----
@@ -253,7 +220,7 @@ void TDlgDefineSets::ShowSetNumber() {
         TDlgDefineSet* window = nullptr;
         if (!RunReported([&] {
                 window = new TDlgDefineSet(fList.settype(), SetNumber - 1, SetName,
-                                           HighlightCheckBox->isChecked(), this);
+                                           fBoxes->HighlightCheckBox->isChecked(), this);
             }))
             return;
         fSetWindow = window;
@@ -275,11 +242,7 @@ void TDlgDefineSets::DefineSetUpdate() {
     ShowSets();
     if (!window)
         return;
-    // Each box that changes there does here what its click does.
-    HighlightCheckBox->setChecked(window->Highlighting());
-    CheckBox1->setChecked(window->ShowsObjects());
-    CheckBox2->setChecked(window->ShowsNumbers());
-    CheckBox2->setEnabled(CheckBox1->isChecked());
+    fBoxes->CopyFrom(window->Boxes());
 }
 
 // ---- The window as the 3D view sees it ----

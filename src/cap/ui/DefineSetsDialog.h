@@ -13,6 +13,7 @@ class QPushButton;
 class TEditorActivation;
 class TLoadGridView;
 class TModelessHome;
+class TSetViewBoxes;
 
 // "Pile Sets Definition" (plate, node, beam): the named sets of one kind,
 // one line per set with the button that opens its members, its name and its
@@ -64,7 +65,6 @@ private:
     // The grid from the list, with its editors, the buttons and the caption.
     void ShowSets();
     void ShowButtons();
-    void ShowCheckBoxes();
     void ShowSetNumber();
 
     TNamedSetList fList;
@@ -78,9 +78,7 @@ private:
     QPushButton* DeleteButton1 = nullptr;
     QCheckBox* ConfirmDelCheckBox = nullptr;
     QPushButton* OKButton = nullptr;
-    QCheckBox* HighlightCheckBox = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
+    TSetViewBoxes* fBoxes = nullptr;
 };
 
 // The window as the 3D view sees it (model/DialogFactories.h), with the
