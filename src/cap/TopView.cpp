@@ -10,16 +10,16 @@
 namespace {
 
 // The columns the top view reads.
-constexpr int kSubGroupPiles = 1;    // PileGroup2D: number of piles
-constexpr int kPileType = 2;         // PileGroup2D, PileGroup3D: property type
-constexpr int kSubGroupSpacing = 6;  // PileGroup2D: pile-to-pile space
-constexpr int kHeadY = 1;            // Pile2DXY, Pile3Dxyzt
-constexpr int kHeadZ = 2;            // Pile3Dxyzt
-constexpr int kTypeSections = 0;     // PileType: the nested sections along the pile
-constexpr int kSegmentSection = 2;   // PileSect: the cross-section number
-constexpr int kSectionDiameter = 3;  // Sections
-constexpr int kSurfaceVertices = 0;  // CapSurfaces: the nested vertex table
-constexpr int kVertexY = 0;          // CapCoordinates
+constexpr int kSubGroupPiles = 1;   // PileGroup2D: number of piles
+constexpr int kPileType = 2;        // PileGroup2D, PileGroup3D: property type
+constexpr int kSubGroupSpacing = 6; // PileGroup2D: pile-to-pile space
+constexpr int kHeadY = 1;           // Pile2DXY, Pile3Dxyzt
+constexpr int kHeadZ = 2;           // Pile3Dxyzt
+constexpr int kTypeSections = 0;    // PileType: the nested sections along the pile
+constexpr int kSegmentSection = 2;  // PileSect: the cross-section number
+constexpr int kSectionDiameter = 3; // Sections
+constexpr int kSurfaceVertices = 0; // CapSurfaces: the nested vertex table
+constexpr int kVertexY = 0;         // CapCoordinates
 constexpr int kVertexZ = 1;
 // The cap extends 1/1.9 of its size on each side of the piles' centre, so
 // that its outline stays clear of the window's edges.
@@ -38,9 +38,8 @@ std::optional<double> PileRadius(const TGroupData& Model, const TMainTables& Tab
     }
     const TGridTable* segments = types.GetDataValue(kTypeSections, type - 1);
     const TGridTable& sections = *Tables.Sections;
-    const int section = segments && segments->RowCount() > 0
-                            ? segments->GetIntValue(kSegmentSection, 0)
-                            : 0;
+    const int section =
+        segments && segments->RowCount() > 0 ? segments->GetIntValue(kSegmentSection, 0) : 0;
     if (section < 1 || section > sections.RowCount()) {
         error = kNoSections;
         return std::nullopt;
@@ -54,8 +53,8 @@ void AddSubGroups(const TGroupData& Model, const TMainTables& Tables, TCollected
     const int rows = std::min(groups.RowCount(), heads.RowCount());
     for (int i = 0; i < rows; ++i) {
         const double x = Model.AdjustDepth(heads.GetFloatValue(kHeadY, i));
-        const auto r = PileRadius(Model, Tables, groups.GetIntValue(kPileType, i), i + 1,
-                                  piles.Error);
+        const auto r =
+            PileRadius(Model, Tables, groups.GetIntValue(kPileType, i), i + 1, piles.Error);
         if (!r)
             return;
         piles.SmallestRadius = i == 0 ? *r : std::min(piles.SmallestRadius, *r);
@@ -140,6 +139,11 @@ TPlanPoint PixelsToWorld(const TWorldWindow& window, int X, int Y, int width, in
         return {window.Left, window.Top};
     return {static_cast<double>(X) / width * (window.Right - window.Left) + window.Left,
             static_cast<double>(Y) / height * (window.Bottom - window.Top) + window.Top};
+}
+
+TTextCorner CircleNumberCorner(const TPixelRect& rect) {
+    return {Round((rect.X1 + rect.X2) * 0.5 + (rect.X1 - rect.X2) * 0.1),
+            Round((rect.Y1 + rect.Y2) * 0.5 - (rect.Y1 - rect.Y2) * 0.15)};
 }
 
 int SnapResolution(int nominal) {
@@ -252,8 +256,8 @@ std::vector<std::vector<TPlanPoint>> TTopView::CapOutline() const {
     if (Data.empty())
         return {};
     const double l = CAPL1 / 2, w = CAPW1 / 2;
-    return {{{xc - l, yc - w}, {xc + l, yc - w}, {xc + l, yc + w}, {xc - l, yc + w},
-             {xc - l, yc - w}}};
+    return {
+        {{xc - l, yc - w}, {xc + l, yc - w}, {xc + l, yc + w}, {xc - l, yc + w}, {xc - l, yc - w}}};
 }
 
 std::string TTopView::CursorCaption(int X, int Y, int width, int height) const {

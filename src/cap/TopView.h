@@ -70,6 +70,14 @@ std::optional<TPixelRect> WorldToPixels(const TWorldWindow& window, const TPlanC
                                         int width, int height);
 TPlanPoint PixelsToWorld(const TWorldWindow& window, int X, int Y, int width, int height);
 
+// Where a circle's number is written: the top-left corner of its text, a
+// little up and left of the centre of the circle's pixel square.
+struct TTextCorner {
+    int X = 0;
+    int Y = 0;
+};
+TTextCorner CircleNumberCorner(const TPixelRect& rect);
+
 // Printing: the nominal pixels per inch of a page snapped to a standard
 // resolution (75, 100, 150, 300, 600 or 1200).
 int SnapResolution(int nominal);

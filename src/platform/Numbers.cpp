@@ -198,8 +198,7 @@ std::string FloatToTextFixed(double value, int precision, int fractionDigits,
                       ? digits[static_cast<size_t>(index)]
                       : '0';
     }
-    std::string text =
-        value < 0 && places.find_first_not_of('0') != std::string::npos ? "-" : "";
+    std::string text = value < 0 && places.find_first_not_of('0') != std::string::npos ? "-" : "";
     text += places.substr(0, static_cast<size_t>(highest) + 1);
     if (fractionDigits > 0) {
         text += decimalSeparator;

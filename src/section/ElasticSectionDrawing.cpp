@@ -29,8 +29,7 @@ struct TPartStyle {
     TDrawColor Circle;
     TPenStyle Pen;
 };
-constexpr TPartStyle kTopStyle{DrawColor::Gray, DrawColor::Black, DrawColor::Red,
-                               TPenStyle::Solid};
+constexpr TPartStyle kTopStyle{DrawColor::Gray, DrawColor::Black, DrawColor::Red, TPenStyle::Solid};
 constexpr TPartStyle kBottomStyle{DrawColor::Navy, DrawColor::Blue, DrawColor::Maroon,
                                   TPenStyle::Dash};
 

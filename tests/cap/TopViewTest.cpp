@@ -81,8 +81,8 @@ TEST_F(TopView, CapSizesAndCirclesSetTheExtents) {
     EXPECT_DOUBLE_EQ(View.yc, -6);
     EXPECT_DOUBLE_EQ(View.CAPL1, 12);
     EXPECT_DOUBLE_EQ(View.CAPW1, 6);
-    EXPECT_DOUBLE_EQ(View.DLeft, -12);  // pile 1, radius 12
-    EXPECT_DOUBLE_EQ(View.DRight, 18);  // pile 2 at 12, radius 6
+    EXPECT_DOUBLE_EQ(View.DLeft, -12); // pile 1, radius 12
+    EXPECT_DOUBLE_EQ(View.DRight, 18); // pile 2 at 12, radius 6
     EXPECT_DOUBLE_EQ(View.DTop, 12);
     EXPECT_DOUBLE_EQ(View.DBottom, -18);
 }
@@ -106,12 +106,22 @@ TEST_F(TopView, FaultsOfTheLayoutAreNamedAndDrawNoPiles) {
         const char* Message;
     };
     const TCase cases[] = {
-        {"a type beyond the types", true, 3, {1, 2}, "Invalid Pile Type Reference in Pile Group #2"},
+        {"a type beyond the types",
+         true,
+         3,
+         {1, 2},
+         "Invalid Pile Type Reference in Pile Group #2"},
         {"type 0", true, 0, {1, 2}, "Invalid Pile Type Reference in Pile Group #2"},
         {"a 3-D pile", false, 5, {1, 2}, "Invalid Pile Type Reference in Pile Group #2"},
-        {"a type without sections", true, 2, {1, 0},
+        {"a type without sections",
+         true,
+         2,
+         {1, 0},
          "One or more Pile Types does not have any sections"},
-        {"a section that does not exist", false, 2, {1, 7},
+        {"a section that does not exist",
+         false,
+         2,
+         {1, 7},
          "One or more Pile Types does not have any sections"},
     };
     for (const TCase& c : cases) {
@@ -210,9 +220,9 @@ TEST_F(TopView, AGeneralCapIsOutlinedByItsSurfaces) {
 }
 
 TEST(TopViewPrinting, ResolutionsAndCircles) {
-    const std::pair<int, int> snaps[] = {{0, 75},     {75, 75},    {76, 100},  {125, 100},
-                                         {126, 150},  {225, 150},  {226, 300}, {449, 300},
-                                         {450, 600},  {899, 600},  {900, 1200}, {5000, 1200}};
+    const std::pair<int, int> snaps[] = {{0, 75},    {75, 75},   {76, 100},   {125, 100},
+                                         {126, 150}, {225, 150}, {226, 300},  {449, 300},
+                                         {450, 600}, {899, 600}, {900, 1200}, {5000, 1200}};
     for (const auto& [nominal, snapped] : snaps)
         EXPECT_EQ(SnapResolution(nominal), snapped) << nominal;
     const TPageResolution landscape = PageResolution(6600, 5100, true);

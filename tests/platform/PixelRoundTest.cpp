@@ -5,9 +5,9 @@
 #include <limits>
 
 TEST(PixelRound, HalvesGoToTheEvenPixel) {
-    const std::pair<double, int> cases[] = {
-        {0.5, 0},   {1.5, 2},   {2.5, 2},   {-0.5, 0},  {-1.5, -2},  {-2.5, -2},
-        {0.49, 0},  {0.51, 1},  {-0.51, -1}, {129.5, 130}, {130.5, 130}, {7.0, 7}};
+    const std::pair<double, int> cases[] = {{0.5, 0},    {1.5, 2},     {2.5, 2},     {-0.5, 0},
+                                            {-1.5, -2},  {-2.5, -2},   {0.49, 0},    {0.51, 1},
+                                            {-0.51, -1}, {129.5, 130}, {130.5, 130}, {7.0, 7}};
     for (const auto& [value, pixel] : cases)
         EXPECT_EQ(RoundPixel(value), pixel) << value;
 }

@@ -129,19 +129,31 @@ TEST(ElasticSectionDrawing, InvalidShapesShowTheirOuterOutlineAndCircleOnly) {
     TSectionShape wideWeb = IShape();
     wideWeb.WebThickness = 20; // the depth, for flanges across the depth
     const std::vector<TCase> cases = {
-        {"rectangle, void as wide", 2, rectVoidAsWide,
+        {"rectangle, void as wide",
+         2,
+         rectVoidAsWide,
          {Lines(DrawColor::Black, 4), Lines(DrawColor::Red, 32)}},
-        {"rectangle", 2, rectValid,
+        {"rectangle",
+         2,
+         rectValid,
          {Fills(DrawColor::Gray, 4), Lines(DrawColor::Black, 8), Lines(DrawColor::Red, 32)}},
         {"pipe, void as large", 1, pipeSolidVoid, {Lines(DrawColor::Black, 32)}},
         {"pipe", 1, pipe, {Fills(DrawColor::Gray, 32), Lines(DrawColor::Black, 64)}},
-        {"I, flanges too thick", 3, thickFlanges,
+        {"I, flanges too thick",
+         3,
+         thickFlanges,
          {Lines(DrawColor::Black, 4), Lines(DrawColor::Red, 32)}},
-        {"I", 3, IShape(),
+        {"I",
+         3,
+         IShape(),
          {Fills(DrawColor::Gray, 3), Lines(DrawColor::Black, 12), Lines(DrawColor::Red, 32)}},
-        {"I across the depth, web too thick", 4, wideWeb,
+        {"I across the depth, web too thick",
+         4,
+         wideWeb,
          {Lines(DrawColor::Black, 4), Lines(DrawColor::Red, 32)}},
-        {"I across the depth", 4, IShape(),
+        {"I across the depth",
+         4,
+         IShape(),
          {Fills(DrawColor::Gray, 3), Lines(DrawColor::Black, 12), Lines(DrawColor::Red, 32)}},
     };
     for (const TCase& c : cases) {
@@ -210,10 +222,8 @@ TEST(ElasticSectionDrawing, ATaperedSectionDrawsTheBottomOverTheTop) {
     input.Top = IShape();
     input.Bottom = IShape(2);
     const TSectionDrawing both = Draw(input);
-    EXPECT_EQ(Runs(both), (std::vector<TRun>{Fills(DrawColor::Gray, 3),
-                                             Lines(DrawColor::Black, 12),
-                                             Lines(DrawColor::Red, 32),
-                                             Fills(DrawColor::Navy, 3),
+    EXPECT_EQ(Runs(both), (std::vector<TRun>{Fills(DrawColor::Gray, 3), Lines(DrawColor::Black, 12),
+                                             Lines(DrawColor::Red, 32), Fills(DrawColor::Navy, 3),
                                              Lines(DrawColor::Blue, 12, true),
                                              Lines(DrawColor::Maroon, 32, true)}))
         << Describe(Runs(both));
@@ -222,9 +232,9 @@ TEST(ElasticSectionDrawing, ATaperedSectionDrawsTheBottomOverTheTop) {
 
     input.BottomChosen = true;
     const TSectionDrawing bottom = Draw(input);
-    EXPECT_EQ(Runs(bottom), (std::vector<TRun>{Fills(DrawColor::Navy, 3),
-                                               Lines(DrawColor::Blue, 12, true),
-                                               Lines(DrawColor::Maroon, 32, true)}));
+    EXPECT_EQ(Runs(bottom),
+              (std::vector<TRun>{Fills(DrawColor::Navy, 3), Lines(DrawColor::Blue, 12, true),
+                                 Lines(DrawColor::Maroon, 32, true)}));
     EXPECT_DOUBLE_EQ(bottom.fact, 9);
 
     input.BottomChosen = false;

@@ -15,7 +15,7 @@ void SetPileTypeSections(const std::vector<int>& sections);
 
 // A sub-group of the two-dimensional layout.
 struct TTestSubGroup {
-    double Y;       // the horizontal pile-head coordinate
+    double Y; // the horizontal pile-head coordinate
     int Piles;
     int Type = 1;
     double Spacing = 0;

@@ -18,6 +18,7 @@ void TMainForm::CreateMenus() {
     CreateDataMenu();
     CreateWindowMenu();
     BindShellCommands();
+    BindCommand("ViewTop", &TMainForm::ViewTopClick);
 }
 
 void TMainForm::CreateToolBar() {

@@ -131,12 +131,11 @@ private slots:
         Open();
         Click("SpeedButtonI1");
         Click("RadioButton2");
-        for (const auto& [field, top, bottom] :
-             {std::tuple{F::EqDiameter, 24.0, 12.0},
-              {F::WidthEdit, 20.0, 10.0},
-              {F::Depth, 40.0, 20.0},
-              {F::FlangeThickness, 4.0, 2.0},
-              {F::WebThickness, 2.0, 1.0}}) {
+        for (const auto& [field, top, bottom] : {std::tuple{F::EqDiameter, 24.0, 12.0},
+                                                 {F::WidthEdit, 20.0, 10.0},
+                                                 {F::Depth, 40.0, 20.0},
+                                                 {F::FlangeThickness, 4.0, 2.0},
+                                                 {F::WebThickness, 2.0, 1.0}}) {
             Set(field, top);
             Set(field, bottom, S::Bottom);
         }
