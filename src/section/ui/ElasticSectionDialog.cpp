@@ -3,13 +3,13 @@
 #include "platform/Messages.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/WindowActivation.h"
 #include "platform/ui/WindowPlacement.h"
 #include "section/SteelShapeLists.h"
 #include "section/ui/SectionDrawingPainter.h"
 #include "section/ui/SectionPictures.h"
 #include "tables/Evaluate.h"
 #include "tables/ui/DataEdit.h"
+#include "tables/ui/EditorActivation.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -102,9 +102,9 @@ void Tdlgsections::FormCreate() {
 
     connect(fPicture, &TSectionPicture::HotspotClicked, this,
             [this](F field) { Field(field)->setFocus(Qt::OtherFocusReason); });
-    fActivation = new TWindowActivation(this);
-    connect(fActivation, &TWindowActivation::Activated, this, &Tdlgsections::FormActivate);
-    connect(fActivation, &TWindowActivation::Deactivated, this, &Tdlgsections::FormDeactivate);
+    fActivation = new TEditorActivation(this);
+    connect(fActivation, &TEditorActivation::Load, this, &Tdlgsections::FormActivate);
+    connect(fActivation, &TEditorActivation::Store, this, &Tdlgsections::FormDeactivate);
 }
 
 // The shape buttons, the pictures and the drawing, the copy source.
@@ -326,28 +326,7 @@ TDataEdit* Tdlgsections::Field(TElasticField field, TSectionSide side) const {
 
 // ---- Activation ----
 
-void Tdlgsections::showEvent(QShowEvent* event) {
-    // Loaded before the window appears, so that it is placed at its size.
-    if (!fPlaced) {
-        FormActivate();
-        PlaceOverMainWindow(*this);
-        fPlaced = true;
-        // The activation that follows finds the section loaded.
-        fLoadedOnShow = true;
-    }
-    QDialog::showEvent(event);
-}
-
 void Tdlgsections::FormActivate() {
-    if (fLoadedOnShow) {
-        fLoadedOnShow = false;
-        return;
-    }
-    // Back from a refused deactivation: the user goes on editing what is shown.
-    if (fResumeEditing) {
-        fResumeEditing = false;
-        return;
-    }
     active = false;
     setWindowTitle(ToQString(ElasticSectionCaption(sectionnumber, sectionname)));
     active = true;
@@ -496,11 +475,6 @@ void Tdlgsections::ShowTapered() {
 
 // ---- Deactivation and closing ----
 
-bool Tdlgsections::FocusedFieldAccepts() {
-    auto* field = qobject_cast<TDataEdit*>(focusWidget());
-    return !field || field->CloseQuery();
-}
-
 void Tdlgsections::StoreSection() {
     fSection.CheckChanged(sectionnumber);
     fSection.AssignSectionValues(sectionnumber);
@@ -508,12 +482,6 @@ void Tdlgsections::StoreSection() {
 }
 
 void Tdlgsections::FormDeactivate() {
-    if (!FocusedFieldAccepts()) {
-        fResumeEditing = true;
-        activateWindow();
-        raise();
-        return;
-    }
     StoreSection();
 }
 
@@ -533,7 +501,7 @@ void Tdlgsections::CloseButtonClick() {
 
 // Closing runs the checks of "Close" however the window is closed.
 void Tdlgsections::closeEvent(QCloseEvent* event) {
-    if (!FocusedFieldAccepts() || !CheckValues()) {
+    if (!fActivation->FocusedFieldAccepts() || !CheckValues()) {
         event->ignore();
         return;
     }

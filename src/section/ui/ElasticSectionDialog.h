@@ -25,7 +25,7 @@ class QWidget;
 class TDataEdit;
 class TPaintBox;
 class TSectionPicture;
-class TWindowActivation;
+class TEditorActivation;
 
 // The elastic section editor: one row of Sections shown in entry fields, with
 // the shape, its picture, the computed properties, moduli, capacities and the
@@ -93,7 +93,6 @@ signals:
     void Closed();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Escape closes as the title bar does.
     void reject() override;
@@ -120,19 +119,12 @@ private:
     void ShowSteelShapeChoice();
     void ShowSteelShapeLists();
     void FillCopySources();
-    // The focused field accepts its entry; otherwise it has said why.
-    bool FocusedFieldAccepts();
     void StoreSection();
     void RepaintDrawing();
 
     TElasticSection fSection;
-    TWindowActivation* fActivation = nullptr;
+    TEditorActivation* fActivation = nullptr;
     bool fShowing = false; // the fields are being filled from the working copy
-    bool fPlaced = false;
-    bool fLoadedOnShow = false; // loaded for the first showing, before the first activation
-    // A deactivation was refused for an invalid entry: the values shown are
-    // not stored, so the next activation must not load the section again.
-    bool fResumeEditing = false;
 
     std::array<std::array<TDataEdit*, 2>, kElasticFieldCount> fFields{};
     std::array<QLabel*, kElasticFieldCount> fLabels{};

@@ -8,6 +8,7 @@
 #include "support/RecordingMessageSink.h"
 #include "support/SteelShapeFixture.h"
 #include "support/TempDir.h"
+#include "support/ui/WindowFocus.h"
 #include "tables/MainTables.h"
 #include "tables/ui/DataEdit.h"
 
@@ -34,10 +35,6 @@ namespace C = SectionColumn;
 
 constexpr int kShearModulus = 11;
 constexpr int kYoung = 38;
-
-bool HasFocus(QWidget& window) {
-    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); });
-}
 
 } // namespace
 
