@@ -262,7 +262,6 @@ std::vector<std::vector<TPlanPoint>> TTopView::CapOutline() const {
 
 std::string TTopView::CursorCaption(int X, int Y, int width, int height) const {
     const TPlanPoint p = PixelsToWorld(Window(), X, Y, width, height);
-    const char separator = UserNumberFormat().DecimalSeparator;
-    return "Top View Y: " + FloatToTextFixed(p.x, 6, 1, separator) +
-           " Z: " + FloatToTextFixed(-p.y, 6, 1, separator);
+    return "Top View Y: " + ToUserDecimal(FloatToTextFixed(p.x, 1)) +
+           " Z: " + ToUserDecimal(FloatToTextFixed(-p.y, 1));
 }

@@ -164,49 +164,6 @@ std::string FloatToTextGeneral(double value, int significantDigits, char decimal
     return text + "E" + std::to_string(exponent);
 }
 
-std::string FloatToTextFixed(double value, int precision, int fractionDigits,
-                             char decimalSeparator) {
-    if (!std::isfinite(value))
-        throw EConvertError("A number that is not finite cannot be written");
-    precision = std::clamp(precision, 1, 17);
-    fractionDigits = std::clamp(fractionDigits, 0, 18);
-    std::string digits;
-    int exponent = 0;
-    if (value != 0) {
-        RoundedDigits(value, precision, digits, exponent);
-        if (exponent >= precision)
-            return FloatToTextGeneral(value, precision, decimalSeparator);
-    }
-    // The digits from the first one down to the last fraction digit shown.
-    const int kept = std::min(precision, exponent + 1 + fractionDigits);
-    if (value == 0) {
-        digits.clear();
-    } else if (kept >= 1) {
-        RoundedDigits(value, kept, digits, exponent);
-    } else {
-        // Below the last fraction digit: it rounds to 0 or to one unit of it.
-        const bool up = std::fabs(value) >= 0.5 * std::pow(10.0, -fractionDigits);
-        digits = up ? "1" : "";
-        exponent = -fractionDigits;
-    }
-    // The digit of each place from the highest to the last fraction digit.
-    const int highest = std::max(exponent, 0);
-    std::string places;
-    for (int place = highest; place >= -fractionDigits; --place) {
-        const int index = exponent - place;
-        places += index >= 0 && index < static_cast<int>(digits.size())
-                      ? digits[static_cast<size_t>(index)]
-                      : '0';
-    }
-    std::string text = value < 0 && places.find_first_not_of('0') != std::string::npos ? "-" : "";
-    text += places.substr(0, static_cast<size_t>(highest) + 1);
-    if (fractionDigits > 0) {
-        text += decimalSeparator;
-        text += places.substr(static_cast<size_t>(highest) + 1);
-    }
-    return text;
-}
-
 std::string FloatToTextFixedScientific(double value, int fractionDigits, int exponentDigits) {
     if (!std::isfinite(value))
         throw EConvertError("A number that is not finite cannot be written");

@@ -33,14 +33,6 @@ std::string IntToText(long long value);
 // EConvertError for infinity and NaN.
 std::string FloatToTextGeneral(double value, int significantDigits, char decimalSeparator = '.');
 
-// Fixed notation with fractionDigits digits after the separator, the value
-// first rounded to `precision` significant digits (a tie away from zero):
-// 12.34 reads "12.3" with 6 and 1, -0.04 reads "0.0". A value with more than
-// `precision` digits before the separator is written in the general format
-// with that precision. Raises EConvertError for infinity and NaN.
-std::string FloatToTextFixed(double value, int precision, int fractionDigits,
-                             char decimalSeparator = '.');
-
 // The scientific form of fixed width: a sign character (a blank for zero and
 // positive values), one digit, ".", fractionDigits digits, "E", the exponent's
 // sign and exponentDigits digits (15 with 14 and 4 reads

@@ -186,7 +186,7 @@ TEST_F(TopView, TheCursorReadOutShowsYAndZWithOneDecimal) {
     View.FitToClient(400, 400);
     const TPlanPoint p = PixelsToWorld(View.Window(), 10, 20, 400, 400);
     EXPECT_EQ(View.CursorCaption(10, 20, 400, 400),
-              "Top View Y: " + FloatToTextFixed(p.x, 6, 1) + " Z: " + FloatToTextFixed(-p.y, 6, 1));
+              "Top View Y: " + FloatToTextFixed(p.x, 1) + " Z: " + FloatToTextFixed(-p.y, 1));
     View.Left = -20;
     View.Right = 20;
     View.Top = 10;

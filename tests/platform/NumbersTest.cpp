@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <locale>
-#include <tuple>
 
 namespace {
 
@@ -208,18 +207,3 @@ TEST(Numbers, UserDecimalConversionFollowsTheSetting) {
 }
 
 } // namespace
-
-TEST(FloatToTextFixed, RoundsToThePrecisionThenShowsTheFractionDigits) {
-    const std::tuple<double, int, int, const char*> cases[] = {
-        {12.34, 6, 1, "12.3"},        {-54.0, 6, 1, "-54.0"},
-        {0.0, 6, 1, "0.0"},           {-0.04, 6, 1, "0.0"},
-        {0.06, 6, 1, "0.1"},          {9.96, 6, 1, "10.0"},
-        {0.25, 6, 1, "0.3"},          {-0.25, 6, 1, "-0.3"},
-        {123456.7, 6, 1, "123457.0"}, {1234567.0, 6, 1, "1.23457E6"},
-        {3.14159, 6, 0, "3"},         {2.5, 6, 3, "2.500"},
-        {1.0000004, 6, 2, "1.00"},    {-7.0, 6, 1, "-7.0"}};
-    for (const auto& [value, precision, fraction, text] : cases)
-        EXPECT_EQ(FloatToTextFixed(value, precision, fraction), text) << value;
-    EXPECT_EQ(FloatToTextFixed(-12.34, 6, 1, ','), "-12,3");
-    EXPECT_THROW(FloatToTextFixed(std::nan(""), 6, 1), EConvertError);
-}
