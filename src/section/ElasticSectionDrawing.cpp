@@ -164,54 +164,59 @@ private:
         Rect(-vw, -vd, vw, vd);
     }
 
+    // Flanges across the width: at the top and the bottom of the depth.
     void IAcrossWidth(const TSectionShape& s) {
         const double w = s.WidthEdit / 2, d = s.Depth / 2;
         const double tf = s.FlangeThickness, tw = s.WebThickness / 2;
-        if (!(s.WebThickness < s.WidthEdit && tf < d)) {
-            OuterRect(s);
-            return;
-        }
-        StartFill();
-        BrushRect(-w, -d, w, -d + tf);
-        BrushRect(-w, d - tf, w, d);
-        BrushRect(-tw, -d + tf, tw, d - tf);
-        ClosedOutline({{-w, -d},
-                       {w, -d},
-                       {w, -d + tf},
-                       {tw, -d + tf},
-                       {tw, d - tf},
-                       {w, d - tf},
-                       {w, d},
-                       {-w, d},
-                       {-w, d - tf},
-                       {-tw, d - tf},
-                       {-tw, -d + tf},
-                       {-w, -d + tf}});
+        DrawI(s, s.WebThickness < s.WidthEdit && tf < d,
+              {{{-w, -d, w, -d + tf}, {-w, d - tf, w, d}, {-tw, -d + tf, tw, d - tf}}},
+              {{-w, -d},
+               {w, -d},
+               {w, -d + tf},
+               {tw, -d + tf},
+               {tw, d - tf},
+               {w, d - tf},
+               {w, d},
+               {-w, d},
+               {-w, d - tf},
+               {-tw, d - tf},
+               {-tw, -d + tf},
+               {-w, -d + tf}});
     }
 
+    // Flanges across the depth: at the left and the right of the width.
     void IAcrossDepth(const TSectionShape& s) {
         const double w = s.WidthEdit / 2, d = s.Depth / 2;
         const double tf = s.FlangeThickness, tw = s.WebThickness / 2;
-        if (!(s.WebThickness < s.Depth && tf < w)) {
+        DrawI(s, s.WebThickness < s.Depth && tf < w,
+              {{{-w, -d, -w + tf, d}, {w - tf, -d, w, d}, {-w + tf, -tw, w - tf, tw}}},
+              {{-w, -d},
+               {-w + tf, -d},
+               {-w + tf, -tw},
+               {w - tf, -tw},
+               {w - tf, -d},
+               {w, -d},
+               {w, d},
+               {w - tf, d},
+               {w - tf, tw},
+               {-w + tf, tw},
+               {-w + tf, d},
+               {-w, d}});
+    }
+
+    // An I section: its two flanges and web (rectangles by two corners) and
+    // its outline, or the outer rectangle when it is not valid.
+    void DrawI(const TSectionShape& s, bool valid,
+               const std::array<std::array<double, 4>, 3>& parts,
+               const std::vector<std::array<double, 2>>& outline) {
+        if (!valid) {
             OuterRect(s);
             return;
         }
         StartFill();
-        BrushRect(-w, -d, -w + tf, d);
-        BrushRect(w - tf, -d, w, d);
-        BrushRect(-w + tf, -tw, w - tf, tw);
-        ClosedOutline({{-w, -d},
-                       {-w + tf, -d},
-                       {-w + tf, -tw},
-                       {w - tf, -tw},
-                       {w - tf, -d},
-                       {w, -d},
-                       {w, d},
-                       {w - tf, d},
-                       {w - tf, tw},
-                       {-w + tf, tw},
-                       {-w + tf, d},
-                       {-w, d}});
+        for (const auto& r : parts)
+            BrushRect(r[0], r[1], r[2], r[3]);
+        ClosedOutline(outline);
     }
 
     TSectionCanvas& c;
