@@ -1,10 +1,10 @@
 #include "section/ui/ElasticSectionDialog.h"
 
 #include "model/GrpData.h"
+#include "model/SectionParams.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/PaintBox.h"
 #include "section/ui/SectionDrawingPainter.h"
-#include "support/NewSectionRow.h"
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
 #include "support/SteelShapeFixture.h"
@@ -82,7 +82,7 @@ private slots:
         GroupData = TGroupData::Create();
         GroupData->K2D3D = 3;
         Sections.SetRowCount(1);
-        SetNewSectionRow(Sections, 0);
+        InitSectionValues(Sections, 0);
         fProgramFolder = std::make_unique<TTempDir>();
         WriteTestShapeDatabase(fProgramFolder->File(SteelShapeDatabaseName));
         SetProgramFolder(fProgramFolder->Path().string());
