@@ -4,6 +4,7 @@
 #include "support/RecordingMessageSink.h"
 #include "support/TempDir.h"
 #include "support/TopViewModel.h"
+#include "support/ui/ImagePixels.h"
 
 #include <QFile>
 #include <QImage>
@@ -24,12 +25,7 @@ bool IsDark(const QColor& color) {
 
 // Dark pixels of the image within the rectangle.
 int DarkPixels(const QImage& image, const QRect& area) {
-    int count = 0;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            count += IsDark(image.pixelColor(x, y));
-    return count;
+    return CountPixels(image, area, IsDark);
 }
 
 // The longest run of dark pixels along a row from x0 to the right.

@@ -9,6 +9,7 @@
 #include "support/RecordingMessageSink.h"
 #include "support/SteelShapeFixture.h"
 #include "support/TempDir.h"
+#include "support/ui/ImagePixels.h"
 #include "tables/MainTables.h"
 #include "tables/ui/DataEdit.h"
 
@@ -34,11 +35,7 @@ const QColor kMaroon(128, 0, 0);
 const QColor kBlue(0, 0, 255);
 
 int CountColor(const QImage& image, const QColor& color) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == color;
-    return count;
+    return CountPixels(image, image.rect(), [&](const QColor& c) { return c == color; });
 }
 
 } // namespace
