@@ -85,8 +85,9 @@ public:
     void DlgLoadFormActivate() override {}
     void DlgCapSizeFormActivate() override {}
     void DlgOptionsFormActivate() override {}
-    void DlgTopViewFormActivate() override {}
     void DlgSideViewFormActivate() override {}
+    // The top view builds its plan again (MainFormTopView.cpp).
+    void DlgTopViewFormActivate() override;
 
     // ---- File commands ----
     void FileNewClick();
@@ -177,6 +178,9 @@ public:
     void Open3DView(bool kodecirc);
     // The view has closed.
     void Close3DView();
+    // View menu "Pile &Top": opens the top view on first use and shows it
+    // (MainFormTopView.cpp).
+    void ViewTopClick();
 
     // ---- Menus, toolbar and commands (MainFormMenus.cpp) ----
     // Every item and tool button runs a command of this table by name.

@@ -20,6 +20,7 @@ void TMainForm::CreateMenus() {
     CreateWindowMenu();
     BindShellCommands();
     BindSectionCommands();
+    BindCommand("ViewTop", &TMainForm::ViewTopClick);
 }
 
 void TMainForm::CreateToolBar() {
