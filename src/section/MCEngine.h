@@ -1,11 +1,10 @@
 #pragma once
 
 #include "section/SteelShapeDatabase.h"
+#include "section/SteelShapeGeometry.h"
 
-#include <initializer_list>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 // Section kinds of a nonlinear section record (its column isection).
@@ -273,7 +272,7 @@ private:
     bool UsesSteelShape() const;
     // Finds the shape by its name and loads it; false with a message.
     bool LoadSteelShape();
-    void SetOutline(std::initializer_list<std::pair<double, double>> vertices);
+    void SetOutline(const std::vector<TOutlinePoint>& vertices);
 };
 
 // The engine of the computation in progress: each caller replaces it by a

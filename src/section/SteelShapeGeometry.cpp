@@ -1,0 +1,139 @@
+#include "section/SteelShapeGeometry.h"
+
+namespace {
+
+// Positions of a database record's values (US; SI 42 further on).
+namespace Prop {
+constexpr int Area = 5;
+constexpr int Depth = 6;           // d
+constexpr int TubeHeight = 8;      // Ht
+constexpr int Diameter = 10;       // OD
+constexpr int FlangeWidth = 11;    // bf
+constexpr int TubeWidth = 13;      // B, empty for a round tube
+constexpr int Leg = 14;            // b
+constexpr int Web = 16;            // tw
+constexpr int Flange = 19;         // tf
+constexpr int AngleThickness = 21; // t
+constexpr int Wall = 23;           // tdes
+constexpr int CentroidX = 27;      // x
+constexpr int CentroidY = 28;      // y
+constexpr int Ixx = 38;
+constexpr int Iyy = 42;
+} // namespace Prop
+
+// The database holds SI moments of inertia in 10^6 mm^4.
+constexpr double kMm4PerDatabaseUnit = 1000000.0;
+
+} // namespace
+
+TOutlinePolygon ISectionOutline(double w, double h, double tw, double tf) {
+    return {{-w / 2, -h / 2},      {w / 2, -h / 2},       {w / 2, -h / 2 + tf},
+            {tw / 2, -h / 2 + tf}, {tw / 2, h / 2 - tf},  {w / 2, h / 2 - tf},
+            {w / 2, h / 2},        {-w / 2, h / 2},       {-w / 2, h / 2 - tf},
+            {-tw / 2, h / 2 - tf}, {-tw / 2, -h / 2 + tf}, {-w / 2, -h / 2 + tf}};
+}
+
+TOutlinePolygon HSectionOutline(double w, double h, double tw, double tf) {
+    return {{-w / 2, -h / 2},      {-w / 2 + tf, -h / 2}, {-w / 2 + tf, -tw / 2},
+            {w / 2 - tf, -tw / 2}, {w / 2 - tf, -h / 2},  {w / 2, -h / 2},
+            {w / 2, h / 2},        {w / 2 - tf, h / 2},   {w / 2 - tf, tw / 2},
+            {-w / 2 + tf, tw / 2}, {-w / 2 + tf, h / 2},  {-w / 2, h / 2}};
+}
+
+TOutlinePolygon CSectionOutline(double w, double h, double tw, double tf, double xc) {
+    return {{-xc, -h / 2},          {w - xc, -h / 2},     {w - xc, -h / 2 + tf},
+            {tw - xc, -h / 2 + tf}, {tw - xc, h / 2 - tf}, {w - xc, h / 2 - tf},
+            {w - xc, h / 2},        {-xc, h / 2}};
+}
+
+TOutlinePolygon TeeSectionOutline(double w, double h, double tw, double tf, double yc) {
+    return {{-tw / 2, -yc},         {tw / 2, -yc},     {tw / 2, h - tf - yc},
+            {w / 2, h - tf - yc},   {w / 2, h - yc},   {-w / 2, h - yc},
+            {-w / 2, h - tf - yc},  {-tw / 2, h - tf - yc}};
+}
+
+TOutlinePolygon LSectionOutline(double w, double h, double tw, double tf, double xc, double yc) {
+    return {{-xc, -yc},           {w - xc, -yc},  {w - xc, tf - yc},
+            {tw - xc, tf - yc},   {tw - xc, h - yc}, {-xc, h - yc}};
+}
+
+TOutlinePolygon L2SectionOutline(double w, double h, double tw, double tf, double yc) {
+    return {{-tw, -yc},        {tw, -yc},     {tw, h - tf - yc}, {w, h - tf - yc},
+            {w, h - yc},       {-w, h - yc},  {-w, h - tf - yc}, {-tw, h - tf - yc}};
+}
+
+TSteelShapeDimensions SteelShapeDimensions(const TSteelShapeDatabase::TRecord& record, int family,
+                                           int kodeunits) {
+    auto V = [&](int c) { return TSteelShapeDatabase::Number(record, c, kodeunits); };
+    const double inertiaFactor = kodeunits == 2 ? kMm4PerDatabaseUnit : 1.0;
+    TSteelShapeDimensions s;
+    s.Area = V(Prop::Area);
+    s.Iyy = V(Prop::Iyy) * inertiaFactor;
+    s.Ixx = V(Prop::Ixx) * inertiaFactor;
+    // The tube's width B is given for rectangular tubes only (the US string
+    // decides in both unit systems).
+    s.Round = family == sfPIPE || (family == sfHSS && record[Prop::TubeWidth].empty());
+    if (s.Round) {
+        s.Width = s.Height = V(Prop::Diameter);
+        s.WebThick = s.FlangeThick = V(Prop::Wall);
+    } else if (family == sfHSS) {
+        s.Width = V(Prop::TubeWidth);
+        s.Height = V(Prop::TubeHeight);
+        s.WebThick = s.FlangeThick = V(Prop::Wall);
+    } else if (family == sfL || family == sf2L) {
+        s.Width = V(Prop::Leg);
+        s.Height = V(Prop::Depth);
+        s.WebThick = s.FlangeThick = V(Prop::AngleThickness);
+    } else {
+        s.Width = V(Prop::FlangeWidth);
+        s.Height = V(Prop::Depth);
+        s.WebThick = V(Prop::Web);
+        s.FlangeThick = V(Prop::Flange);
+    }
+    // Channels and angles lie off centre along x, tees and angles along y:
+    // their coordinates are about the centroid.
+    if (family == sfC || family == sfMC || family == sfL)
+        s.XC = V(Prop::CentroidX);
+    if (family >= sfL && family <= sf2L)
+        s.YC = V(Prop::CentroidY);
+    return s;
+}
+
+TOutlinePolygon SteelShapeOutline(int family, const TSteelShapeDimensions& s, bool turned) {
+    const double w = s.Width, h = s.Height, tw = s.WebThick, tf = s.FlangeThick;
+    switch (family) {
+    case sfW:
+    case sfM:
+    case sfS:
+    case sfHP:
+        return turned ? HSectionOutline(w, h, tw, tf) : ISectionOutline(w, h, tw, tf);
+    case sfC:
+    case sfMC:
+        return CSectionOutline(w, h, tw, tf, s.XC);
+    case sfL:
+        return LSectionOutline(w, h, tw, tf, s.XC, s.YC);
+    case sfWT:
+    case sfMT:
+    case sfST:
+        return TeeSectionOutline(w, h, tw, tf, s.YC);
+    case sf2L:
+        return L2SectionOutline(w, h, tw, tf, s.YC);
+    default: // tubes and pipes: integrated as rings or by their width rule
+        return {};
+    }
+}
+
+TShapeExtents SteelShapeExtents(int family, double width, double height, double xc, double yc) {
+    TShapeExtents e;
+    e.YMin = family >= sfL && family <= sf2L ? -yc : -height / 2;
+    e.YMax = e.YMin + height;
+    if (family == sfC || family == sfMC || family == sfL) {
+        e.XMin = -xc;
+        e.XMax = width - xc;
+    } else { // two angles back to back span twice the leg
+        const double half = family == sf2L ? width : width / 2;
+        e.XMin = -half;
+        e.XMax = half;
+    }
+    return e;
+}
