@@ -164,23 +164,24 @@ struct TStrandSize {
 };
 
 const std::vector<TStrandSize> kGrade250 = {
-    {"5/16\" 3-wire", 0.34, 0.058}, {"1/4\" 7-wire", 0.25, 0.036}, {"5/16\" 7-wire", 0.3125, 0.058},
-    {"3/8\" 7-wire", 0.375, 0.080}, {"7/16\" 7-wire", 0.4375, 0.108}, {"1/2\" 7-wire", 0.5, 0.144},
+    {"5/16\" 3-wire", 0.34, 0.058},   {"1/4\" 7-wire", 0.25, 0.036},
+    {"5/16\" 7-wire", 0.3125, 0.058}, {"3/8\" 7-wire", 0.375, 0.080},
+    {"7/16\" 7-wire", 0.4375, 0.108}, {"1/2\" 7-wire", 0.5, 0.144},
     {"0.6\" 7-wire", 0.6, 0.216}};
 const std::vector<TStrandSize> kGrade270 = {
-    {"5/16\" 3-wire", 0.34, 0.058},  {"3/8\" 7-wire", 0.375, 0.085},
+    {"5/16\" 3-wire", 0.34, 0.058},   {"3/8\" 7-wire", 0.375, 0.085},
     {"7/16\" 7-wire", 0.4375, 0.115}, {"1/2\" 7-wire", 0.5, 0.153},
-    {"1/2\" 7-w spe", 0.5, 0.167},   {"9/16\" 7-wire", 0.5625, 0.192},
-    {"0.6\" 7-wire", 0.6, 0.217},    {"0.7\" 7-wire", 0.7, 0.294}};
+    {"1/2\" 7-w spe", 0.5, 0.167},    {"9/16\" 7-wire", 0.5625, 0.192},
+    {"0.6\" 7-wire", 0.6, 0.217},     {"0.7\" 7-wire", 0.7, 0.294}};
 const std::vector<TStrandSize> kGrade300 = {{"3/8\" 7-wire", 0.375, 0.085},
                                             {"7/16\" 7-wire", 0.438, 0.115},
                                             {"1/2\" 7-wire", 0.5, 0.153},
                                             {"1/2\" super", 0.5, 0.167},
                                             {"0.6\" 7-wire", 0.6, 0.217}};
 const std::vector<TStrandSize> kSmooth = {
-    {"3/4\" smooth", 0.75, 0.442},    {"7/8\" smooth", 0.875, 0.601},
-    {"1\" smooth", 1.0, 0.785},       {"1 1/8 smooth", 1.125, 0.994},
-    {"1 1/4\" smooth", 1.25, 1.227},  {"1 3/8\" smooth", 1.375, 1.485}};
+    {"3/4\" smooth", 0.75, 0.442},   {"7/8\" smooth", 0.875, 0.601},
+    {"1\" smooth", 1.0, 0.785},      {"1 1/8 smooth", 1.125, 0.994},
+    {"1 1/4\" smooth", 1.25, 1.227}, {"1 3/8\" smooth", 1.375, 1.485}};
 const std::vector<TStrandSize> kDeformed150 = {{"1\" def bar", 1.0, 0.85},
                                                {"1 1/4\" def bar", 1.25, 1.25}};
 const std::vector<TStrandSize> kDeformed157 = {{"5/8\" def bar", 0.625, 0.28}};
@@ -213,11 +214,16 @@ struct TStrandType {
     const std::vector<TStrandSize>* Sizes;
 };
 const TStrandType kStrandTypes[StrandTypeCount] = {
-    {"User-Defined", 0, nullptr},          {"Gr. 250 Lo-Lax", 250000, &kGrade250},
-    {"Gr. 270 Lo-Lax", 270000, &kGrade270}, {"Gr. 300 Lo-Lax", 300000, &kGrade300},
-    {"Smooth 145", 145000, &kSmooth},       {"Smooth 160", 160000, &kSmooth},
-    {"Deformed 150", 150000, &kDeformed150}, {"Deformed 157", 157000, &kDeformed157},
-    {"Deformed 160", 160000, &kDeformed160}, {"CFCC", 0, nullptr},
+    {"User-Defined", 0, nullptr},
+    {"Gr. 250 Lo-Lax", 250000, &kGrade250},
+    {"Gr. 270 Lo-Lax", 270000, &kGrade270},
+    {"Gr. 300 Lo-Lax", 300000, &kGrade300},
+    {"Smooth 145", 145000, &kSmooth},
+    {"Smooth 160", 160000, &kSmooth},
+    {"Deformed 150", 150000, &kDeformed150},
+    {"Deformed 157", 157000, &kDeformed157},
+    {"Deformed 160", 160000, &kDeformed160},
+    {"CFCC", 0, nullptr},
 };
 
 bool IsStrandType(int type) {

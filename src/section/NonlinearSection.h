@@ -24,17 +24,17 @@ int RoundCount(double number);
 
 // What the editor's lists, radio buttons and boxes show, as positions.
 struct TSectionChoices {
-    int DiamReinfCombo = 0;  // bar size
-    int DiamTransCombo = 0;  // transverse bar size
-    int StrandTypeCombo = 0; // strand type
-    int DiamStrandCombo = 0; // strand size within the type
-    int ReinfLayout = blCircular;  // "Circ.", "Rect.", "Man."
-    int StrandLayout = blCircular; // "Circ.", "Sqr.", "Man."
-    int ThrustMode = tmCapacity;   // the three thrust radio buttons
+    int DiamReinfCombo = 0;          // bar size
+    int DiamTransCombo = 0;          // transverse bar size
+    int StrandTypeCombo = 0;         // strand type
+    int DiamStrandCombo = 0;         // strand size within the type
+    int ReinfLayout = blCircular;    // "Circ.", "Rect.", "Man."
+    int StrandLayout = blCircular;   // "Circ.", "Sqr.", "Man."
+    int ThrustMode = tmCapacity;     // the three thrust radio buttons
     bool ThrustZeroValueBtn = false; // "Include 0 value"
-    int TypeComboBox = -1;  // item of "Section Type:", -1 none
-    int NameComboBox = -1;  // item of "Section Name:", -1 none
-    bool CheckBox7 = false; // "Rotate Shape"
+    int TypeComboBox = -1;           // item of "Section Type:", -1 none
+    int NameComboBox = -1;           // item of "Section Name:", -1 none
+    bool CheckBox7 = false;          // "Rotate Shape"
 };
 
 // The "Auto" boxes of the additional properties.
@@ -152,9 +152,9 @@ public:
     // ---- What the controls show ----
     TSectionEntries Entries;
     TSectionChoices Choices;
-    TTextGrid ReinfGrid{3};  // bar number, " YC", " ZC"
-    TTextGrid StrandGrid{3}; // strand number, " YC", " ZC"
-    TTextGrid ThrustGrid{2}; // thrust number, "Axial Thrust"
+    TTextGrid ReinfGrid{3};          // bar number, " YC", " ZC"
+    TTextGrid StrandGrid{3};         // strand number, " YC", " ZC"
+    TTextGrid ThrustGrid{2};         // thrust number, "Axial Thrust"
     std::string SteelPercentageText; // Label89
     // "Properties:" of a database shape: 7 rows of label and value.
     std::array<std::array<std::string, 2>, 7> PropertiesGrid;

@@ -25,8 +25,7 @@ double Tidy(double coordinate) {
 }
 
 // The leading entries of every array stay; new entries are zero.
-template <typename... TArrays>
-void ResizeAll(int count, TArrays&... arrays) {
+template <typename... TArrays> void ResizeAll(int count, TArrays&... arrays) {
     (arrays.resize(count), ...);
 }
 

@@ -373,8 +373,8 @@ double TNonlinearSection::GetGJSection() const {
     const double Gr = ShearModulus(Esreinf, kSteelPoisson);
     const double Gs = ShearModulus(Essteel, kSteelPoisson);
     const double Gk = ShearModulus(Escasing, kSteelPoisson);
-    const double Gt = ShearModulus(GetEsStrand(Choices.StrandTypeCombo, Choices.DiamStrandCombo),
-                                   kSteelPoisson);
+    const double Gt =
+        ShearModulus(GetEsStrand(Choices.StrandTypeCombo, Choices.DiamStrandCombo), kSteelPoisson);
     const double Ir = GetIxxReinf() + GetIyyReinf();
     const double Is = GetIxxStrand() + GetIyyStrand();
     const TMoments steel = SteelMoments(*this);
@@ -544,8 +544,8 @@ void TNonlinearSection::RefreshEquivalentEntries(const TAutoBoxes& boxes) {
     }
     // The entries show square millimetres and millimetres.
     if (boxes.Area)
-        WriteEntry(E::EqAreaEdt, GetGrossAreaSection() *
-                                     (SI() ? kSquareMillimetresPerSquareMetre : 1.0));
+        WriteEntry(E::EqAreaEdt,
+                   GetGrossAreaSection() * (SI() ? kSquareMillimetresPerSquareMetre : 1.0));
     if (boxes.Perimeter)
         WriteEntry(E::EqPerimEdt, GetPerimeterSection() * (SI() ? kMillimetresPerMetre : 1.0));
     if (boxes.GJ)

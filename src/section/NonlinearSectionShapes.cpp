@@ -119,9 +119,9 @@ bool TNonlinearSection::FillPropTable(int itype, int iname, bool irotate) {
             continue;
         }
         const TGridRow& r = rows[row - 1];
-        PropertiesGrid[row] = {SI() ? r.SI : r.English,
-                               TSteelShapeDatabase::Field(
-                                   record, irotate ? r.TurnedColumn : r.Column, kodeunits)};
+        PropertiesGrid[row] = {
+            SI() ? r.SI : r.English,
+            TSteelShapeDatabase::Field(record, irotate ? r.TurnedColumn : r.Column, kodeunits)};
     }
     return true;
 }

@@ -77,8 +77,7 @@ void Scale(double factor, std::vector<double>& values) {
         v *= factor;
 }
 
-template <typename... TValues>
-void ScaleAll(double factor, TValues&... values) {
+template <typename... TValues> void ScaleAll(double factor, TValues&... values) {
     ((values *= factor), ...);
 }
 
@@ -87,18 +86,17 @@ void ScaleAll(double factor, TValues&... values) {
 void TNonlinearSection::ConvertWorkingCopy(double length, double area, double stress,
                                            double force) {
     ScaleAll(length, widthm, heightm, xc, yc, xxmin, xxmax, yymin, yymax);
-    ScaleAll(length, widthd, heightd, webthick, flangethick, diameter, voiddiameter,
-             cornerchamfer, diametercasing, thicknesscasing, diametersteel, thicknesssteel,
-             spacereinftrans, diamreinf, coverreinf, diamreinftrans, diamstrand, coverstrand,
-             EqDiam, EqPerim, AISCPerim, AISCDiam);
+    ScaleAll(length, widthd, heightd, webthick, flangethick, diameter, voiddiameter, cornerchamfer,
+             diametercasing, thicknesscasing, diametersteel, thicknesssteel, spacereinftrans,
+             diamreinf, coverreinf, diamreinftrans, diamstrand, coverstrand, EqDiam, EqPerim,
+             AISCPerim, AISCDiam);
     ScaleAll(area, areastrand, areareinf, areareinftrans, EqArea, AISCArea);
     ScaleAll(area * area, IzzValue, IyyValue, AISCIxx, AISCIyy);
     ScaleAll(stress, fcconc, fyreinf, fystrans, fysteel, fycasing, fustrand, Esreinf, Essteel,
              Escasing, Esstrand, EValue);
     ScaleAll(force, initforce, pressforce, maxforce, minforce, ShearCap, ShearCapz);
-    for (std::vector<double>* positions :
-         {&coordx, &coordy, &coordxreinf, &coordyreinf, &coordxstrand, &coordystrand,
-          &diambreinf, &diambstrand})
+    for (std::vector<double>* positions : {&coordx, &coordy, &coordxreinf, &coordyreinf,
+                                           &coordxstrand, &coordystrand, &diambreinf, &diambstrand})
         Scale(length, *positions);
     Scale(area, areabreinf);
     Scale(area, areabstrand);

@@ -27,9 +27,9 @@ constexpr double kMm4PerDatabaseUnit = 1000000.0;
 } // namespace
 
 TOutlinePolygon ISectionOutline(double w, double h, double tw, double tf) {
-    return {{-w / 2, -h / 2},      {w / 2, -h / 2},       {w / 2, -h / 2 + tf},
-            {tw / 2, -h / 2 + tf}, {tw / 2, h / 2 - tf},  {w / 2, h / 2 - tf},
-            {w / 2, h / 2},        {-w / 2, h / 2},       {-w / 2, h / 2 - tf},
+    return {{-w / 2, -h / 2},      {w / 2, -h / 2},        {w / 2, -h / 2 + tf},
+            {tw / 2, -h / 2 + tf}, {tw / 2, h / 2 - tf},   {w / 2, h / 2 - tf},
+            {w / 2, h / 2},        {-w / 2, h / 2},        {-w / 2, h / 2 - tf},
             {-tw / 2, h / 2 - tf}, {-tw / 2, -h / 2 + tf}, {-w / 2, -h / 2 + tf}};
 }
 
@@ -41,25 +41,24 @@ TOutlinePolygon HSectionOutline(double w, double h, double tw, double tf) {
 }
 
 TOutlinePolygon CSectionOutline(double w, double h, double tw, double tf, double xc) {
-    return {{-xc, -h / 2},          {w - xc, -h / 2},     {w - xc, -h / 2 + tf},
+    return {{-xc, -h / 2},          {w - xc, -h / 2},      {w - xc, -h / 2 + tf},
             {tw - xc, -h / 2 + tf}, {tw - xc, h / 2 - tf}, {w - xc, h / 2 - tf},
             {w - xc, h / 2},        {-xc, h / 2}};
 }
 
 TOutlinePolygon TeeSectionOutline(double w, double h, double tw, double tf, double yc) {
-    return {{-tw / 2, -yc},         {tw / 2, -yc},     {tw / 2, h - tf - yc},
-            {w / 2, h - tf - yc},   {w / 2, h - yc},   {-w / 2, h - yc},
-            {-w / 2, h - tf - yc},  {-tw / 2, h - tf - yc}};
+    return {{-tw / 2, -yc},  {tw / 2, -yc},    {tw / 2, h - tf - yc}, {w / 2, h - tf - yc},
+            {w / 2, h - yc}, {-w / 2, h - yc}, {-w / 2, h - tf - yc}, {-tw / 2, h - tf - yc}};
 }
 
 TOutlinePolygon LSectionOutline(double w, double h, double tw, double tf, double xc, double yc) {
-    return {{-xc, -yc},           {w - xc, -yc},  {w - xc, tf - yc},
-            {tw - xc, tf - yc},   {tw - xc, h - yc}, {-xc, h - yc}};
+    return {{-xc, -yc},         {w - xc, -yc},     {w - xc, tf - yc},
+            {tw - xc, tf - yc}, {tw - xc, h - yc}, {-xc, h - yc}};
 }
 
 TOutlinePolygon L2SectionOutline(double w, double h, double tw, double tf, double yc) {
-    return {{-tw, -yc},        {tw, -yc},     {tw, h - tf - yc}, {w, h - tf - yc},
-            {w, h - yc},       {-w, h - yc},  {-w, h - tf - yc}, {-tw, h - tf - yc}};
+    return {{-tw, -yc},  {tw, -yc},    {tw, h - tf - yc}, {w, h - tf - yc},
+            {w, h - yc}, {-w, h - yc}, {-w, h - tf - yc}, {-tw, h - tf - yc}};
 }
 
 TSteelShapeDimensions SteelShapeDimensions(const TSteelShapeDatabase::TRecord& record, int family,

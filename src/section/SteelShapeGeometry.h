@@ -34,8 +34,8 @@ TOutlinePolygon L2SectionOutline(double w, double h, double tw, double tf, doubl
 // (the database's SI unit, 10^6 mm^4, converted).
 struct TSteelShapeDimensions {
     double Area = 0;
-    double Ixx = 0; // column 38, about the strong axis
-    double Iyy = 0; // column 42
+    double Ixx = 0;     // column 38, about the strong axis
+    double Iyy = 0;     // column 42
     bool Round = false; // a round HSS or a PIPE
     double Width = 0, Height = 0;
     double WebThick = 0, FlangeThick = 0;

@@ -56,7 +56,7 @@ TEST(BarCatalogue, GivesItsValuesInEitherSystem) {
         double Area;
     };
     const TCase cases[] = {
-        {8, kEnglish, 1.27, 1.27},                 // #10, held in inches
+        {8, kEnglish, 1.27, 1.27}, // #10, held in inches
         {8, kSI, 1.27 * 25.4, 819.3532},
         {12, kEnglish, 11.3 / 25.4, 100 / 645.16}, // #10M, held in millimetres
         {12, kSI, 11.3, 100},

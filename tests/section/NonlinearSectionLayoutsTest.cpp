@@ -76,7 +76,7 @@ TEST_F(Layouts, RectangularBarsLieOnThePerimeterRowByRow) {
     const std::vector<TPoint> bars = Bars();
     ASSERT_EQ(bars.size(), 10u);
     const TPoint expected[] = {{-7.5, -12}, {0, -12}, {7.5, -12}, {-7.5, -4}, {7.5, -4},
-                               {-7.5, 4},   {7.5, 4},  {-7.5, 12}, {0, 12},    {7.5, 12}};
+                               {-7.5, 4},   {7.5, 4}, {-7.5, 12}, {0, 12},    {7.5, 12}};
     for (int i = 0; i < 10; ++i) {
         EXPECT_DOUBLE_EQ(bars[i].X, expected[i].X) << i;
         EXPECT_DOUBLE_EQ(bars[i].Y, expected[i].Y) << i;

@@ -121,8 +121,7 @@ TEST_F(CasedSection, FilledPipeCoreIsConcrete) {
     EXPECT_DOUBLE_EQ(S.GetAreaConcSection(), Circle(36) - (Circle(20) - Circle(19)));
     const double Ec = S.GetEcConc(4000);
     const double ring = CircleI(20) - CircleI(19);
-    EXPECT_NEAR(S.GetGJSection(), 2 * (CircleI(36) - ring) * Gc(Ec) + 2 * ring * Gs(29000000),
-                1);
+    EXPECT_NEAR(S.GetGJSection(), 2 * (CircleI(36) - ring) * Gc(Ec) + 2 * ring * Gs(29000000), 1);
 }
 
 TEST_F(CasedSection, OneModulusEverywhereIsTheEquivalentModulus) {

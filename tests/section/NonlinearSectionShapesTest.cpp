@@ -16,49 +16,59 @@ protected:
     void SetUp() override {
         TNonlinearSectionTest::SetUp();
         const std::string file = Dir.File("shapes.csb");
-        WriteShapeDatabase(
-            file, {
-                      ShapeRecordText("W", {{1, "W1"},    {5, "10"},    {6, "12"},   {11, "6"},
-                                            {16, "0.3"},  {19, "0.5"},  {38, "300"}, {42, "20"},
-                                            {47, "6450"}, {48, "305"},  {53, "152"}, {58, "7.6"},
-                                            {61, "12.7"}, {80, "125"},  {84, "8.3"}}),
-                      ShapeRecordText("W", {{1, "W2"}, {5, "x"}, {6, "12"}}),
-                      ShapeRecordText("2L", {{1, "2L1"},
-                                             {5, "2.8"},
-                                             {6, "4"},
-                                             {14, "3"},
-                                             {21, "0.25"},
-                                             {28, "1.2"},
-                                             {38, "4"},
-                                             {42, "9"}}),
-                      ShapeRecordText("HSS", {{1, "HR"},
-                                              {5, "4"},
-                                              {8, "6"},
-                                              {9, "5.5"},
-                                              {13, "4"},
-                                              {14, "3.5"},
-                                              {23, "0.25"},
-                                              {38, "20"},
-                                              {42, "10"}}),
-                      ShapeRecordText("HSS", {{1, "HO"},
-                                              {5, "2"},
-                                              {10, "5"},
-                                              {23, "0.2"},
-                                              {38, "6"},
-                                              {42, "6"},
-                                              {47, "1290"},
-                                              {52, "127"},
-                                              {65, "5.1"},
-                                              {80, "2.5"},
-                                              {84, "2.5"}}),
-                      ShapeRecordText("PIPE", {{1, "P1"},
-                                               {5, "3"},
-                                               {10, "6.6"},
-                                               {15, "6"},
-                                               {23, "0.3"},
-                                               {38, "28"},
-                                               {42, "28"}}),
-                  });
+        WriteShapeDatabase(file, {
+                                     ShapeRecordText("W", {{1, "W1"},
+                                                           {5, "10"},
+                                                           {6, "12"},
+                                                           {11, "6"},
+                                                           {16, "0.3"},
+                                                           {19, "0.5"},
+                                                           {38, "300"},
+                                                           {42, "20"},
+                                                           {47, "6450"},
+                                                           {48, "305"},
+                                                           {53, "152"},
+                                                           {58, "7.6"},
+                                                           {61, "12.7"},
+                                                           {80, "125"},
+                                                           {84, "8.3"}}),
+                                     ShapeRecordText("W", {{1, "W2"}, {5, "x"}, {6, "12"}}),
+                                     ShapeRecordText("2L", {{1, "2L1"},
+                                                            {5, "2.8"},
+                                                            {6, "4"},
+                                                            {14, "3"},
+                                                            {21, "0.25"},
+                                                            {28, "1.2"},
+                                                            {38, "4"},
+                                                            {42, "9"}}),
+                                     ShapeRecordText("HSS", {{1, "HR"},
+                                                             {5, "4"},
+                                                             {8, "6"},
+                                                             {9, "5.5"},
+                                                             {13, "4"},
+                                                             {14, "3.5"},
+                                                             {23, "0.25"},
+                                                             {38, "20"},
+                                                             {42, "10"}}),
+                                     ShapeRecordText("HSS", {{1, "HO"},
+                                                             {5, "2"},
+                                                             {10, "5"},
+                                                             {23, "0.2"},
+                                                             {38, "6"},
+                                                             {42, "6"},
+                                                             {47, "1290"},
+                                                             {52, "127"},
+                                                             {65, "5.1"},
+                                                             {80, "2.5"},
+                                                             {84, "2.5"}}),
+                                     ShapeRecordText("PIPE", {{1, "P1"},
+                                                              {5, "3"},
+                                                              {10, "6.6"},
+                                                              {15, "6"},
+                                                              {23, "0.3"},
+                                                              {38, "28"},
+                                                              {42, "28"}}),
+                                 });
         S.AISCDatabase.ReadAISCProperties(file);
     }
     std::vector<std::string> Column(int col) const {
@@ -75,14 +85,16 @@ using TRows = std::vector<std::string>;
 
 TEST_F(EditorShapes, GridShowsTheRowsOfTheFamily) {
     ASSERT_TRUE(S.FillPropTable(sfW, 0, false));
-    EXPECT_EQ(Column(0), (TRows{"Area (in2)", "Depth (in)", "Width (in)", "tw (in)", "tf (in)", ""}));
+    EXPECT_EQ(Column(0),
+              (TRows{"Area (in2)", "Depth (in)", "Width (in)", "tw (in)", "tf (in)", ""}));
     EXPECT_EQ(Column(1), (TRows{"10", "12", "6", "0.3", "0.5", ""}));
     EXPECT_EQ(S.AISCArea, 10);
     EXPECT_EQ(S.AISCIxx, 300);
     EXPECT_EQ(S.AISCIyy, 20);
 
     ASSERT_TRUE(S.FillPropTable(sfHSS, 0, false));
-    EXPECT_EQ(Column(0), (TRows{"Area (in2)", "Ht (in)", "h (in)", "B (in)", "b (in)", "tdes (in)"}));
+    EXPECT_EQ(Column(0),
+              (TRows{"Area (in2)", "Ht (in)", "h (in)", "B (in)", "b (in)", "tdes (in)"}));
     EXPECT_EQ(Column(1), (TRows{"4", "6", "5.5", "4", "3.5", "0.25"}));
 
     ASSERT_TRUE(S.FillPropTable(sfHSS, 1, false));
@@ -108,7 +120,8 @@ TEST_F(EditorShapes, TurnedShapesExchangeTheirValuesButNotTheLabels) {
 TEST_F(EditorShapes, SIGridReadsTheSIStringsAndMillimetresToTheFourth) {
     S.kodeunits = 2;
     ASSERT_TRUE(S.FillPropTable(sfW, 0, false));
-    EXPECT_EQ(Column(0), (TRows{"Area (mm2)", "Depth (mm)", "Width (mm)", "tw (mm)", "tf (mm)", ""}));
+    EXPECT_EQ(Column(0),
+              (TRows{"Area (mm2)", "Depth (mm)", "Width (mm)", "tw (mm)", "tf (mm)", ""}));
     EXPECT_EQ(Column(1), (TRows{"6450", "305", "152", "7.6", "12.7", ""}));
     EXPECT_EQ(S.AISCIxx, 125e6);
     EXPECT_DOUBLE_EQ(S.AISCIyy, 8.3e6);
