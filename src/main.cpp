@@ -1,5 +1,6 @@
 #include "app/ui/Application.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/UserInformationDialog.h"
 #include "platform/Messages.h"
 #include "platform/ui/QtMessageSink.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
 
     TQtMessageSink messages;
     SetMessageSink(&messages);
+    SetFirstRunPrompt(ShowUserInformationDialog);
     int result = 0;
     {
         TMainForm mainForm;

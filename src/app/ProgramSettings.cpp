@@ -52,6 +52,42 @@ constexpr TRealValue IncrementValues[] = {
     {"DeltaTMIN", &TProgramSettings::DefDELTATMIN},
 };
 
+struct TTextValue {
+    const char* Name;
+    std::string TProgramSettings::*Field;
+};
+
+// Read and written in this order, after the increments; the recent files
+// follow them.
+constexpr TTextValue TextValues[] = {
+    {"Word Processor", &TProgramSettings::WordProcessor},
+    {"Name", &TProgramSettings::UserName},
+    {"Company", &TProgramSettings::UserCompany},
+    {"Directory", &TProgramSettings::CurDir},
+};
+
+struct TFlagValue {
+    const char* Name;
+    bool TProgramSettings::*Field;
+    bool Missing; // the value when the store has none
+};
+
+constexpr TFlagValue FlagValues[] = {
+    {"ButtonsGeneral", &TProgramSettings::ShowGeneralButtons, true},
+    {"ButtonsHelp", &TProgramSettings::ShowHelpButtons, true},
+    {"ButtonsDataInput", &TProgramSettings::ShowDataInputButtons, true},
+    {"ButtonsOptions", &TProgramSettings::ShowOptionsButtons, true},
+    {"ButtonsComputations", &TProgramSettings::ShowComputationsButtons, true},
+    {"ButtonsViews", &TProgramSettings::ShowViewButtons, true},
+    {"ButtonsTransform", &TProgramSettings::ShowTransformButtons, true},
+    {"ButtonsOutput", &TProgramSettings::ShowOutputButtons, true},
+    {"ButtonsPlots", &TProgramSettings::ShowPlotsButtons, true},
+    {"ButtonsEditPile", &TProgramSettings::ShowPileButtons, true},
+    {"CheckUpdates", &TProgramSettings::CheckUpdatesWeb, false},
+    {"PlotCaseCombs", &TProgramSettings::PlotLoadCaseCombs, true},
+    {"LimitActive", &TProgramSettings::LimitActivePlots, true},
+};
+
 std::string RecentFileValue(int index) {
     return "File" + std::to_string(index + 1);
 }
@@ -68,6 +104,20 @@ void ReadPlacement(const ISettingsStore& store, TProgramSettings& settings) {
     settings.DefWindowsPos = 1;
 }
 
+// A tolerance is written with "."; one stored by an earlier program in the
+// user's decimal separator reads too. A text that reads with neither leaves
+// the default, so a change of locale loses no other setting.
+void ReadTolerance(const ISettingsStore& store, const TToleranceValue& value,
+                   TProgramSettings& settings) {
+    const std::string text = store.ReadString(value.Name);
+    double number = 0.0;
+    if (TryTextToFloat(text, number) ||
+        TryTextToFloat(text, number, UserNumberFormat().DecimalSeparator)) {
+        settings.*value.Value = number;
+        settings.*value.Text = text;
+    }
+}
+
 // Raises ESettingsError at the first value that cannot be read.
 void ReadValues(const ISettingsStore& store, TProgramSettings& settings) {
     for (const TIntegerValue& value : IntegerValues)
@@ -75,24 +125,30 @@ void ReadValues(const ISettingsStore& store, TProgramSettings& settings) {
             settings.*value.Field = store.ReadInteger(value.Name);
     if (settings.DefWindowsPos > 0)
         ReadPlacement(store, settings);
-    const char decimal = UserNumberFormat().DecimalSeparator;
-    for (const TToleranceValue& value : ToleranceValues) {
-        if (!store.ValueExists(value.Name))
-            continue;
-        const std::string text = store.ReadString(value.Name);
-        if (!TryTextToFloat(text, settings.*value.Value, decimal))
-            throw ESettingsError("'" + text + "' is not a valid floating point value");
-        settings.*value.Text = text;
-    }
+    for (const TToleranceValue& value : ToleranceValues)
+        if (store.ValueExists(value.Name))
+            ReadTolerance(store, value, settings);
     for (const TRealValue& value : IncrementValues)
         if (store.ValueExists(value.Name))
             settings.*value.Field = store.ReadBinaryDouble(value.Name);
-    settings.CurDir = store.ReadString("Directory");
+    for (const TTextValue& value : TextValues)
+        settings.*value.Field = store.ReadString(value.Name);
     for (int index = 0; index < TRecentFiles::NumberMaxPrevFile; ++index)
         settings.RecentFiles.PrevFile[index] = store.ReadString(RecentFileValue(index));
+    for (const TFlagValue& value : FlagValues)
+        settings.*value.Field =
+            store.ValueExists(value.Name) ? StrtoBool(store.ReadString(value.Name)) : value.Missing;
 }
 
 } // namespace
+
+std::string BooltoStr(bool value) {
+    return value ? "true" : "false";
+}
+
+bool StrtoBool(const std::string& value) {
+    return value == "true";
+}
 
 bool ReadProgramSettings(const ISettingsStore& store, TProgramSettings& settings,
                          const std::string& programFolder) {
@@ -104,9 +160,11 @@ bool ReadProgramSettings(const ISettingsStore& store, TProgramSettings& settings
         try {
             ReadValues(store, settings);
         } catch (const ESettingsError&) {
-            const std::string curDir = settings.CurDir;
-            settings = TProgramSettings();
-            settings.CurDir = curDir;
+            TProgramSettings defaults;
+            defaults.UserName = settings.UserName;
+            defaults.UserCompany = settings.UserCompany;
+            defaults.CurDir = settings.CurDir;
+            settings = defaults;
         }
     }
     settings.RecentFiles.CountPrevFile();
@@ -118,15 +176,17 @@ void WriteProgramSettings(ISettingsStore& store, TProgramSettings& settings) {
         store.WriteInteger(value.Name, settings.*value.Field);
     for (const TIntegerValue& value : PlacementValues)
         store.WriteInteger(value.Name, settings.*value.Field);
-    // 17 significant digits read back as the same number.
-    const char decimal = UserNumberFormat().DecimalSeparator;
+    // 17 significant digits read back as the same number, in any locale.
     for (const TToleranceValue& value : ToleranceValues) {
-        settings.*value.Text = FloatToTextGeneral(settings.*value.Value, 17, decimal);
+        settings.*value.Text = FloatToTextGeneral(settings.*value.Value, 17);
         store.WriteString(value.Name, settings.*value.Text);
     }
     for (const TRealValue& value : IncrementValues)
         store.WriteBinaryDouble(value.Name, settings.*value.Field);
-    store.WriteString("Directory", settings.CurDir);
+    for (const TTextValue& value : TextValues)
+        store.WriteString(value.Name, settings.*value.Field);
     for (int index = 0; index < TRecentFiles::NumberMaxPrevFile; ++index)
         store.WriteString(RecentFileValue(index), settings.RecentFiles.PrevFile[index]);
+    for (const TFlagValue& value : FlagValues)
+        store.WriteString(value.Name, BooltoStr(settings.*value.Field));
 }

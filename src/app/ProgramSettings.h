@@ -7,8 +7,10 @@
 
 // The user's settings that the main window keeps while the program runs: the
 // program defaults of the analysis control options that every new load case
-// and combination receives, the units of a new model, the working folder, the
-// recent input files and the main window's placement. Each field starts at its default.
+// and combination receives, the units of a new model, the main window's
+// placement, the toolbar groups shown, the text editor, the user's name and
+// organisation, the working folder, the recent input files and three option
+// flags. Each field starts at its default (that of the first run).
 struct TProgramSettings {
     // Control-option defaults.
     int DefNumProcs = 0; // processors given to the engine; 0 lets the program choose
@@ -25,7 +27,7 @@ struct TProgramSettings {
     double DefTOLPSI = 0.00000254;   // pile deflection, SI (m)
     double DefDELTAT = 1.0;          // initial step increment
     double DefDELTATMIN = 1.0;       // minimum step increment
-    // The tolerances as last stored, in the user's decimal separator.
+    // The tolerances as last stored (with ".").
     std::string DefTOLFDStr, DefTOLFD1Str, DefTOLFD1SIStr, DefTOLFD2Str, DefTOLPStr, DefTOLPSIStr;
 
     // Units of a new model: 1 English, 2 SI. Follows the model last opened.
@@ -55,7 +57,25 @@ struct TProgramSettings {
     // The working folder: where the open and save dialogs start.
     std::string CurDir;
     TRecentFiles RecentFiles;
+
+    // The program that opens text files; empty: the desktop's application
+    // for text.
+    std::string WordProcessor;
+    std::string UserName;
+    std::string UserCompany;
+    // Ask at start-up whether to open the update-check page.
+    bool CheckUpdatesWeb = false;
+    // Graph captions carry the load case or combination; an existing store
+    // without the value reads True.
+    bool PlotLoadCaseCombs = false;
+    // The result graphs limit their active curves.
+    bool LimitActivePlots = true;
 };
+
+// The stored form of a flag: "true" or "false".
+std::string BooltoStr(bool value);
+// True only for exactly "true"; "True" and anything else is False.
+bool StrtoBool(const std::string& value);
 
 // A per-user store of named values under the program's key (integers, texts
 // and 8-byte binary reals).
@@ -80,15 +100,18 @@ public:
     using Exception::Exception;
 };
 
-// Fills every setting from the store, a missing value giving its default. A
-// window placement is taken only when it is stored completely. When the key
-// does not exist (the first run) every value is its default and CurDir is
-// programFolder with a trailing separator; the result is then false. A value
-// that cannot be read resets every setting to its default, the working
-// folder keeping what was read of it. The tolerances are texts in the
-// user's decimal separator.
+// Fills every setting from the store, a missing value giving its default (a
+// missing flag True, "CheckUpdates" False). A window placement is taken only
+// when it is stored completely. When the key does not exist (the first run)
+// every value is its default and CurDir is programFolder with a trailing
+// separator; the result is then false, and the caller asks for the user's
+// name and organisation. A value that cannot be read resets every setting to
+// its first-run default, the user's name, organisation and working folder
+// keeping what was read of them. A tolerance text is read with "." or the
+// user's decimal separator; one that reads with neither takes its own
+// default and the other values stay.
 bool ReadProgramSettings(const ISettingsStore& store, TProgramSettings& settings,
                          const std::string& programFolder);
-// Writes every setting; the tolerance texts are formatted anew and kept in
-// their text fields.
+// Writes every setting; the tolerance texts are formatted anew with "." and
+// kept in their text fields.
 void WriteProgramSettings(ISettingsStore& store, TProgramSettings& settings);

@@ -86,6 +86,10 @@ std::string GetProgramVersionUpdateReleaseUpper() {
     return std::string(ProgramShortNameUpper) + GetVersionUpdate();
 }
 
+std::string GetReleaseDateText() {
+    return std::string(ProgramReleaseDate);
+}
+
 TReleaseDate GetReleaseDateParts() {
     return {2000 + TwoDigits(ProgramReleaseDate, 6), TwoDigits(ProgramReleaseDate, 0),
             TwoDigits(ProgramReleaseDate, 3)};

@@ -29,6 +29,8 @@ struct TReleaseDate {
     int Day;
 };
 TReleaseDate GetReleaseDateParts();
+// As the update check sends it: "11/15/23".
+std::string GetReleaseDateText();
 
 // True only when the tag is one of the tags its version's releases wrote
 // (whole-text comparison).

@@ -69,6 +69,14 @@ TProgramSettings Edited() {
     s.CurDir = "/work/models";
     s.RecentFiles.UpdatePrevFile("/work/models/a.tv12d");
     s.RecentFiles.UpdatePrevFile("/work/models/b.tv12d");
+    s.ShowHelpButtons = false;
+    s.ShowPileButtons = false;
+    s.WordProcessor = "/usr/bin/gedit";
+    s.UserName = "A. Engineer";
+    s.UserCompany = "Piles & Co";
+    s.CheckUpdatesWeb = true;
+    s.PlotLoadCaseCombs = true;
+    s.LimitActivePlots = false;
     return s;
 }
 
@@ -97,6 +105,20 @@ void ExpectSameValues(const TProgramSettings& a, const TProgramSettings& b) {
     EXPECT_EQ(a.CurDir, b.CurDir);
     EXPECT_EQ(a.RecentFiles.PrevFile, b.RecentFiles.PrevFile);
     EXPECT_EQ(a.RecentFiles.NumberPrevFile, b.RecentFiles.NumberPrevFile);
+    const bool TProgramSettings::*flags[] = {
+        &TProgramSettings::ShowGeneralButtons,      &TProgramSettings::ShowHelpButtons,
+        &TProgramSettings::ShowDataInputButtons,    &TProgramSettings::ShowOptionsButtons,
+        &TProgramSettings::ShowComputationsButtons, &TProgramSettings::ShowViewButtons,
+        &TProgramSettings::ShowTransformButtons,    &TProgramSettings::ShowOutputButtons,
+        &TProgramSettings::ShowPlotsButtons,        &TProgramSettings::ShowPileButtons,
+        &TProgramSettings::CheckUpdatesWeb,         &TProgramSettings::PlotLoadCaseCombs,
+        &TProgramSettings::LimitActivePlots,
+    };
+    for (const bool TProgramSettings::*flag : flags)
+        EXPECT_EQ(a.*flag, b.*flag);
+    EXPECT_EQ(a.WordProcessor, b.WordProcessor);
+    EXPECT_EQ(a.UserName, b.UserName);
+    EXPECT_EQ(a.UserCompany, b.UserCompany);
 }
 
 TEST(ProgramSettings, TheFirstRunTakesTheDefaults) {
@@ -113,24 +135,86 @@ TEST(ProgramSettings, TheFirstRunTakesTheDefaults) {
     EXPECT_TRUE(store.Values.empty());
 }
 
-TEST(ProgramSettings, WrittenSettingsReadBackInEitherDecimalSeparator) {
-    for (char decimal : {'.', ','}) {
-        SCOPED_TRACE(decimal);
-        TUserNumberFormat user(decimal);
+TEST(ProgramSettings, WrittenSettingsReadBackInAnyDecimalSeparator) {
+    for (char writtenIn : {'.', ','})
+        for (char readIn : {'.', ','}) {
+            SCOPED_TRACE(std::string("written under ") + writtenIn + ", read under " + readIn);
+            TMemoryStore store;
+            store.Exists = false;
+            TProgramSettings written = Edited();
+            {
+                TUserNumberFormat user(writtenIn);
+                WriteProgramSettings(store, written);
+            }
+            EXPECT_EQ(written.DefTOLFD1Str, "0.1");
+            EXPECT_EQ(std::get<std::string>(store.Values.at("TolFD2Str")), "2.5E-7");
+            EXPECT_EQ(std::get<double>(store.Values.at("DeltaT")), 0.5);
+            EXPECT_EQ(std::get<std::string>(store.Values.at("File1")), "/work/models/b.tv12d");
+            EXPECT_EQ(std::get<std::string>(store.Values.at("File10")), "");
+            EXPECT_EQ(std::get<std::string>(store.Values.at("ButtonsHelp")), "false");
+            EXPECT_EQ(std::get<std::string>(store.Values.at("CheckUpdates")), "true");
+            EXPECT_EQ(std::get<std::string>(store.Values.at("Word Processor")), "/usr/bin/gedit");
+            TUserNumberFormat user(readIn);
+            TProgramSettings read;
+            EXPECT_TRUE(ReadProgramSettings(store, read, "/opt/torvi"));
+            ExpectSameValues(read, written);
+            EXPECT_EQ(read.DefTOLFD1Str, written.DefTOLFD1Str);
+        }
+}
+
+TEST(ProgramSettings, FlagsAreTrueOnlyWhenStoredExactlyTrue) {
+    EXPECT_EQ(BooltoStr(true), "true");
+    EXPECT_EQ(BooltoStr(false), "false");
+    for (const char* text : {"True", "TRUE", " true", "1", "", "yes"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(StrtoBool(text));
         TMemoryStore store;
-        store.Exists = false;
+        store.Values = {{"ButtonsHelp", std::string(text)}};
+        TProgramSettings settings;
+        ReadProgramSettings(store, settings, "/opt/torvi");
+        EXPECT_FALSE(settings.ShowHelpButtons);
+        EXPECT_TRUE(settings.ShowGeneralButtons);
+    }
+    EXPECT_TRUE(StrtoBool("true"));
+}
+
+TEST(ProgramSettings, TheGraphCaptionFlagDependsOnWhetherTheKeyExists) {
+    TMemoryStore store;
+    TProgramSettings settings;
+    store.Exists = false;
+    ReadProgramSettings(store, settings, "/opt/torvi");
+    EXPECT_FALSE(settings.PlotLoadCaseCombs);
+    EXPECT_TRUE(settings.LimitActivePlots);
+    EXPECT_FALSE(settings.CheckUpdatesWeb);
+    store.Exists = true;
+    ReadProgramSettings(store, settings, "/opt/torvi");
+    EXPECT_TRUE(settings.PlotLoadCaseCombs);
+    EXPECT_TRUE(settings.LimitActivePlots);
+    EXPECT_FALSE(settings.CheckUpdatesWeb);
+}
+
+TEST(ProgramSettings, ATolerancesTextIsReadWithEitherSeparator) {
+    const struct {
+        char User;
+        const char* Text;
+        double Read; // 0: the default
+    } cases[] = {
+        {'.', "0.0003", 0.0003}, {',', "0.0003", 0.0003}, {',', "0,0003", 0.0003},
+        {'.', "0,0003", 0.0},    {'.', "", 0.0},          {',', "many", 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Text) + " under " + c.User);
+        TUserNumberFormat user(c.User);
+        TMemoryStore store;
         TProgramSettings written = Edited();
         WriteProgramSettings(store, written);
-        EXPECT_EQ(written.DefTOLFD1Str, decimal == ',' ? "0,1" : "0.1");
-        EXPECT_EQ(std::get<std::string>(store.Values.at("TolFD2Str")),
-                  decimal == ',' ? "2,5E-7" : "2.5E-7");
-        EXPECT_EQ(std::get<double>(store.Values.at("DeltaT")), 0.5);
-        EXPECT_EQ(std::get<std::string>(store.Values.at("File1")), "/work/models/b.tv12d");
-        EXPECT_EQ(std::get<std::string>(store.Values.at("File10")), "");
+        store.Values["TolPStr"] = std::string(c.Text);
         TProgramSettings read;
-        EXPECT_TRUE(ReadProgramSettings(store, read, "/opt/torvi"));
-        ExpectSameValues(read, written);
-        EXPECT_EQ(read.DefTOLFD1Str, written.DefTOLFD1Str);
+        ReadProgramSettings(store, read, "/opt/torvi");
+        // Only the tolerance concerned changes.
+        TProgramSettings expected = written;
+        expected.DefTOLP = c.Read != 0.0 ? c.Read : TProgramSettings().DefTOLP;
+        ExpectSameValues(read, expected);
     }
 }
 
@@ -142,6 +226,7 @@ TEST(ProgramSettings, MissingValuesTakeTheirDefaults) {
     TProgramSettings expected;
     expected.DefMAXFD = 7;
     expected.RecentFiles.UpdatePrevFile("/w/x.tv12d");
+    expected.PlotLoadCaseCombs = true;
     ExpectSameValues(settings, expected);
 }
 
@@ -161,14 +246,20 @@ TEST(ProgramSettings, AnIncompletePlacementIsNotUsed) {
 }
 
 TEST(ProgramSettings, AValueThatCannotBeReadResetsEverything) {
+    // What was read of the user's name, organisation and working folder
+    // before the failure stays.
     const struct {
         const char* Name;
         TMemoryStore::TValue Value;
+        const char* User;
+        const char* Company;
         const char* CurDir;
     } cases[] = {
-        {"MaxIT", std::string("many"), ""}, {"TolPStr", std::string("0,0001"), ""},
-        {"TolPStr", std::string(""), ""},   {"DeltaT", 1, ""},
-        {"File3", 3, "/work/models"},
+        {"MaxIT", std::string("many"), "", "", ""},
+        {"DeltaT", 1, "", "", ""},
+        {"Company", 5, "A. Engineer", "", ""},
+        {"File3", 3, "A. Engineer", "Piles & Co", "/work/models"},
+        {"LimitActive", 0, "A. Engineer", "Piles & Co", "/work/models"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -180,8 +271,11 @@ TEST(ProgramSettings, AValueThatCannotBeReadResetsEverything) {
         TProgramSettings read;
         ReadProgramSettings(store, read, "/opt/torvi");
         TProgramSettings expected;
+        expected.UserName = c.User;
+        expected.UserCompany = c.Company;
         expected.CurDir = c.CurDir;
         ExpectSameValues(read, expected);
+        EXPECT_FALSE(read.PlotLoadCaseCombs);
     }
 }
 

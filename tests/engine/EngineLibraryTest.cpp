@@ -199,9 +199,10 @@ TEST_F(EngineLibrary, StopFromAnotherThreadEndsTheRun) {
     FillGroup(model, 2500, 100, 1);
     Prepare(model);
     std::future<std::int32_t> run = std::async(std::launch::async, [this] { return Call(); });
-    // Stop as soon as the engine reports that it works.
+    // Stop as soon as the engine reports that it analyses the piles (a stop
+    // seen while the file is still read ends the run before any case exists).
     TEngineProgress progress;
-    while (!ReadEngineProgress(File('c'), progress) &&
+    while (!(ReadEngineProgress(File('c'), progress) && progress.Percent > 0) &&
            run.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) {
     }
     WriteEngineControl(File('y'), true);

@@ -89,6 +89,7 @@ void TMainForm::FormShow() {
     OpenNewFile();
     if (!fArguments.isEmpty())
         OpenFileName(CommandLineFileName(FromQString(fArguments.first())), false);
+    AskUpdateCheck();
     EnableAllButtons();
 }
 

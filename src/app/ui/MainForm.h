@@ -3,6 +3,7 @@
 #include "app/CommandPatterns.h"
 #include "app/Commands.h"
 #include "app/ProgramSettings.h"
+#include "app/ui/ShellWindows.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
 #include "cap/KeptCapData.h"
@@ -111,6 +112,27 @@ public:
     // The caption: the program's version and the model's short name.
     void SetCaption();
 
+    // ---- Shell dialogs, help and the model summary (MainFormShell.cpp) ----
+    // Data menu "Title": Project Description, shown without blocking.
+    void DataTitleClick();
+    // Options menu "Text Editor Options...", shown without blocking.
+    void OptionsControlClick();
+    // View menu "Model Summary": the size of the model in a message.
+    void ModelSummaryClick();
+    // Help menu: the About box (modal), the help file and the three manuals
+    // of the program's folder and the update-check page, each handed to the
+    // desktop.
+    void HelpAboutClick();
+    void HelpContentsClick();
+    void HelpUsersClick();
+    void HelpExampleClick();
+    void HelpTechClick();
+    void HelpCheckClick();
+    // True while the dialog is open.
+    bool TitleExists() const { return !fShellWindows.dlgTitle.isNull(); }
+    bool OptionsEditorExists() const { return !fShellWindows.DlgEditorOptions.isNull(); }
+    const TShellWindows& ShellWindows() const { return fShellWindows; }
+
     // ---- Pile layout, soil and curve tables (the Data menu) ----
     // Each edits its table modally; in a model that shows forces in kips the
     // force-bearing values are shown in kips while the editor is open.
@@ -136,6 +158,13 @@ public:
 
     // ---- Status bar ----
     void InitStatusBar();
+
+    // ---- The 3D view (MainForm3DView.cpp) ----
+    // Opens the 3D view when it is not open (a circular cap when kodecirc),
+    // shows it and fits the drawing to its window.
+    void Open3DView(bool kodecirc);
+    // The view has closed.
+    void Close3DView();
 
     // ---- Menus, toolbar and commands (MainFormMenus.cpp) ----
     // Every item and tool button runs a command of this table by name.
@@ -328,10 +357,10 @@ public:
     int GetMaxNincr() const;
     double GetCapBottom() const;
     bool GetShowAxialDisp(int ipile) const;
-    // The piles picked in the 3D view; the view does not exist yet, so none
-    // is picked (and no pile is -1).
-    int Getnumberselectedpiles() const { return 0; }
-    int Getselectedpile(int /*i*/) const { return -1; }
+    // The piles picked in the 3D view: none (and no pile is -1) while it is
+    // not open.
+    int Getnumberselectedpiles() const;
+    int Getselectedpile(int i) const;
     // Items of the flexible-cap mesh.
     void GetNodeCoords(int inode, double& x, double& y, double& z) const;
     void GetNodeDisps(int inode, double& x, double& y, double& z) const;
@@ -390,19 +419,17 @@ private:
     // empty when the user cancelled.
     std::string AskSaveName();
 
-    // Calls into the toolbar state, the results reading and the 3D view,
-    // which do not exist yet: they do nothing.
+    // Calls into the toolbar state and the results reading, which do not
+    // exist yet: they do nothing.
     void EnableAllButtons() override {}
     void InitGraphs() {}
-    void Close3DView() { V3DExists = false; }
-    void Open3DView(bool /*kodecirc*/) {}
     void EnableFileToolButtons() {}
     void EnableCapToolButtons() {}
     void ReadResultsOnDisk() {}
     // Keeps the model's cap definition.
     void UpdateCapData();
     // Resizes and redraws the 3D view when it is open.
-    void Refresh3DView() override {}
+    void Refresh3DView() override;
 
     QMdiArea* fMdiArea;
     TMainStatusBar* fStatusBar;
@@ -431,4 +458,12 @@ private:
     bool fOptionsExists = false;
     bool fTopExists = false;
     bool fSideExists = false;
+    // The commands of the shell dialogs, the help and the model summary.
+    void BindShellCommands();
+    // Start-up: when the user wants it, asks whether to check for updates.
+    void AskUpdateCheck();
+    // Opens a file of the program's folder with the desktop's application.
+    void OpenProgramFile(const char* name);
+    // Last, so that the dialogs go first of all when the window goes.
+    TShellWindows fShellWindows;
 };

@@ -17,6 +17,7 @@ void TMainForm::CreateMenus() {
     CreateFileMenu();
     CreateDataMenu();
     CreateWindowMenu();
+    BindShellCommands();
 }
 
 void TMainForm::CreateToolBar() {

@@ -2,8 +2,10 @@
 // closes and whenever the recent files change.
 #include "app/ui/MainForm.h"
 #include "app/ui/RegistrySettings.h"
+#include "app/ui/UserInformationDialog.h"
 #include "platform/ScreenRect.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextEditor.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -21,9 +23,18 @@ TScreenRect VirtualDesktop() {
 
 void TMainForm::ReadRegister() {
     TRegistrySettings store;
-    // The first-run dialog that asks for the user's name and organisation is
-    // not part of the program yet.
-    ReadProgramSettings(store, Settings, FromQString(QCoreApplication::applicationDirPath()));
+    if (!ReadProgramSettings(store, Settings, FromQString(QCoreApplication::applicationDirPath()))) {
+        // The first run: whatever the dialog holds when it closes is taken.
+        const TUserInformation user = AskFirstRunUserInformation(this);
+        Settings.UserName = user.Name;
+        Settings.UserCompany = user.Company;
+    }
+    // The table editors once kept an editor of their own; the one setting
+    // takes it over when it names none.
+    const QString earlierEditor = TakeOverEarlierTextEditorProgram();
+    if (Settings.WordProcessor.empty())
+        Settings.WordProcessor = FromQString(earlierEditor);
+    SetTextEditorProgram(ToQString(Settings.WordProcessor));
     ApplyWindowPlacement();
 }
 

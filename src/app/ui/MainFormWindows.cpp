@@ -6,6 +6,7 @@
 #include "platform/ui/ChildWindow.h"
 #include "plots/ui/PlotForm.h"
 #include "plots/ui/PlotFormFactory.h"
+#include "view3d/Dlg3DView.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QString View3DCaption = QStringLiteral("Torvi - 3D View");
+const QString View3DCaption = QString::fromLatin1(TDlg3DView::Caption);
 
 } // namespace
 

@@ -7,20 +7,27 @@
 
 namespace {
 
-const QString kTextEditorKey = QStringLiteral("TextEditor");
+QString& Program() {
+    static QString program;
+    return program;
+}
 
 } // namespace
 
 QString TextEditorProgram() {
-    return QSettings().value(kTextEditorKey).toString();
+    return Program();
 }
 
 void SetTextEditorProgram(const QString& program) {
+    Program() = program;
+}
+
+QString TakeOverEarlierTextEditorProgram() {
+    const QString key = QStringLiteral("TextEditor");
     QSettings settings;
-    if (program.isEmpty())
-        settings.remove(kTextEditorKey);
-    else
-        settings.setValue(kTextEditorKey, program);
+    const QString program = settings.value(key).toString();
+    settings.remove(key);
+    return program;
 }
 
 bool OpenInTextEditor(const QString& fileName) {

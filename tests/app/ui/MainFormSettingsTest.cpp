@@ -13,22 +13,6 @@
 
 namespace {
 
-// The program's settings as stored, under their group.
-QSettings StoredSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Halvex"),
-                     QStringLiteral("Torvi"));
-}
-
-QVariant Stored(const char* name) {
-    return StoredSettings().value(QStringLiteral("2022/") + QLatin1String(name));
-}
-
-void Store(const QVariantMap& values) {
-    QSettings settings = StoredSettings();
-    for (auto value = values.begin(); value != values.end(); ++value)
-        settings.setValue(QStringLiteral("2022/") + value.key(), value.value());
-}
-
 std::string CopyOfPier(const TTempDir& dir) {
     const std::string path = dir.File("pier.tv12d");
     WriteFileBytesAtomically(path,
@@ -52,7 +36,7 @@ private slots:
                  QCoreApplication::applicationDirPath() + QLatin1Char('/'));
         QCOMPARE(shown.Form.Settings.DefMAXFD, 100);
         // Nothing is stored until the window writes its settings.
-        QVERIFY(!StoredSettings().childGroups().contains(QStringLiteral("2022")));
+        QVERIFY(!ProgramSettingsStore().childGroups().contains(QStringLiteral("2022")));
     }
 
     void settingsSurviveARestart() {
@@ -65,15 +49,15 @@ private slots:
             shown.Form.Settings.DefDELTATMIN = 0.125;
             shown.Form.OpenFileName(pier, false);
             // The recent files are stored as soon as they change.
-            QCOMPARE(Stored("File1").toString(), ToQString(pier));
+            QCOMPARE(StoredSetting("File1").toString(), ToQString(pier));
             shown.Form.Settings.DefSIUnits = 2;
             QVERIFY(shown.Form.close());
         }
-        QCOMPARE(Stored("MaxFD").toInt(), 250);
-        QCOMPARE(Stored("SIUnits").toInt(), 2);
-        QCOMPARE(Stored("WindowsPos").toInt(), 1);
-        QCOMPARE(Stored("DeltaTMIN").toByteArray().size(), 8);
-        QCOMPARE(Stored("Directory").toString(), ToQString(dir.Path().string()));
+        QCOMPARE(StoredSetting("MaxFD").toInt(), 250);
+        QCOMPARE(StoredSetting("SIUnits").toInt(), 2);
+        QCOMPARE(StoredSetting("WindowsPos").toInt(), 1);
+        QCOMPARE(StoredSetting("DeltaTMIN").toByteArray().size(), 8);
+        QCOMPARE(StoredSetting("Directory").toString(), ToQString(dir.Path().string()));
 
         TShownMainForm shown;
         const TProgramSettings& settings = shown.Form.Settings;
@@ -90,7 +74,7 @@ private slots:
     }
 
     void aStoredPlacementIsUsed() {
-        Store({{QStringLiteral("WindowsPos"), 1},
+        StoreSettings({{QStringLiteral("WindowsPos"), 1},
                {QStringLiteral("WindowsState"), 0},
                {QStringLiteral("BoundLeft"), 40},
                {QStringLiteral("BoundTop"), 30},
@@ -100,14 +84,14 @@ private slots:
             TShownMainForm shown;
             QCOMPARE(shown.Form.geometry(), QRect(40, 30, 700, 500));
         }
-        Store({{QStringLiteral("WindowsState"), 2}});
+        StoreSettings({{QStringLiteral("WindowsState"), 2}});
         TShownMainForm shown;
         QVERIFY(shown.Form.windowState() & Qt::WindowMaximized);
     }
 
     void aValueThatCannotBeReadResetsTheSettings() {
         TTempDir dir;
-        Store({{QStringLiteral("MaxFD"), 250},
+        StoreSettings({{QStringLiteral("MaxFD"), 250},
                {QStringLiteral("MaxIT"), QStringLiteral("many")},
                {QStringLiteral("File1"), ToQString(CopyOfPier(dir))}});
         TShownMainForm shown;

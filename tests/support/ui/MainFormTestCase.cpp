@@ -1,6 +1,8 @@
 #include "support/ui/MainFormTestCase.h"
 
 #include "app/ui/Application.h"
+#include "support/RecordingGlWindow.h"
+#include "view3d/ui/QtGlWindow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,6 +18,8 @@ TShownMainForm::TShownMainForm(const QStringList& arguments) {
 void TMainFormTestCase::initTestCase() {
     fSettings = std::make_unique<TTempSettings>();
     InitialiseApplication(*qApp);
+    // The 3D view draws through a control without a display.
+    SetGlWindowFactory([](QWidget*) { return std::make_unique<TRecordingGlWindow>(); });
 }
 
 void TMainFormTestCase::init() {

@@ -1,0 +1,44 @@
+#include "app/ui/MainForm.h"
+
+#include "view3d/Dlg3DView.h"
+#include "view3d/ui/Dlg3DViewWindow.h"
+
+void TMainForm::Open3DView(bool kodecirc) {
+    // The view itself says whether one is open: a closed view has left.
+    if (!Dlg3DView())
+        Create3DView(*fMdiArea, {[this] { return DrawGraph; }, [this] { EnableAllButtons(); },
+                                 [this] { Close3DView(); }});
+    V3DExists = true;
+    TDlg3DView& view = *Dlg3DView();
+    if (kodecirc)
+        view.koderectangularcap = false;
+    Show3DView();
+    // The pile tools and the view's menu items are enabled here once the
+    // toolbar and the menus exist.
+    view.ResizeWindow();
+}
+
+void TMainForm::Close3DView() {
+    V3DExists = false;
+    // The view's menu items are hidden and its tool buttons refreshed here
+    // once the menus and the toolbar exist.
+}
+
+void TMainForm::Refresh3DView() {
+    if (TDlg3DView* view = Dlg3DView()) {
+        view->FormResize();
+        view->RedrawComplete();
+    }
+}
+
+int TMainForm::Getnumberselectedpiles() const {
+    const TDlg3DView* view = Dlg3DView();
+    return view ? view->numberselectedpiles : 0;
+}
+
+int TMainForm::Getselectedpile(int i) const {
+    const TDlg3DView* view = Dlg3DView();
+    if (!view || i < 0 || i >= static_cast<int>(view->selectedpile.size()))
+        return -1;
+    return view->selectedpile[static_cast<std::size_t>(i)];
+}

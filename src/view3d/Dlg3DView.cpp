@@ -1,0 +1,245 @@
+#include "view3d/Dlg3DView.h"
+
+#include "cap/CapMesh.h"
+#include "cap/CapModel.h"
+#include "model/GrpData.h"
+#include "tables/MainTables.h"
+#include "view3d/ValueLabel.h"
+
+#include <algorithm>
+
+namespace {
+
+TDlg3DView* gDlg3DView = nullptr;
+
+// The creation defaults of the texts that an SI or a 3-D model changes.
+const char* const kInchesUnits = "* in *";
+const char* const kDeflection = "Deflection";
+
+// Entries for every row the table can hold, and one more.
+std::size_t ListSize(const TGridTable& table) {
+    return static_cast<std::size_t>(std::max(table.MaxRows(), table.RowCount())) + 1;
+}
+
+// Flags 0 and list entries -1 for the first count objects.
+void ResetSelection(std::vector<int>& flags, std::vector<int>& list, int count) {
+    const std::size_t n =
+        std::min({static_cast<std::size_t>(std::max(count, 0)), flags.size(), list.size()});
+    std::fill_n(flags.begin(), n, 0);
+    std::fill_n(list.begin(), n, -1);
+}
+
+} // namespace
+
+TDlg3DView* Dlg3DView() {
+    return gDlg3DView;
+}
+
+TDlg3DView::TDlg3DView(TglWindow& gl, T3DViewHost host) : GL(gl), fHost(std::move(host)) {
+    SizeSelectionLists();
+    // The control's settings. A new context starts with blending and depth
+    // testing off and smooth shading, which are the control's.
+    GL.SetWindowSize(GLWidth, GLHeight);
+    GL.SetBackgroundColor(clWhite);
+    GL.SetFOV(45.0);
+    GL.OnPaint = [this] { glRender(); };
+    GL.OnContextReady = [this] { ContextReady(); };
+    GL.MakeCurrent();
+    ResetSelectPile();
+    ResetSelectFEMnode();
+    ResetSelectFEMelem();
+    ResetSelectFEMbeam();
+    ResetHidingPiles();
+    gDlg3DView = this;
+}
+
+TDlg3DView::~TDlg3DView() {
+    GL.OnPaint = nullptr;
+    GL.OnContextReady = nullptr;
+    if (gDlg3DView == this)
+        gDlg3DView = nullptr;
+}
+
+void TDlg3DView::SizeSelectionLists() {
+    const TMainTables& tables = MainTables();
+    const std::size_t piles = ListSize(*tables.PileGroup3D);
+    const std::size_t nodes = ListSize(*tables.NodeCoordinates);
+    const std::size_t plates = ListSize(*tables.PlateConnect);
+    const std::size_t beams = ListSize(*tables.BeamConnect);
+    for (std::vector<int>* list :
+         {&highlightedpile, &selectedpile, &SelectedPileFlags, &HiddenPileFlags})
+        list->assign(piles, 0);
+    for (std::vector<int>* list : {&selectedFEMnodes, &highlightedFEMnode, &SelectedNodeFlags})
+        list->assign(nodes, 0);
+    for (std::vector<int>* list :
+         {&selectedFEMelemns, &highlightedFEMelem, &SelectedPlateFlags, &HiddenPlateFlags})
+        list->assign(plates, 0);
+    for (std::vector<int>* list :
+         {&selectedFEMbeams, &highlightedFEMbeam, &SelectedBeamFlags, &HiddenBeamFlags})
+        list->assign(beams, 0);
+}
+
+// ---- Window events --------------------------------------------------------------
+
+void TDlg3DView::FormActivate() {
+    if (!ViewInitialised) {
+        // The cap and model boxes, the result extremes, the section cut and
+        // the contour range are computed here once the scene draws them.
+        InitialiseContext();
+    }
+    ViewInitialised = true;
+    RedrawFigure();
+    FormActive = true;
+    if (GroupData) {
+        fHost.EnableAllButtons();
+        SetModelTextDefaults();
+    }
+}
+
+void TDlg3DView::InitialiseContext() {
+    // Without a context yet, the context's arrival does these steps.
+    if (!GL.ContextReady())
+        return;
+    GL.MakeCurrent();
+    GL.ResetInitKode();
+    if (!FontSelected) {
+        GL.SelectFont();
+        FontSelected = true;
+    }
+}
+
+void TDlg3DView::ContextReady() {
+    // The new context holds no glyphs; its init code is 0 already.
+    FontSelected = false;
+    if (ViewInitialised) {
+        GL.SelectFont();
+        FontSelected = true;
+    }
+}
+
+void TDlg3DView::SetModelTextDefaults() {
+    if (GroupData->SIUnits()) {
+        if (ContourUnitsString == kInchesUnits)
+            ContourUnitsString = "* m *";
+        if (CapContourUnitsString == kInchesUnits)
+            CapContourUnitsString = "* m *";
+    }
+    if (GroupData->K2D3D == 3 && ContourString == kDeflection)
+        ContourString = "Deflection_y";
+}
+
+void TDlg3DView::FormDeActivate() {
+    if (!fHost.DrawGraph())
+        return;
+    FormActive = false;
+    if (GroupData)
+        fHost.EnableAllButtons();
+}
+
+void TDlg3DView::FormClose() {
+    GL.MakeNotCurrent();
+    ViewInitialised = false;
+    if (gDlg3DView == this)
+        gDlg3DView = nullptr;
+    fHost.Close3DView();
+}
+
+void TDlg3DView::SetClientSize(int width, int height) {
+    fClientWidth = width;
+    fClientHeight = height;
+}
+
+void TDlg3DView::FormResize() {
+    // The cap and model boxes are recomputed here once the scene draws them.
+    GL.SetWindowSize(fClientWidth, fClientHeight);
+    GL.ResetInitKode();
+}
+
+// ---- Redraws --------------------------------------------------------------------
+
+void TDlg3DView::RedrawFigure() {
+    GL.SetOtherKode();
+    GL.Invalidate();
+}
+
+void TDlg3DView::RedrawComplete() {
+    GL.ResetInitKode();
+    RedrawFigure();
+}
+
+void TDlg3DView::ReDrawPileChanges() {
+    ImmediateMode = 0;
+    GL.ResetInitKode();
+    GL.Invalidate();
+}
+
+void TDlg3DView::ReDrawResetSelectPile() {
+    ResetSelectPile();
+    ResetSelectFEMnode();
+    ResetSelectFEMelem();
+    ResetSelectFEMbeam();
+    ReDrawPileChanges();
+}
+
+void TDlg3DView::glRender() {
+    // The scene's display lists are built when the init code is 0, and then
+    // called; until the scene exists the frame is the white background.
+    GL.getInitKode();
+    GL.getOtherKode();
+    GL.ClearColor(1.0, 1.0, 1.0, 0.0);
+    GL.Clear(GLC::COLOR_BUFFER_BIT | GLC::DEPTH_BUFFER_BIT);
+    // The first frame records the view it shows.
+    if (nviewvals == 0)
+        AddViewVal(rotatex, rotatey, rotatez, ViewZoom, ViewPanX, ViewPanY, ViewPanZ);
+}
+
+std::string TDlg3DView::GetValueLabel(double Value) const {
+    return ::GetValueLabel(Value, i_numbermode, i_numberdigits);
+}
+
+// ---- Model queries and selections ----------------------------------------------------
+
+int TDlg3DView::GetNumberPile() const {
+    if (!GroupData)
+        return 0;
+    const TMainTables& tables = MainTables();
+    if (GroupData->K2D3D == 2)
+        return std::min(tables.PileGroup2D->RowCount(), tables.Pile2DXY->RowCount());
+    return std::min(tables.PileGroup3D->RowCount(), tables.Pile3Dxyzt->RowCount());
+}
+
+bool TDlg3DView::SelectionAnyEnabled() const {
+    return SelectBoxEnabled || SelectPilesEnabled || SelectNodesEnabled || SelectPlatesEnabled ||
+           SelectBeamsEnabled;
+}
+
+bool TDlg3DView::SelectionNoPauseEnabled() const {
+    return (SelectEnabled || SelectionAnyEnabled()) && !PauseSelectEnabled;
+}
+
+void TDlg3DView::ResetSelectPile() {
+    ResetSelection(SelectedPileFlags, selectedpile, GetNumberPile());
+    numberselectedpiles = 0;
+    copykode = false;
+    ReferPile = -1;
+}
+
+void TDlg3DView::ResetSelectFEMnode() {
+    ResetSelection(SelectedNodeFlags, selectedFEMnodes, CapModel().Mesh().nnodes);
+    numberselectedFEMNodes = 0;
+}
+
+void TDlg3DView::ResetSelectFEMelem() {
+    ResetSelection(SelectedPlateFlags, selectedFEMelemns, CapModel().Mesh().nelemns);
+    numberselectedFEMElemns = 0;
+}
+
+void TDlg3DView::ResetSelectFEMbeam() {
+    ResetSelection(SelectedBeamFlags, selectedFEMbeams, CapModel().Mesh().ntbeams);
+    numberselectedFEMBeams = 0;
+}
+
+void TDlg3DView::ResetHidingPiles() {
+    std::fill(HiddenPileFlags.begin(), HiddenPileFlags.end(), 0);
+    numberhidepiles = 0;
+}
