@@ -14,21 +14,7 @@ namespace {
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kPi = 3.141592653589793;
 
-// Record positions the grid shows (US; SI 42 further on).
-namespace Prop {
-constexpr int Area = 5;
-constexpr int Depth = 6;
-constexpr int TubeHeight = 8;
-constexpr int TubeInnerHeight = 9;
-constexpr int Diameter = 10;
-constexpr int FlangeWidth = 11;
-constexpr int TubeWidth = 13;
-constexpr int TubeInnerWidth = 14;
-constexpr int InsideDiameter = 15;
-constexpr int Web = 16;
-constexpr int Flange = 19;
-constexpr int Wall = 23;
-} // namespace Prop
+namespace Prop = ShapeProp;
 
 // One row of the property grid: labels in both systems and the record
 // position shown, and the one shown when the shape is turned.
@@ -49,9 +35,9 @@ const std::vector<TGridRow> kIRows = {
 const std::vector<TGridRow> kTubeRows = {
     {"Area (in2)", "Area (mm2)", Prop::Area, Prop::Area},
     {"Ht (in)", "Ht (mm)", Prop::TubeHeight, Prop::TubeWidth},
-    {"h (in)", "h (mm)", Prop::TubeInnerHeight, Prop::TubeInnerWidth},
+    {"h (in)", "h (mm)", Prop::TubeInnerHeight, Prop::Leg},
     {"B (in)", "B (mm)", Prop::TubeWidth, Prop::TubeHeight},
-    {"b (in)", "b (mm)", Prop::TubeInnerWidth, Prop::TubeInnerHeight},
+    {"b (in)", "b (mm)", Prop::Leg, Prop::TubeInnerHeight},
     {"tdes (in)", "tdes (mm)", Prop::Wall, Prop::Wall},
 };
 const std::vector<TGridRow> kRoundTubeRows = {
@@ -179,13 +165,7 @@ void TNonlinearSection::SetMaxs() {
 }
 
 void TNonlinearSection::SetOutline(const std::vector<TOutlinePoint>& vertices) {
-    nsides = static_cast<int>(vertices.size());
-    coordx.resize(nsides);
-    coordy.resize(nsides);
-    for (int i = 0; i < nsides; ++i) {
-        coordx[i] = vertices[i].X;
-        coordy[i] = vertices[i].Y;
-    }
+    AssignOutline(vertices, nsides, coordx, coordy);
 }
 
 void TNonlinearSection::SetCoordsSquaresection() {

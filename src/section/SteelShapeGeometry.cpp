@@ -2,29 +2,23 @@
 
 namespace {
 
-// Positions of a database record's values (US; SI 42 further on).
-namespace Prop {
-constexpr int Area = 5;
-constexpr int Depth = 6;           // d
-constexpr int TubeHeight = 8;      // Ht
-constexpr int Diameter = 10;       // OD
-constexpr int FlangeWidth = 11;    // bf
-constexpr int TubeWidth = 13;      // B, empty for a round tube
-constexpr int Leg = 14;            // b
-constexpr int Web = 16;            // tw
-constexpr int Flange = 19;         // tf
-constexpr int AngleThickness = 21; // t
-constexpr int Wall = 23;           // tdes
-constexpr int CentroidX = 27;      // x
-constexpr int CentroidY = 28;      // y
-constexpr int Ixx = 38;
-constexpr int Iyy = 42;
-} // namespace Prop
+namespace Prop = ShapeProp;
 
 // The database holds SI moments of inertia in 10^6 mm^4.
 constexpr double kMm4PerDatabaseUnit = 1000000.0;
 
 } // namespace
+
+void AssignOutline(const TOutlinePolygon& polygon, int& nsides, std::vector<double>& coordx,
+                   std::vector<double>& coordy) {
+    nsides = static_cast<int>(polygon.size());
+    coordx.resize(nsides);
+    coordy.resize(nsides);
+    for (int i = 0; i < nsides; ++i) {
+        coordx[i] = polygon[i].X;
+        coordy[i] = polygon[i].Y;
+    }
+}
 
 TOutlinePolygon ISectionOutline(double w, double h, double tw, double tf) {
     return {{-w / 2, -h / 2},      {w / 2, -h / 2},        {w / 2, -h / 2 + tf},

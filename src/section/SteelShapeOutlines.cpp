@@ -38,13 +38,7 @@ void TMCEng::SetPropsAISCsection() {
 }
 
 void TMCEng::SetOutline(const std::vector<TOutlinePoint>& vertices) {
-    nsides = static_cast<int>(vertices.size());
-    coordx.resize(nsides);
-    coordy.resize(nsides);
-    for (int i = 0; i < nsides; ++i) {
-        coordx[i] = vertices[i].X;
-        coordy[i] = vertices[i].Y;
-    }
+    AssignOutline(vertices, nsides, coordx, coordy);
 }
 
 void TMCEng::SetCoordsIsection() {

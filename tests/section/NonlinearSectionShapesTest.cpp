@@ -17,21 +17,7 @@ protected:
         TNonlinearSectionTest::SetUp();
         const std::string file = Dir.File("shapes.csb");
         WriteShapeDatabase(file, {
-                                     ShapeRecordText("W", {{1, "W1"},
-                                                           {5, "10"},
-                                                           {6, "12"},
-                                                           {11, "6"},
-                                                           {16, "0.3"},
-                                                           {19, "0.5"},
-                                                           {38, "300"},
-                                                           {42, "20"},
-                                                           {47, "6450"},
-                                                           {48, "305"},
-                                                           {53, "152"},
-                                                           {58, "7.6"},
-                                                           {61, "12.7"},
-                                                           {80, "125"},
-                                                           {84, "8.3"}}),
+                                     W1ShapeRecordText(),
                                      ShapeRecordText("W", {{1, "W2"}, {5, "x"}, {6, "12"}}),
                                      ShapeRecordText("2L", {{1, "2L1"},
                                                             {5, "2.8"},

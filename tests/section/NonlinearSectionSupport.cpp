@@ -85,6 +85,24 @@ std::string ShapeRecordText(const std::string& family, const std::map<int, std::
     return text;
 }
 
+std::string W1ShapeRecordText() {
+    return ShapeRecordText("W", {{1, "W1"},
+                                 {5, "10"},
+                                 {6, "12"},
+                                 {11, "6"},
+                                 {16, "0.3"},
+                                 {19, "0.5"},
+                                 {38, "300"},
+                                 {42, "20"},
+                                 {47, "6450"},
+                                 {48, "305"},
+                                 {53, "152"},
+                                 {58, "7.6"},
+                                 {61, "12.7"},
+                                 {80, "125"},
+                                 {84, "8.3"}});
+}
+
 void WriteShapeDatabase(const std::string& fileName, const std::vector<std::string>& records) {
     std::string bytes;
     for (const std::string& record : records)

@@ -47,5 +47,9 @@ std::string BuildProgramFolder();
 // The text of one database record: family code, then string j (1 to 84) at
 // its field; unnamed strings are empty.
 std::string ShapeRecordText(const std::string& family, const std::map<int, std::string>& strings);
+// The record of a "W" shape named "W1" with its US and SI values: area 10
+// (6450), depth 12 (305), flange width 6 (152), web 0.3 (7.6), flange 0.5
+// (12.7), Ix 300 (125), Iy 20 (8.3).
+std::string W1ShapeRecordText();
 // Writes a database file of framed records.
 void WriteShapeDatabase(const std::string& fileName, const std::vector<std::string>& records);

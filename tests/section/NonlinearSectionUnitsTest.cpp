@@ -135,21 +135,7 @@ TEST_F(EditorUnits, KipsAreConvertedAsKips) {
 TEST_F(EditorUnits, PropertyGridIsRefilledInTheNewSystem) {
     TTempDir dir;
     const std::string file = dir.File("shapes.csb");
-    WriteShapeDatabase(file, {ShapeRecordText("W", {{1, "W1"},
-                                                    {5, "10"},
-                                                    {6, "12"},
-                                                    {11, "6"},
-                                                    {16, "0.3"},
-                                                    {19, "0.5"},
-                                                    {38, "300"},
-                                                    {42, "20"},
-                                                    {47, "6450"},
-                                                    {48, "305"},
-                                                    {53, "152"},
-                                                    {58, "7.6"},
-                                                    {61, "12.7"},
-                                                    {80, "125"},
-                                                    {84, "8.3"}})});
+    WriteShapeDatabase(file, {W1ShapeRecordText()});
     S.AISCDatabase.ReadAISCProperties(file);
     S.Choices.TypeComboBox = 0;
     S.Choices.NameComboBox = 0;
