@@ -116,8 +116,10 @@ void TNonlinearSection::SetUnits(int value) {
     BendingCapyy *= moment;
     GJValue *= stiffness;
 
+    // Plain numbers and counts stay as they are.
     for (const TSectionEntryDef& def : SectionEntries())
-        WriteEntry(def.Entry, Entries[def.Entry] * UnitsFactor(def.UnitsString, f));
+        if (*def.UnitsString)
+            WriteEntry(def.Entry, Entries[def.Entry] * UnitsFactor(def.UnitsString, f));
 
     kodeunits = value;
     WritePositionRows(ReinfGrid, coordxreinf, coordyreinf);
