@@ -1,20 +1,12 @@
 #include "app/KipsDisplay.h"
 
 #include "app/SoilModelColumns.h"
-#include "model/GrpData.h"
-#include "tables/FloatColumn.h"
+#include "model/KipsConversion.h"
 #include "tables/MainTables.h"
 
-#include <span>
 #include <vector>
 
 namespace {
-
-// A force-bearing real column and its units in pounds.
-struct TForceColumn {
-    int Column;
-    const char* PoundUnits;
-};
 
 // The soil-model parameters; column 1 is added by its soil type.
 constexpr TForceColumn kSoilColumns[] = {
@@ -43,34 +35,6 @@ std::vector<TForceColumn> SoilForceColumns(bool isRock) {
     return columns;
 }
 
-void Relabel(TGridTable& table, std::span<const TForceColumn> columns, bool isKips) {
-    for (const TForceColumn& force : columns) {
-        if (force.Column >= table.ColCount())
-            continue;
-        if (auto* column = dynamic_cast<TFloatColumn*>(&table.Columns(force.Column)))
-            column->SetUnitsString(isKips ? KipsUnits(force.PoundUnits) : force.PoundUnits);
-    }
-}
-
-// Pounds to kips, or back, in every row.
-void Rescale(TGridTable& table, std::span<const TForceColumn> columns, bool isKips) {
-    const TGroupData& model = *GroupData;
-    for (const TForceColumn& force : columns) {
-        if (force.Column >= table.ColCount())
-            continue;
-        for (int row = 0; row < table.RowCount(); ++row) {
-            const double value = table.GetFloatValue(force.Column, row);
-            table.SetFloatValue(force.Column, row,
-                                isKips ? model.AdjustLoad(value) : model.ReAdjustLoad(value));
-        }
-    }
-}
-
-void Convert(TGridTable& table, std::span<const TForceColumn> columns, bool isKips) {
-    Relabel(table, columns, isKips);
-    Rescale(table, columns, isKips);
-}
-
 void ConvertSoilLayers(TMainTables& t, bool isKips) {
     const auto templates = SoilModelTables(t);
     for (size_t type = 0; type < templates.size(); ++type)
@@ -78,27 +42,19 @@ void ConvertSoilLayers(TMainTables& t, bool isKips) {
     TGridTable& layers = *t.NewerSoilLayer;
     for (int row = 0; row < layers.RowCount(); ++row)
         if (TGridTable* properties = layers.GetDataValue(kLayerProperties, row))
-            Convert(*properties,
-                    SoilForceColumns(IsRockSoilType(layers.GetIntValue(kSoilType, row))), isKips);
-}
-
-// The curve of every set, and the curves' template.
-void ConvertCurveSets(TGridTable& sets, TGridTable& curveTemplate,
-                      std::span<const TForceColumn> columns, bool isKips) {
-    Relabel(curveTemplate, columns, isKips);
-    for (int row = 0; row < sets.RowCount(); ++row)
-        if (TGridTable* curve = sets.GetDataValue(kSetCurves, row))
-            Convert(*curve, columns, isKips);
+            ConvertForceColumns(
+                *properties, SoilForceColumns(IsRockSoilType(layers.GetIntValue(kSoilType, row))),
+                isKips);
 }
 
 void ConvertSoilResistanceSets(TMainTables& t, bool isKips) {
-    Relabel(*t.LSRCurve1, kSoilResistance, isKips);
+    RelabelForceColumns(*t.LSRCurve1, kSoilResistance, isKips);
     TGridTable& sets = *t.LSRData1;
     for (int row = 0; row < sets.RowCount(); ++row) {
         TGridTable* depths = sets.GetDataValue(kSetCurves, row);
         for (int depth = 0; depths && depth < depths->RowCount(); ++depth)
             if (TGridTable* curve = depths->GetDataValue(kDepthCurve, depth))
-                Convert(*curve, kSoilResistance, isKips);
+                ConvertForceColumns(*curve, kSoilResistance, isKips);
     }
 }
 
@@ -112,27 +68,21 @@ void SetKipsDisplay(TKipsTable table, bool isKips) {
         ConvertSoilResistanceSets(t, isKips);
         break;
     case TKipsTable::LoadDisplacementCurves:
-        ConvertCurveSets(*t.LDSetData1, *t.LDSetCurve1, kAxialLoad, isKips);
+        ConvertCurveSets(*t.LDSetData1, kSetCurves, *t.LDSetCurve1, kAxialLoad, isKips);
         break;
     case TKipsTable::TorqueRotationCurves:
-        ConvertCurveSets(*t.TRSetData1, *t.TRSetCurve1, kTorque, isKips);
+        ConvertCurveSets(*t.TRSetData1, kSetCurves, *t.TRSetCurve1, kTorque, isKips);
         break;
     case TKipsTable::PileGroup2D:
-        Convert(*t.PileGroup2D, kRotationalSpring2D, isKips);
+        ConvertForceColumns(*t.PileGroup2D, kRotationalSpring2D, isKips);
         break;
     case TKipsTable::PileGroup3D:
-        Convert(*t.PileGroup3D, kRotationalSprings3D, isKips);
+        ConvertForceColumns(*t.PileGroup3D, kRotationalSprings3D, isKips);
         break;
     }
 }
 
 } // namespace
-
-std::string KipsUnits(const std::string& PoundUnits) {
-    if (PoundUnits.empty() || PoundUnits[0] != 'F')
-        return PoundUnits;
-    return "F1" + PoundUnits.substr(1);
-}
 
 // Weak rock, vuggy limestone and massive rock give the uniaxial compressive
 // strength per square inch, and so do the tables of the hybrid liquefied
@@ -144,20 +94,9 @@ bool IsRockSoilType(int SoilType) {
 }
 
 void SetKipsLabelsSoil(TGridTable& tbl, bool isRock, bool isKips) {
-    Relabel(tbl, SoilForceColumns(isRock), isKips);
+    RelabelForceColumns(tbl, SoilForceColumns(isRock), isKips);
 }
 
 void EditWithKipsDisplay(TKipsTable Table, const std::function<void()>& Edit) {
-    if (!GroupData || !GroupData->UseKipsLoad()) {
-        Edit();
-        return;
-    }
-    SetKipsDisplay(Table, true);
-    try {
-        Edit();
-    } catch (...) {
-        SetKipsDisplay(Table, false);
-        throw;
-    }
-    SetKipsDisplay(Table, false);
+    WithKipsDisplay([Table](bool isKips) { SetKipsDisplay(Table, isKips); }, Edit);
 }

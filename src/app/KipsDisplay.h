@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/KipsConversion.h"
+
 #include <functional>
 #include <string>
 
@@ -21,9 +23,6 @@ enum class TKipsTable {
     PileGroup2D,            // the rotational springs
     PileGroup3D,
 };
-
-// The kips form of a pound units string: its force token F becomes F1.
-std::string KipsUnits(const std::string& PoundUnits);
 
 // The soil types (NewerSoilLayer column 0, 1 to 18) whose column 1, the
 // strength, is given per square inch; the others per square foot.

@@ -11,18 +11,6 @@
 
 namespace {
 
-// DistLoadCases: the rows of distributed loads of a case.
-namespace DistCol {
-constexpr int Axes = 1; // 0 local, 1 global
-constexpr int Piles = 2;
-constexpr int End = 3;
-constexpr int Incr = 4;
-constexpr int SetY = 5;
-constexpr int FactorY = 6;
-constexpr int SetZ = 7;
-constexpr int FactorZ = 8;
-} // namespace DistCol
-
 // DistLoadCasesDataSet and its stations (DistLoadCase1D).
 constexpr int kStations = 0;
 constexpr int kLocalLoads = 1;

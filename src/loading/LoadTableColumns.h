@@ -101,6 +101,20 @@ constexpr int Case = 0; // 1-based load case, 0 none
 constexpr int Factor = 1;
 } // namespace CombCaseCol
 
+// DistLoadCases: one distributed load (LoadCases column 20) or soil movement
+// (column 46) of a case.
+namespace DistCol {
+constexpr int Case = 0;  // the 1-based case that holds the row
+constexpr int Axes = 1;  // distributed loads: 0 local, 1 global; soil movements: 0 global, 1 local
+constexpr int Piles = 2; // the designator: a pile number, "ALL" or a set name
+constexpr int End = 3;
+constexpr int Incr = 4;
+constexpr int SetY = 5; // 1-based set of DistLoadDataSet or SoilMoveDataSet; 0 none
+constexpr int FactorY = 6;
+constexpr int SetZ = 7;
+constexpr int FactorZ = 8;
+} // namespace DistCol
+
 // OutputVarTable: the flags edited, stored and copied; the others keep their
 // defaults.
 constexpr int StoredOutputVars = 25;

@@ -106,6 +106,9 @@ bool TElasticSection::ReadSection(int pos) {
     AISCround = sections.GetIntValue(C::RoundShape, row) == 1;
     AISCrotate = sections.GetIntValue(C::Rotate, row);
     kodeSMC = sections.GetIntValue(C::SpecMomentCapacity, row);
+    ChooseStoredSteelShape();
+    if (sectiontype == 5)
+        FillStoredSteelShape(pos);
     sectiontapered = sections.GetIntValue(C::Tapered, row);
     if (AutomaticCalculation() && sectiontype > 0)
         CalculateClick();

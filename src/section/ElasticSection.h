@@ -3,6 +3,7 @@
 #include "section/ElasticSectionChecks.h"
 #include "section/ElasticSectionFields.h"
 #include "section/ElasticSectionLayout.h"
+#include "section/SteelShapeDatabase.h"
 
 #include <optional>
 #include <string>
@@ -66,6 +67,43 @@ public:
     // section is loaded again.
     void CopySection(int pos, int source);
 
+    // ---- Steel shapes ----
+    // The lists of "Select AISC Section" as the editor shows them: the item
+    // chosen in the type list, the names of its type and the chosen name (-1:
+    // none, as when the user typed a text that names none).
+    int TypeItem = 0;
+    std::vector<std::string> NameItems;
+    int NameItem = -1;
+
+    // Reads the steel-shape database supplied with the program (each
+    // activation) and chooses the first type and its first name; false, with
+    // the message shown, when it cannot be read: what was read before stays,
+    // and a first reading leaves no shape to choose.
+    bool ReadAISCProperties(const std::string& fileName = TSteelShapeDatabase::DefaultFileName());
+    const TSteelShapeDatabase& SteelShapes() const { return fShapes; }
+    // The steel-shape kind (0 to 3) of the shape at position iname of family
+    // itype; a tube not in the database is round when AISCround says so.
+    int AISCTyped(int itype, int iname) const;
+    // The family of the chosen type item; -1 for none.
+    int ChosenSteelFamily() const;
+    // Refills the name list with the names of the chosen type; no name chosen.
+    void UpdateNameComboBox();
+    // Fills the top dimension and property fields from the shape at position
+    // iname of family itype and sets AISCround; with automatic calculation the
+    // torsional stiffness then follows. Nothing changes for no such shape (an
+    // index below 0 included), and for a shape with a value that is not a
+    // number, which a message names; false then.
+    bool FillPropAISC(int itype, int iname);
+    // The steel-shape button: a constant section of the chosen shape. The
+    // stored choice (AISCitype, AISCiname, AISCname) stays as it is.
+    void SpeedButtonAISCClick();
+    // The user chose a type item: its first name becomes the choice.
+    void TypeComboBoxChange(int item);
+    // The user chose a name item.
+    void NameComboBoxChange(int item);
+    // "Rotate Section": rotated only in a two-dimensional model.
+    void CheckBox2Click(bool ticked);
+
     // ---- Checking and storing ----
     // The checks of "Close" on the top values.
     std::optional<TSectionCheckFailure> CheckValues() const;
@@ -78,8 +116,11 @@ public:
     void AssignSectionValues(int pos) const;
 
     // ---- What the editor shows ----
-    int SteelShapeKind() const { return StoredSteelShapeKind(AISCitype, AISCround); }
-    TSectionLayout Layout() const { return SectionLayout(sectiontype, SteelShapeKind(), AISCrotate); }
+    // The kind of the shape chosen in the lists.
+    int SteelShapeKind() const { return AISCTyped(ChosenSteelFamily(), NameItem); }
+    TSectionLayout Layout() const {
+        return SectionLayout(sectiontype, SteelShapeKind(), AISCrotate);
+    }
     bool ThreeDimensional() const;
     bool SIUnits() const;
     // Forces are shown in kips.
@@ -88,8 +129,17 @@ public:
 private:
     void ShearModulusChanged();
     void ShearModulusFromPoisson(TSectionSide side);
+    // Chooses the stored shape in the lists, found by its name within its
+    // type; AISCiname becomes the position found.
+    void ChooseStoredSteelShape();
+    // A steel section takes its values from its shape; a shape the database
+    // does not hold leaves the stored values, and a message names it.
+    void FillStoredSteelShape(int pos);
+    bool SetSteelShapeFields(int itype, int iname);
 
     TSectionValues fSides[2];
+    TSteelShapeDatabase fShapes;
+    bool fShapesRead = false; // a reading of the database succeeded
 };
 
 // An item of the list of sections to copy from.

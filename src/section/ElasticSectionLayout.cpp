@@ -6,12 +6,6 @@ namespace {
 
 using F = TElasticField;
 
-// The steel-shape type indexes.
-constexpr int kAngle = 6;
-constexpr int kDoubleAngle = 10;
-constexpr int kHSS = 11;
-constexpr int kPipe = 12;
-
 const std::vector<F> kRoundDimensions = {F::VoidDiameter};
 const std::vector<F> kRectDimensions = {F::WidthEdit, F::Depth, F::VoidWidth, F::VoidDepth};
 const std::vector<F> kIDimensions = {F::WidthEdit, F::Depth, F::FlangeThickness, F::WebThickness};
@@ -45,16 +39,6 @@ bool OnlyThreeDimensional(F field) {
 }
 
 } // namespace
-
-int StoredSteelShapeKind(int AISCitype, bool AISCround) {
-    if (AISCitype == kHSS)
-        return AISCround ? 3 : 2;
-    if (AISCitype == kPipe)
-        return 3;
-    if (AISCitype < 0 || AISCitype > kPipe || AISCitype == kAngle || AISCitype == kDoubleAngle)
-        return 0;
-    return 1;
-}
 
 TSectionLayout SectionLayout(int sectiontype, int steelKind, int AISCrotate) {
     switch (sectiontype) {

@@ -11,13 +11,6 @@
 // The pictures of the shapes, with the dimensions they name.
 enum class TSectionPanel { None, Gen, Round, Rect, I1, I2 };
 
-// The steel-shape kind of a stored choice: 0 a shape the editor neither shows
-// nor draws (angles, "L" and "2L"), 1 I-shaped (flanges and web), 2 a
-// rectangular tube, 3 round (a round tube or a pipe). The stored Round Shape
-// flag tells the round tubes ("HSS") from the rectangular ones. Types outside
-// the database's 13 are kind 0.
-int StoredSteelShapeKind(int AISCitype, bool AISCround);
-
 struct TSectionLayout {
     TSectionPanel Panel = TSectionPanel::None;
     // The dimension fields shown besides EqDiameter, which every type shows.
@@ -26,8 +19,8 @@ struct TSectionLayout {
     bool RoundShape = false;
 };
 
-// steelKind and AISCrotate matter for type 5 only. A type outside 0 to 5 is
-// shown as a general section.
+// steelKind (0 to 3, as SteelShapeKind gives it) and AISCrotate matter for
+// type 5 only. A type outside 0 to 5 is shown as a general section.
 TSectionLayout SectionLayout(int sectiontype, int steelKind, int AISCrotate);
 
 // The caption of EqDiameter: "Diameter" or "Equivalent Diameter".

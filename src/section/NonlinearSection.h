@@ -244,10 +244,6 @@ public:
     // ESteelShapeDatabaseError when the database holds no such shape and
     // EConvertError for a value that is no number, having changed nothing.
     void SetPropsAISCsection();
-    // The family of an item of the type list (-1 for none), and the names of
-    // the shapes the name list then offers.
-    static int FamilyOfTypeItem(int item);
-    std::vector<std::string> ShapeNamesOfTypeItem(int item) const;
     // Outlines of the square and octagonal concrete sections (kinds 5, 6) and
     // of the steel on the editor's fields.
     void SetCoordsSquaresection();

@@ -4,6 +4,7 @@
 #include "section/NonlinearSection.h"
 
 #include "platform/Exception.h"
+#include "section/SteelShapeFields.h"
 #include "section/SteelShapeGeometry.h"
 
 #include <cmath>
@@ -14,7 +15,7 @@ namespace {
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kPi = 3.141592653589793;
 
-namespace Prop = ShapeProp;
+namespace Prop = ShapeField;
 
 // One row of the property grid: labels in both systems and the record
 // position shown, and the one shown when the shape is turned.
@@ -35,9 +36,9 @@ const std::vector<TGridRow> kIRows = {
 const std::vector<TGridRow> kTubeRows = {
     {"Area (in2)", "Area (mm2)", Prop::Area, Prop::Area},
     {"Ht (in)", "Ht (mm)", Prop::TubeHeight, Prop::TubeWidth},
-    {"h (in)", "h (mm)", Prop::TubeInnerHeight, Prop::Leg},
+    {"h (in)", "h (mm)", Prop::TubeInnerDepth, Prop::Leg},
     {"B (in)", "B (mm)", Prop::TubeWidth, Prop::TubeHeight},
-    {"b (in)", "b (mm)", Prop::Leg, Prop::TubeInnerHeight},
+    {"b (in)", "b (mm)", Prop::Leg, Prop::TubeInnerDepth},
     {"tdes (in)", "tdes (mm)", Prop::Wall, Prop::Wall},
 };
 const std::vector<TGridRow> kRoundTubeRows = {
@@ -61,8 +62,7 @@ const std::vector<TGridRow>& GridRows(int family, const TSteelShapeDatabase::TRe
     case sfHP:
         return kIRows;
     case sfHSS:
-        // A rectangular tube gives its width B (the US string decides).
-        return record[Prop::TubeWidth].empty() ? kRoundTubeRows : kTubeRows;
+        return IsRoundSteelShape(family, record) ? kRoundTubeRows : kTubeRows;
     case sfPIPE:
         return kPipeRows;
     default:
@@ -71,17 +71,6 @@ const std::vector<TGridRow>& GridRows(int family, const TSteelShapeDatabase::TRe
 }
 
 } // namespace
-
-int TNonlinearSection::FamilyOfTypeItem(int item) {
-    if (item < 0 || item >= TSteelShapeDatabase::OfferedFamilyCount())
-        return -1;
-    return TSteelShapeDatabase::AISCshow()[item];
-}
-
-std::vector<std::string> TNonlinearSection::ShapeNamesOfTypeItem(int item) const {
-    const int family = FamilyOfTypeItem(item);
-    return family < 0 ? std::vector<std::string>{} : AISCDatabase.Names(family);
-}
 
 bool TNonlinearSection::FillPropTable(int itype, int iname, bool irotate) {
     if (itype < 0 || iname < 0)

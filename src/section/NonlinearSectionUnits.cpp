@@ -3,6 +3,7 @@
 #include "section/NonlinearSection.h"
 
 #include "section/NonlinearSectionUnits.h"
+#include "section/SteelShapeLists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,7 +128,8 @@ void TNonlinearSection::SetUnits(int value) {
     WriteThrustRows();
     SetHeadings(value == 2 ? "Axial Thrust (kN)" : "Axial Thrust (lb)", value == 2 ? "mm" : "in");
     // The property grid shows the database values of the new system.
-    FillPropTable(FamilyOfTypeItem(Choices.TypeComboBox), Choices.NameComboBox, Choices.CheckBox7);
+    FillPropTable(SteelShapeTypeFamily(Choices.TypeComboBox), Choices.NameComboBox,
+                  Choices.CheckBox7);
 }
 
 void TNonlinearSection::SetHeadings(const std::string& thrust, const std::string& lengthUnit) {

@@ -1,11 +1,10 @@
 #include "section/SteelShapeGeometry.h"
 
+#include "section/SteelShapeFields.h"
+
 namespace {
 
-namespace Prop = ShapeProp;
-
-// The database holds SI moments of inertia in 10^6 mm^4.
-constexpr double kMm4PerDatabaseUnit = 1000000.0;
+namespace Prop = ShapeField;
 
 } // namespace
 
@@ -58,14 +57,12 @@ TOutlinePolygon L2SectionOutline(double w, double h, double tw, double tf, doubl
 TSteelShapeDimensions SteelShapeDimensions(const TSteelShapeDatabase::TRecord& record, int family,
                                            int kodeunits) {
     auto V = [&](int c) { return TSteelShapeDatabase::Number(record, c, kodeunits); };
-    const double inertiaFactor = kodeunits == 2 ? kMm4PerDatabaseUnit : 1.0;
+    const double inertiaFactor = kodeunits == 2 ? SteelShapeMm4PerDatabaseUnit : 1.0;
     TSteelShapeDimensions s;
     s.Area = V(Prop::Area);
     s.Iyy = V(Prop::Iyy) * inertiaFactor;
     s.Ixx = V(Prop::Ixx) * inertiaFactor;
-    // The tube's width B is given for rectangular tubes only (the US string
-    // decides in both unit systems).
-    s.Round = family == sfPIPE || (family == sfHSS && record[Prop::TubeWidth].empty());
+    s.Round = IsRoundSteelShape(family, record);
     if (s.Round) {
         s.Width = s.Height = V(Prop::Diameter);
         s.WebThick = s.FlangeThick = V(Prop::Wall);

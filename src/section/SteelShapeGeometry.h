@@ -10,27 +10,6 @@
 // i + 1, the last back to the first). Coordinates are about the section's
 // origin: x along the width, y along the height.
 
-// Positions of a database record's values (US; SI 42 further on).
-namespace ShapeProp {
-inline constexpr int Area = 5;
-inline constexpr int Depth = 6;           // d
-inline constexpr int TubeHeight = 8;      // Ht
-inline constexpr int TubeInnerHeight = 9; // h
-inline constexpr int Diameter = 10;       // OD
-inline constexpr int FlangeWidth = 11;    // bf
-inline constexpr int TubeWidth = 13;      // B, empty for a round tube
-inline constexpr int Leg = 14;            // b of an angle, the inner width of a tube
-inline constexpr int InsideDiameter = 15; // ID
-inline constexpr int Web = 16;            // tw
-inline constexpr int Flange = 19;         // tf
-inline constexpr int AngleThickness = 21; // t
-inline constexpr int Wall = 23;           // tdes
-inline constexpr int CentroidX = 27;      // x
-inline constexpr int CentroidY = 28;      // y
-inline constexpr int Ixx = 38;
-inline constexpr int Iyy = 42;
-} // namespace ShapeProp
-
 struct TOutlinePoint {
     double X = 0;
     double Y = 0;

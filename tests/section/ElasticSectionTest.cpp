@@ -1,6 +1,7 @@
 #include "section/ElasticSection.h"
 
 #include "model/GrpData.h"
+#include "section/SteelShapeLists.h"
 #include "support/NewSectionRow.h"
 #include "support/RecordingMainServices.h"
 #include "tables/EntryValue.h"
@@ -440,7 +441,8 @@ TEST_F(ElasticSection, LayoutFollowsTheTypeAndTheSteelShape) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.Type << ", steel " << c.AISCitype);
         const TSectionLayout layout =
-            SectionLayout(c.Type, StoredSteelShapeKind(c.AISCitype, c.Round), c.Rotate);
+            SectionLayout(c.Type, SteelShapeKind(TSteelShapeDatabase(), c.AISCitype, -1, c.Round),
+                          c.Rotate);
         EXPECT_EQ(layout.Panel, c.Panel);
         EXPECT_EQ(layout.Dimensions, c.Dimensions);
         EXPECT_EQ(DiameterCaption(layout), c.Diameter);

@@ -203,17 +203,6 @@ TEST_F(EditorShapes, MissingShapeChangesNothing) {
     EXPECT_EQ(S.nsides, 0);
 }
 
-TEST_F(EditorShapes, TypeListOffersSixFamilies) {
-    EXPECT_EQ(TNonlinearSection::FamilyOfTypeItem(0), sfW);
-    EXPECT_EQ(TNonlinearSection::FamilyOfTypeItem(4), sfHSS);
-    EXPECT_EQ(TNonlinearSection::FamilyOfTypeItem(5), sfPIPE);
-    EXPECT_EQ(TNonlinearSection::FamilyOfTypeItem(6), -1);
-    EXPECT_EQ(TNonlinearSection::FamilyOfTypeItem(-1), -1);
-    EXPECT_EQ(S.ShapeNamesOfTypeItem(4), (TRows{"HR", "HO"}));
-    EXPECT_EQ(S.ShapeNamesOfTypeItem(5), TRows{"P1"});
-    EXPECT_TRUE(S.ShapeNamesOfTypeItem(-1).empty());
-}
-
 TEST_F(EditorShapes, SquareAndOctagonOutlines) {
     S.widthd = S.heightd = 12;
     S.SetCoordsSquaresection();

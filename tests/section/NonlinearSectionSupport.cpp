@@ -2,9 +2,7 @@
 
 #include "model/GrpData.h"
 #include "platform/ProgramFolder.h"
-#include "platform/TextFile.h"
 #include "section/NonlinearSectionColumns.h"
-#include "section/SteelShapeFile.h"
 #include "tables/MainTables.h"
 
 #include <filesystem>
@@ -74,17 +72,6 @@ std::string BuildProgramFolder() {
     return std::filesystem::path(TORVI_STEEL_SHAPES_FILE).parent_path().string();
 }
 
-std::string ShapeRecordText(const std::string& family, const std::map<int, std::string>& strings) {
-    std::vector<std::string> fields(120);
-    fields[0] = family;
-    for (const auto& [j, value] : strings)
-        fields[j <= 42 ? j : j + 35] = value; // SI strings follow the 35 skipped fields
-    std::string text;
-    for (const std::string& field : fields)
-        text += field + ',';
-    return text;
-}
-
 std::string W1ShapeRecordText() {
     return ShapeRecordText("W", {{1, "W1"},
                                  {5, "10"},
@@ -101,11 +88,4 @@ std::string W1ShapeRecordText() {
                                  {61, "12.7"},
                                  {80, "125"},
                                  {84, "8.3"}});
-}
-
-void WriteShapeDatabase(const std::string& fileName, const std::vector<std::string>& records) {
-    std::string bytes;
-    for (const std::string& record : records)
-        bytes += EncodeSteelShapeRecord(record);
-    WriteFileBytesAtomically(fileName, bytes);
 }

@@ -2,6 +2,7 @@
 
 #include "section/MCEngine.h"
 #include "support/RecordingMessageSink.h"
+#include "support/SteelShapeFixture.h"
 #include "tables/Table.h"
 
 #include <gtest/gtest.h>
@@ -44,12 +45,7 @@ protected:
 // The folder of the database the build writes.
 std::string BuildProgramFolder();
 
-// The text of one database record: family code, then string j (1 to 84) at
-// its field; unnamed strings are empty.
-std::string ShapeRecordText(const std::string& family, const std::map<int, std::string>& strings);
 // The record of a "W" shape named "W1" with its US and SI values: area 10
 // (6450), depth 12 (305), flange width 6 (152), web 0.3 (7.6), flange 0.5
 // (12.7), Ix 300 (125), Iy 20 (8.3).
 std::string W1ShapeRecordText();
-// Writes a database file of framed records.
-void WriteShapeDatabase(const std::string& fileName, const std::vector<std::string>& records);

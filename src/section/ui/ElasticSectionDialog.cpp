@@ -2,11 +2,12 @@
 
 #include "platform/Messages.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/WindowActivation.h"
 #include "platform/ui/WindowPlacement.h"
+#include "section/SteelShapeLists.h"
 #include "section/ui/SectionPictures.h"
 #include "tables/Evaluate.h"
 #include "tables/ui/DataEdit.h"
+#include "tables/ui/EditorActivation.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,7 +24,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -48,10 +48,6 @@ constexpr std::array<TSpeedButtonDef, 6> kSpeedButtons = {{
     {"SpeedButtonI2", "I Section"},
     {"SpeedButtonAISC", "AISC Section"},
 }};
-
-// The types of the steel-shape list and their indexes among the database's types.
-constexpr std::array<const char*, 6> kSteelTypeNames = {"W", "M", "S", "HP", "HSS", "PIPE"};
-constexpr std::array<int, 6> kSteelTypeIndexes = {0, 1, 2, 3, 11, 12};
 
 int SideIndex(S side) {
     return static_cast<int>(side);
@@ -103,9 +99,9 @@ void Tdlgsections::FormCreate() {
 
     connect(fPicture, &TSectionPicture::HotspotClicked, this,
             [this](F field) { Field(field)->setFocus(Qt::OtherFocusReason); });
-    fActivation = new TWindowActivation(this);
-    connect(fActivation, &TWindowActivation::Activated, this, &Tdlgsections::FormActivate);
-    connect(fActivation, &TWindowActivation::Deactivated, this, &Tdlgsections::FormDeactivate);
+    fActivation = new TEditorActivation(this);
+    connect(fActivation, &TEditorActivation::Load, this, &Tdlgsections::FormActivate);
+    connect(fActivation, &TEditorActivation::Store, this, &Tdlgsections::FormDeactivate);
 }
 
 // The shape buttons, the pictures and the drawing, the copy source.
@@ -133,10 +129,10 @@ QVBoxLayout* Tdlgsections::CreateMiddleColumn() {
     auto* column = new QVBoxLayout;
     column->addWidget(CreateTaperGroup());
     column->addWidget(CreateSteelGroup());
-    column->addWidget(CreateFieldGroup(QStringLiteral("Section Dimensions"),
-                                       {F::EqDiameter, F::VoidDiameter, F::WidthEdit, F::Depth,
-                                        F::VoidWidth, F::VoidDepth, F::FlangeThickness,
-                                        F::WebThickness, F::Thickness}));
+    column->addWidget(
+        CreateFieldGroup(QStringLiteral("Section Dimensions"),
+                         {F::EqDiameter, F::VoidDiameter, F::WidthEdit, F::Depth, F::VoidWidth,
+                          F::VoidDepth, F::FlangeThickness, F::WebThickness, F::Thickness}));
     QGroupBox* material = CreateFieldGroup(QStringLiteral("Material Properties"),
                                            {F::YoungModulus, F::ShearModulus, F::PoissonRatio});
     CheckBox4 = NewCheckBox("CheckBox4", "Poisson's Ratio");
@@ -150,9 +146,9 @@ QVBoxLayout* Tdlgsections::CreateMiddleColumn() {
 // The properties, the capacities, the tapered section's commands and "Close".
 QVBoxLayout* Tdlgsections::CreateRightColumn() {
     auto* column = new QVBoxLayout;
-    QGroupBox* properties = CreateFieldGroup(QStringLiteral("Section Properties"),
-                                             {F::Area, F::Perimeter, F::Inertiazz, F::Inertiayy,
-                                              F::Polarxx, F::GJ});
+    QGroupBox* properties =
+        CreateFieldGroup(QStringLiteral("Section Properties"),
+                         {F::Area, F::Perimeter, F::Inertiazz, F::Inertiayy, F::Polarxx, F::GJ});
     CalculateButton = NewPushButton("CalculateButton", "Calculate Section Properties");
     connect(CalculateButton, &QPushButton::clicked, this, &Tdlgsections::CalculateClick);
     AddFullRow(*properties, CalculateButton);
@@ -160,9 +156,9 @@ QVBoxLayout* Tdlgsections::CreateRightColumn() {
     connect(CheckBox1, &QCheckBox::clicked, this, &Tdlgsections::CheckBox1Click);
     AddFullRow(*properties, CheckBox1);
     column->addWidget(properties);
-    QGroupBox* capacities = CreateFieldGroup(
-        QStringLiteral("Capacities"),
-        {F::BendingMoment, F::BendingMomentyy, F::ShearCapacity, F::ShearCapacityZ});
+    QGroupBox* capacities =
+        CreateFieldGroup(QStringLiteral("Capacities"), {F::BendingMoment, F::BendingMomentyy,
+                                                        F::ShearCapacity, F::ShearCapacityZ});
     CheckBox3 = NewCheckBox("CheckBox3", "Consider Section as Spec. w/ Mom. Capacity");
     connect(CheckBox3, &QCheckBox::clicked, this, &Tdlgsections::CheckBox3Click);
     AddFullRow(*capacities, CheckBox3);
@@ -195,14 +191,18 @@ QWidget* Tdlgsections::CreateShapeButtons() {
         fSpeedButtons[type] = button;
     }
     row->addStretch();
-    connect(fSpeedButtonGroup, &QButtonGroup::idClicked, this, &Tdlgsections::SpeedButtonClick);
-    // The steel shapes come with the steel-shape database.
-    fSpeedButtons[5]->setEnabled(false);
+    connect(fSpeedButtonGroup, &QButtonGroup::idClicked, this, [this](int type) {
+        if (type == 5)
+            SpeedButtonAISCClick();
+        else
+            SpeedButtonClick(type);
+    });
     return box;
 }
 
 QGroupBox* Tdlgsections::CreateTaperGroup() {
     fTaperGroup = new QGroupBox(QStringLiteral("Section along Depth"));
+    fTaperGroup->setObjectName(QStringLiteral("TaperGroup"));
     auto* row = new QHBoxLayout(fTaperGroup);
     RadioButton1 = new QRadioButton(QStringLiteral("Constant"));
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
@@ -220,19 +220,24 @@ QGroupBox* Tdlgsections::CreateSteelGroup() {
     GroupBox10 = new QGroupBox(QStringLiteral("Select AISC Section"));
     GroupBox10->setObjectName(QStringLiteral("GroupBox10"));
     auto* grid = new QGridLayout(GroupBox10);
+    // Typing into a list chooses the first item that begins with the text.
     TypeComboBox = new QComboBox;
     TypeComboBox->setObjectName(QStringLiteral("TypeComboBox"));
+    for (const std::string& name : SteelShapeTypeNames())
+        TypeComboBox->addItem(ToQString(name));
     NameComboBox = new QComboBox;
     NameComboBox->setObjectName(QStringLiteral("NameComboBox"));
     NameComboBox->setMinimumContentsLength(12);
+    NameComboBox->setMaxVisibleItems(20);
     CheckBox2 = NewCheckBox("CheckBox2", "Rotate Section");
     grid->addWidget(new QLabel(QStringLiteral("Section Type:")), 0, 0);
     grid->addWidget(TypeComboBox, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Section Name:")), 1, 0);
     grid->addWidget(NameComboBox, 1, 1);
     grid->addWidget(CheckBox2, 2, 0, 1, 2);
-    // Choosing a shape needs the steel-shape database; a stored choice is shown and kept.
-    GroupBox10->setEnabled(false);
+    connect(TypeComboBox, &QComboBox::activated, this, &Tdlgsections::TypeComboBoxChange);
+    connect(NameComboBox, &QComboBox::activated, this, &Tdlgsections::NameComboBoxChange);
+    connect(CheckBox2, &QCheckBox::clicked, this, &Tdlgsections::CheckBox2Click);
     GroupBox10->hide();
     return GroupBox10;
 }
@@ -317,25 +322,11 @@ TDataEdit* Tdlgsections::Field(TElasticField field, TSectionSide side) const {
 
 // ---- Activation ----
 
-void Tdlgsections::showEvent(QShowEvent* event) {
-    // Loaded before the window appears, so that it is placed at its size.
-    if (!fPlaced) {
-        FormActivate();
-        PlaceOverMainWindow(*this);
-        fPlaced = true;
-    }
-    QDialog::showEvent(event);
-}
-
 void Tdlgsections::FormActivate() {
-    // Back from a refused deactivation: the user goes on editing what is shown.
-    if (fResumeEditing) {
-        fResumeEditing = false;
-        return;
-    }
     active = false;
     setWindowTitle(ToQString(ElasticSectionCaption(sectionnumber, sectionname)));
     active = true;
+    fSection.ReadAISCProperties();
     ShowUnits();
     ShowSectionValues(sectionnumber);
     ShowTapered();
@@ -393,21 +384,29 @@ void Tdlgsections::ShowPoisson() {
     }
 }
 
-// The stored choice: its type in the type list and its name. Choosing
-// another shape needs the steel-shape database, so the lists stay disabled.
+// The stored choice in the lists; "Rotate Section" is offered to a steel
+// section only.
 void Tdlgsections::ShowSteelShapeChoice() {
-    TypeComboBox->clear();
-    for (const char* name : kSteelTypeNames)
-        TypeComboBox->addItem(QString::fromLatin1(name));
-    const auto* chosen =
-        std::find(kSteelTypeIndexes.begin(), kSteelTypeIndexes.end(), fSection.AISCitype);
-    TypeComboBox->setCurrentIndex(
-        chosen == kSteelTypeIndexes.end() ? 0 : static_cast<int>(chosen - kSteelTypeIndexes.begin()));
-    NameComboBox->clear();
-    if (!fSection.AISCname.empty())
-        NameComboBox->addItem(ToQString(fSection.AISCname));
+    ShowSteelShapeLists();
     CheckBox2->setChecked(fSection.AISCrotate == 1);
-    CheckBox2->setEnabled(false);
+    CheckBox2->setEnabled(fSection.sectiontype == 5);
+}
+
+void Tdlgsections::ShowSteelShapeLists() {
+    const QSignalBlocker typeBlocker(TypeComboBox);
+    TypeComboBox->setCurrentIndex(fSection.TypeItem);
+    UpdateNameComboBox();
+    NameComboBox->setCurrentIndex(fSection.NameItem);
+}
+
+void Tdlgsections::UpdateNameComboBox() {
+    const QSignalBlocker blocker(NameComboBox);
+    NameComboBox->clear();
+    for (const std::string& name : fSection.NameItems)
+        NameComboBox->addItem(ToQString(name));
+    NameComboBox->setCurrentIndex(-1);
+    // A stored shape that the database does not hold is shown by its name.
+    NameComboBox->setPlaceholderText(ToQString(fSection.AISCname));
 }
 
 void Tdlgsections::FillCopySources() {
@@ -472,11 +471,6 @@ void Tdlgsections::ShowTapered() {
 
 // ---- Deactivation and closing ----
 
-bool Tdlgsections::FocusedFieldAccepts() {
-    auto* field = qobject_cast<TDataEdit*>(focusWidget());
-    return !field || field->CloseQuery();
-}
-
 void Tdlgsections::StoreSection() {
     fSection.CheckChanged(sectionnumber);
     fSection.AssignSectionValues(sectionnumber);
@@ -484,12 +478,6 @@ void Tdlgsections::StoreSection() {
 }
 
 void Tdlgsections::FormDeactivate() {
-    if (!FocusedFieldAccepts()) {
-        fResumeEditing = true;
-        activateWindow();
-        raise();
-        return;
-    }
     StoreSection();
 }
 
@@ -509,7 +497,7 @@ void Tdlgsections::CloseButtonClick() {
 
 // Closing runs the checks of "Close" however the window is closed.
 void Tdlgsections::closeEvent(QCloseEvent* event) {
-    if (!FocusedFieldAccepts() || !CheckValues()) {
+    if (!fActivation->FocusedFieldAccepts() || !CheckValues()) {
         event->ignore();
         return;
     }
@@ -596,6 +584,34 @@ void Tdlgsections::Button3Click() {
     ShowLoadedSection();
     SetSpeedButtons();
     ShowTapered();
+}
+
+void Tdlgsections::SpeedButtonAISCClick() {
+    fSection.SpeedButtonAISCClick();
+    RadioButton1->setChecked(true);
+    CheckBox2->setEnabled(true);
+    ShowFields();
+    ShowTapered();
+}
+
+void Tdlgsections::TypeComboBoxChange(int index) {
+    fSection.TypeComboBoxChange(index);
+    ShowSteelShapeLists();
+    ShowFields();
+    ShowPanels();
+}
+
+void Tdlgsections::NameComboBoxChange(int index) {
+    fSection.NameComboBoxChange(index);
+    NameComboBox->setPlaceholderText(ToQString(fSection.AISCname));
+    ShowFields();
+    ShowPanels();
+}
+
+void Tdlgsections::CheckBox2Click(bool checked) {
+    fSection.CheckBox2Click(checked);
+    ShowFields();
+    ShowPanels();
 }
 
 void Tdlgsections::RepaintDrawing() {

@@ -21,7 +21,7 @@ class QVBoxLayout;
 class QWidget;
 class TDataEdit;
 class TSectionPicture;
-class TWindowActivation;
+class TEditorActivation;
 
 // The elastic section editor: one row of Sections shown in entry fields, with
 // the shape, its picture, the computed properties, moduli, capacities and the
@@ -51,14 +51,21 @@ public:
     void FormDeactivate();
     void CloseButtonClick();
     void CalculateClick();
-    void CheckBox1Click(bool checked); // "Calculate Section Properties Automatically"
-    void CheckBox3Click(bool checked); // "Consider Section as Spec. w/ Mom. Capacity"
-    void CheckBox4Click(bool checked); // "Poisson's Ratio"
+    void CheckBox1Click(bool checked);      // "Calculate Section Properties Automatically"
+    void CheckBox3Click(bool checked);      // "Consider Section as Spec. w/ Mom. Capacity"
+    void CheckBox4Click(bool checked);      // "Poisson's Ratio"
     void SpeedButtonClick(int sectiontype); // the shape buttons of types 0 to 4
     void TaperedClick(bool tapered);        // "Constant" and "Tapered"
     void Button1Click();                    // "Copy Top to Bottom"
     void ComboBox1Change(int index);        // the section to copy from
     void Button3Click();                    // "Copy"
+    // ---- Steel shapes ----
+    void SpeedButtonAISCClick();
+    void TypeComboBoxChange(int index);
+    void NameComboBoxChange(int index);
+    void CheckBox2Click(bool checked); // "Rotate Section"
+    // Refills the name list with the names of the chosen type; no name chosen.
+    void UpdateNameComboBox();
 
     // ---- Showing the working copy ----
     void ShowSectionValues(int pos);
@@ -72,7 +79,6 @@ signals:
     void Closed();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Escape closes as the title bar does.
     void reject() override;
@@ -97,19 +103,14 @@ private:
     void ShowUnits();
     void ShowPoisson();
     void ShowSteelShapeChoice();
+    void ShowSteelShapeLists();
     void FillCopySources();
-    // The focused field accepts its entry; otherwise it has said why.
-    bool FocusedFieldAccepts();
     void StoreSection();
     void RepaintDrawing();
 
     TElasticSection fSection;
-    TWindowActivation* fActivation = nullptr;
+    TEditorActivation* fActivation = nullptr;
     bool fShowing = false; // the fields are being filled from the working copy
-    bool fPlaced = false;
-    // A deactivation was refused for an invalid entry: the values shown are
-    // not stored, so the next activation must not load the section again.
-    bool fResumeEditing = false;
 
     std::array<std::array<TDataEdit*, 2>, kElasticFieldCount> fFields{};
     std::array<QLabel*, kElasticFieldCount> fLabels{};

@@ -1,10 +1,14 @@
 #include "section/ui/ElasticSectionDialog.h"
 
 #include "model/GrpData.h"
+#include "platform/ProgramFolder.h"
 #include "section/ui/SectionPictures.h"
 #include "support/NewSectionRow.h"
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
+#include "support/SteelShapeFixture.h"
+#include "support/TempDir.h"
+#include "support/ui/WindowFocus.h"
 #include "tables/MainTables.h"
 #include "tables/ui/DataEdit.h"
 
@@ -32,10 +36,6 @@ namespace C = SectionColumn;
 constexpr int kShearModulus = 11;
 constexpr int kYoung = 38;
 
-bool HasFocus(QWidget& window) {
-    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); });
-}
-
 } // namespace
 
 // The editor opened on section 1 of three new sections, over a shown main
@@ -46,6 +46,7 @@ class ElasticSectionDialogTest : public QObject {
     std::unique_ptr<TRecordingMainServices> fServices;
     std::unique_ptr<TRecordingMessageSink> fMessages;
     std::unique_ptr<QWidget> fMain;
+    std::unique_ptr<TTempDir> fProgramFolder; // with the test's steel-shape database
     QPointer<Tdlgsections> fDialog;
     TGridTable& Sections = *MainTables().Sections;
 
@@ -53,8 +54,11 @@ class ElasticSectionDialogTest : public QObject {
 
     // Properties that pass the checks of "Close".
     void GoodProperties(int row) {
-        for (const auto& [field, value] : {std::pair{F::Area, 10.0}, {F::Perimeter, 12.0},
-                                           {F::Inertiazz, 5.0}, {F::Inertiayy, 5.0}, {F::GJ, 7.0}})
+        for (const auto& [field, value] : {std::pair{F::Area, 10.0},
+                                           {F::Perimeter, 12.0},
+                                           {F::Inertiazz, 5.0},
+                                           {F::Inertiayy, 5.0},
+                                           {F::GJ, 7.0}})
             Sections.SetFloatValue(ElasticFieldDef(field).TopColumn, row, value);
     }
 
@@ -68,8 +72,7 @@ class ElasticSectionDialogTest : public QObject {
 
     TDataEdit& Edit(F field, S side = S::Top) { return *fDialog->Field(field, side); }
 
-    template <class T>
-    T& Control(const char* name) {
+    template <class T> T& Control(const char* name) {
         T* control = fDialog->findChild<T*>(QString::fromLatin1(name));
         Q_ASSERT(control);
         return *control;
@@ -95,6 +98,9 @@ private slots:
         for (int row = 0; row < 3; ++row)
             NewSection(row);
         fServices->SetDataChanged(false);
+        fProgramFolder = std::make_unique<TTempDir>();
+        WriteTestShapeDatabase(fProgramFolder->File(SteelShapeDatabaseName));
+        SetProgramFolder(fProgramFolder->Path().string());
         fMain = std::make_unique<QWidget>();
         fMain->setGeometry(100, 100, 500, 400);
         fMain->show();
@@ -104,6 +110,8 @@ private slots:
     void cleanup() {
         delete fDialog;
         fMain.reset();
+        SetProgramFolder("");
+        fProgramFolder.reset();
         GroupData.reset();
         fMessages.reset();
         fServices.reset();
@@ -149,8 +157,11 @@ private slots:
         QVERIFY(fDialog->isVisible());
         QCOMPARE(closed.count(), 0);
 
-        for (const auto& [field, text] : {std::pair{F::Area, "10"}, {F::Perimeter, "4"},
-                                          {F::Inertiazz, "1"}, {F::Inertiayy, "1"}, {F::GJ, "2"}})
+        for (const auto& [field, text] : {std::pair{F::Area, "10"},
+                                          {F::Perimeter, "4"},
+                                          {F::Inertiazz, "1"},
+                                          {F::Inertiayy, "1"},
+                                          {F::GJ, "2"}})
             Type(field, text);
         QTest::mouseClick(&Control<QPushButton>("CloseButton"), Qt::LeftButton);
         QTRY_VERIFY(fDialog.isNull()); // freed
@@ -322,7 +333,8 @@ private slots:
         QTest::mouseClick(&Control<QPushButton>("Button3"), Qt::LeftButton);
         QCOMPARE(Edit(F::EqDiameter).text(), QStringLiteral("24"));
         QVERIFY(Control<QToolButton>("SpeedButtonRound").isChecked());
-        QCOMPARE(QString::fromStdString(Sections.GetStringValue(C::Name, 0)), QStringLiteral("Pier"));
+        QCOMPARE(QString::fromStdString(Sections.GetStringValue(C::Name, 0)),
+                 QStringLiteral("Pier"));
         QVERIFY(fServices->DataChanged());
     }
 
@@ -355,9 +367,64 @@ private slots:
         QVERIFY(Edit(F::VoidDepth).hasFocus());
     }
 
-    // Choosing steel shapes needs the steel-shape database: a stored steel
-    // section is shown with its choice and keeps its values.
-    void aStoredSteelSectionKeepsItsValues() {
+    // The steel-shape button fills the fields from the listed shape; the
+    // lists choose another, which "Close" stores.
+    void steelShapesFromTheLists() {
+        GroupData->K2D3D = 2;
+        Open();
+        QTest::mouseClick(&Control<QToolButton>("SpeedButtonAISC"), Qt::LeftButton);
+        QGroupBox& steel = Control<QGroupBox>("GroupBox10");
+        QVERIFY(steel.isVisible());
+        QVERIFY(!Control<QGroupBox>("TaperGroup").isVisible());
+        QComboBox& types = Control<QComboBox>("TypeComboBox");
+        QComboBox& names = Control<QComboBox>("NameComboBox");
+        QCOMPARE(types.count(), 6);
+        QCOMPARE(types.currentText(), QStringLiteral("W"));
+        QCOMPARE(names.count(), 3);
+        QCOMPARE(names.currentText(), QStringLiteral("W8X10"));
+        QCOMPARE(Edit(F::Depth).text(), QStringLiteral("7.89"));
+        QCOMPARE(Edit(F::Inertiayy).text(), QStringLiteral("30.8"));
+        QVERIFY(Edit(F::FlangeThickness).isVisible());
+
+        QCheckBox& rotate = Control<QCheckBox>("CheckBox2");
+        QVERIFY(rotate.isVisible() && rotate.isEnabled());
+        rotate.click();
+        QCOMPARE(Edit(F::WidthEdit).text(), QStringLiteral("7.89"));
+        QCOMPARE(fDialog->findChild<TSectionPicture*>()->Panel(), TSectionPanel::I2);
+        rotate.click();
+
+        names.setFocus();
+        QTest::keyClick(&names, Qt::Key_Down);
+        QCOMPARE(fDialog->Section().AISCname, std::string("W8X15"));
+        QCOMPARE(Edit(F::Depth).text(), QStringLiteral("8.11"));
+
+        // Typing a type's first letter chooses it.
+        types.setFocus();
+        QTest::keyClicks(&types, "P");
+        QCOMPARE(types.currentText(), QStringLiteral("PIPE"));
+        QCOMPARE(names.count(), 2);
+        QCOMPARE(names.currentText(), QStringLiteral("Pipe2STD"));
+        QCOMPARE(Edit(F::EqDiameter).text(), QStringLiteral("2.38"));
+        QCOMPARE(LabelOf(F::EqDiameter), QStringLiteral("Diameter (in)"));
+        QVERIFY(Edit(F::VoidDiameter).isVisible());
+        QVERIFY(Edit(F::Thickness).isVisible());
+        QVERIFY(!Edit(F::WidthEdit).isVisible());
+
+        QTest::mouseClick(&Control<QPushButton>("CloseButton"), Qt::LeftButton);
+        QTRY_VERIFY(fDialog.isNull());
+        QCOMPARE(fMessages->Texts(), std::vector<std::string>{});
+        QCOMPARE(Sections.GetIntValue(C::Type, 0), 5);
+        QCOMPARE(Sections.GetIntValue(C::AISCType, 0), 12);
+        QCOMPARE(Sections.GetIntValue(C::AISCIndex, 0), 0);
+        QCOMPARE(Sections.GetStringValue(C::AISCName, 0), std::string("Pipe2STD"));
+        QCOMPARE(Sections.GetIntValue(C::RoundShape, 0), 1);
+        QCOMPARE(Sections.GetFloatValue(ElasticFieldDef(F::VoidDiameter).TopColumn, 0), 2.07);
+        QVERIFY(fServices->DataChanged());
+    }
+
+    // A stored shape that the database does not hold is named, shown by its
+    // name and keeps its values.
+    void aStoredSteelSectionTheDatabaseLacks() {
         GoodProperties(0);
         Sections.SetIntValue(C::Type, 0, 5);
         Sections.SetIntValue(C::AISCType, 0, 11);
@@ -365,19 +432,32 @@ private slots:
         Sections.SetStringValue(C::AISCName, 0, "HSS10.000X0.500");
         Sections.SetFloatValue(ElasticFieldDef(F::Thickness).TopColumn, 0, 0.465);
         Open();
+        QCOMPARE(fMessages->Texts().size(), size_t{1});
+        QVERIFY(fMessages->Texts()[0].find("\"HSS10.000X0.500\"") != std::string::npos);
         QVERIFY(Control<QToolButton>("SpeedButtonAISC").isChecked());
-        QVERIFY(!Control<QToolButton>("SpeedButtonAISC").isEnabled());
-        QGroupBox& steel = Control<QGroupBox>("GroupBox10");
-        QVERIFY(steel.isVisible());
-        QVERIFY(!steel.isEnabled());
         QCOMPARE(Control<QComboBox>("TypeComboBox").currentText(), QStringLiteral("HSS"));
-        QCOMPARE(Control<QComboBox>("NameComboBox").currentText(),
-                 QStringLiteral("HSS10.000X0.500"));
+        QComboBox& names = Control<QComboBox>("NameComboBox");
+        QCOMPARE(names.currentIndex(), -1);
+        QCOMPARE(names.placeholderText(), QStringLiteral("HSS10.000X0.500"));
+        QCOMPARE(Edit(F::Thickness).text(), QStringLiteral("0.465"));
         QVERIFY(Edit(F::Thickness).isVisible());
         QVERIFY(!Edit(F::WidthEdit).isVisible());
         QVERIFY(fDialog->close());
         QVERIFY(!fServices->DataChanged());
-        QCOMPARE(Sections.GetIntValue(C::Type, 0), 5);
+    }
+
+    // Without the database the editor says so and works on without shapes.
+    void withoutTheDatabase() {
+        TTempDir empty;
+        SetProgramFolder(empty.Path().string());
+        Open();
+        QCOMPARE(fMessages->Texts().size(), size_t{1});
+        QVERIFY(fMessages->Texts()[0].find("cannot be opened") != std::string::npos);
+        QTest::mouseClick(&Control<QToolButton>("SpeedButtonAISC"), Qt::LeftButton);
+        QCOMPARE(Control<QComboBox>("TypeComboBox").count(), 6);
+        QCOMPARE(Control<QComboBox>("NameComboBox").count(), 0);
+        QCOMPARE(Edit(F::Depth).text(), QStringLiteral("1"));
+        QCOMPARE(fMessages->Texts().size(), size_t{1});
     }
 
     // Shown modally, as the list of sections shows it.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "loads/LoadGrid.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// The row and clipboard commands of a load editor's grid, with their
+// messages: what every window built on the grid does alike. A command that
+// changes the rows marks the model changed; the window writes the rows into
+// the model itself.
+class TLoadGridEditor {
+public:
+    // deleteQuestion: the text before the row number in the delete question.
+    explicit TLoadGridEditor(std::string deleteQuestion)
+        : fDeleteQuestion(std::move(deleteQuestion)) {}
+
+    TLoadGrid& Grid() { return fGrid; }
+    const TLoadGrid& Grid() const { return fGrid; }
+
+    // "Add Row", "Insert Row".
+    bool AddButtonClick();
+    bool InsertButtonClick();
+    // "Delete Row": with confirm, the question names the focus row and only
+    // Yes deletes. True when a row was deleted.
+    bool DeleteButtonClick(bool confirm);
+    // "Copy Values": every row's text handed to SetClipboard, then the count
+    // of rows reported; without rows "No data was copied to Clipboard" and
+    // the clipboard is left alone.
+    void ToClipButtonClick(const std::function<void(const std::string&)>& SetClipboard) const;
+    // "Paste Values" with the clipboard's text (nothing when it holds no
+    // text): the accepted lines replace every row and their count is
+    // reported; without one the rows stay. Returns the count.
+    int ClipButtonClick(const std::optional<std::string>& clipboardText);
+
+private:
+    TLoadGrid fGrid;
+    std::string fDeleteQuestion;
+};

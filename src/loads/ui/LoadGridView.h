@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QTableWidget>
+#include <vector>
+
+class TLoadGrid;
+
+// The grid of a load editor: the cells of a TLoadGrid, each covered by the
+// editor of its column (a drop-down list, a text field, a numeric entry field,
+// a check box or a button), under heading buttons with the columns' captions.
+// It holds no values of its own: ShowRows loads every editor from its cell,
+// and an editor writes its value into its cell when it is entered or left (a
+// drop-down list or check box when it changes), and then only a value that
+// differs from the cell's. Using an editor or selecting a cell makes its row
+// the focus row.
+//
+// Editors exist for every row. Each carries its cell in the property "Tag":
+// the row index from 0 for lists and text fields, row index × 100 + the
+// field's index among the numeric columns for numeric fields, and row index
+// × 100 + the column for check boxes and buttons.
+class TLoadGridView : public QTableWidget {
+    Q_OBJECT
+public:
+    static constexpr int RowHeight = 25;
+
+    explicit TLoadGridView(TLoadGrid& grid, QWidget* parent = nullptr);
+
+    // Columns, widths and heading captions from the grid's columns. The view
+    // is as wide as its columns plus room for the scroll bar, so that only
+    // vertical scrolling occurs, and shows the heading and visibleRows rows.
+    void ShowColumns(int visibleRows);
+    // The rows of the grid, every editor made or freed to match them and
+    // loaded from its cell.
+    void ShowRows();
+    // Scrolls so that the last row is in view at the bottom.
+    void ScrollToLastRow();
+    // The editor that has the focus writes its value into its cell; a
+    // numeric field whose entry does not evaluate writes nothing.
+    void CommitFocusedEditor();
+
+    // The editor over a cell (row from 1); nullptr for the row numbers.
+    QWidget* Editor(int col, int row) const;
+
+signals:
+    // An editor or a selected cell made row the focus row.
+    void FocusRowChanged(int row);
+    // An editor wrote a new value into the cell.
+    void CellEdited(int col, int row);
+    // The button over the cell was clicked.
+    void ButtonClicked(int col, int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* CreateEditor(int col, int row);
+    void LoadEditor(QWidget* editor, int col, int row);
+    // The editor's value into its cell when it differs.
+    void CommitEditor(QWidget* editor);
+    void UseRow(int row);
+    int Tag(int col, int row) const;
+
+    TLoadGrid& fGrid;
+    QStringList fHeadings; // of the columns shown
+    bool fShowingRows = false;
+    // The cell of each editor.
+    struct TCellPos {
+        int Col;
+        int Row;
+    };
+    static TCellPos CellOf(const QWidget* editor);
+};
