@@ -5,6 +5,7 @@
 #include "app/ui/FileDialogs.h"
 #include "app/ui/MainMenus.h"
 #include "app/ui/MainStatusBar.h"
+#include "loading/ui/LoadingDialogs.h"
 #include "model/GrpData.h"
 #include "model/ModelTables.h"
 #include "platform/ui/QtText.h"
@@ -48,6 +49,7 @@ TMainForm::~TMainForm() {
     // Child windows go before the model they show.
     HideAll();
     GroupData.reset();
+    InstallLoadingDialogs(nullptr);
     SetCapModel(fPreviousCapModel);
     SetMainServices(fPreviousServices);
 }

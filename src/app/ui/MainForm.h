@@ -9,6 +9,7 @@
 #include "cap/KeptCapData.h"
 #include "loading/CapLoads.h"
 #include "loading/ControlOptions.h"
+#include "loading/LoadingWindow.h"
 #include "model/DialogFactories.h"
 #include "model/MainServices.h"
 #include "plots/RememberedPlots.h"
@@ -36,7 +37,10 @@ class TMainToolBar;
 // program defaults, the current result selection and the flags that say which
 // results are available. It serves the model as its IMainServices and the
 // commands as their ICommandHost.
-class TMainForm : public QMainWindow, public IMainServices, public ICommandHost {
+class TMainForm : public QMainWindow,
+                  public IMainServices,
+                  public ICommandHost,
+                  public ILoadingWindow {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
@@ -70,7 +74,7 @@ public:
     // Builds the flexible-cap mesh (and the sections beams may use) from the
     // cap tables of the model read.
     void InitFEM(const TGroupData& Model) override;
-    bool LoadExists() const override { return fLoadExists; }
+    bool LoadExists() const override { return Dialogs.Exists("TdlgLoadCases"); }
     bool CapSizeExists() const override { return fCapSizeExists; }
     bool OptionsExists() const override { return fOptionsExists; }
     bool TopExists() const override { return fTopExists; }
@@ -205,13 +209,22 @@ public:
     // ---- Rows of the load cases and combinations (0-based) ----
     // The defaults of a new case or combination, from the program defaults
     // in the model's units.
-    void InitLoadCaseValues(int i);
+    void InitLoadCaseValues(int i) override;
     void InitLoadCombValues(int i);
     // Row i := row j.
     void CopyLoadCasesValues(int i, int j);
     void CopyLoadCombValues(int i, int j);
     // Every marked control-option default into every case and combination row.
     void SetControlOptionsAllLoads();
+
+    // ---- The loading dialogs ----
+    // Data menu "&Loading": the Loading Definition dialog, modal.
+    void DataLoadingClick();
+    // Options menu "Default Output &Variables...": the output variables in
+    // the defaults mode, modal.
+    void DefaultOutputVariablesClick();
+    // The load cases were renumbered: the results read are no longer shown.
+    void CaseResultsInvalidated() override;
 
     // ---- Which results can be shown (set by the results reading) ----
     bool SomeResults = false; // results of some case or combination
@@ -278,7 +291,7 @@ public:
 
     // ---- Equivalent loads of the current selection (loading/Equivalent*.h) ----
     // Distributed loads along piles, per station, into DistLoadCasesDataSet.
-    void EquivDistLoadCaseComb2();
+    void EquivDistLoadCaseComb2() override;
     void InitEquivDistLoadCaseComb2();
     void EquivDistLoadCase2(int loadcase, double factor);
     void UpdateEquivDistLoadCase(int l, int laxes, int setly, int setlz, double facty,
@@ -394,6 +407,8 @@ private:
     void CreateToolBar();
     void CreateFileMenu();
     void CreateDataMenu();
+    // The commands of the loading dialogs, and the dialogs as the commands find them.
+    void CreateLoadingCommands();
     void CreateWindowMenu();
     // The help texts and pictures of the tables and the columns of the soil
     // models.
@@ -453,7 +468,6 @@ private:
     // The model's file was read with errors: Save goes to Save As.
     bool fReadWithErrors = false;
     int fntlinks = 0;
-    bool fLoadExists = false;
     bool fCapSizeExists = false;
     bool fOptionsExists = false;
     bool fTopExists = false;

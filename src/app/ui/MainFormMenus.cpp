@@ -16,6 +16,7 @@ void TMainForm::CreateMenus() {
     fDataMenu = Menu(QStringLiteral("DataMenu"));
     CreateFileMenu();
     CreateDataMenu();
+    CreateLoadingCommands();
     CreateWindowMenu();
     BindShellCommands();
 }

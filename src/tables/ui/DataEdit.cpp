@@ -187,6 +187,7 @@ void TDataEdit::CheckEntry() {
     }
     setText(NumberText(value));
     fOK = true;
+    emit EntryAccepted();
 }
 
 void TDataEdit::Refuse(const std::string& message) {

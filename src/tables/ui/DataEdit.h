@@ -67,6 +67,11 @@ public:
     // Runs the check and tells whether the entry was accepted.
     bool CloseQuery();
 
+signals:
+    // The entry passed its check (on leaving the field, on Enter, and by
+    // Evaluate or CloseQuery); Number then reads the value shown.
+    void EntryAccepted();
+
 protected:
     bool OK() const { return fOK; }
 

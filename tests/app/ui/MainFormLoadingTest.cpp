@@ -6,7 +6,15 @@
 #include "support/ui/TempSettings.h"
 #include "tables/MainTables.h"
 
+#include "loading/ui/LoadCasesDialog.h"
+#include "loading/ui/OutputVariablesDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 // The main window's load-case row operations work with its own program
@@ -56,6 +64,73 @@ private slots:
             QCOMPARE(combs.GetIntValue(CombCol::MaxIterPile, row), 55);
         }
         QCOMPARE(cases.GetIntValue(CaseCol::MaxIterGroup, 0), 77);
+    }
+
+
+    void loadingOpensTheLoadingDefinitionOverTheWindow() {
+        TRecordingMessageSink messages;
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // On the test screen, so that the dialog need not move to fit on it.
+        form.setGeometry(0, 0, 790, 760);
+        form.SomeResults = form.ShowResults = form.ShowCapResults = true;
+        GroupData->NLCASES = 1;
+        bool seen = false;
+        WhenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TdlgLoadCases*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->parentWidget(), &form);
+            // Centred over the main window, never above or left of it.
+            QVERIFY(qAbs(dialog->frameGeometry().center().x() -
+                         form.frameGeometry().center().x()) <= 1);
+            QVERIFY(dialog->frameGeometry().top() >= form.frameGeometry().top());
+            QVERIFY(form.LoadExists());
+            // Inserting renumbers the cases: the results read no longer match.
+            dialog->InsertButton()->click();
+            seen = true;
+            dialog->accept();
+        });
+        form.MenuItem(QStringLiteral("DataLoading"))->trigger();
+        QVERIFY(seen);
+        QVERIFY(!form.LoadExists());
+        QCOMPARE(GroupData->NLCASES, 2);
+        QVERIFY(!form.SomeResults && !form.ShowResults && !form.ShowCapResults);
+        QVERIFY(form.DataChanged());
+    }
+
+    void defaultOutputVariablesOpenInTheDefaultsMode() {
+        TRecordingMessageSink messages;
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        bool seen = false;
+        WhenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TDlgOutputVariables*>(modal);
+            QVERIFY(dialog);
+            QVERIFY(dialog->AllCases()->isVisible());
+            seen = true;
+            dialog->accept();
+        });
+        form.MenuItem(QStringLiteral("DefaultOutputVariables"))->trigger();
+        QVERIFY(seen);
+        QVERIFY(!form.DataChanged());
+    }
+
+private:
+    // Runs check on the modal dialog once it shows.
+    static void WhenModal(std::function<void(QWidget*)> check) {
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, check] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            check(modal);
+        });
+        timer->start();
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <limits>
@@ -135,6 +136,18 @@ private slots:
         QVERIFY(fField->CloseQuery());
         QCOMPARE(fField->text(), QStringLiteral("4"));
         QCOMPARE(Messages().size(), 1);
+    }
+
+    void acceptedEntriesAreSignalledOnceChecked() {
+        QSignalSpy accepted(fField, &TDataEdit::EntryAccepted);
+        TypeAndLeave("2+");
+        QCOMPARE(accepted.count(), 0);
+        fField->setText("2*3");
+        // The value reads as the field shows it when the signal comes.
+        connect(fField, &TDataEdit::EntryAccepted, this,
+                [this] { QCOMPARE(fField->text(), QStringLiteral("6")); });
+        QVERIFY(fField->CloseQuery());
+        QCOMPARE(accepted.count(), 1);
     }
 
     void enterChecksAndSelectsAll() {

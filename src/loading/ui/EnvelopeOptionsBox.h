@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QToolButton;
+class TDataEdit;
+class TEnvelopeOptions;
+struct TPrintChoices;
+
+// The envelope block of the list dialogs of load cases and of combinations:
+// whether the envelopes are computed, where they are printed ("At Pile Cap",
+// or "At Pile Cap Elements" for a flexible cap, in the same place), every how
+// many nodes along the piles (with spin buttons) and the button that opens
+// their output variables. It shows and edits a TEnvelopeOptions.
+class TEnvelopeOptionsBox : public QWidget {
+    Q_OBJECT
+public:
+    TEnvelopeOptionsBox(const QString& calculateCaption, const QString& outputVariablesCaption,
+                        QWidget* parent = nullptr);
+
+    // The options shown and edited (not owned); the cap box of the cap kind.
+    void SetOptions(TEnvelopeOptions* options, bool flexibleCap);
+    // Shows the options' state.
+    void Refresh();
+
+    QCheckBox* CalculateBox() const { return fCalculate; }
+    QCheckBox* CapBox() const { return fCap; }
+    QCheckBox* CapElementsBox() const { return fCapElements; }
+    QCheckBox* PileHeadsBox() const { return fPileHeads; }
+    QCheckBox* AlongPilesBox() const { return fAlongPiles; }
+    TDataEdit* IncrementField() const { return fIncrement; }
+    QToolButton* SpinUp() const { return fSpinUp; }
+    QToolButton* SpinDown() const { return fSpinDown; }
+    QPushButton* OutputVariablesButton() const { return fOutputVariables; }
+
+signals:
+    void OutputVariablesClicked();
+
+private:
+    QCheckBox* PrintBox(const QString& caption, bool TPrintChoices::*choice);
+    void Step(int delta);
+
+    TEnvelopeOptions* fOptions = nullptr;
+    QCheckBox* fCalculate;
+    QGroupBox* fPrintGroup;
+    QCheckBox* fCap;
+    QCheckBox* fCapElements;
+    QCheckBox* fPileHeads;
+    QCheckBox* fAlongPiles;
+    TDataEdit* fIncrement;
+    QToolButton* fSpinUp;
+    QToolButton* fSpinDown;
+    QPushButton* fOutputVariables;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+class ILoadingWindow;
+
+// The loading dialogs that the main window's commands open by name
+// (model/DialogFactories.h), over DialogParent():
+// - "TdlgLoadCases", the Loading Definition dialog, without fields;
+// - "TDlgOutputVariables", the Output Variables dialog, with the fields
+//   loadcase, loadcomb (int), casename, combname (string), defvalues and
+//   envelopes (bool).
+// Installed by the main window with itself; nullptr removes them. While no
+// model exists, no dialog is made.
+void InstallLoadingDialogs(ILoadingWindow* window);
