@@ -13,6 +13,7 @@
 #include <vector>
 
 class TTextFileWriter;
+struct TCapacityParts;
 
 // Section kinds of a nonlinear section record (its column isection).
 enum TNonlinearSectionKind {
@@ -388,6 +389,9 @@ public:
     void SetCoordsL2section();
 
 private:
+    // The section's strengths and component areas for the axial capacities.
+    TCapacityParts CapacityParts() const;
+
     // ---- The computation in progress ----
     // Model options read once at the start of a computation.
     int fKSYMEI = 0;
@@ -431,16 +435,15 @@ private:
     int ReportFamily() const;
     int ReportUnits() const;
     std::string DirectionWord(int negative) const;
-    void WriteThrustHead(const std::string& mark, int npoints, int t,
-                         const std::string& secondLine, TTextFileWriter& file) const;
+    void WriteThrustHead(const std::string& mark, int npoints, int t, const std::string& secondLine,
+                         TTextFileWriter& file) const;
     // The head of a curve that ended early (status 1 or 2) with its error.
     void WriteCurveHead(int status, int npoints, int t, TTextFileWriter& file) const;
     void WriteNoElastoPlastic(TTextFileWriter& file) const;
     // One thrust of ComputeCurvature: its curve, report block and results.
     struct TThrustCurve;
     struct TCurvatureStages;
-    void StepCurve(double P, const TCurvatureStages& stages, double limit,
-                   TThrustCurve& curve);
+    void StepCurve(double P, const TCurvatureStages& stages, double limit, TThrustCurve& curve);
     void ComputeThrust(int t, const TCurvatureStages& stages, double limit, int kodeaxis,
                        TTextFileWriter& file, TThrustCurve& curve, int& ierror);
     bool ShapeCurve(TThrustCurve& curve, TMCElastoPlastic& ep) const;
@@ -489,8 +492,8 @@ private:
     struct TConcreteConstants {
         double fc = 0, e0 = 0, eu = 0;
         double twoOverE0 = 0, e0Squared = 0; // of the parabola
-        double et = 0;      // cracking strain of this section's concrete
-        double etPlain = 0; // cracking strain without prestress
+        double et = 0;                       // cracking strain of this section's concrete
+        double etPlain = 0;                  // cracking strain without prestress
     };
     TConcreteConstants ConcreteConstants(double fc) const;
     TLawPoint ConcreteLaw(double str, double fc) const;

@@ -281,4 +281,5 @@ private:
     void WriteThrustRows();
     void SetHeadings(const std::string& thrust, const std::string& lengthUnit);
     void ConvertWorkingCopy(double length, double area, double stress, double force);
+    TCapacityParts CapacityParts() const;
 };

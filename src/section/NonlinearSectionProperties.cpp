@@ -9,6 +9,7 @@
 // m^2, m and kN-m^2.
 #include "section/NonlinearSection.h"
 
+#include "section/AxialCapacities.h"
 #include "section/SectionFormulas.h"
 
 #include <cmath>
@@ -461,56 +462,33 @@ double TNonlinearSection::GetESection() const {
 
 // ---- Axial capacities (tension negative) ----
 
+// The concrete of kinds 1 to 3 is the editor's own: the concrete circle or
+// rectangle less the bars and the embedded steel.
+TCapacityParts TNonlinearSection::CapacityParts() const {
+    TCapacityParts p;
+    p.isection = isection;
+    p.isteel = isteel;
+    p.hasCasing = HasCasing(*this);
+    p.fcconc = fcconc;
+    p.fyreinf = fyreinf;
+    p.fycasing = fycasing;
+    p.fysteel = fysteel;
+    p.fustrand = fustrand;
+    p.initforce = initforce;
+    p.concreteArea = isection <= nkRoundCased ? GetAreaConcSection() : GetAreaSection();
+    p.reinfArea = GetAreaSectionReinf();
+    p.casingArea = GetAreaSectionCasing();
+    p.steelArea = GetAreaSectionSteel();
+    p.strandArea = GetAreaSectionStrand();
+    return p;
+}
+
 double TNonlinearSection::GetCompressionCapacity() const {
-    switch (isection) {
-    case nkRectangularConcrete:
-    case nkRoundConcrete:
-        return 0.85 * fcconc * GetAreaConcSection() + fyreinf * GetAreaSectionReinf();
-    case nkRoundCased: {
-        double capacity = 0.85 * fcconc * GetAreaConcSection() + fyreinf * GetAreaSectionReinf();
-        if (HasCasing(*this))
-            capacity += fycasing * GetAreaSectionCasing();
-        if (isteel > 0)
-            capacity += fysteel * GetAreaSectionSteel();
-        return capacity;
-    }
-    case nkRoundPrestressed:
-    case nkSquarePrestressed:
-    case nkOctagonalPrestressed:
-        return 0.85 * fcconc * GetAreaSection() - 0.6 * initforce;
-    case nkSteelPipe:
-    case nkSteelIH:
-    case nkSteelShape:
-        return fysteel * GetAreaSectionSteel();
-    default:
-        return 0;
-    }
+    return CompressionCapacity(CapacityParts());
 }
 
 double TNonlinearSection::GetTensionCapacity() const {
-    switch (isection) {
-    case nkRectangularConcrete:
-    case nkRoundConcrete:
-        return -fyreinf * GetAreaSectionReinf();
-    case nkRoundCased: {
-        double capacity = -fyreinf * GetAreaSectionReinf();
-        if (HasCasing(*this))
-            capacity -= fycasing * GetAreaSectionCasing();
-        if (isteel > 0)
-            capacity -= fysteel * GetAreaSectionSteel();
-        return capacity;
-    }
-    case nkRoundPrestressed:
-    case nkSquarePrestressed:
-    case nkOctagonalPrestressed:
-        return -fustrand * GetAreaSectionStrand();
-    case nkSteelPipe:
-    case nkSteelIH:
-    case nkSteelShape:
-        return -fysteel * GetAreaSectionSteel();
-    default:
-        return 0;
-    }
+    return TensionCapacity(CapacityParts());
 }
 
 // ---- The entries of the additional properties ----

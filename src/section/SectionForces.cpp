@@ -6,6 +6,8 @@
 // the Newton iteration needs.
 #include "section/MCEngine.h"
 
+#include "section/AxialCapacities.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,13 +45,13 @@ void KeepLargest(double& largest, double stress, bool first) {
 } // namespace
 
 int TMCEng::BarCount() const {
-    return std::min<int>({nreinf, int(areabreinf.size()), int(coordxreinf.size()),
-                          int(coordyreinf.size())});
+    return std::min<int>(
+        {nreinf, int(areabreinf.size()), int(coordxreinf.size()), int(coordyreinf.size())});
 }
 
 int TMCEng::StrandCount() const {
-    return std::min<int>({nstrand, int(areabstrand.size()), int(coordxstrand.size()),
-                          int(coordystrand.size())});
+    return std::min<int>(
+        {nstrand, int(areabstrand.size()), int(coordxstrand.size()), int(coordystrand.size())});
 }
 
 double TMCEng::GetStrain(double ecg, double curv, double y) const {
@@ -154,8 +156,8 @@ void TMCEng::BuildSectionStrips(TMCStrips& strips) const {
     const double g = D / kMCStrips;
     const double tf = ToMetres(flangethick);
     const double tw = ToMetres(webthick);
-    const bool endZoning = (ihsection == 0 && AboutZ(mypkode)) ||
-                           (ihsection == 1 && (mypkode == 0 || mypkode == 1));
+    const bool endZoning =
+        (ihsection == 0 && AboutZ(mypkode)) || (ihsection == 1 && (mypkode == 0 || mypkode == 1));
     int p = 0, q = 0;
     double hp = 0, hq = 0;
     if (g > 0 && endZoning) {
@@ -197,8 +199,8 @@ TMCFamilyForces TMCEng::CalcForceConc(int, double ecg, double curv) const {
     return IntegrateConcrete(cover, core, ecg, curv);
 }
 
-TMCFamilyForces TMCEng::IntegrateConcrete(const TMCStrips& cover, const TMCStrips& core,
-                                          double ecg, double curv) const {
+TMCFamilyForces TMCEng::IntegrateConcrete(const TMCStrips& cover, const TMCStrips& core, double ecg,
+                                          double curv) const {
     TMCFamilyForces f;
     const TConcreteConstants fc = ConcreteConstants(fcconc);
     double smallestStrain = 0;
@@ -254,8 +256,8 @@ TMCFamilyForces TMCEng::DisplacedConcrete(const std::vector<double>& levels,
 }
 
 TMCFamilyForces TMCEng::CalcForceConcReinf(int, double ecg, double curv) const {
-    return DisplacedConcrete(PointLevels(mypkode, coordxreinf, coordyreinf), areabreinf,
-                             BarCount(), iconfined == 1, ecg, curv);
+    return DisplacedConcrete(PointLevels(mypkode, coordxreinf, coordyreinf), areabreinf, BarCount(),
+                             iconfined == 1, ecg, curv);
 }
 
 TMCFamilyForces TMCEng::CalcForceConcStrand(int, double ecg, double curv) const {
@@ -300,8 +302,7 @@ TMCFamilyForces TMCEng::CalcForceStrand(int, double ecg, double curv) const {
     return f;
 }
 
-TMCFamilyForces TMCEng::CalcForceSteelPipeRow(int kodesteel, int, double ecg,
-                                              double curv) const {
+TMCFamilyForces TMCEng::CalcForceSteelPipeRow(int kodesteel, int, double ecg, double curv) const {
     if (kodesteel < 1 || kodesteel > 5)
         return {};
     if (fStrips.Ready)
@@ -358,8 +359,7 @@ TMCFamilyForces TMCEng::CalcForceSteelSection(int, double ecg, double curv) cons
     return IntegrateSection(strips, ecg, curv);
 }
 
-TMCFamilyForces TMCEng::IntegrateSection(const TMCStrips& strips, double ecg,
-                                         double curv) const {
+TMCFamilyForces TMCEng::IntegrateSection(const TMCStrips& strips, double ecg, double curv) const {
     TMCFamilyForces f;
     double largestStrain = 0;
     for (int k = 0; k < kMCStrips; ++k) {
@@ -377,54 +377,29 @@ TMCFamilyForces TMCEng::IntegrateSection(const TMCStrips& strips, double ecg,
 
 // ---- Axial capacities ----
 
+TCapacityParts TMCEng::CapacityParts() const {
+    TCapacityParts p;
+    p.isection = isection;
+    p.isteel = isteel;
+    p.hasCasing = HasCasing();
+    p.fcconc = fcconc;
+    p.fyreinf = fyreinf;
+    p.fycasing = fycasing;
+    p.fysteel = fysteel;
+    p.fustrand = fustrand;
+    p.initforce = initforce;
+    p.concreteArea = GetAreaSection();
+    p.reinfArea = GetAreaSectionReinf();
+    p.casingArea = GetAreaSectionCasing();
+    p.steelArea = GetAreaSectionSteel();
+    p.strandArea = GetAreaSectionStrand();
+    return p;
+}
+
 double TMCEng::GetCompressionCapacity() const {
-    switch (isection) {
-    case nkRectangularConcrete:
-    case nkRoundConcrete:
-        return 0.85 * fcconc * GetAreaSection() + GetAreaSectionReinf() * fyreinf;
-    case nkRoundCased: {
-        double capacity = 0.85 * fcconc * GetAreaSection() + GetAreaSectionReinf() * fyreinf;
-        if (HasCasing())
-            capacity += GetAreaSectionCasing() * fycasing;
-        if (isteel > esNone)
-            capacity += GetAreaSectionSteel() * fysteel;
-        return capacity;
-    }
-    case nkRoundPrestressed:
-    case nkSquarePrestressed:
-    case nkOctagonalPrestressed:
-        return 0.85 * fcconc * GetAreaSection() - 0.6 * initforce;
-    case nkSteelPipe:
-    case nkSteelIH:
-    case nkSteelShape:
-        return GetAreaSectionSteel() * fysteel;
-    default:
-        return 0.0;
-    }
+    return CompressionCapacity(CapacityParts());
 }
 
 double TMCEng::GetTensionCapacity() const {
-    switch (isection) {
-    case nkRectangularConcrete:
-    case nkRoundConcrete:
-        return -GetAreaSectionReinf() * fyreinf;
-    case nkRoundCased: {
-        double capacity = -GetAreaSectionReinf() * fyreinf;
-        if (HasCasing())
-            capacity -= GetAreaSectionCasing() * fycasing;
-        if (isteel > esNone)
-            capacity -= GetAreaSectionSteel() * fysteel;
-        return capacity;
-    }
-    case nkRoundPrestressed:
-    case nkSquarePrestressed:
-    case nkOctagonalPrestressed:
-        return -GetAreaSectionStrand() * fustrand;
-    case nkSteelPipe:
-    case nkSteelIH:
-    case nkSteelShape:
-        return -GetAreaSectionSteel() * fysteel;
-    default:
-        return 0.0;
-    }
+    return TensionCapacity(CapacityParts());
 }
