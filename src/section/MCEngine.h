@@ -435,15 +435,16 @@ private:
     int ReportFamily() const;
     int ReportUnits() const;
     std::string DirectionWord(int negative) const;
-    void WriteThrustHead(const std::string& mark, int npoints, int t, const std::string& secondLine,
-                         TTextFileWriter& file) const;
+    void WriteThrustHead(const std::string& mark, int npoints, int t,
+                         const std::string& secondLine, TTextFileWriter& file) const;
     // The head of a curve that ended early (status 1 or 2) with its error.
     void WriteCurveHead(int status, int npoints, int t, TTextFileWriter& file) const;
     void WriteNoElastoPlastic(TTextFileWriter& file) const;
     // One thrust of ComputeCurvature: its curve, report block and results.
     struct TThrustCurve;
     struct TCurvatureStages;
-    void StepCurve(double P, const TCurvatureStages& stages, double limit, TThrustCurve& curve);
+    void StepCurve(double P, const TCurvatureStages& stages, double limit,
+                   TThrustCurve& curve);
     void ComputeThrust(int t, const TCurvatureStages& stages, double limit, int kodeaxis,
                        TTextFileWriter& file, TThrustCurve& curve, int& ierror);
     bool ShapeCurve(TThrustCurve& curve, TMCElastoPlastic& ep) const;
@@ -492,8 +493,8 @@ private:
     struct TConcreteConstants {
         double fc = 0, e0 = 0, eu = 0;
         double twoOverE0 = 0, e0Squared = 0; // of the parabola
-        double et = 0;                       // cracking strain of this section's concrete
-        double etPlain = 0;                  // cracking strain without prestress
+        double et = 0;      // cracking strain of this section's concrete
+        double etPlain = 0; // cracking strain without prestress
     };
     TConcreteConstants ConcreteConstants(double fc) const;
     TLawPoint ConcreteLaw(double str, double fc) const;

@@ -45,13 +45,13 @@ void KeepLargest(double& largest, double stress, bool first) {
 } // namespace
 
 int TMCEng::BarCount() const {
-    return std::min<int>(
-        {nreinf, int(areabreinf.size()), int(coordxreinf.size()), int(coordyreinf.size())});
+    return std::min<int>({nreinf, int(areabreinf.size()), int(coordxreinf.size()),
+                          int(coordyreinf.size())});
 }
 
 int TMCEng::StrandCount() const {
-    return std::min<int>(
-        {nstrand, int(areabstrand.size()), int(coordxstrand.size()), int(coordystrand.size())});
+    return std::min<int>({nstrand, int(areabstrand.size()), int(coordxstrand.size()),
+                          int(coordystrand.size())});
 }
 
 double TMCEng::GetStrain(double ecg, double curv, double y) const {
@@ -156,8 +156,8 @@ void TMCEng::BuildSectionStrips(TMCStrips& strips) const {
     const double g = D / kMCStrips;
     const double tf = ToMetres(flangethick);
     const double tw = ToMetres(webthick);
-    const bool endZoning =
-        (ihsection == 0 && AboutZ(mypkode)) || (ihsection == 1 && (mypkode == 0 || mypkode == 1));
+    const bool endZoning = (ihsection == 0 && AboutZ(mypkode)) ||
+                           (ihsection == 1 && (mypkode == 0 || mypkode == 1));
     int p = 0, q = 0;
     double hp = 0, hq = 0;
     if (g > 0 && endZoning) {
@@ -199,8 +199,8 @@ TMCFamilyForces TMCEng::CalcForceConc(int, double ecg, double curv) const {
     return IntegrateConcrete(cover, core, ecg, curv);
 }
 
-TMCFamilyForces TMCEng::IntegrateConcrete(const TMCStrips& cover, const TMCStrips& core, double ecg,
-                                          double curv) const {
+TMCFamilyForces TMCEng::IntegrateConcrete(const TMCStrips& cover, const TMCStrips& core,
+                                          double ecg, double curv) const {
     TMCFamilyForces f;
     const TConcreteConstants fc = ConcreteConstants(fcconc);
     double smallestStrain = 0;
@@ -256,8 +256,8 @@ TMCFamilyForces TMCEng::DisplacedConcrete(const std::vector<double>& levels,
 }
 
 TMCFamilyForces TMCEng::CalcForceConcReinf(int, double ecg, double curv) const {
-    return DisplacedConcrete(PointLevels(mypkode, coordxreinf, coordyreinf), areabreinf, BarCount(),
-                             iconfined == 1, ecg, curv);
+    return DisplacedConcrete(PointLevels(mypkode, coordxreinf, coordyreinf), areabreinf,
+                             BarCount(), iconfined == 1, ecg, curv);
 }
 
 TMCFamilyForces TMCEng::CalcForceConcStrand(int, double ecg, double curv) const {
@@ -302,7 +302,8 @@ TMCFamilyForces TMCEng::CalcForceStrand(int, double ecg, double curv) const {
     return f;
 }
 
-TMCFamilyForces TMCEng::CalcForceSteelPipeRow(int kodesteel, int, double ecg, double curv) const {
+TMCFamilyForces TMCEng::CalcForceSteelPipeRow(int kodesteel, int, double ecg,
+                                              double curv) const {
     if (kodesteel < 1 || kodesteel > 5)
         return {};
     if (fStrips.Ready)
@@ -359,7 +360,8 @@ TMCFamilyForces TMCEng::CalcForceSteelSection(int, double ecg, double curv) cons
     return IntegrateSection(strips, ecg, curv);
 }
 
-TMCFamilyForces TMCEng::IntegrateSection(const TMCStrips& strips, double ecg, double curv) const {
+TMCFamilyForces TMCEng::IntegrateSection(const TMCStrips& strips, double ecg,
+                                         double curv) const {
     TMCFamilyForces f;
     double largestStrain = 0;
     for (int k = 0; k < kMCStrips; ++k) {
