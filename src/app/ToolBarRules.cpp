@@ -575,7 +575,8 @@ TToolBarStates Close3DViewButtons(const TToolBarInput& in) {
 }
 
 void Open3DViewButtons(TToolBarStates& s, const T3DViewRecord& view) {
-    for (std::string_view name : {"SelectModeToolButton", "AddPileToolButton", "PileLayoutToolButton"})
+    for (std::string_view name :
+         {"SelectModeToolButton", "AddPileToolButton", "PileLayoutToolButton"})
         s[name].Enabled = true;
     if (view.numberselectedpiles <= 0)
         return;

@@ -30,12 +30,27 @@ void Check(TMenuStates& s, std::string_view name, bool checked) {
 
 // The View menu's items of the active 3D view: directions, mouse modes,
 // rotation values, zoom steps and the view history.
-constexpr std::string_view ActiveViewItems[] = {
-    "N44",         "XYViewFront",   "XYViewBack",     "XZViewRight",        "XZViewLeft",
-    "YZViewTop",   "YZViewBottom",  "XYZViewIso",     "XYZViewReverse",     "N45",
-    "PanningMenu", "ZoomingMenu",   "ZoomWindowMenu", "RotatingMenu",       "RotationValuesMenu",
-    "ZoomInMenu",  "ZoomOutMenu",   "PreviousView",   "NextView",           "RestartViewMenu",
-    "RefreshViewMenu"};
+constexpr std::string_view ActiveViewItems[] = {"N44",
+                                                "XYViewFront",
+                                                "XYViewBack",
+                                                "XZViewRight",
+                                                "XZViewLeft",
+                                                "YZViewTop",
+                                                "YZViewBottom",
+                                                "XYZViewIso",
+                                                "XYZViewReverse",
+                                                "N45",
+                                                "PanningMenu",
+                                                "ZoomingMenu",
+                                                "ZoomWindowMenu",
+                                                "RotatingMenu",
+                                                "RotationValuesMenu",
+                                                "ZoomInMenu",
+                                                "ZoomOutMenu",
+                                                "PreviousView",
+                                                "NextView",
+                                                "RestartViewMenu",
+                                                "RefreshViewMenu"};
 
 // The pile display items, usable while the piles are drawn.
 void PileItems(TMenuStates& s, const TView3DMenuInput& in, const T3DViewRecord& v) {
@@ -125,9 +140,9 @@ void SoilAndLoadItems(TMenuStates& s, const TView3DMenuInput& in, const T3DViewR
 }
 
 void PileColorItems(TMenuStates& s, const TView3DMenuInput& in, const T3DViewRecord& v) {
-    constexpr std::string_view colors[] = {"Default1",       "ByPileProperties1",
-                                           "ByCrossSections1", "ByPileNumbers1",
-                                           "ByGeneratedLDCurves1", "ByGeneratedTRCurves1"};
+    constexpr std::string_view colors[] = {
+        "Default1",       "ByPileProperties1",    "ByCrossSections1",
+        "ByPileNumbers1", "ByGeneratedLDCurves1", "ByGeneratedTRCurves1"};
     for (int code = 0; code < 6; ++code)
         Check(s, colors[code], v.ShowPileColors == code);
     const bool results = in.Tools.Results.ShowResults;

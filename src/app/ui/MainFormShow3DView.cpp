@@ -44,10 +44,12 @@ void TMainForm::BindShow3DViewCommands() {
     for (const TDisplaySwitchCommand& row : DisplaySwitchCommands())
         fCommands.Bind(row.Item, [this, row](const std::string&) {
             OnView([&](TDlg3DView& v) {
-                Switch3DDisplayOption([&] { (v.*row.Operation)(); }, [&] {
-                    if (row.Check)
-                        fMenus->SetChecked(QString::fromLatin1(row.Item), v.*row.Check);
-                });
+                Switch3DDisplayOption([&] { (v.*row.Operation)(); },
+                                      [&] {
+                                          if (row.Check)
+                                              fMenus->SetChecked(QString::fromLatin1(row.Item),
+                                                                 v.*row.Check);
+                                      });
             });
         });
     for (const TPileColorCommand& row : PileColorCommands())

@@ -15,8 +15,7 @@ namespace {
 
 // Runs a command on the open view; the menus and the toolbar offer the
 // commands only while it is open.
-template <typename TStep>
-void OnView(TStep step) {
+template <typename TStep> void OnView(TStep step) {
     if (TDlg3DView* view = Dlg3DView())
         step(*view);
 }
@@ -29,8 +28,9 @@ void TMainForm::BindViewMenuCommands() {
     BindCommand("ViewSide", &TMainForm::ViewSideClick);
     for (const TViewDirectionCommand& row : ViewDirectionCommands()) {
         const TViewOperation operation = row.Operation;
-        fCommands.Bind(row.Item,
-                       [operation](const std::string&) { OnView([&](auto& v) { (v.*operation)(); }); });
+        fCommands.Bind(row.Item, [operation](const std::string&) {
+            OnView([&](auto& v) { (v.*operation)(); });
+        });
         fCommands.Bind(row.Button, [this, operation](const std::string&) {
             OnView([&](auto& v) { (v.*operation)(); });
             CheckTransformButtons();
@@ -42,11 +42,12 @@ void TMainForm::BindViewMenuCommands() {
         fCommands.Bind(row.Button, [mode](const std::string&) {
             OnView([&](auto& v) { SetMouseMode(v, mode); });
         });
-        fCommands.Bind(row.Item, [this, button, name = std::string(row.Button)](const std::string&) {
-            if (!fToolBar->Down(button))
-                fToolBar->SetDown(button, true);
-            fCommands.Run(name, name);
-        });
+        fCommands.Bind(row.Item,
+                       [this, button, name = std::string(row.Button)](const std::string&) {
+                           if (!fToolBar->Down(button))
+                               fToolBar->SetDown(button, true);
+                           fCommands.Run(name, name);
+                       });
     }
     // The view-history and zoom commands, with their tool buttons.
     const std::pair<const char*, std::function<void(TDlg3DView&)>> steps[] = {
