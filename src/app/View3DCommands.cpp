@@ -116,6 +116,11 @@ constexpr THighlightCommand kHighlights[] = {
 
 } // namespace
 
+void OnOpenView(const std::function<void(TDlg3DView&)>& step) {
+    if (TDlg3DView* view = Dlg3DView())
+        step(*view);
+}
+
 std::span<const TViewDirectionCommand> ViewDirectionCommands() {
     return kViewDirections;
 }

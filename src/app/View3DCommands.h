@@ -3,6 +3,7 @@
 #include "app/MainToolBarButtons.h"
 #include "view3d/Dlg3DView.h"
 
+#include <functional>
 #include <span>
 
 // The commands of the View, Show 3D View and 3D View Results menus that act
@@ -13,6 +14,10 @@
 // model) are here too.
 
 using TViewOperation = void (TDlg3DView::*)();
+
+// Runs a command's step on the open view. The menus and the toolbar offer
+// these commands only while the view is open; without one nothing happens.
+void OnOpenView(const std::function<void(TDlg3DView&)>& step);
 
 // View directions: the item calls the operation; its tool button then also
 // refreshes the transform buttons.

@@ -14,17 +14,6 @@
 
 #include <functional>
 
-namespace {
-
-// Runs a command on the open view; the menus and the toolbar offer the
-// commands only while it is open.
-void OnView(const std::function<void(TDlg3DView&)>& step) {
-    if (TDlg3DView* view = Dlg3DView())
-        step(*view);
-}
-
-} // namespace
-
 void TMainForm::BindShow3DViewCommands() {
     BindCommand("View3DOptions", &TMainForm::View3DOptionsClick);
     BindCommand("View3DResults", &TMainForm::View3DResultsClick);
@@ -35,7 +24,7 @@ void TMainForm::BindShow3DViewCommands() {
     };
     for (const auto& [menu, rule] : submenus)
         fCommands.Bind(menu, [this, rule](const std::string&) {
-            OnView([&](TDlg3DView& v) { fMenus->Apply(rule(v)); });
+            OnOpenView([&](TDlg3DView& v) { fMenus->Apply(rule(v)); });
         });
     fCommands.Bind("HighLightAll", [this](const std::string&) {
         fMenus->Apply(View3DMenuRules::HighLightAllStates(View3DMenuInput().Down));
@@ -43,7 +32,7 @@ void TMainForm::BindShow3DViewCommands() {
 
     for (const TDisplaySwitchCommand& row : DisplaySwitchCommands())
         fCommands.Bind(row.Item, [this, row](const std::string&) {
-            OnView([&](TDlg3DView& v) {
+            OnOpenView([&](TDlg3DView& v) {
                 Switch3DDisplayOption([&] { (v.*row.Operation)(); },
                                       [&] {
                                           if (row.Check)
@@ -54,7 +43,7 @@ void TMainForm::BindShow3DViewCommands() {
         });
     for (const TPileColorCommand& row : PileColorCommands())
         fCommands.Bind(row.Item, [code = row.Code](const std::string&) {
-            OnView([&](TDlg3DView& v) { v.ShowPileColorOption(code); });
+            OnOpenView([&](TDlg3DView& v) { v.ShowPileColorOption(code); });
         });
     for (const TDisplayFlagCommand& row : DisplayFlagCommands())
         fCommands.Bind(row.Item, [this, row](const std::string&) { SwitchDisplayFlag(row); });
@@ -65,12 +54,13 @@ void TMainForm::BindShow3DViewCommands() {
     fCommands.Bind("GeneralPileCap", [this](const std::string&) { SetGeneralShapeCap(true); });
     BindCommand("RectangularCap", &TMainForm::RectangularCapClick);
     fCommands.Bind("DrawLoadingOptions", [this](const std::string&) {
-        Open3DToolWindow(*this, true, [] { OnView([](TDlg3DView& v) { v.DrawLoadingWindow(); }); });
+        Open3DToolWindow(*this, true,
+                         [] { OnOpenView([](TDlg3DView& v) { v.DrawLoadingWindow(); }); });
     });
     for (const THighlightCommand& row : HighlightCommands())
         fCommands.Bind(row.Item, [this, row](const std::string&) {
             Open3DToolWindow(*this, true, [&] {
-                OnView([&](TDlg3DView& v) {
+                OnOpenView([&](TDlg3DView& v) {
                     // The nodes highlighted are shown.
                     if (row.Operation == &TDlg3DView::HighLightNodeWindow)
                         v.ShowPileCapFEMNodes = true;
@@ -80,14 +70,14 @@ void TMainForm::BindShow3DViewCommands() {
         });
     for (const THidingCommand& row : HidingCommands())
         fCommands.Bind(row.Command, [row](const std::string&) {
-            OnView([&](TDlg3DView& v) { RunHiding(row, v); });
+            OnOpenView([&](TDlg3DView& v) { RunHiding(row, v); });
         });
 
     for (const TResultWindowCommand& row : ResultWindowCommands()) {
         const TViewOperation operation = row.Operation;
         auto open = [this, operation](bool clearsPlotFlag) {
             Open3DToolWindow(*this, clearsPlotFlag,
-                             [&] { OnView([&](TDlg3DView& v) { (v.*operation)(); }); });
+                             [&] { OnOpenView([&](TDlg3DView& v) { (v.*operation)(); }); });
         };
         fCommands.Bind(row.Item, [open](const std::string&) { open(true); });
         // A button with a command of its own leaves the plot flag alone.
@@ -126,21 +116,21 @@ void TMainForm::SwitchDisplayFlag(const TDisplayFlagCommand& command) {
 }
 
 void TMainForm::ShadeBeamsClick() {
-    OnView([](TDlg3DView& v) {
+    OnOpenView([](TDlg3DView& v) {
         v.kodewirebeam = !v.kodewirebeam;
         v.ReDrawPileChanges();
     });
 }
 
 void TMainForm::SetGeneralShapeCap(bool general) {
-    OnView([general](TDlg3DView& v) {
+    OnOpenView([general](TDlg3DView& v) {
         v.kodegeneralshapecap = general;
         v.ReDrawPileChanges();
     });
 }
 
 void TMainForm::RectangularCapClick() {
-    OnView([this](TDlg3DView& v) {
+    OnOpenView([this](TDlg3DView& v) {
         if (v.kodegeneralshapecap) {
             Tables().CapSurfaces->Show();
         } else {

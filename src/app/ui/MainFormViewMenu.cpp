@@ -11,17 +11,6 @@
 #include "model/GrpData.h"
 #include "view3d/Dlg3DView.h"
 
-namespace {
-
-// Runs a command on the open view; the menus and the toolbar offer the
-// commands only while it is open.
-template <typename TStep> void OnView(TStep step) {
-    if (TDlg3DView* view = Dlg3DView())
-        step(*view);
-}
-
-} // namespace
-
 void TMainForm::BindViewMenuCommands() {
     BindCommand("ViewMenu", &TMainForm::ViewMenuClick);
     BindCommand("View3D", &TMainForm::View3DClick);
@@ -29,10 +18,10 @@ void TMainForm::BindViewMenuCommands() {
     for (const TViewDirectionCommand& row : ViewDirectionCommands()) {
         const TViewOperation operation = row.Operation;
         fCommands.Bind(row.Item, [operation](const std::string&) {
-            OnView([&](auto& v) { (v.*operation)(); });
+            OnOpenView([&](TDlg3DView& v) { (v.*operation)(); });
         });
         fCommands.Bind(row.Button, [this, operation](const std::string&) {
-            OnView([&](auto& v) { (v.*operation)(); });
+            OnOpenView([&](TDlg3DView& v) { (v.*operation)(); });
             CheckTransformButtons();
         });
     }
@@ -40,7 +29,7 @@ void TMainForm::BindViewMenuCommands() {
         const QString button = QString::fromLatin1(row.Button);
         const int mode = row.Mode;
         fCommands.Bind(row.Button, [mode](const std::string&) {
-            OnView([&](auto& v) { SetMouseMode(v, mode); });
+            OnOpenView([&](TDlg3DView& v) { SetMouseMode(v, mode); });
         });
         fCommands.Bind(row.Item,
                        [this, button, name = std::string(row.Button)](const std::string&) {
@@ -59,17 +48,18 @@ void TMainForm::BindViewMenuCommands() {
     };
     for (const auto& [command, step] : steps)
         fCommands.Bind(command, [this, step](const std::string&) {
-            OnView(step);
+            OnOpenView(step);
             CheckTransformButtons();
         });
     fCommands.Bind("RefreshViewMenu", [](const std::string&) {
-        OnView([](TDlg3DView& v) {
+        OnOpenView([](TDlg3DView& v) {
             v.FormResize();
             v.RedrawComplete();
         });
     });
     fCommands.Bind("RotationValuesMenu", [this](const std::string&) {
-        Open3DToolWindow(*this, true, [] { OnView([](TDlg3DView& v) { v.RotateViewWindow(); }); });
+        Open3DToolWindow(*this, true,
+                         [] { OnOpenView([](TDlg3DView& v) { v.RotateViewWindow(); }); });
     });
     for (const TToolbarSwitchCommand& row : ToolbarSwitchCommands()) {
         const TToolBarGroup group = row.Group;
