@@ -163,6 +163,13 @@ public:
     bool Convert2Dto3D();
     void Convert3Dto2D();
 
+    // ---- Cross sections (MainFormSections.cpp) ----
+    // "Pile Cross Sections": the list of cross sections, modally; then the 3D
+    // view refreshed.
+    void PileSectionsClick();
+    // The list is open.
+    bool SectionsExists() const { return Dialogs.Exists("TdlgSectDef"); }
+
     // ---- Status bar ----
     void InitStatusBar();
 
@@ -547,6 +554,7 @@ private:
     bool fTopExists = false;
     // The commands of the shell dialogs, the help and the model summary.
     void BindShellCommands();
+    void BindSectionCommands();
     // The commands of the View, Show 3D View and 3D View Results menus.
     void BindViewMenuCommands();
     void BindShow3DViewCommands();

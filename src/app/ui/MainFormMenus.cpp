@@ -21,6 +21,7 @@ void TMainForm::CreateMenus() {
     CreateLoadingCommands();
     CreateWindowMenu();
     BindShellCommands();
+    BindSectionCommands();
 }
 
 void TMainForm::CreateToolBar() {
