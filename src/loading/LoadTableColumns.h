@@ -126,9 +126,9 @@ constexpr int PointX = 6;     // then Y and Z
 // column 32). Per component, in the order X, Y, RZ, Z, RY, RX: its kind, then
 // the pair (displacement or rotation, force or moment); then the point.
 namespace DispLoadCol {
-constexpr int Kinds = 0;      // the first of six kinds: 0 displacement, 1 force
-constexpr int Values = 6;     // component c: its displacement at 6 + 2c, its force at 7 + 2c
-constexpr int PointX = 18;    // then Y and Z
+constexpr int Kinds = 0;   // the first of six kinds: 0 displacement, 1 force
+constexpr int Values = 6;  // component c: its displacement at 6 + 2c, its force at 7 + 2c
+constexpr int PointX = 18; // then Y and Z
 constexpr int KindDisplacement = 0;
 constexpr int KindForce = 1;
 } // namespace DispLoadCol

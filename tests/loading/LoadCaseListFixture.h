@@ -63,5 +63,7 @@ struct TLoadCaseModel {
     }
 
     // The Fx of case k's concentrated load: the case that stands there.
-    double Fx(int k) const { return Cases.GetDataValue(CaseCol::ConcLoads, k - 1)->GetFloatValue(0, 0); }
+    double Fx(int k) const {
+        return Cases.GetDataValue(CaseCol::ConcLoads, k - 1)->GetFloatValue(0, 0);
+    }
 };

@@ -38,8 +38,8 @@ int EditCaseTable(QWidget* owner, int casenumber, const std::string& casename, i
 
 int EditConcLoadsAtCap(QWidget* owner, int casenumber, const std::string& casename,
                        bool& ConcLoadExists) {
-    return EditCaseTable(owner, casenumber, casename, CaseCol::ConcLoadNumber,
-                         CaseCol::ConcLoads, "Concentrated Loads at Pile Cap", ConcLoadExists);
+    return EditCaseTable(owner, casenumber, casename, CaseCol::ConcLoadNumber, CaseCol::ConcLoads,
+                         "Concentrated Loads at Pile Cap", ConcLoadExists);
 }
 
 void EditDispLoadsAtCap(QWidget* owner, int casenumber, const std::string& casename,
@@ -50,8 +50,8 @@ void EditDispLoadsAtCap(QWidget* owner, int casenumber, const std::string& casen
 
 int EditNodalDisps(QWidget* owner, int casenumber, const std::string& casename,
                    bool& NodalDispExists) {
-    return EditCaseTable(owner, casenumber, casename, CaseCol::NodalDispNumber,
-                         CaseCol::NodalDisps, "Specified Displacements at Nodes", NodalDispExists);
+    return EditCaseTable(owner, casenumber, casename, CaseCol::NodalDispNumber, CaseCol::NodalDisps,
+                         "Specified Displacements at Nodes", NodalDispExists);
 }
 
 int EditPlateLoads(QWidget* owner, int casenumber, const std::string& casename, int loadtype,
@@ -65,6 +65,5 @@ int EditPlateLoads(QWidget* owner, int casenumber, const std::string& casename, 
     if (loadtype < 0 || loadtype >= static_cast<int>(titles.size()))
         return 0;
     return EditCaseTable(owner, casenumber, casename, CaseCol::PlateLoadNumber + 2 * loadtype,
-                         CaseCol::PlateLoads + 2 * loadtype, titles[loadtype],
-                         DistPlateLoadExists);
+                         CaseCol::PlateLoads + 2 * loadtype, titles[loadtype], DistPlateLoadExists);
 }

@@ -110,14 +110,13 @@ QPushButton* NewButton(const char* name, const char* caption) {
 
 } // namespace
 
-TDlgLoad::TDlgLoad(TMainTables& Tables, TGroupData& Model, ILoadingWindow& Window,
-                   QWidget* parent)
+TDlgLoad::TDlgLoad(TMainTables& Tables, TGroupData& Model, ILoadingWindow& Window, QWidget* parent)
     : QDialog(parent), fTables(Tables), fModel(Model), fWindow(Window),
       fEditor(*Tables.LoadCases, Model) {
     setObjectName(QStringLiteral("DlgLoad"));
-    for (TGroup group : {ConcLoadsAtCap, DispAtNodes, ConcLoadsAtNodes, PlateLoads, BeamLoads,
-                         BeamConcLoads, DistLoads, SoilMovement, PushOver, FoundStiff,
-                         AnalysisOptions})
+    for (TGroup group :
+         {ConcLoadsAtCap, DispAtNodes, ConcLoadsAtNodes, PlateLoads, BeamLoads, BeamConcLoads,
+          DistLoads, SoilMovement, PushOver, FoundStiff, AnalysisOptions})
         CreateButtonGroup(group);
     CreateDispLoadsGroup();
     CreateTypeGroup();
@@ -399,8 +398,8 @@ void TDlgLoad::EditGroup(TGroup group) {
             break;
         case DispLoadsAtCap:
             // The record's editor edits the first row, which it needs.
-            if (TGridTable* record = fTables.LoadCases->GetDataValue(CaseCol::DispLoads,
-                                                                      casenumber - 1);
+            if (TGridTable* record =
+                    fTables.LoadCases->GetDataValue(CaseCol::DispLoads, casenumber - 1);
                 record && record->RowCount() == 0)
                 record->SetRowCount(1);
             EditDispLoadsAtCap(this, casenumber, casename, DispLoadExists);

@@ -51,8 +51,7 @@ public:
             Member(name));
     }
     TDialogValue Field(const std::string& name) const override {
-        return std::visit([&](auto member) { return TDialogValue(Mode().*member); },
-                          Member(name));
+        return std::visit([&](auto member) { return TDialogValue(Mode().*member); }, Member(name));
     }
 
 private:
