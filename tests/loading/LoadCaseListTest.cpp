@@ -1,5 +1,5 @@
-#include "CaseLoadTables.h"
 #include "LoadCaseListFixture.h"
+#include "CaseLoadTables.h"
 #include "support/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
@@ -122,23 +122,19 @@ struct TDeleteCase {
 
 TEST_F(LoadCaseList, DeletingRenumbersTheCombinations) {
     const TDeleteCase cases[] = {
-        {"a used case goes with its factor",
-         2,
+        {"a used case goes with its factor", 2,
          {{{1, 1.2}, {2, 1.6}, {3, 0.5}}},
          {{{1, 1.2}, {2, 0.5}}},
          {2}},
-        {"an unused case renumbers and keeps every entry",
-         2,
+        {"an unused case renumbers and keeps every entry", 2,
          {{{1, 1.0}, {0, 2.0}, {3, 0.5}}},
          {{{1, 1.0}, {0, 2.0}, {2, 0.5}}},
          {3}},
-        {"the only case of a combination leaves it empty",
-         3,
+        {"the only case of a combination leaves it empty", 3,
          {{{3, 1.5}}, {{1, 1.0}, {4, 2.0}}},
          {{}, {{1, 1.0}, {3, 2.0}}},
          {0, 2}},
-        {"a 0 entry goes with a deleted case",
-         1,
+        {"a 0 entry goes with a deleted case", 1,
          {{{1, 1.0}, {0, 2.0}, {4, 0.5}}},
          {{{3, 0.5}}},
          {1}},

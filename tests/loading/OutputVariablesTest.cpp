@@ -25,9 +25,7 @@ protected:
     }
     TGridTable& CaseFlags(int k) { return FlagsOf(Cases, CaseCol::OutputVars, k - 1); }
     TGridTable& CombFlags(int m) { return FlagsOf(Combs, CombCol::OutputVars, m - 1); }
-    TGridTable& EnvelopeFlags(int column) {
-        return FlagsOf(*Tables.EnvelopesPrintTable, column, 0);
-    }
+    TGridTable& EnvelopeFlags(int column) { return FlagsOf(*Tables.EnvelopesPrintTable, column, 0); }
 
     static TOutputVarMode CaseMode(int k) { return {k, 0, "Wind", "", false, false}; }
     static TOutputVarMode CombMode(int m) { return {0, m, "", "Service", false, false}; }
@@ -89,8 +87,7 @@ TEST_F(OutputVariables, RatiosShowForCombinationsOnly) {
         {"case", CaseMode(2), false, "Output Variables for Load Case: 2 (Wind)"},
         {"combination 1", CombMode(1), true, "Output Variables for Load Comb.: 1 (Service)"},
         {"combination 3", CombMode(3), true, "Output Variables for Load Comb.: 3 (Service)"},
-        {"case envelopes", EnvelopeMode(false), false,
-         "Output Variables for Envelopes, Load Cases"},
+        {"case envelopes", EnvelopeMode(false), false, "Output Variables for Envelopes, Load Cases"},
         {"combination envelopes", EnvelopeMode(true), true,
          "Output Variables for Envelopes, Load Combinations"},
         {"defaults", DefaultsMode(), true, "Output Variables Along Piles"},
