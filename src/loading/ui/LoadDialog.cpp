@@ -329,8 +329,8 @@ void TDlgLoad::ApplyEnablingRules() {
     fButtons[DispLoadsAtCap]->setEnabled(fEditor.DispLoadsEnabled());
     fGroups[FoundStiff]->setEnabled(fEditor.FoundStiffEnabled());
     fGroups[PushOver]->setEnabled(fEditor.PushOverEnabled());
-    fButtons[FoundStiff]->setEnabled(DialogFactoryRegistered("TdlgFoundStiff"));
-    fButtons[PushOver]->setEnabled(DialogFactoryRegistered("TdlgPushOver"));
+    fButtons[FoundStiff]->setEnabled(DialogFactoryRegistered(fFoundStiffDialog.Name()));
+    fButtons[PushOver]->setEnabled(DialogFactoryRegistered(fPushOverDialog.Name()));
 }
 
 void TDlgLoad::ShowCapKind() {
@@ -420,11 +420,11 @@ void TDlgLoad::EditGroup(TGroup group) {
             EditSoilMoves(this, casenumber, casename, SoilMoveExists);
             break;
         case PushOver:
-            ShowCaseOptions("TdlgPushOver", PushOverExists);
+            ShowCaseOptions(fPushOverDialog, PushOverExists);
             fEditor.PushOverReturned();
             break;
         case FoundStiff:
-            ShowCaseOptions("TdlgFoundStiff", FoundStiffExists);
+            ShowCaseOptions(fFoundStiffDialog, FoundStiffExists);
             fEditor.FoundStiffReturned();
             break;
         case AnalysisOptions:
@@ -436,8 +436,8 @@ void TDlgLoad::EditGroup(TGroup group) {
     });
 }
 
-void TDlgLoad::ShowCaseOptions(const char* name, bool& exists) {
-    std::unique_ptr<IDialogWindow> dialog = CreateDialog(name);
+void TDlgLoad::ShowCaseOptions(TDialogSlot& slot, bool& exists) {
+    IDialogWindow* dialog = slot.Create();
     if (!dialog)
         return;
     exists = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loading/LoadCaseEditor.h"
+#include "model/DialogFactories.h"
 
 #include <QDialog>
 #include <array>
@@ -121,7 +122,7 @@ private:
     void WithSubDialog(const std::function<void()>& show);
     void EditGroup(TGroup group);
     // A dialog registered by name, for this case.
-    void ShowCaseOptions(const char* name, bool& exists);
+    void ShowCaseOptions(TDialogSlot& slot, bool& exists);
     void EditAnalysisOptions();
     void EditOutputVariables();
 
@@ -141,6 +142,9 @@ private:
     QPushButton* fCopy = nullptr;
     QPushButton* fClose = nullptr;
     TEditorActivation* fActivation = nullptr;
+    // The dialogs made last, kept until the next is made.
+    TDialogSlot fFoundStiffDialog{"TdlgFoundStiff"};
+    TDialogSlot fPushOverDialog{"TdlgPushOver"};
 };
 
 // The Loading for Load Case dialog of case casenumber (1-based), modal over
