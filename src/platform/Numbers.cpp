@@ -184,6 +184,67 @@ std::string FloatToTextFixedScientific(double value, int fractionDigits, int exp
     return text + power;
 }
 
+namespace {
+
+std::string PadLeft(std::string text, int width) {
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<size_t>(width - static_cast<int>(text.size())), ' ');
+    return text;
+}
+
+// |value| in fixed notation with `decimals` digits, rounded half away from
+// zero (std::to_chars rounds an exact tie to even).
+std::string FixedDigits(double magnitude, int decimals) {
+    // 309 integer digits, the point and the fraction.
+    static thread_local char text[1200];
+    auto print = [&](int digits) {
+        auto result = std::to_chars(text, text + sizeof text, magnitude,
+                                    std::chars_format::fixed, digits);
+        return std::string_view(text, static_cast<size_t>(result.ptr - text));
+    };
+    // A tie shows as a 5 followed by zeros after the kept digits; twenty more
+    // digits rule out nearly every value, the exact expansion the rest.
+    auto isTie = [&](int extraDigits) {
+        const std::string_view all = print(decimals + extraDigits);
+        const std::string_view rest = all.substr(all.size() - static_cast<size_t>(extraDigits));
+        return rest.front() == '5' && rest.find_first_not_of('0', 1) == std::string_view::npos;
+    };
+    if (!isTie(20) || !isTie(800))
+        return std::string(print(decimals));
+    std::string rounded(print(decimals + 1));
+    rounded.pop_back();
+    if (decimals == 0)
+        rounded.pop_back(); // the point
+    int i = static_cast<int>(rounded.size()) - 1;
+    for (; i >= 0; --i) {
+        char& c = rounded[static_cast<size_t>(i)];
+        if (c == '.')
+            continue;
+        if (c != '9') {
+            ++c;
+            break;
+        }
+        c = '0';
+    }
+    if (i < 0)
+        rounded.insert(rounded.begin(), '1');
+    return rounded;
+}
+
+} // namespace
+
+std::string FloatToTextFixed(double value, int decimals, int width) {
+    if (std::isnan(value))
+        return PadLeft("NAN", width);
+    if (std::isinf(value))
+        return PadLeft(value < 0 ? "-INF" : "INF", width);
+    decimals = std::clamp(decimals, 0, 40);
+    std::string text = FixedDigits(std::fabs(value), decimals);
+    if (value < 0 && text.find_first_not_of("0.") != std::string::npos)
+        text.insert(text.begin(), '-');
+    return PadLeft(std::move(text), width);
+}
+
 bool TryTextToFloat(std::string_view text, double& value, char decimalSeparator) {
     text = TrimBlanks(text);
     std::string normal;

@@ -40,6 +40,13 @@ std::string FloatToTextGeneral(double value, int significantDigits, char decimal
 // EConvertError for infinity and NaN.
 std::string FloatToTextFixedScientific(double value, int fractionDigits, int exponentDigits);
 
+// Fixed-point notation with "." and `decimals` digits after it (no point for
+// 0), right-aligned in `width` characters and wider when it needs more; a tie
+// rounds away from zero and a value that rounds to zero has no minus. Reports
+// are written with it, so it writes infinity and NaN as "INF", "-INF" and
+// "NAN" rather than refusing them.
+std::string FloatToTextFixed(double value, int decimals, int width = 0);
+
 // Reads a real number: blanks around it, an optional sign, digits with the
 // given decimal separator, an optional exponent. Infinity, NaN, hexadecimal
 // forms and trailing characters are refused.

@@ -92,11 +92,14 @@ std::string Utf8ToCp1252(std::string_view text) {
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            out += text[i++];
-            continue;
-        }
-        out += ToCp1252(DecodeUtf8(text, i));
+        // Runs of ASCII, most of every file, go over as they stand.
+        size_t end = i;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80)
+            ++end;
+        out.append(text, i, end - i);
+        i = end;
+        if (i < text.size())
+            out += ToCp1252(DecodeUtf8(text, i));
     }
     return out;
 }
@@ -148,7 +151,8 @@ std::string_view DropLastCharacters(std::string_view text, int count) {
     return text.substr(0, end);
 }
 
-TTextFileWriter::TTextFileWriter(std::string path) : fPath(std::move(path)) {}
+TTextFileWriter::TTextFileWriter(std::string path, TMode mode)
+    : fPath(std::move(path)), fMode(mode) {}
 
 void TTextFileWriter::WriteLine(std::string_view line) {
     Write(line);
@@ -160,6 +164,10 @@ void TTextFileWriter::Write(std::string_view text) {
 }
 
 void TTextFileWriter::Commit() {
+    if (fMode == TMode::Append && std::filesystem::exists(fPath)) {
+        WriteFileBytesAtomically(fPath, ReadFileBytes(fPath) + fBytes);
+        return;
+    }
     WriteFileBytesAtomically(fPath, fBytes);
 }
 

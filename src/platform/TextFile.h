@@ -31,10 +31,13 @@ std::string_view DropLastCharacters(std::string_view text, int count);
 // Writes a Windows-1252 text file with CR LF after every line. The lines are
 // gathered and go to a temporary file next to the target, which replaces the
 // target only when the whole file has been written (Commit), so a failed save
-// never destroys the previous file.
+// never destroys the previous file. A writer that appends writes the target's
+// bytes as they stand at Commit, then its own lines (a missing target counts
+// as empty).
 class TTextFileWriter {
 public:
-    explicit TTextFileWriter(std::string path);
+    enum class TMode { Replace, Append };
+    explicit TTextFileWriter(std::string path, TMode mode = TMode::Replace);
     TTextFileWriter(const TTextFileWriter&) = delete;
     TTextFileWriter& operator=(const TTextFileWriter&) = delete;
 
@@ -48,6 +51,7 @@ public:
 
 private:
     std::string fPath;
+    TMode fMode;
     std::string fBytes;
 };
 

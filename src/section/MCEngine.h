@@ -2,11 +2,16 @@
 
 #include "section/SteelShapeDatabase.h"
 
+#include <array>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+class TTextFileWriter;
 
 // Section kinds of a nonlinear section record (its column isection).
 enum TNonlinearSectionKind {
@@ -24,6 +29,86 @@ enum TNonlinearSectionKind {
 
 // Embedded steel of a kind-3 section (isteel).
 enum TEmbeddedSteel { esNone = 0, esPipe = 1, esIH = 2, esShape = 3 };
+
+// What one material family of the section carries at a strain state: axial
+// force, moment about level 0, the derivatives of both with respect to ecg and
+// curv, the extreme stress, the area summed (concrete families) and a mark
+// ("C" cracked, "Y" bars yielded, "U" strands past their proportional limit,
+// "S" steel yielded; empty otherwise).
+struct TMCFamilyForces {
+    double force = 0, moment = 0;
+    double DFDet = 0, DFDf = 0, DMDet = 0, DMDf = 0;
+    double maxstress = 0;
+    double area = 0;
+    std::string_view comment; // a literal
+};
+
+// The extreme stresses and marks of a strain state, one per material family,
+// in the order of the report's columns.
+struct TMCStepStresses {
+    double Concrete = 0, Reinf = 0, Strand = 0, Casing = 0, Steel = 0;
+};
+struct TMCStepComments {
+    std::string_view Concrete, Reinf, Strand, Casing, Steel; // literals
+    // The run message of a step: the marks in the order of the columns.
+    std::string RunMessage() const {
+        std::string message;
+        for (std::string_view mark : {Concrete, Reinf, Strand, Casing, Steel})
+            message += mark;
+        return message;
+    }
+};
+
+// What the equilibrium iteration ends with: status 0 converged, 1 singular
+// system, 2 iteration limit; the section's force and moment and the stresses
+// and marks of the last strain state evaluated.
+struct TMCEquilibrium {
+    int status = 0;
+    double force = 0, moment = 0;
+    TMCStepStresses stresses;
+    TMCStepComments comments;
+};
+
+// One point of a moment-curvature curve as the report lists it.
+struct TMCStepRecord {
+    double curvature = 0, moment = 0;
+    double confstrain = 0, compstrain = 0, tensstrain = 0;
+    TMCStepStresses stresses;
+    std::string message;
+};
+
+// The equivalent elasto-plastic curve: four points, the yield point third.
+struct TMCElastoPlastic {
+    static constexpr int npoints_EP = 4;
+    std::array<double, npoints_EP> curvarr_EP{}, netmomentarr_EP{}, EIarr_EP{};
+};
+
+// The nominal moment capacity of one thrust, fed with every converged step's
+// moment and compression strain. Steel: the moment of largest magnitude.
+// Concrete: the same while the compression strain is below 0.003, then, once,
+// the moment interpolated at 0.003 from the step before.
+class TMCNominalCapacity {
+public:
+    static constexpr double kCrushingStrain = 0.003;
+    explicit TMCNominalCapacity(bool concrete) : fConcrete(concrete) {}
+    void Update(double M, double e);
+    double Moment() const { return fMoment; }
+    double Strain() const { return fStrain; }
+
+private:
+    bool fConcrete;
+    bool fStarted = false, fPassed = false;
+    double fMoment = 0, fStrain = 0, fPreviousM = 0, fPreviousE = 0;
+};
+
+// One part of an integration strip: its area and the level of its centroid
+// (integration unit).
+struct TMCStripPart {
+    double Area = 0;
+    double Level = 0;
+};
+inline constexpr int kMCStrips = 128;
+using TMCStrips = std::array<TMCStripPart, kMCStrips>;
 
 // The moment-curvature engine: one nonlinear section loaded from its record
 // in the Sections table, its material laws, its geometry and its checks. A
@@ -125,6 +210,84 @@ public:
     // mirror partner: kodeaxis 0 compares the x coordinates, 1 the y.
     bool CheckSymmetryReinf(int kodeaxis, int koderst) const;
 
+    // ==== Moment-curvature computation (MomentCurvature.cpp) ====
+    // Loads and checks row sectionnumber, then computes every requested axis
+    // and direction: 0 the check failed (nothing computed); 1 no errors; 2
+    // errors about both axes; 3 about Z only; 4 about Y only. kodeap 1 appends
+    // the reports to the file ss, any other value writes one file per axis
+    // and direction beside the base name ss ("Section" n when empty).
+    // showerror shows the errors in one message. Raises EFileError when a
+    // report cannot be written.
+    int ComputeMomentCurvature(bool showerror, int index, int kodeap, const std::string& ss);
+    // Every thrust of the axis and direction in mypkode: the report and the
+    // result tables; ierror becomes 1 when a curve has an error.
+    void ComputeCurvature(int& ierror, int kodeaxis, int index, int kodeap);
+    // The curvature increment of step i: that of the first stage s whose last
+    // step npa[s] is at least i (stages from 0).
+    double GetDcurv(int i, std::span<const int> npa, std::span<const double> dcurvx) const;
+
+    // Reads the model options a computation and its report use (KSYMEI, the
+    // forces in kips); ComputeMomentCurvature reads them itself.
+    void TakeModelOptions();
+
+    // ==== Equilibrium iteration (EquilibriumIteration.cpp) ====
+    // The strain state (ecg, curv, replaced by the result) whose force is P:
+    // mode 0 with moment Mt, mode 2 with the curvature held at c.
+    TMCEquilibrium CalculateCurv(int mode, double P, double Mt, int kode, double c, double& ecg,
+                                 double& curv);
+    double GetDeDet(double ecg, double curv, double y) const;
+    double GetDeDf(double ecg, double curv, double y) const;
+
+    // ==== Section force integration (SectionForces.cpp) ====
+    // kode 0: moments about level 0 (the only selector in use).
+    TMCFamilyForces CalcForceConc(int kode, double ecg, double curv) const;
+    TMCFamilyForces CalcForceConcReinf(int kode, double ecg, double curv) const;
+    TMCFamilyForces CalcForceConcStrand(int kode, double ecg, double curv) const;
+    TMCFamilyForces CalcForceReinf(int kode, double ecg, double curv) const;
+    TMCFamilyForces CalcForceStrand(int kode, double ecg, double curv) const;
+    // kodesteel 1 casing, 2 steel pipe or round shape, 3 single bar, 4 single
+    // strand, 5 single CFCC strand.
+    TMCFamilyForces CalcForceSteelPipeRow(int kodesteel, int kode, double ecg, double curv) const;
+    TMCFamilyForces CalcForceSteelSection(int kode, double ecg, double curv) const;
+    double GetCompressionCapacity() const;
+    double GetTensionCapacity() const;
+    double GetStrain(double ecg, double curv, double y) const;
+    double GetStrainStrand(double ecg, double curv, double y) const;
+
+    // ==== Curve smoothing and elasto-plastic curve (CurveSmoothing.cpp) ====
+    // Holds the moment after a drop at the value before it until a later
+    // point exceeds it in magnitude.
+    void SmoothCurve(int npoints, std::span<double> netmomentarray) const;
+    // Fits the equivalent elasto-plastic curve of a positive curve from its
+    // first yield step (or cracking step); false, with ep unchanged, when the
+    // curve has no such step of 2 or more with a point after it, or falls so
+    // far beyond it that the plastic moment lies below it.
+    bool GetEP(int npoints, int n_yielded, int n_cracked, std::span<const double> curvarr,
+               std::span<const double> netmomentarray, TMCElastoPlastic& ep) const;
+
+    // ==== Report (MomentCurvatureReport.cpp) ====
+    void WriteTitle(int negative, int kodeaxis, TTextFileWriter& file) const;
+    // status 0 none, 1 numerical error, 2 no convergence; t from 1.
+    void WriteLabels(int status, int npoints, int t, TTextFileWriter& file) const;
+    void WriteValuesCurve(TTextFileWriter& file, const TMCStepRecord& step) const;
+    void WriteLabels_EP(int status, int npoints, int t, TTextFileWriter& file) const;
+    void WriteValuesCurve_EP(TTextFileWriter& file, double curvature, double moment,
+                             double stiffness) const;
+    void WriteInteraction(int negative, int kodeaxis, TTextFileWriter& file) const;
+
+    // ==== Stress-strain curves (StressStrainCurves.cpp) ====
+    // Each loads row sectionnumber (false when it cannot) and samples one law
+    // into StressStrain (the confined core into StressStrain2).
+    bool GenerateStressStrainConc();
+    bool GenerateStressStrainConcConf();
+    bool GenerateStressStrainReinf();
+    bool GenerateStressStrainSteelSect();
+    bool GenerateStressStrainCasing();
+    bool GenerateStressStrainStrand();
+    // On the loaded section: ist 1 steel section, 2 casing, other bars.
+    void GenerateStressStrainSteel(int ist);
+    void GenerateStressStrainSteelHard();
+
     // ==== Material laws (MaterialLaws.cpp) ====
     double GetEcConc(double fc) const;
     double GetStr0Conc(double fc) const;
@@ -224,6 +387,67 @@ public:
     void SetCoordsL2section();
 
 private:
+    // ---- The computation in progress ----
+    // Model options read once at the start of a computation.
+    int fKSYMEI = 0;
+    bool fKips = false; // English forces shown in kips
+    // Strips of the families prepared for the levels of mypkode while a curve
+    // is computed (the geometry does not change with the strain state).
+    struct TStripCache {
+        bool Ready = false;
+        TMCStrips Concrete, Core, Section;
+        std::array<TMCStrips, 5> Rings; // by kodesteel - 1
+    };
+    TStripCache fStrips;
+    void PrepareStrips();
+    void BuildConcreteStrips(TMCStrips& cover, TMCStrips& core) const;
+    void BuildRingStrips(int kodesteel, TMCStrips& strips) const;
+    void BuildSectionStrips(TMCStrips& strips) const;
+    TMCFamilyForces IntegrateConcrete(const TMCStrips& cover, const TMCStrips& core, double ecg,
+                                      double curv) const;
+    TMCFamilyForces IntegrateRing(int kodesteel, const TMCStrips& strips, double ecg,
+                                  double curv) const;
+    TMCFamilyForces IntegrateSection(const TMCStrips& strips, double ecg, double curv) const;
+    TMCFamilyForces DisplacedConcrete(const std::vector<double>& levels,
+                                      const std::vector<double>& areas, int count, bool cover,
+                                      double ecg, double curv) const;
+    // The levels a plate shape spans (integration unit).
+    double PlateShapeMin() const;
+    double PlateShapeMax() const;
+    // The bars and strands the arrays hold (at most their counts).
+    int BarCount() const;
+    int StrandCount() const;
+    // Every family of the section's kind summed at one strain state.
+    struct TSectionResponse {
+        double force = 0, moment = 0, DFDet = 0, DFDf = 0, DMDet = 0, DMDf = 0;
+        TMCStepStresses stresses;
+        TMCStepComments comments;
+    };
+    TSectionResponse SectionResponse(int kode, double ecg, double curv) const;
+    void SetPrestressValues();
+    // Report labels and values in the units shown.
+    double Adjusted(double value) const { return fKips ? value / 1000.0 : value; }
+    int ReportFamily() const;
+    int ReportUnits() const;
+    std::string DirectionWord(int negative) const;
+    void WriteThrustHead(const std::string& mark, int npoints, int t,
+                         const std::string& secondLine, TTextFileWriter& file) const;
+    // The head of a curve that ended early (status 1 or 2) with its error.
+    void WriteCurveHead(int status, int npoints, int t, TTextFileWriter& file) const;
+    void WriteNoElastoPlastic(TTextFileWriter& file) const;
+    // One thrust of ComputeCurvature: its curve, report block and results.
+    struct TThrustCurve;
+    struct TCurvatureStages;
+    void StepCurve(double P, const TCurvatureStages& stages, double limit,
+                   TThrustCurve& curve);
+    void ComputeThrust(int t, const TCurvatureStages& stages, double limit, int kodeaxis,
+                       TTextFileWriter& file, TThrustCurve& curve, int& ierror);
+    bool ShapeCurve(TThrustCurve& curve, TMCElastoPlastic& ep) const;
+    void StoreThrust(int row, int kodeaxis, const TThrustCurve& curve, const TMCElastoPlastic& ep,
+                     bool fitted) const;
+    void WriteThrust(int t, const TThrustCurve& curve, const TMCElastoPlastic& ep, bool fitted,
+                     TTextFileWriter& file) const;
+
     using TOutlineFunction = double (TMCEng::*)(double) const;
     // A stress-strain law's stress and tangent at one strain.
     struct TLawPoint {
@@ -259,10 +483,21 @@ private:
     double SectionLength(bool heights, double h) const;
     double NetSectionLength(bool heights, double h) const;
     double CoreLength(bool heights, double h) const;
-    // The laws, each with its tangent.
+    // The laws, each with its tangent; the concrete laws also from the
+    // strains of their strength, computed once for many points.
+    struct TConcreteConstants {
+        double fc = 0, e0 = 0, eu = 0;
+        double twoOverE0 = 0, e0Squared = 0; // of the parabola
+        double et = 0;      // cracking strain of this section's concrete
+        double etPlain = 0; // cracking strain without prestress
+    };
+    TConcreteConstants ConcreteConstants(double fc) const;
     TLawPoint ConcreteLaw(double str, double fc) const;
+    TLawPoint ConcreteLaw(double str, const TConcreteConstants& k) const;
     TLawPoint CoverLaw(double str, double fc) const;
+    TLawPoint CoverLaw(double str, const TConcreteConstants& k) const;
     TLawPoint ConfinedLaw(double str, double fc) const;
+    TLawPoint ConfinedLaw(double str, const TConcreteConstants& k) const;
     TLawPoint SteelLaw(double Es, double str, double fy) const;
     TLawPoint HardeningLaw(double Es, double str, double fy, double ffufy, double eesh,
                            double eesu) const;

@@ -106,29 +106,49 @@ double TMCEng::GetInitStrConc(double stress, double fc) const {
 
 namespace {
 
-// The parabola through the origin with its peak fc at e0, mirrored below 0.
+// The parabola through the origin with its peak fc at e0, mirrored below 0:
+// fc (2 e/e0 - (e/e0)^2) and its slope fc (2/e0 - 2 e/e0^2). Doubling is
+// exact, so 2 (e/e0) is the quotient 2e/e0 itself and one division serves
+// both terms; 2/e0 and e0^2 come with the law's constants.
 double ParabolaStress(double str, double fc, double e0) {
-    return str < 0 ? -fc * (2.0 * (-str) / e0 - (str / e0) * (str / e0))
-                   : fc * (2.0 * str / e0 - (str / e0) * (str / e0));
+    const double r = str / e0;
+    return str < 0 ? -fc * (-2.0 * r - r * r) : fc * (2.0 * r - r * r);
 }
 
-double ParabolaTangent(double str, double fc, double e0) {
-    return str < 0 ? fc * (2.0 / e0 + 2.0 * str / (e0 * e0))
-                   : fc * (2.0 / e0 - 2.0 * str / (e0 * e0));
+double ParabolaTangent(double str, double fc, double twoOverE0, double e0Squared) {
+    const double term = 2.0 * (str / e0Squared);
+    return str < 0 ? fc * (twoOverE0 + term) : fc * (twoOverE0 - term);
 }
 
 } // namespace
 
+// The strains of a concrete law, computed once for many points.
+TMCEng::TConcreteConstants TMCEng::ConcreteConstants(double fc) const {
+    TConcreteConstants k;
+    k.fc = fc;
+    k.e0 = GetStr0Conc(fc);
+    k.twoOverE0 = k.e0 > 0 ? 2.0 / k.e0 : 0.0;
+    k.e0Squared = k.e0 * k.e0;
+    k.etPlain = GetStrtConc(fc);
+    k.et = prestress ? GetStrtPressConc(fc) : k.etPlain;
+    k.eu = GetStruConc(fc);
+    return k;
+}
+
 TMCEng::TLawPoint TMCEng::ConcreteLaw(double str, double fc) const {
-    const double e0 = GetStr0Conc(fc);
+    return ConcreteLaw(str, ConcreteConstants(fc));
+}
+
+TMCEng::TLawPoint TMCEng::ConcreteLaw(double str, const TConcreteConstants& k) const {
+    const double fc = k.fc;
+    const double e0 = k.e0;
+    const double eu = k.eu;
     if (e0 <= 0)
         return {};
-    const double ec = prestress ? GetStrtPressConc(fc) : GetStrtConc(fc);
-    const double eu = GetStruConc(fc);
-    if (str < ec) // cracked
+    if (str < k.et) // cracked
         return {};
     if (str < e0)
-        return {ParabolaStress(str, fc, e0), ParabolaTangent(str, fc, e0)};
+        return {ParabolaStress(str, fc, e0), ParabolaTangent(str, fc, k.twoOverE0, k.e0Squared)};
     if (str <= eu + kCrushingMargin)
         return {fc * (1.0 - 0.15 * (str - e0) / (eu - e0)), -0.15 * fc / (eu - e0)};
     return {}; // crushed
@@ -145,9 +165,14 @@ double TMCEng::GetDfcDe(double str, double fc) const {
 // ---- Cover concrete of confined sections: spalls off linearly up to 0.005 ----
 
 TMCEng::TLawPoint TMCEng::CoverLaw(double str, double fc) const {
-    const double eu = GetStruConc(fc);
-    if (str <= eu + kCrushingMargin || GetStr0Conc(fc) <= 0)
-        return ConcreteLaw(str, fc);
+    return CoverLaw(str, ConcreteConstants(fc));
+}
+
+TMCEng::TLawPoint TMCEng::CoverLaw(double str, const TConcreteConstants& k) const {
+    const double fc = k.fc;
+    const double eu = k.eu;
+    if (str <= eu + kCrushingMargin || k.e0 <= 0)
+        return ConcreteLaw(str, k);
     if (str <= kSpallingStrain)
         return {0.85 * fc - (str - eu) * 0.85 * fc / (kSpallingStrain - eu),
                 -0.85 * fc / (kSpallingStrain - eu)};
@@ -165,13 +190,18 @@ double TMCEng::GetDfcDeUnConf(double str, double fc) const {
 // ---- Confined core (Mander) ----
 
 TMCEng::TLawPoint TMCEng::ConfinedLaw(double str, double fc) const {
-    const double e0 = GetStr0Conc(fc);
+    return ConfinedLaw(str, ConcreteConstants(fc));
+}
+
+TMCEng::TLawPoint TMCEng::ConfinedLaw(double str, const TConcreteConstants& k) const {
+    const double fc = k.fc;
+    const double e0 = k.e0;
     if (e0 <= 0 || ecc <= 0)
         return {};
-    if (str < GetStrtConc(fc)) // cracked, also in prestressed sections
+    if (str < k.etPlain) // cracked, also in prestressed sections
         return {};
     if (str < 0)
-        return {ParabolaStress(str, fc, e0), ParabolaTangent(str, fc, e0)};
+        return {ParabolaStress(str, fc, e0), ParabolaTangent(str, fc, k.twoOverE0, k.e0Squared)};
     if (str > ecu) // crushed core
         return {};
     const double x = str / ecc;

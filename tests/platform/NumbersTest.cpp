@@ -72,6 +72,26 @@ TEST(Numbers, FixedScientificForm) {
     EXPECT_EQ(FloatToTextFixedScientific(12.5, 1, 2), " 1.3E+01");
 }
 
+TEST(Numbers, FixedFormRightAlignedInItsWidth) {
+    struct Case {
+        double value;
+        int decimals, width;
+        std::string text;
+    };
+    const Case cases[] = {
+        {150, 3, 10, "   150.000"},         {-0.002, 7, 12, "  -0.0020000"},
+        {1234567.891, 2, 5, "1234567.89"},  {0.125, 2, 0, "0.13"},
+        {-2.5, 0, 4, "  -3"},               {99.5, 0, 0, "100"},
+        {-0.0001, 3, 6, " 0.000"},          {-0.0, 1, 0, "0.0"},
+        {1.0 / 3.0, 9, 12, " 0.333333333"}, {1e20, 0, 0, "1" + std::string(20, '0')},
+        {0.0026, 8, 0, "0.00260000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToTextFixed(c.value, c.decimals, c.width), c.text) << c.value;
+    EXPECT_EQ(FloatToTextFixed(std::nan(""), 3, 6), "   NAN");
+    EXPECT_EQ(FloatToTextFixed(-std::numeric_limits<double>::infinity(), 3, 0), "-INF");
+}
+
 TEST(Numbers, GeneralFormatRoundsTiesAwayFromZero) {
     struct Case {
         double value;

@@ -46,6 +46,19 @@ TEST(TextFile, WriterWritesCp1252WithCrLf) {
     EXPECT_EQ(ReadTextFile(path), "Pier 3 \u00B0\r\n\r\nend");
 }
 
+TEST(TextFile, AppendingWriterKeepsTheBytesBeforeIt) {
+    TTempDir dir;
+    const std::string path = dir.File("report.txt");
+    TTextFileWriter first(path, TTextFileWriter::TMode::Append);
+    first.WriteLine("head \u00B0");
+    first.Commit(); // a missing file counts as empty
+    WriteFileBytesAtomically(path, ReadFileBytes(path) + "\xE9\n");
+    TTextFileWriter second(path, TTextFileWriter::TMode::Append);
+    second.WriteLine("block");
+    second.Commit();
+    EXPECT_EQ(ReadFileBytes(path), "head \xB0\r\n\xE9\nblock\r\n");
+}
+
 TEST(TextFile, FailedWriteKeepsThePreviousFile) {
     TTempDir dir;
     const std::string path = dir.File("model.tv12d");

@@ -60,6 +60,32 @@ void TNonlinearSectionTest::SetThrusts(const std::vector<double>& thrusts) {
         table.SetFloatValue(0, t, thrusts[t]);
 }
 
+void TNonlinearSectionTest::Rectangle(double b, double h, double barArea, double cover) {
+    SetI(NLCol::isection, nkRectangularConcrete);
+    SetF(NLCol::Width, b);
+    SetF(NLCol::Height, h);
+    SetF(NLCol::coverreinf, cover);
+    const double x = b / 2 - cover;
+    const double y = h / 2 - cover;
+    if (barArea > 0)
+        SetBars({{barArea, -x, -y}, {barArea, x, -y}, {barArea, -x, y}, {barArea, x, y}});
+    else
+        SetBars({});
+}
+
+TMCEng& TNonlinearSectionTest::LoadRectangle(double b, double h) {
+    Rectangle(b, h);
+    TMCEng& e = Load();
+    e.mypkode = 2;
+    return e;
+}
+
+void TNonlinearSectionTest::Pipe(double D, double t) {
+    SetI(NLCol::isection, nkSteelPipe);
+    SetF(NLCol::DiameterSteel, D);
+    SetF(NLCol::ThicknessSteel, t);
+}
+
 TMCEng& TNonlinearSectionTest::Load(int kodeunits) {
     Engine = std::make_unique<TMCEng>();
     Engine->kodeunits = kodeunits;

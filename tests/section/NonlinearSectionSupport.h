@@ -32,6 +32,14 @@ protected:
     void SetBars(const std::vector<TBar>& bars);
     void SetStrands(const std::vector<TBar>& strands);
     void SetThrusts(const std::vector<double>& thrusts);
+    // A b x h rectangle of concrete with four bars of the given area at the
+    // cover's corners (none for an area of 0).
+    void Rectangle(double b, double h, double barArea = 1.0, double cover = 3.0);
+    // The rectangle with 1 in^2 bars loaded by an English engine, levels
+    // along x (bending about Z).
+    TMCEng& LoadRectangle(double b, double h);
+    // A steel pipe of outer diameter D and wall t.
+    void Pipe(double D, double t);
 
     // A fresh engine in the units given that has loaded row 1; Loaded tells
     // whether the loading succeeded.
