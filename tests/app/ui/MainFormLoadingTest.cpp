@@ -3,6 +3,7 @@
 #include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ui/DialogInput.h"
 #include "support/ui/TempSettings.h"
 #include "tables/MainTables.h"
 #include "tables/ui/DataEdit.h"
@@ -172,21 +173,6 @@ private slots:
         QVERIFY(seen);
     }
 
-private:
-    // Runs check on the modal dialog once it shows.
-    static void WhenModal(std::function<void(QWidget*)> check) {
-        auto* timer = new QTimer;
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, check] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            check(modal);
-        });
-        timer->start();
-    }
 };
 
 QTEST_MAIN(MainFormLoadingTest)

@@ -2,6 +2,7 @@
 
 #include "loading/LoadCaseListFixture.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ui/DialogInput.h"
 #include "tables/ui/DataEdit.h"
 
 #include <QCheckBox>
@@ -38,14 +39,6 @@ class ControlOptionsDialogTest : public QObject {
         mode.casename = "C" + std::to_string(k);
         return mode;
     }
-    static void TypeInto(TDataEdit* field, const QString& text) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, text);
-    }
-    static void Click(QCheckBox* box) {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-    }
     TDataEdit* Field(int option) { return fDialog->Field(option); }
     TGridTable& Cases() { return fModel->Cases; }
 
@@ -79,7 +72,7 @@ private slots:
         // The cap tolerances go with the absolute criteria.
         QVERIFY(!Field(O::TolCapDeflection)->isEnabled());
         QVERIFY(!Field(O::TolCapRotation)->isEnabled());
-        Click(fDialog->CheckOption(O::ConType));
+        ClickBox(fDialog->CheckOption(O::ConType));
         QVERIFY(Field(O::TolCapDeflection)->isEnabled());
         QVERIFY(Field(O::TolCapRotation)->isEnabled());
 
@@ -121,7 +114,7 @@ private slots:
 
         // Only the marked option is copied, and it becomes a default.
         QTest::mouseClick(fDialog->UnmarkAllButton(), Qt::LeftButton);
-        Click(fDialog->MarkBox(O::MaxIterGroup));
+        ClickBox(fDialog->MarkBox(O::MaxIterGroup));
         TypeInto(Field(O::MaxIterGroup), "80");
         QTest::mouseClick(fDialog->AllCases(), Qt::LeftButton);
         QCOMPARE(fMessages->Texts(), std::vector<std::string>{"Marked Values were copied.\r"});

@@ -8,6 +8,7 @@
 #include "loads/ui/PileLoadsDialog.h"
 #include "support/FakeDialogs.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ui/DialogInput.h"
 #include "tables/ui/DataEdit.h"
 
 #include <QApplication>
@@ -52,28 +53,6 @@ class LoadDialogTest : public QObject {
     TGridTable& Cases() { return fModel->Cases; }
     int Int(int column, int k) { return Cases().GetIntValue(column, k - 1); }
     bool Shown(QWidget* w) { return w->isVisibleTo(fDialog.get()); }
-    static void Click(QCheckBox* box) {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-    }
-    static void TypeInto(QLineEdit* field, const QString& text) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, text);
-    }
-    // Runs check on the modal dialog once it shows.
-    static void WhenModal(std::function<void(QWidget*)> check) {
-        auto* timer = new QTimer;
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, check] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            check(modal);
-        });
-        timer->start();
-    }
 
 private slots:
     void init() { fMessages = std::make_unique<TRecordingMessageSink>(); }
@@ -91,7 +70,7 @@ private slots:
         QVERIFY(!fDialog->CheckBoxCyclic()->isChecked());
         QCOMPARE(fDialog->deRCYCL()->Number(), 1.0);
         QVERIFY(!fDialog->deRCYCL()->isEnabled());
-        Click(fDialog->CheckBoxCyclic());
+        ClickBox(fDialog->CheckBoxCyclic());
         QVERIFY(fDialog->deRCYCL()->isEnabled());
         TypeInto(fDialog->deRCYCL(), "4*2");
         fDialog->accept();
@@ -106,7 +85,7 @@ private slots:
         Cases().SetIntValue(CaseCol::Cyclic, 1, 0);
         Cases().SetIntValue(CaseCol::NumberCycles, 1, 5);
         Show();
-        Click(fDialog->PrintBox()->PileHeadsBox());
+        ClickBox(fDialog->PrintBox()->PileHeadsBox());
         TypeInto(fDialog->deRCYCL(), "2+");
         fDialog->accept();
         QVERIFY(fDialog->isVisible());
@@ -126,7 +105,7 @@ private slots:
         QVERIFY(print.CapBox()->isChecked());
         QVERIFY(!print.PileHeadsBox()->isChecked());
         QVERIFY(!print.IncrementField()->isEnabled());
-        Click(print.AlongPilesBox());
+        ClickBox(print.AlongPilesBox());
         QVERIFY(print.IncrementField()->isEnabled());
         QTest::mouseClick(print.SpinUp(), Qt::LeftButton);
         QTest::mouseClick(print.SpinUp(), Qt::LeftButton);
@@ -213,7 +192,7 @@ private slots:
         Show();
         fDialog->CopyList()->setFocus();
         QTest::keyClick(fDialog->CopyList(), Qt::Key_Down);
-        Click(fDialog->CheckBoxCyclic());
+        ClickBox(fDialog->CheckBoxCyclic());
         bool seen = false;
         WhenModal([&](QWidget* modal) {
             auto* variables = qobject_cast<TDlgOutputVariables*>(modal);
@@ -267,7 +246,7 @@ private slots:
         QVERIFY(!fDialog->EditButton(D::DispLoadsAtCap)->isEnabled());
         QVERIFY(Shown(fDialog->Indicator(D::FoundStiff)));
 
-        Click(fDialog->DFCheck());
+        ClickBox(fDialog->DFCheck());
         QVERIFY(fModel->Services.DataChanged());
         QCOMPARE(Int(CaseCol::SpecifiedDisp, 2), 1);
         QCOMPARE(Int(CaseCol::ConcLoadNumber, 2), 0);
@@ -280,14 +259,14 @@ private slots:
         QVERIFY(!fDialog->Group(D::FoundStiff)->isEnabled());
         QVERIFY(!Shown(fDialog->Indicator(D::FoundStiff)));
 
-        Click(fDialog->DFCheck());
+        ClickBox(fDialog->DFCheck());
         QCOMPARE(Int(CaseCol::ConcLoadNumber, 2), 1);
         QCOMPARE(loads.GetFloatValue(1, 0), 10.0);
         QVERIFY(Shown(fDialog->Indicator(D::ConcLoadsAtCap)));
         QVERIFY(fDialog->Group(D::ConcLoadsAtCap)->isEnabled());
 
         // Closed while switched on: no concentrated loads, no stiffness.
-        Click(fDialog->DFCheck());
+        ClickBox(fDialog->DFCheck());
         fDialog->accept();
         QCOMPARE(Int(CaseCol::ConcLoadNumber, 2), 0);
         QCOMPARE(Int(CaseCol::FoundStiffNumber, 2), 0);
@@ -302,14 +281,14 @@ private slots:
         Cases().GetDataValue(CaseCol::DispLoads, 1)->SetRowCount(0);
         Show();
         QVERIFY(!Shown(fDialog->Indicator(D::ConcLoadsAtCap)));
-        Click(fDialog->DFCheck());
+        ClickBox(fDialog->DFCheck());
         QTest::mouseClick(fDialog->EditButton(D::ConcLoadsAtCap), Qt::LeftButton);
         QCOMPARE(Int(CaseCol::ConcLoadNumber, 2), 1);
         QVERIFY(Shown(fDialog->Indicator(D::ConcLoadsAtCap)));
         QVERIFY(!fDialog->ConcLoadExists);
 
         // The record's editor gets the row it edits.
-        Click(fDialog->DFCheck());
+        ClickBox(fDialog->DFCheck());
         Cases().GetDataValue(CaseCol::DispLoads, 1)->SetRowCount(0);
         QTest::mouseClick(fDialog->EditButton(D::DispLoadsAtCap), Qt::LeftButton);
         QCOMPARE(Cases().GetDataValue(CaseCol::DispLoads, 1)->RowCount(), 1);
