@@ -150,6 +150,13 @@ void TLoadCaseEditor::SetSpecifiedLoads(bool on) {
     MarkChanged();
 }
 
+void TLoadCaseEditor::GiveRecordARow() {
+    TGridTable* record =
+        CaseExists() ? fLoadCases.GetDataValue(CaseCol::DispLoads, fCase - 1) : nullptr;
+    if (record && record->RowCount() == 0)
+        record->SetRowCount(1);
+}
+
 bool TLoadCaseEditor::FoundStiffEnabled() const {
     return !SpecifiedLoads() && Count(CaseCol::PushOverNumber) == 0;
 }

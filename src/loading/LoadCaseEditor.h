@@ -88,6 +88,9 @@ public:
     // changed.
     void SetSpecifiedLoads(bool on);
 
+    // The record's editor edits its first row: a record without rows gets one.
+    void GiveRecordARow();
+
     // ---- What may be edited ----
     bool ConcLoadsEnabled() const { return !SpecifiedLoads(); }
     bool DispLoadsEnabled() const { return SpecifiedLoads(); }

@@ -397,11 +397,7 @@ void TDlgLoad::EditGroup(TGroup group) {
             EditConcLoadsAtCap(this, casenumber, casename, ConcLoadExists);
             break;
         case DispLoadsAtCap:
-            // The record's editor edits the first row, which it needs.
-            if (TGridTable* record =
-                    fTables.LoadCases->GetDataValue(CaseCol::DispLoads, casenumber - 1);
-                record && record->RowCount() == 0)
-                record->SetRowCount(1);
+            fEditor.GiveRecordARow();
             EditDispLoadsAtCap(this, casenumber, casename, DispLoadExists);
             break;
         case DispAtNodes:
