@@ -297,7 +297,9 @@ public:
     void CopyLoadCasesValues(int i, int j);
     void CopyLoadCombValues(int i, int j);
     // Every marked control-option default into every case and combination row.
-    void SetControlOptionsAllLoads();
+    void SetControlOptionsAllLoads() override;
+    TProgramSettings& ControlDefaults() override { return Settings; }
+    TControlOptionMarks& ControlMarks() override { return ControlOptionMarks; }
 
     // ---- The loading dialogs ----
     // Data menu "&Loading": the Loading Definition dialog, modal.
@@ -305,6 +307,9 @@ public:
     // Options menu "Default Output &Variables...": the output variables in
     // the defaults mode, modal.
     void DefaultOutputVariablesClick();
+    // Options menu "Default Control &Options...": the control options in the
+    // defaults mode, modal.
+    void ControlOptionsClick();
     // The load cases were renumbered: the results read are no longer shown.
     void CaseResultsInvalidated() override;
 
