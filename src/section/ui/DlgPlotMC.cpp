@@ -39,15 +39,18 @@ QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
     return button;
 }
 
-// A row of a label and radio buttons in a panel of its own.
-QWidget* RadioPanel(const char* name, QWidget* parent, std::initializer_list<QRadioButton*> radios) {
+// Radio buttons in a panel of their own, in rows of `perRow`.
+QWidget* RadioPanel(const char* name, QWidget* parent, std::initializer_list<QRadioButton*> radios,
+                    int perRow = 4) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QString::fromLatin1(name));
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int i = 0;
     for (QRadioButton* radio : radios) {
         radio->setParent(panel);
-        row->addWidget(radio);
+        grid->addWidget(radio, i / perRow, i % perRow);
+        ++i;
     }
     return panel;
 }
@@ -97,9 +100,9 @@ QWidget* TPlotMCDlg::CreateSelectors() {
     BCButton = Radio("BCButton", QStringLiteral("Bend. Stiffness-Curvature"), box);
     BMButton = Radio("BMButton", QStringLiteral("Bend. Stiffness-Moment"), box);
     InterButton = Radio("InterButton", QStringLiteral("Axial Force-Moment Interaction"), box);
-    Panel3 = RadioPanel("Panel3", box, {MCButton, BCButton, BMButton, InterButton});
-    grid->addWidget(fDiagramLabel, 0, 0);
-    grid->addWidget(Panel3, 0, 1, 1, 3);
+    Panel3 = RadioPanel("Panel3", box, {MCButton, BCButton, BMButton, InterButton}, 2);
+    grid->addWidget(fDiagramLabel, 0, 0, Qt::AlignTop);
+    grid->addWidget(Panel3, 0, 1, 1, 4);
 
     fAxisLabel = new QLabel(QStringLiteral("Select Axis"), box);
     MzRadioBtn = Radio("MzRadioBtn", QStringLiteral("About Z axis"), box);
@@ -116,9 +119,9 @@ QWidget* TPlotMCDlg::CreateSelectors() {
     Panel2 = RadioPanel("Panel2", box, {AllBtn, PositiveBtn, NegativeBtn});
     CheckBox1 = new QCheckBox(QStringLiteral("Show As Positive Values"), box);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    grid->addWidget(fRangeLabel, 2, 0);
-    grid->addWidget(Panel2, 2, 1);
-    grid->addWidget(CheckBox1, 2, 2);
+    grid->addWidget(fRangeLabel, 1, 2);
+    grid->addWidget(Panel2, 1, 3);
+    grid->addWidget(CheckBox1, 2, 3);
 
     fSectionLabel = new QLabel(QStringLiteral("Select Section:"), box);
     ComboBox1 = new QComboBox(box);
@@ -126,10 +129,13 @@ QWidget* TPlotMCDlg::CreateSelectors() {
     ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Label6 = new QLabel(box);
     Label6->setObjectName(QStringLiteral("Label6"));
-    grid->addWidget(fSectionLabel, 3, 0);
-    grid->addWidget(ComboBox1, 3, 1);
-    grid->addWidget(Label6, 3, 2);
-    grid->setColumnStretch(3, 1);
+    grid->addWidget(fSectionLabel, 2, 0);
+    auto* picker = new QHBoxLayout();
+    picker->addWidget(ComboBox1);
+    picker->addWidget(Label6);
+    picker->addStretch(1);
+    grid->addLayout(picker, 2, 1, 1, 2);
+    grid->setColumnStretch(4, 1);
 
     // A button checked from code acts as a click does.
     auto onCheck = [this](QRadioButton* button, void (TPlotMCDlg::*handler)()) {
@@ -154,7 +160,7 @@ QWidget* TPlotMCDlg::CreateSelectors() {
 
 QWidget* TPlotMCDlg::CreateSideColumn() {
     auto* column = new QWidget(this);
-    column->setFixedWidth(140);
+    column->setFixedWidth(124);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
 
