@@ -161,6 +161,8 @@ std::vector<double> RoundAxisTicks(double low, double high, int count) {
             step = factor * power;
             break;
         }
+    if (!std::isfinite(step) || step <= 0)
+        return {low, high};
     const double first = std::floor(low / step + 1e-9) * step;
     const double last = std::ceil(high / step - 1e-9) * step;
     std::vector<double> ticks;
@@ -168,5 +170,7 @@ std::vector<double> RoundAxisTicks(double low, double high, int count) {
         const double tick = first + i * step;
         ticks.push_back(std::fabs(tick) < step * 1e-9 ? 0.0 : tick);
     }
+    if (ticks.size() < 2)
+        return {low, high};
     return ticks;
 }

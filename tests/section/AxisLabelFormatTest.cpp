@@ -69,6 +69,8 @@ TEST(AxisLabelFormat, RoundTicksCoverTheValues) {
     EXPECT_GE(around.back(), 120);
     EXPECT_NE(std::find(around.begin(), around.end(), 0.0), around.end());
 
+    // Values beyond what a step can cover still give the two ends.
+    EXPECT_EQ(RoundAxisTicks(-1e308, 1e308).size(), 2u);
     // One value still gives an axis.
     const std::vector<double> single = RoundAxisTicks(5, 5);
     EXPECT_LT(single.front(), 5);

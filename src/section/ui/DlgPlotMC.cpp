@@ -313,6 +313,8 @@ void TPlotMCDlg::ShowSelectors(bool interaction) {
         MzRadioBtn->setChecked(true);
     else
         MyRadioBtn->setChecked(true);
+    // A button already checked runs no handler: the axis shown is its axis.
+    fData.kaxis = MyRadioBtn->isChecked() ? 1 : 0;
     MCButton->setChecked(true);
     MCButtonClick();
 }

@@ -111,12 +111,12 @@ class PlotMCDlgTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&Dialog()));
     }
 
-    void OpenSection(const std::string& name) {
+    void OpenSection(const std::string& name, int mzkode = 1, int mykode = 1) {
         fWindow = CreateDialog("TPlotMCDlg");
         fWindow->SetField("filename", name);
         fWindow->SetField("kodeunits", 1);
-        fWindow->SetField("mzkode", 1);
-        fWindow->SetField("mykode", 1);
+        fWindow->SetField("mzkode", mzkode);
+        fWindow->SetField("mykode", mykode);
         fWindow->SetField("plotgener", false);
         fWindow->SetField("plotStressStrain", false);
         fWindow->Show();
@@ -308,6 +308,24 @@ private slots:
         QTest::mouseClick(&text, Qt::LeftButton);
         QCOMPARE(fMessages->Texts(),
                  std::vector<std::string>{"An error occurred in running the Word Processor"});
+    }
+
+    void aSectionComputedAboutYOnlyOpensOnY() {
+        // Shown about Y before: the window opens on the Y axis it has results for.
+        OpenSection(fFolder->File("Pier.scn"));
+        QTest::mouseClick(&Control<QRadioButton>("MyRadioBtn"), Qt::LeftButton);
+        Dialog().hide();
+        TGridTable& record = *Sections.GetDataValue(SC::Record, 0);
+        record.SetIntValue(NLCol::mzkode, 0, 0);
+        TMCEng& engine = RenewMCEng(1, 1, "Pier");
+        QCOMPARE(engine.ComputeMomentCurvature(false, 0, 0, fFolder->File("Bent.scn")), 1);
+        OpenSection(fFolder->File("Bent.scn"), 0, 1);
+        QVERIFY(!Control<QRadioButton>("MzRadioBtn").isEnabled());
+        QVERIFY(Control<QRadioButton>("MyRadioBtn").isChecked());
+        QCOMPARE(Data().kaxis, 1);
+        QCOMPARE(Data().MCTextFileName(), fFolder->File("Bent.scy"));
+        QVERIFY(View(kMC).isVisible());
+        QCOMPARE(View(kMC).SeriesCount(), 6);
     }
 
     void sectionModeWithoutReports() {
