@@ -10,7 +10,7 @@ namespace {
 
 // A picture taken apart.
 struct TPicture {
-    int MinInteger = 0;  // "0" before the point
+    int MinInteger = 0;    // "0" before the point
     int IntegerDigits = 0; // "0" and "#" before the point
     bool Grouping = false;
     int MinFraction = 0; // "0" after the point

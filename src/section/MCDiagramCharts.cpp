@@ -9,13 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Below this a curvature is the origin of a curve, where no stiffness is.
-constexpr double kOriginCurvature = 1e-14;
-
-} // namespace
-
 TChartSeries& TDiagramChart::SeriesAt(int i) {
     if (int(Series.size()) <= i)
         Series.resize(std::size_t(i) + 1);
@@ -55,6 +48,10 @@ TMCDiagrams::TMCDiagrams() {
     ChartAxialMoment.Legend = false;
     ChartStressStrain.Title = "Stress-Strain Curve";
     ChartStressStrain.Legend = false;
+}
+
+int TMCDiagrams::ModelKSYMEI() {
+    return GroupData ? GroupData->KSYMEI : 0;
 }
 
 TMCDiagrams::TUnitSystem TMCDiagrams::Units() const {
@@ -101,7 +98,7 @@ void TMCDiagrams::ClearDiagrams(bool blankBeforeUnits) {
 void TMCDiagrams::AddCurvePoint(int k, double M, double c, TMaxima& maxima) {
     ChartMomentCurv.SeriesAt(k).Points.push_back({c, M});
     double EI = 0;
-    if (std::fabs(c) > kOriginCurvature) {
+    if (std::fabs(c) > OriginCurvature) {
         EI = M / c;
         ChartStiffCurv.SeriesAt(k).Points.push_back({c, EI});
         ChartStiffMoment.SeriesAt(k).Points.push_back({M, EI});

@@ -33,10 +33,6 @@ const TGridTable* Nested(const TGridTable* table, int col, int row) {
     return table->GetDataValue(col, row);
 }
 
-int KSYMEI() {
-    return GroupData ? GroupData->KSYMEI : 0;
-}
-
 std::string Shortest(double value) {
     return FloatToTextGeneral(value, 15);
 }
@@ -107,7 +103,7 @@ void TMCDiagrams::AssignUserSet(int kodeaxis, int koderange, TMaxima& maxima) {
     const int row = isection - 1;
     const TGridTable* record = NonlinearRecord(sections, row);
     const int s = record->GetIntValue(kodeaxis == 1 ? NLCol::IndexYY : NLCol::IndexZZ, 0);
-    const int ksymei = KSYMEI();
+    const int ksymei = ModelKSYMEI();
     const TGridTable* sets = ksymei == 1 ? MainTables().NonLinearEI4 : MainTables().NonLinearEI1;
     const double scale = Kips() ? 0.001 : 1.0;
     if (const TGridTable* loads = s > 0 ? Nested(sets, kUserSetLoads, s - 1) : nullptr) {
@@ -135,11 +131,11 @@ void TMCDiagrams::AssignGenerated(int kodeaxis, int koderange, TMaxima& maxima) 
     const int row = isection - 1;
     const TGridTable* record = NonlinearRecord(*tables.Sections, row);
     const bool elastoPlastic = record && record->GetIntValue(NLCol::EquivElastoplastic, 0) == 1;
-    const int ksymei = KSYMEI();
-    const TGridTable* sets = Nested(ksymei == 1 ? tables.NonLinearEI3 : tables.NonLinearEI2,
-                                    kodeaxis, row);
-    const TGridTable* setsEP = Nested(
-        ksymei == 1 ? tables.NonLinearEI3_EP : tables.NonLinearEI2_EP, kodeaxis, row);
+    const int ksymei = ModelKSYMEI();
+    const TGridTable* sets =
+        Nested(ksymei == 1 ? tables.NonLinearEI3 : tables.NonLinearEI2, kodeaxis, row);
+    const TGridTable* setsEP =
+        Nested(ksymei == 1 ? tables.NonLinearEI3_EP : tables.NonLinearEI2_EP, kodeaxis, row);
     const int curveColumn = ksymei == 1 ? kTwoSidedCurve : kOneSidedCurve;
     const int curveColumnEP = ksymei == 1 ? kTwoSidedCurveEP : kOneSidedCurveEP;
     const double scale = Kips() ? 0.001 : 1.0;
@@ -187,12 +183,11 @@ void TMCDiagrams::AssignElastic(int kodeaxis, TMaxima& maxima) {
     const bool tapered = sections.GetIntValue(SC::Tapered, row) != 0;
     const bool capacity = sections.GetIntValue(SC::SpecMomentCapacity, row) == 1;
     const double scale = Kips() ? 0.001 : 1.0;
-    auto line = [&](int k, const char* title, int young, int inertiaZZ, int inertiaYY,
-                    int moment) {
+    auto line = [&](int k, const char* title, int young, int inertiaZZ, int inertiaYY, int moment) {
         const double I = sections.GetFloatValue(kodeaxis == 1 ? inertiaYY : inertiaZZ, row);
         const double EI = sections.GetFloatValue(young, row) * (kodeunits == 2 ? I / 1e12 : I);
-        AddElasticLine(k, title, EI * scale, capacity,
-                       sections.GetFloatValue(moment, row) * scale, maxima);
+        AddElasticLine(k, title, EI * scale, capacity, sections.GetFloatValue(moment, row) * scale,
+                       maxima);
     };
     plotinter = false;
     line(0, tapered ? "Top" : "Section", SC::Young, SC::InertiaZZ, SC::InertiaYY,

@@ -72,26 +72,26 @@ public:
     TMCDiagrams();
 
     // ---- The window's public fields, set by its openers ----
-    bool plotgener = false;       // general mode: any section, from the model's tables
+    bool plotgener = false;        // general mode: any section, from the model's tables
     bool plotStressStrain = false; // stress-strain mode: one material law
-    int typestress = 1;           // the law, 1 to 6
-    std::string filename;         // section mode: the base name of the reports
-    int kodeunits = 1;            // 1 English, 2 SI
-    int mzkode = 0, mykode = 0;   // section mode: the axes the opener computed
-    int mzkodes = 0, mykodes = 0; // the axes with results to show
-    int isection = 1;             // general mode: the row of Sections, from 1
-    int kaxis = 0;                // 0 about Z, 1 about Y
-    int krange = 0;               // 0 all, 1 positive, 2 negative
-    bool more255 = false;         // set by the export
+    int typestress = 1;            // the law, 1 to 6
+    std::string filename;          // section mode: the base name of the reports
+    int kodeunits = 1;             // 1 English, 2 SI
+    int mzkode = 0, mykode = 0;    // section mode: the axes the opener computed
+    int mzkodes = 0, mykodes = 0;  // the axes with results to show
+    int isection = 1;              // general mode: the row of Sections, from 1
+    int kaxis = 0;                 // 0 about Z, 1 about Y
+    int krange = 0;                // 0 all, 1 positive, 2 negative
+    bool more255 = false;          // set by the export
     // "Show As Positive Values": the negative range mirrored.
     bool ShowAsPositive = false;
     // The diagram shown (its button checked).
     int ShownDiagram = mdMomentCurvature;
 
     // ---- What the last load gave ----
-    bool plotinter = true;  // one curve per axial thrust
-    int nthrustoutput = 0;  // curve families (thrusts with a curve)
-    int nthrustoutputs = 0; // series filled in each curve chart
+    bool plotinter = true;             // one curve per axial thrust
+    int nthrustoutput = 0;             // curve families (thrusts with a curve)
+    int nthrustoutputs = 0;            // series filled in each curve chart
     std::vector<double> thrustsoutput; // the thrust of each family, as shown
 
     TDiagramChart ChartMomentCurv, ChartStiffCurv, ChartStiffMoment, ChartAxialMoment,
@@ -130,10 +130,17 @@ public:
     void CheckOutputFile();
     // filename with the extension given in place of its own.
     std::string ReportFileName(const std::string& extension) const;
+    // The report of an axis (0 Z, 1 Y) and range (0 all, merged; 1 positive;
+    // 2 negative).
+    std::string ReportFileName(int kodeaxis, int koderange) const;
     // The report "Open MC Text" opens for the axis and range shown.
-    std::string MCTextFileName() const;
+    std::string MCTextFileName() const { return ReportFileName(kaxis, krange); }
 
     // ---- Charts ----
+    // Below this a curvature is the origin of a curve, where it has no stiffness.
+    static constexpr double OriginCurvature = 1e-14;
+    // The model's option for non-symmetric sections (0 without a model).
+    static int ModelKSYMEI();
     bool HasResults() const { return mzkodes == 1 || mykodes == 1; }
     // The curve lists are offered: several families of a sectional curve.
     bool CurveListsOffered() const { return nthrustoutput > 1 && plotinter; }
@@ -168,6 +175,5 @@ private:
                         TMaxima& maxima);
     // The points of a table curve (Moment, Curvature) in a range, scaled and
     // mirrored, added to series k.
-    void AddTableCurve(int k, const TGridTable* curve, int koderange, TMaxima& maxima,
-                       int ksymei);
+    void AddTableCurve(int k, const TGridTable* curve, int koderange, TMaxima& maxima, int ksymei);
 };

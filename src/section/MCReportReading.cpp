@@ -4,7 +4,6 @@
 // are already in the units shown.
 #include "section/MCDiagrams.h"
 
-#include "model/GrpData.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -18,17 +17,12 @@
 
 namespace {
 
-// Below this a curvature is the origin of a curve, where no stiffness is.
-constexpr double kOriginCurvature = 1e-14;
+constexpr double kOriginCurvature = TMCDiagrams::OriginCurvature;
 // Point counts of a head that gives none.
 constexpr int kDefaultCurvePoints = 121;
 constexpr int kDefaultPointsEP = 4;
 // Empty lines between the negative and the positive report of a merged file.
 constexpr int kSeparatorLines = 5;
-
-int KSYMEI() {
-    return GroupData ? GroupData->KSYMEI : 0;
-}
 
 bool FileExists(const std::string& path) {
     std::error_code error;
@@ -199,8 +193,8 @@ bool ReadBlock(TReportLines& in, TReportBlock& block) {
         const std::vector<std::string> words = Words(in.Peek());
         int number = 0;
         double P = 0, M = 0;
-        if (words.size() < 3 || !TryTextToInt(words[0], number) ||
-            !TryTextToFloat(words[1], P) || !TryTextToFloat(words[2], M))
+        if (words.size() < 3 || !TryTextToInt(words[0], number) || !TryTextToFloat(words[1], P) ||
+            !TryTextToFloat(words[2], M))
             break;
         in.Next();
         block.Capacities.push_back({M, P});
@@ -231,11 +225,11 @@ std::string TMCDiagrams::ReportFileName(const std::string& extension) const {
     return std::filesystem::path(filename).replace_extension(extension).string();
 }
 
-std::string TMCDiagrams::MCTextFileName() const {
+std::string TMCDiagrams::ReportFileName(int kodeaxis, int koderange) const {
     static const char* const z[] = {".scz", ".sczp", ".sczn"};
     static const char* const y[] = {".scy", ".scyp", ".scyn"};
-    const int range = std::clamp(krange, 0, 2);
-    return ReportFileName(kaxis == 1 ? y[range] : z[range]);
+    const int range = std::clamp(koderange, 0, 2);
+    return ReportFileName(kodeaxis == 1 ? y[range] : z[range]);
 }
 
 int TMCDiagrams::ExistsOutputPFile(int kodeaxis) const {
@@ -253,7 +247,7 @@ int TMCDiagrams::ExistsOutputFile(int kodeaxis) const {
 void TMCDiagrams::GenerateFile(const std::string& outputfile, const std::string& file1,
                                const std::string& file2) const {
     TTextFileWriter out(outputfile);
-    if (KSYMEI() == 1) {
+    if (TMCDiagrams::ModelKSYMEI() == 1) {
         for (const std::string& line : SplitLines(ReadTextFile(file1)))
             out.WriteLine(line);
         for (int i = 0; i < kSeparatorLines; ++i)
@@ -296,10 +290,7 @@ void TMCDiagrams::CheckOutputFile() {
 }
 
 int TMCDiagrams::ReadOutputFile(int kodeaxis, int koderange) {
-    static const char* const z[] = {".scz", ".sczp", ".sczn"};
-    static const char* const y[] = {".scy", ".scyp", ".scyn"};
-    koderange = std::clamp(koderange, 0, 2);
-    const std::string path = ReportFileName(kodeaxis == 1 ? y[koderange] : z[koderange]);
+    const std::string path = ReportFileName(kodeaxis, koderange);
     if (!FileExists(path))
         return 0;
     ClearDiagrams(false);
@@ -307,7 +298,8 @@ int TMCDiagrams::ReadOutputFile(int kodeaxis, int koderange) {
     thrustsoutput.clear();
     std::vector<TReportBlock> blocks;
     try {
-        blocks = ReadBlocks(SplitLines(ReadTextFile(path)), koderange == 0 && KSYMEI() != 0 ? 2 : 1);
+        blocks = ReadBlocks(SplitLines(ReadTextFile(path)),
+                            koderange == 0 && TMCDiagrams::ModelKSYMEI() != 0 ? 2 : 1);
     } catch (const Exception& error) {
         ClearDiagrams(false);
         ShowError("The moment curvature file\r" + path + "\rcould not be read.\r" +

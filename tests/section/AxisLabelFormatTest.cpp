@@ -35,8 +35,7 @@ TEST(AxisLabelFormat, TheThreeFormatsOfTheDiagrams) {
         {5e-12, AxisFormat::Exponent, "5.00 E-12"},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(FormatAxisValue(c.Value, c.Format), c.Expected)
-            << c.Value << " as " << c.Format;
+        EXPECT_EQ(FormatAxisValue(c.Value, c.Format), c.Expected) << c.Value << " as " << c.Format;
 }
 
 TEST(AxisLabelFormat, TheUsersDecimalSeparatorWithTheOtherGroupingMark) {

@@ -107,8 +107,7 @@ TEST_F(MCDiagramTables, AnElasticSectionWithACapacityBendsAtIt) {
         Elastic(c.E, c.I, c.I, c.Mc, true);
         D.AssignSection(0, 0);
         const double cy = c.McShown / c.EI;
-        ExpectPoints(Points(D.ChartMomentCurv, 0),
-                     {{0, 0}, {cy, c.McShown}, {2 * cy, c.McShown}});
+        ExpectPoints(Points(D.ChartMomentCurv, 0), {{0, 0}, {cy, c.McShown}, {2 * cy, c.McShown}});
         ExpectPoints(Points(D.ChartStiffCurv, 0), {{0, c.EI}, {cy, c.EI}, {2 * cy, c.EI / 2}});
         ExpectPoints(Points(D.ChartStiffMoment, 0),
                      {{0, c.EI}, {c.McShown, c.EI}, {c.McShown, c.EI / 2}});

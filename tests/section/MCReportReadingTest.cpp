@@ -103,8 +103,7 @@ TEST_F(MCReportReading, AFailedThrustTakesNoSeries) {
     EXPECT_EQ(D.nthrustoutput, 2);
     EXPECT_EQ(D.nthrustoutputs, 3);
     EXPECT_EQ(D.thrustsoutput, (std::vector<double>{-1000, 200000}));
-    const std::vector<std::string> titles{"-1000 lbs", "200000 lbs",
-                                          "200000 lbs,  Elasto-Plastic"};
+    const std::vector<std::string> titles{"-1000 lbs", "200000 lbs", "200000 lbs,  Elasto-Plastic"};
     EXPECT_EQ(Titles(D.ChartMomentCurv), titles);
     EXPECT_EQ(Titles(D.ChartStiffMoment), titles);
     EXPECT_EQ(Points(D.ChartMomentCurv, 0).size(), 3u);
@@ -191,8 +190,8 @@ TEST_F(MCReportReading, AReportThatCannotBeReadGivesAMessageAndEmptyCharts) {
     };
     const TCase cases[] = {
         {"cut short in a curve", [&] { return TLines(good.begin(), good.begin() + 26); }, true, 0},
-        {"cut short in the thrusts", [&] { return TLines(good.begin(), good.begin() + 12); },
-         true, 0},
+        {"cut short in the thrusts", [&] { return TLines(good.begin(), good.begin() + 12); }, true,
+         0},
         {"a count that is no integer",
          [&] {
              TLines l = good;
@@ -221,7 +220,8 @@ TEST_F(MCReportReading, AReportThatCannotBeReadGivesAMessageAndEmptyCharts) {
              return l;
          },
          true, 0},
-        {"an empty thrust-count line", [&] {
+        {"an empty thrust-count line",
+         [&] {
              TLines l = good;
              l[8] = "";
              return l;
@@ -345,8 +345,8 @@ TEST_F(MCReportReading, TheReportOpenedAsText) {
         int Axis, Range;
         const char* Extension;
     };
-    const TCase cases[] = {{0, 0, ".scz"},  {0, 1, ".sczp"}, {0, 2, ".sczn"},
-                           {1, 0, ".scy"},  {1, 1, ".scyp"}, {1, 2, ".scyn"}};
+    const TCase cases[] = {{0, 0, ".scz"}, {0, 1, ".sczp"}, {0, 2, ".sczn"},
+                           {1, 0, ".scy"}, {1, 1, ".scyp"}, {1, 2, ".scyn"}};
     for (const TCase& c : cases) {
         D.kaxis = c.Axis;
         D.krange = c.Range;

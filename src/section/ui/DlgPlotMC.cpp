@@ -1,6 +1,5 @@
 #include "section/ui/DlgPlotMC.h"
 
-#include "model/GrpData.h"
 #include "platform/Messages.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextEditor.h"
@@ -177,8 +176,7 @@ QWidget* TPlotMCDlg::CreateSideColumn() {
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         curves->addWidget(list, 1);
         fLists[std::size_t(i)] = list;
-        connect(list, &QListWidget::itemDoubleClicked, this,
-                [this, i] { ToggleCurrentCurve(i); });
+        connect(list, &QListWidget::itemDoubleClicked, this, [this, i] { ToggleCurrentCurve(i); });
     }
     Button4 = Button("Button4", QStringLiteral("On/Off Sel."), Panel1);
     Button2 = Button("Button2", QStringLiteral("Show All"), Panel1);
@@ -207,10 +205,6 @@ QWidget* TPlotMCDlg::CreateSideColumn() {
     connect(Button6, &QPushButton::clicked, this, &TPlotMCDlg::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TPlotMCDlg::Button7Click);
     return column;
-}
-
-int TPlotMCDlg::KSYMEI() const {
-    return GroupData ? GroupData->KSYMEI : 0;
 }
 
 void TPlotMCDlg::showEvent(QShowEvent* event) {
@@ -252,7 +246,7 @@ void TPlotMCDlg::FormActivate() {
         fViews[std::size_t(i)]->show();
     for (QListWidget* list : fLists)
         list->show();
-    if (KSYMEI() == 0)
+    if (TMCDiagrams::ModelKSYMEI() == 0)
         for (QWidget* w : std::initializer_list<QWidget*>{Panel2, fRangeLabel, CheckBox1})
             w->hide();
     fData.plotinter = true;
@@ -463,12 +457,12 @@ void TPlotMCDlg::MCButtonClick() {
         fViews[std::size_t(i)]->setVisible(results && buttons[i]->isChecked());
     for (int i = 0; i < 3; ++i)
         fLists[std::size_t(i)]->setVisible(results && buttons[i]->isChecked());
-    fData.ShownDiagram = InterButton->isChecked()  ? mdInteraction
-                         : BMButton->isChecked()   ? mdStiffnessMoment
-                         : BCButton->isChecked()   ? mdStiffnessCurvature
-                                                   : mdMomentCurvature;
+    fData.ShownDiagram = InterButton->isChecked() ? mdInteraction
+                         : BMButton->isChecked()  ? mdStiffnessMoment
+                         : BCButton->isChecked()  ? mdStiffnessCurvature
+                                                  : mdMomentCurvature;
     ShowCurvePanel();
-    const bool range = !InterButton->isChecked() && KSYMEI() != 0;
+    const bool range = !InterButton->isChecked() && TMCDiagrams::ModelKSYMEI() != 0;
     for (QWidget* w : std::initializer_list<QWidget*>{Panel2, fRangeLabel, CheckBox1})
         w->setVisible(range);
 }

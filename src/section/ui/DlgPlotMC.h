@@ -96,7 +96,6 @@ private:
     void DrawDiagrams();
     void ExportExcel(int kode);
     TMCCurveList& CurveList(int list);
-    int KSYMEI() const;
 
     TMCDiagrams fData;
     std::array<TDiagramChartView*, 5> fViews{};

@@ -60,8 +60,7 @@ public:
             Member(name));
     }
     TDialogValue Field(const std::string& name) const override {
-        return std::visit([&](auto member) { return TDialogValue(Data().*member); },
-                          Member(name));
+        return std::visit([&](auto member) { return TDialogValue(Data().*member); }, Member(name));
     }
     void ShowModal() override {
         if (fWindow)

@@ -330,8 +330,8 @@ private slots:
 
     void sectionModeWithoutReports() {
         OpenSection(fFolder->File("Other.scn"));
-        for (const char* name : {"MCButton", "BCButton", "BMButton", "InterButton", "MzRadioBtn",
-                                 "MyRadioBtn"})
+        for (const char* name :
+             {"MCButton", "BCButton", "BMButton", "InterButton", "MzRadioBtn", "MyRadioBtn"})
             QVERIFY2(!Control<QRadioButton>(name).isEnabled(), name);
         QVERIFY(!Control<QPushButton>("Button6").isEnabled());
         for (int i = 0; i < 4; ++i)
