@@ -19,6 +19,7 @@ enum class TToolBarGroup {
     Plots,        // result plots
     Help,
 };
+constexpr int ToolBarGroupCount = 10;
 
 enum class TToolButtonKind {
     Button,

@@ -10,13 +10,17 @@ namespace {
 
 // Columns of a Sections row.
 namespace Col {
+constexpr int Index = 0;
 constexpr int Type = 1; // 0 general, 1 circular, 2 rectangular, 3 I, 4 H, 5 AISC shape
+constexpr int Name = 2;
 constexpr int Diameter = 3;
 constexpr int VoidDiameter = 4;
 constexpr int Width = 5;
 constexpr int Depth = 6;
 constexpr int FlangeThickness = 9;
 constexpr int WebThickness = 10;
+constexpr int ShearModulus = 11;
+constexpr int GJ = 16;
 constexpr int YoungModulus = 38;
 constexpr int AISCType = 40;
 constexpr int AISCIndex = 41;
@@ -287,4 +291,17 @@ void CopySections(int Destination, int Source) {
         if (to && from && to->RowCount() > 0 && from->RowCount() > 0)
             CopyRow(*to, 0, *from, 0);
     }
+}
+
+void InitSectionValues(TGridTable& Sections, int i) {
+    Sections.SetIntValue(Col::Index, i, i);
+    Sections.SetIntValue(Col::Type, i, 0);
+    Sections.SetStringValue(Col::Name, i, "Section ");
+    for (int column = Col::Diameter; column <= Col::GJ; ++column)
+        Sections.SetFloatValue(column, i, 0.0);
+    for (int column : {Col::Diameter, Col::Width, Col::Depth})
+        Sections.SetFloatValue(column, i, 1.0);
+    Sections.SetFloatValue(Col::FlangeThickness, i, 0.1);
+    Sections.SetFloatValue(Col::WebThickness, i, 0.1);
+    Sections.SetFloatValue(Col::ShearModulus, i, 1.0);
 }

@@ -1,7 +1,7 @@
 #include "section/ElasticSection.h"
 
 #include "model/GrpData.h"
-#include "support/NewSectionRow.h"
+#include "model/SectionParams.h"
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
 #include "support/SteelShapeFixture.h"
@@ -34,7 +34,7 @@ protected:
         GroupData->K2D3D = 2;
         Sections.SetRowCount(2);
         for (int row = 0; row < 2; ++row)
-            SetNewSectionRow(Sections, row);
+            InitSectionValues(Sections, row);
         WriteTestShapeDatabase(File);
         Services.SetDataChanged(false);
     }

@@ -1,8 +1,8 @@
 #include "section/ElasticSection.h"
 
 #include "model/GrpData.h"
+#include "model/SectionParams.h"
 #include "section/SteelShapeLists.h"
-#include "support/NewSectionRow.h"
 #include "support/RecordingMainServices.h"
 #include "tables/EntryValue.h"
 #include "tables/MainTables.h"
@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override { GroupData.reset(); }
 
-    void NewSection(int row) { SetNewSectionRow(Sections, row); }
+    void NewSection(int row) { InitSectionValues(Sections, row); }
 
     // Reads section 1 after setting the given top values.
     void ReadWith(int type, std::initializer_list<std::pair<F, double>> values) {

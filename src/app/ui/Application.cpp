@@ -3,6 +3,7 @@
 #include "model/VersionTags.h"
 #include "platform/ui/UserLocale.h"
 #include "plots/ui/PlotFormFactory.h"
+#include "section/ui/SectionListDialog.h"
 #include "tables/ColumnTypes.h"
 #include "tables/ui/TableFormFactory.h"
 
@@ -26,4 +27,5 @@ void InitialiseApplication(QApplication& application) {
     RegisterColumnTypes();
     InstallTableFormFactory();
     InstallPlotFormFactory();
+    RegisterSectionListDialog();
 }

@@ -3,6 +3,7 @@
 #include "app/CommandPatterns.h"
 #include "app/Commands.h"
 #include "app/ProgramSettings.h"
+#include "app/ToolBarRules.h"
 #include "app/ui/ShellWindows.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
@@ -160,6 +161,13 @@ public:
     bool Convert2Dto3D();
     void Convert3Dto2D();
 
+    // ---- Cross sections (MainFormSections.cpp) ----
+    // "Pile Cross Sections": the list of cross sections, modally; then the 3D
+    // view refreshed.
+    void PileSectionsClick();
+    // The list is open.
+    bool SectionsExists() const { return Dialogs.Exists("TdlgSectDef"); }
+
     // ---- Status bar ----
     void InitStatusBar();
 
@@ -184,6 +192,55 @@ public:
     TMainToolBar* GeneralToolBar() const { return fToolBar; }
     void SetDrawGraph(bool value) override { DrawGraph = value; }
     bool StartTextEditor(const std::string& fileName) override;
+
+    // ---- Toolbar state (MainFormToolBar.cpp; the rules are app/ToolBarRules.h) ----
+    // The refresh of each group of the toolbar, with the group's flag.
+    void EnableGeneralButtons(bool value);
+    void EnableHelpButtons(bool value);
+    void EnableDataInputButtons(bool value);
+    void EnableOptionsButtons(bool value);
+    void EnableComputationsButtons(bool value);
+    void EnablePlotsButtons(bool value);
+    void EnableOutputButtons(bool value);
+    void EnableViewButtons(bool value);
+    void EnableTransformButtons(bool value);
+    void EnablePileButtons(bool value);
+    // The load-case selection buttons.
+    void EnableLoadCaseCombButtons();
+    // The enabled and pressed states of a group, its visibility left alone.
+    void CheckPileButtons();
+    void CheckViewButtons();
+    void CheckTransformButtons();
+    void CheckOutputButtons();
+    // Every group with its flag, then the 3D view's menu items shown exactly
+    // while the view is active.
+    void EnableAllButtons() override;
+    // The 3D view has closed: its menu items hidden and every button that
+    // needs it disabled.
+    void Close3DViewButtons();
+    // The text-file buttons by their files, the special and push-over plot
+    // buttons by the output on disk, the envelope and push-over selection
+    // released: the steps of New, Open and Save As.
+    void EnableFileToolButtons();
+    // The pile-cap data buttons by the kind of cap.
+    void EnableCapToolButtons();
+    // What the rules read: the model, the result flags and graphs, the
+    // selection, the 3D view and the groups' flags.
+    TToolBarInput ToolBarInput();
+
+    // ---- Result selection (MainFormResultSelection.cpp) ----
+    // The current selection is a solved load case with a push-over analysis.
+    bool CurrentCaseIncr() const;
+    // After the selection buttons changed CurrentCaseComb or
+    // CurrentLoadCaseComb: makes their case, combination or envelope
+    // current; with none to select nothing happens.
+    void UpdateLoadCaseCombButtons();
+    // Makes a load case (combcase 1) or a combination current: loadcase is
+    // its 1-based number (the envelope, 1 or 2, when envelopes is 1); a
+    // combination takes no push-over code or step. Then the toolbar, the
+    // equivalent loads of the selection and the 3D view follow it.
+    void SelectLoadCombCases(int combcase, int loadcase, int status, int envelopes, int pushkode,
+                             int pushstep);
 
     // ---- Child windows (MainFormWindows.cpp) ----
     // Lets the active child window commit what is being edited.
@@ -434,13 +491,16 @@ private:
     // empty when the user cancelled.
     std::string AskSaveName();
 
-    // Calls into the toolbar state and the results reading, which do not
-    // exist yet: they do nothing.
-    void EnableAllButtons() override {}
+    // Calls into the results reading, which does not exist yet: they do
+    // nothing.
     void InitGraphs() {}
-    void EnableFileToolButtons() {}
-    void EnableCapToolButtons() {}
     void ReadResultsOnDisk() {}
+    // Sets the buttons as the toolbar state rules say.
+    void ApplyToolBarStates(const TToolBarStates& states);
+    using TGroupRule = void (*)(TToolBarStates&, const TToolBarInput&, bool);
+    using TCheckRule = void (*)(TToolBarStates&, const TToolBarInput&);
+    void RefreshGroup(TGroupRule rule, bool value);
+    void RefreshChecks(TCheckRule rule);
     // Keeps the model's cap definition.
     void UpdateCapData();
     // Resizes and redraws the 3D view when it is open.
@@ -474,6 +534,7 @@ private:
     bool fSideExists = false;
     // The commands of the shell dialogs, the help and the model summary.
     void BindShellCommands();
+    void BindSectionCommands();
     // Start-up: when the user wants it, asks whether to check for updates.
     void AskUpdateCheck();
     // Opens a file of the program's folder with the desktop's application.

@@ -20,8 +20,7 @@ void TMainForm::Open3DView(bool kodecirc) {
 
 void TMainForm::Close3DView() {
     V3DExists = false;
-    // The view's menu items are hidden and its tool buttons refreshed here
-    // once the menus and the toolbar exist.
+    Close3DViewButtons();
 }
 
 void TMainForm::Refresh3DView() {

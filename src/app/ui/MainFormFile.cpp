@@ -11,21 +11,12 @@
 #include "model/VersionTags.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/QtText.h"
 
-#include <QApplication>
 #include <filesystem>
 
 namespace {
-
-// The hourglass while a file is read, restored however the reading ends.
-class TBusyCursor {
-public:
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
 
 // The folder of the file as a full name.
 std::string AbsoluteFolder(const std::string& name) {
@@ -59,8 +50,10 @@ bool TMainForm::ConfirmAction() {
 }
 
 void TMainForm::FileNewClick() {
-    if (ConfirmAction())
-        OpenNewFile();
+    if (!ConfirmAction())
+        return;
+    OpenNewFile();
+    EnableOptionsButtons(Settings.ShowOptionsButtons);
 }
 
 void TMainForm::OpenNewFile() {
@@ -240,9 +233,10 @@ void TMainForm::FileSaveAsClick() {
     DeleteResultFiles();
     OpenFileName(GroupData->FileName, false);
     filesaved = true;
-    EnableFileToolButtons();
     SomeResults = ShowResults = ShowCapResults = ShowElemRes = ShowBeamRes = ShowAxialLD = false;
     ShowAnyOutput = ShowAnyOutputPush = false;
+    // The results were deleted: no special or push-over plots.
+    EnableFileToolButtons();
     EnableAllButtons();
 }
 

@@ -19,6 +19,7 @@ void TMainForm::CreateMenus() {
     CreateLoadingCommands();
     CreateWindowMenu();
     BindShellCommands();
+    BindSectionCommands();
 }
 
 void TMainForm::CreateToolBar() {

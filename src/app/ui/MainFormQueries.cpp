@@ -1,6 +1,7 @@
 #include "app/ui/MainForm.h"
 
 #include "cap/CapMeshQueries.h"
+#include "cap/SectionCount.h"
 #include "app/ModelQueries.h"
 #include "model/GrpData.h"
 
@@ -45,8 +46,7 @@ int TMainForm::GetNSectPr() const {
     return Field(&TGroupData::NSECTPR);
 }
 void TMainForm::SetNSectPr(int n) {
-    SetField(&TGroupData::NSECTPR, n);
-    CapMesh.nsectpr = n;
+    ::SetNSectPr(n);
 }
 int TMainForm::GetKodeCasesEnv() const {
     return Field(&TGroupData::KodeCASESEnv);

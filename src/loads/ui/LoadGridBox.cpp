@@ -2,6 +2,7 @@
 
 #include "loads/LoadGridEditor.h"
 #include "loads/ui/LoadGridView.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
@@ -20,20 +21,13 @@ namespace {
 
 constexpr int kButtonSpacing = 30;
 
-QPushButton* NewButton(const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 // A caption that wraps where it leaves a run of blanks ("  Paste Values
 // (From Clipboard)" on two lines); its accessible name keeps it whole.
 QPushButton* NewWrappedButton(const char* name, const QString& caption) {
     QStringList lines = caption.split(QStringLiteral("   "), Qt::SkipEmptyParts);
     for (QString& line : lines)
         line = line.trimmed();
-    QPushButton* button = NewButton(name, lines.join(QLatin1Char('\n')));
+    QPushButton* button = NewDialogButton(name, lines.join(QLatin1Char('\n')));
     button->setAccessibleName(caption);
     return button;
 }
@@ -51,9 +45,9 @@ TLoadGridBox::TLoadGridBox(TLoadGridEditor& editor, std::string groupCaption,
                            const QString& pasteCaption, const QString& copyCaption, QWidget* parent)
     : QGroupBox(parent), fEditor(editor), fGroupCaption(std::move(groupCaption)) {
     fView = new TLoadGridView(editor.Grid());
-    AddButton = NewButton("AddButton", QStringLiteral("Add Row"));
-    InsertButton = NewButton("InsertButton", QStringLiteral("Insert Row"));
-    DeleteButton = NewButton("DeleteButton", QStringLiteral("Delete Row"));
+    AddButton = NewDialogButton("AddButton", QStringLiteral("Add Row"));
+    InsertButton = NewDialogButton("InsertButton", QStringLiteral("Insert Row"));
+    DeleteButton = NewDialogButton("DeleteButton", QStringLiteral("Delete Row"));
     ConfirmDelCheckBox = new QCheckBox(QStringLiteral("Confirm Del."));
     ConfirmDelCheckBox->setObjectName(QStringLiteral("ConfirmDelCheckBox"));
     ConfirmDelCheckBox->setChecked(true);

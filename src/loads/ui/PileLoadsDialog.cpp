@@ -4,6 +4,7 @@
 #include "loads/ui/LoadGridBox.h"
 #include "loads/ui/LoadGridView.h"
 #include "loads/ui/PileLoadPicture.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
@@ -57,13 +58,6 @@ constexpr TPileLoadsWindow kSoilMoveWindow = {
 
 const TPileLoadsWindow& WindowTexts(TPileLoadKind kind) {
     return kind == TPileLoadKind::DistributedLoads ? kDistLoadWindow : kSoilMoveWindow;
-}
-
-QPushButton* NewButton(const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption));
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
 }
 
 int CaseCount(TPileLoadKind kind, int casenumber) {
@@ -126,7 +120,7 @@ void TPileLoadsDialog::FormCreate() {
         groups->addWidget(CreatePileSetsGroup());
     groups->addStretch();
 
-    Button1 = NewButton("Button1", "Close");
+    Button1 = NewDialogButton("Button1", QStringLiteral("Close"));
     connect(Button1, &QPushButton::clicked, this, &TPileLoadsDialog::Button1Click);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -161,7 +155,7 @@ QGroupBox* TPileLoadsDialog::CreateSetsGroup() {
     const TPileLoadsWindow& texts = WindowTexts(fEditor.Kind());
     auto* group = new QGroupBox(QString::fromLatin1(texts.SetsGroup));
     group->setObjectName(QStringLiteral("SetsGroup"));
-    SetLateral = NewButton("SetLateral", texts.SetsButton);
+    SetLateral = NewDialogButton("SetLateral", QString::fromLatin1(texts.SetsButton));
     connect(SetLateral, &QPushButton::clicked, this, &TPileLoadsDialog::SetLateralClick);
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(SetLateral);
@@ -171,7 +165,7 @@ QGroupBox* TPileLoadsDialog::CreateSetsGroup() {
 QGroupBox* TPileLoadsDialog::CreatePileSetsGroup() {
     fPileSetsGroup = new QGroupBox(QStringLiteral("Pile Sets"));
     fPileSetsGroup->setObjectName(QStringLiteral("PileSetsGroup"));
-    PileSetsButton = NewButton("PileSetsButton", "Pile Sets");
+    PileSetsButton = NewDialogButton("PileSetsButton", QStringLiteral("Pile Sets"));
     connect(PileSetsButton, &QPushButton::clicked, this, &TPileLoadsDialog::PileSetsButtonClick);
     auto* layout = new QVBoxLayout(fPileSetsGroup);
     layout->addWidget(PileSetsButton);

@@ -1,6 +1,7 @@
 #include "section/ui/ElasticSectionDialog.h"
 
 #include "platform/Messages.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowPlacement.h"
 #include "section/SteelShapeLists.h"
@@ -51,15 +52,6 @@ constexpr std::array<TSpeedButtonDef, 6> kSpeedButtons = {{
 
 int SideIndex(S side) {
     return static_cast<int>(side);
-}
-
-// Buttons of the window: Enter belongs to the entry fields, so none is the
-// default button.
-QPushButton* NewPushButton(const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption));
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
 }
 
 QCheckBox* NewCheckBox(const char* name, const char* caption) {
@@ -149,7 +141,8 @@ QVBoxLayout* Tdlgsections::CreateRightColumn() {
     QGroupBox* properties =
         CreateFieldGroup(QStringLiteral("Section Properties"),
                          {F::Area, F::Perimeter, F::Inertiazz, F::Inertiayy, F::Polarxx, F::GJ});
-    CalculateButton = NewPushButton("CalculateButton", "Calculate Section Properties");
+    CalculateButton =
+        NewDialogButton("CalculateButton", QStringLiteral("Calculate Section Properties"));
     connect(CalculateButton, &QPushButton::clicked, this, &Tdlgsections::CalculateClick);
     AddFullRow(*properties, CalculateButton);
     CheckBox1 = NewCheckBox("CheckBox1", "Calculate Section Properties Automatically");
@@ -164,11 +157,11 @@ QVBoxLayout* Tdlgsections::CreateRightColumn() {
     AddFullRow(*capacities, CheckBox3);
     column->addWidget(capacities);
     column->addWidget(CreateDrawGroup());
-    Button1 = NewPushButton("Button1", "Copy Top to Bottom");
+    Button1 = NewDialogButton("Button1", QStringLiteral("Copy Top to Bottom"));
     connect(Button1, &QPushButton::clicked, this, &Tdlgsections::Button1Click);
     column->addWidget(Button1, 0, Qt::AlignLeft);
     column->addStretch();
-    CloseButton = NewPushButton("CloseButton", "Close");
+    CloseButton = NewDialogButton("CloseButton", QStringLiteral("Close"));
     connect(CloseButton, &QPushButton::clicked, this, &Tdlgsections::CloseButtonClick);
     column->addWidget(CloseButton, 0, Qt::AlignRight);
     return column;
@@ -307,7 +300,7 @@ QGroupBox* Tdlgsections::CreateCopyGroup() {
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setMinimumContentsLength(16);
-    Button3 = NewPushButton("Button3", "Copy");
+    Button3 = NewDialogButton("Button3", QStringLiteral("Copy"));
     Button3->setEnabled(false);
     row->addWidget(ComboBox1, 1);
     row->addWidget(Button3);

@@ -204,7 +204,10 @@ private slots:
         bar.SetDown(QStringLiteral("UnitsSIToolButton"), false);
         QVERIFY(!bar.Down(QStringLiteral("UnitsSIToolButton")));
         QVERIFY(!bar.Down(QStringLiteral("UnitsENToolButton")));
-        // Single check buttons stay down on their own.
+        // Single check buttons stay down on their own (enabled here as with
+        // envelope results and the 3D view in front).
+        bar.Button(QStringLiteral("LoadEnveToolButton"))->setEnabled(true);
+        bar.Button(QStringLiteral("SelectModeToolButton"))->setEnabled(true);
         bar.Button(QStringLiteral("LoadEnveToolButton"))->click();
         bar.Button(QStringLiteral("SelectModeToolButton"))->click();
         QVERIFY(bar.Down(QStringLiteral("LoadEnveToolButton")));
@@ -214,13 +217,15 @@ private slots:
     void theToolbarWrapsRatherThanHidingButtons() {
         TShownMainForm shown;
         TMainToolBar& bar = *shown.Form.GeneralToolBar();
+        const TToolBarStates states = ToolBarRules::EnableAllButtons(shown.Form.ToolBarInput());
         for (const int width : {1400, 700}) {
             shown.Form.resize(width, 700);
             QApplication::processEvents();
             for (const TToolButtonDef& row : MainToolBarButtons()) {
                 QWidget* item = bar.Item(ToQString(row.Name));
-                QCOMPARE(item->isVisible(), !row.Hidden);
-                if (row.Hidden)
+                const bool visible = states.At(row.Name).Visible.value_or(!row.Hidden);
+                QCOMPARE(item->isVisible(), visible);
+                if (!visible)
                     continue;
                 QVERIFY2(bar.rect().contains(item->geometry()), row.Name.c_str());
                 if (row.Kind != TToolButtonKind::Separator)

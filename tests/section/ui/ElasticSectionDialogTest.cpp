@@ -1,9 +1,9 @@
 #include "section/ui/ElasticSectionDialog.h"
 
 #include "model/GrpData.h"
+#include "model/SectionParams.h"
 #include "platform/ProgramFolder.h"
 #include "section/ui/SectionPictures.h"
-#include "support/NewSectionRow.h"
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
 #include "support/SteelShapeFixture.h"
@@ -50,7 +50,7 @@ class ElasticSectionDialogTest : public QObject {
     QPointer<Tdlgsections> fDialog;
     TGridTable& Sections = *MainTables().Sections;
 
-    void NewSection(int row) { SetNewSectionRow(Sections, row); }
+    void NewSection(int row) { InitSectionValues(Sections, row); }
 
     // Properties that pass the checks of "Close".
     void GoodProperties(int row) {
