@@ -10,6 +10,7 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <map>

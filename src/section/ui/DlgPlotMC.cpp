@@ -5,10 +5,10 @@
 #include "platform/ui/TextEditor.h"
 #include "platform/ui/WindowPlacement.h"
 #include "section/MCDiagramExport.h"
+#include "section/SectionColumns.h"
 #include "section/ui/DiagramChartView.h"
 #include "tables/MainTables.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -266,7 +266,7 @@ void TPlotMCDlg::FormActivate() {
             ComboBox1->clear();
             for (int j = 1; j <= sections.RowCount(); ++j)
                 ComboBox1->addItem(QStringLiteral("Section %1,").arg(j) +
-                                   ToQString(sections.GetStringValue(2, j - 1)));
+                                   ToQString(sections.GetStringValue(SectionColumn::Name, j - 1)));
             if (ComboBox1->count() > 0)
                 ComboBox1->setCurrentIndex(0);
         }
