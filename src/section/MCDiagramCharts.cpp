@@ -83,16 +83,9 @@ void TMCDiagrams::ClearDiagrams(bool blankBeforeUnits) {
         return std::string(name) + open + unit + ")";
     };
     const std::string moment = title("Bending Moment", u.Moment);
-    const std::string curvature = title("Bending Curvature", u.Curvature);
-    const std::string stiffness = title("Bending Stiffness", u.Stiffness);
-    ChartMomentCurv.Left.Title = moment;
-    ChartMomentCurv.Bottom.Title = curvature;
-    ChartStiffCurv.Left.Title = stiffness;
-    ChartStiffCurv.Bottom.Title = curvature;
-    ChartStiffMoment.Left.Title = stiffness;
-    ChartStiffMoment.Bottom.Title = moment;
-    ChartAxialMoment.Left.Title = title("Axial Force", u.Force);
-    ChartAxialMoment.Bottom.Title = moment;
+    SetAxisTexts(&TChartAxis::Title, title("Bending Curvature", u.Curvature),
+                 title("Bending Stiffness", u.Stiffness), moment, title("Axial Force", u.Force),
+                 moment);
 }
 
 void TMCDiagrams::AddCurvePoint(int k, double M, double c, TMaxima& maxima) {
@@ -134,15 +127,21 @@ void TMCDiagrams::KeepCurveLists() {
 
 void TMCDiagrams::FormatChartLabels(double curvmax, double stiffmax, double momentmax,
                                     double axialmax, double bendmax) {
-    const std::string curvature(CurvatureAxisFormat(curvmax));
-    const std::string stiffness(ValueAxisFormat(stiffmax));
-    const std::string moment(ValueAxisFormat(momentmax));
-    ChartMomentCurv.Bottom.Format = curvature;
-    ChartStiffCurv.Bottom.Format = curvature;
-    ChartStiffCurv.Left.Format = stiffness;
-    ChartStiffMoment.Left.Format = stiffness;
-    ChartMomentCurv.Left.Format = moment;
-    ChartStiffMoment.Bottom.Format = moment;
-    ChartAxialMoment.Left.Format = ValueAxisFormat(axialmax);
-    ChartAxialMoment.Bottom.Format = ValueAxisFormat(bendmax);
+    SetAxisTexts(&TChartAxis::Format, std::string(CurvatureAxisFormat(curvmax)),
+                 std::string(ValueAxisFormat(stiffmax)), std::string(ValueAxisFormat(momentmax)),
+                 std::string(ValueAxisFormat(axialmax)), std::string(ValueAxisFormat(bendmax)));
+}
+
+// What each axis of the four diagrams shows.
+void TMCDiagrams::SetAxisTexts(std::string TChartAxis::*text, const std::string& curvature,
+                               const std::string& stiffness, const std::string& moment,
+                               const std::string& force, const std::string& capacity) {
+    ChartMomentCurv.Bottom.*text = curvature;
+    ChartMomentCurv.Left.*text = moment;
+    ChartStiffCurv.Bottom.*text = curvature;
+    ChartStiffCurv.Left.*text = stiffness;
+    ChartStiffMoment.Bottom.*text = moment;
+    ChartStiffMoment.Left.*text = stiffness;
+    ChartAxialMoment.Bottom.*text = capacity;
+    ChartAxialMoment.Left.*text = force;
 }

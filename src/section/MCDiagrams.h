@@ -165,6 +165,11 @@ private:
     // Empties the series of the four diagrams and sets their axis titles,
     // with a blank before the unit (tables) or without (reports).
     void ClearDiagrams(bool blankBeforeUnits);
+    // An axis title or format by what the axis shows (capacity: the moment
+    // axis of the interaction diagram).
+    void SetAxisTexts(std::string TChartAxis::*text, const std::string& curvature,
+                      const std::string& stiffness, const std::string& moment,
+                      const std::string& force, const std::string& capacity);
     // A curve point: (c, M) always; (c, EI) and (M, EI) away from the origin.
     void AddCurvePoint(int k, double M, double c, TMaxima& maxima);
     void TitleSeries(int k, const std::string& title);
