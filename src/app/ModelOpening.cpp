@@ -32,7 +32,8 @@ TAttempt Attempt(const std::string& FileName, int TorviPrev) {
         error = raised.what();
     }
     attempt.Messages = capture.Messages();
-    if (!attempt.Model)
+    // No model and no error: the file's upgrade failed, as its message said.
+    if (!attempt.Model && !error.empty())
         attempt.Messages.push_back({TMessageKind::Information, error});
     return attempt;
 }

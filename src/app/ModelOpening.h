@@ -11,7 +11,8 @@ inline constexpr int Version4FileType = 7;
 
 // A model as the file commands read it from its input file.
 struct TReadModel {
-    // nullptr when reading raised an error (it was shown).
+    // nullptr when reading raised an error or the file could not be brought
+    // to the current version (the message was shown).
     std::unique_ptr<TGroupData> Model;
     // The read stopped before the end of the file, or something was reported
     // while reading (references to rows that do not exist): the file must not

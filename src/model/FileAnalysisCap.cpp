@@ -1,5 +1,6 @@
 #include "model/InputFileCells.h"
 #include "model/InputFileReading.h"
+#include "model/InputFileRows.h"
 #include "model/InputFileSections.h"
 #include "model/ModelTables.h"
 
@@ -46,14 +47,13 @@ int CapSoilValueCount(const TGroupData& m, int version) {
 } // namespace
 
 void ReadCapSurfaces(TWordReader& In, TGridTable& surfaces) {
-    surfaces.SetRowCount(ReadRowCount(In, surfaces));
-    for (int row = 0; row < surfaces.RowCount(); ++row) {
+    ReadTableRows(In, surfaces, [&](int row) {
         TGridTable& corners = NestedTable(surfaces, 0, row);
-        corners.SetRowCount(ReadRowCount(In, corners));
+        const int count = ReadRowCount(In, corners);
         ReadCell(In, surfaces, 1, row);
-        for (int corner = 0; corner < corners.RowCount(); ++corner)
-            ReadCells(In, corners, corner, ColumnRange(0, 3));
-    }
+        ReadRows(corners, count,
+                 [&](int corner) { ReadCells(In, corners, corner, ColumnRange(0, 3)); });
+    });
 }
 
 void WriteCapSoil(TInputFileWriter& Out, const TGroupData& m) {

@@ -24,6 +24,12 @@ constexpr int kStrandModulusCol = 78;
 constexpr int kEquivalentElastoPlasticCol = 79;
 
 constexpr TCellRun kHeadLine[] = {{Int, 0, 1}, {Int, kNonlinearCol, kNonlinearCol}};
+constexpr TCellRun kIndex[] = {{Int, 0, 0}};
+constexpr TCellRun kNonlinearFlag[] = {{Int, kNonlinearCol, kNonlinearCol}};
+
+// Section types: 0 general, 1 circular, 2 rectangular, 3 I, 4 H, 5 a steel
+// shape of the catalogue.
+constexpr int kLastSectionType = 5;
 
 // The perimeter of a section, which version 11 added.
 constexpr TCellRun kPerimeter[] = {{G8, 49, 49}};
@@ -86,12 +92,6 @@ constexpr TCellRun kRotation[] = {{Int, 48, 48}};
 constexpr int kSteelShapeType = 5;
 constexpr int kSteelShapeNameCol = 42;
 
-// Strand modulus of records written before it was stored: 28500 ksi or
-// 196 GPa in the units of the section tables (lbs/in^2, kN/m^2), whether or
-// not the loading is shown in kips.
-constexpr double kStrandModulusEnglish = 28500000.0;
-constexpr double kStrandModulusSI = 1.96e8;
-
 // The steel-shape designation line of a nonlinear record.
 std::string ShapeDesignation(const TGridTable& Record) {
     const int kind = Record.GetIntValue(kRecordKindCol, 0);
@@ -120,12 +120,14 @@ TInputFileWriter::TValues CountLine(const TGridTable& Record, TCellRuns Head, in
     return values;
 }
 
-// Reads such a line; the count must fit the list nested in ListCol.
-void ReadCountLine(TWordReader& In, TGridTable& Record, TCellRuns Head, int CountCol, int ListCol,
-                   TCellRuns Tail) {
+// Reads such a line; the count, which must fit the list nested in ListCol, is
+// returned: it is the record's once the list is read.
+int ReadCountLine(TWordReader& In, TGridTable& Record, TCellRuns Head, int ListCol,
+                  TCellRuns Tail) {
     ReadCells(In, Record, 0, Head);
-    Record.SetIntValue(CountCol, 0, ReadRowCount(In, *Record.GetDataValue(ListCol, 0)));
+    const int count = ReadRowCount(In, *Record.GetDataValue(ListCol, 0));
     ReadCells(In, Record, 0, Tail);
+    return count;
 }
 
 // The rows of a list nested in the record, as many as its count column says.
@@ -137,16 +139,17 @@ void WriteRecordList(TInputFileWriter& Out, const TGridTable& Record, int CountC
         Out.BB(RowCells(list, row, Line));
 }
 
-// The list keeps its rows when the count is 0.
-void ReadRecordList(TWordReader& In, TGridTable& Record, int CountCol, int ListCol,
+// The count column is set with the rows of its list; the list keeps its rows
+// when the count is 0.
+void ReadRecordList(TWordReader& In, TGridTable& Record, int Count, int CountCol, int ListCol,
                     TCellRuns Line) {
-    const int count = Record.GetIntValue(CountCol, 0);
-    if (count <= 0)
+    Record.SetIntValue(CountCol, 0, Count);
+    if (Count <= 0)
         return;
     TGridTable& list = *Record.GetDataValue(ListCol, 0);
-    list.SetRowCount(count);
-    for (int row = 0; row < count; ++row)
-        ReadCells(In, list, row, Line);
+    ReadRows(
+        list, Count, [&](int row) { ReadCells(In, list, row, Line); },
+        {.SetCount = [&](int rows) { Record.SetIntValue(CountCol, 0, rows); }});
 }
 
 TGridTable& RecordOf(const TGridTable& Sections, int Row) {
@@ -183,8 +186,7 @@ void WriteNonlinear(TInputFileWriter& Out, const TGridTable& Sections, int Row) 
 void ReadStrandModulus(TWordReader& In, const TGroupData& Model, TGridTable& Record) {
     const int words = In.CurrentLineWordCount();
     if (words < 15) {
-        Record.SetFloatValue(kStrandModulusCol, 0,
-                             Model.SIUnits() ? kStrandModulusSI : kStrandModulusEnglish);
+        Record.SetFloatValue(kStrandModulusCol, 0, DefaultStrandModulus(Model.SIUnits()));
     } else {
         Record.SetFloatValue(kStrandModulusCol, 0, In.ReadFloat());
         if (words > 15)
@@ -206,14 +208,17 @@ void ReadNonlinear(TWordReader& In, TModelFile& File, TGridTable& Sections, int 
     In.ReadLine();
     record.SetStringValue(kRecordShapeNameCol, 0, In.ReadLine());
     const TReinforcementLists lists = ReinforcementLists(version);
-    ReadCountLine(In, record, kRecordLine7Head, kBarCountCol, lists.BarsCol, kRecordLine7Tail);
+    // Until its list is read, a count counts nothing.
+    for (int countCol : {kBarCountCol, kStrandCountCol, kThrustCountCol})
+        record.SetIntValue(countCol, 0, 0);
+    const int bars = ReadCountLine(In, record, kRecordLine7Head, lists.BarsCol, kRecordLine7Tail);
     ReadCells(In, record, 0, kRecordLine8);
-    ReadRecordList(In, record, kBarCountCol, lists.BarsCol, lists.Line);
-    ReadCountLine(In, record, kRecordLine9Head, kStrandCountCol, lists.StrandsCol,
-                  kRecordLine9Tail);
-    ReadRecordList(In, record, kStrandCountCol, lists.StrandsCol, lists.Line);
-    ReadCountLine(In, record, {}, kThrustCountCol, kThrustsCol, kRecordLine10Tail);
-    ReadRecordList(In, record, kThrustCountCol, kThrustsCol, kThrustLine);
+    ReadRecordList(In, record, bars, kBarCountCol, lists.BarsCol, lists.Line);
+    const int strands =
+        ReadCountLine(In, record, kRecordLine9Head, lists.StrandsCol, kRecordLine9Tail);
+    ReadRecordList(In, record, strands, kStrandCountCol, lists.StrandsCol, lists.Line);
+    const int thrusts = ReadCountLine(In, record, {}, kThrustsCol, kRecordLine10Tail);
+    ReadRecordList(In, record, thrusts, kThrustCountCol, kThrustsCol, kThrustLine);
     ReadCells(In, record, 0, kRecordLine11);
     // Version 10's line ends with the record's column 71.
     if (version >= 11) {
@@ -273,6 +278,13 @@ void ReadElastic(TWordReader& In, int Version, TGridTable& Sections, int Row) {
     Sections.SetStringValue(kSteelShapeNameCol, Row, In.ReadLine());
 }
 
+// The derived columns of a section follow its record once it is read, also
+// when the reading stopped inside it.
+TRowReading SectionRows(int& Count) {
+    return {.SetCount = [&Count](int rows) { Count = rows; },
+            .Finish = [](int row) { AdjustSectionParams(row + 1); }};
+}
+
 } // namespace
 
 void WritePileCrossSections(TInputFileWriter& Out, TModelFile& File) {
@@ -292,19 +304,31 @@ void WritePileCrossSections(TInputFileWriter& Out, TModelFile& File) {
     }
 }
 
+void ReadSectionType(TWordReader& In, TGridTable& Sections, int Row) {
+    const int type = In.ReadInteger();
+    if (type < 0 || type > kLastSectionType)
+        In.RaiseInvalidValue("The section type " + std::to_string(type) + " is not one of 0 to " +
+                             std::to_string(kLastSectionType) + ".");
+    Sections.SetIntValue(1, Row, type);
+}
+
 void ReadPileCrossSections(TWordReader& In, TModelFile& File) {
     TGridTable& sections = *File.Tables.Sections;
-    File.Model.NSECTPR = ReadTableRows(In, sections);
+    const int count = ReadRowCount(In, sections);
     In.ReadLine();
-    for (int row = 0; row < File.Model.NSECTPR; ++row) {
-        In.ReadInteger(); // the index; rows are filled in file order
-        ReadCells(In, sections, row, kHeadLine);
-        In.ReadLine();
-        sections.SetStringValue(2, row, In.ReadLine());
-        if (sections.GetIntValue(kNonlinearCol, row) != 0)
-            ReadNonlinear(In, File, sections, row);
-        else
-            ReadElastic(In, File.FormatVersion, sections, row);
-        AdjustSectionParams(row + 1);
-    }
+    ReadRows(
+        sections, count,
+        [&](int row) {
+            In.ReadInteger(); // the index; rows are filled in file order
+            ReadCells(In, sections, row, kIndex);
+            ReadSectionType(In, sections, row);
+            ReadCells(In, sections, row, kNonlinearFlag);
+            In.ReadLine();
+            sections.SetStringValue(2, row, In.ReadLine());
+            if (sections.GetIntValue(kNonlinearCol, row) != 0)
+                ReadNonlinear(In, File, sections, row);
+            else
+                ReadElastic(In, File.FormatVersion, sections, row);
+        },
+        SectionRows(File.Model.NSECTPR));
 }

@@ -1,3 +1,4 @@
+#include "model/InputFileReading.h"
 #include "model/InputFileRows.h"
 #include "model/InputFileSections.h"
 
@@ -18,18 +19,18 @@ void WritePointSets(TInputFileWriter& Out, TGridTable& Sets, int Count) {
     }
 }
 
-int ReadPointSets(TWordReader& In, TGridTable& Sets) {
+void ReadPointSets(TWordReader& In, TGridTable& Sets, int& Count) {
     static constexpr TCellRun point[] = {{G8, 0, 1}};
-    const int count = ReadTableRows(In, Sets);
+    const int count = ReadRowCount(In, Sets);
     In.ReadLine();
-    for (int set = 0; set < count; ++set) {
-        TGridTable& points = *Sets.GetDataValue(0, set);
-        const int rows = ReadTableRows(In, points);
-        for (int row = 0; row < rows; ++row)
-            ReadCells(In, points, row, point);
-    }
+    ReadRows(
+        Sets, count,
+        [&](int set) {
+            TGridTable& points = *Sets.GetDataValue(0, set);
+            ReadTableRows(In, points, [&](int row) { ReadCells(In, points, row, point); });
+        },
+        {.SetCount = [&](int rows) { Count = rows; }});
     FinishLine(In);
-    return count;
 }
 
 // The three lines of a pile of the layout: the options and curve sets, the
@@ -83,18 +84,24 @@ void WriteLayoutRows(TInputFileWriter& Out, const TLayout& Layout, int Count) {
     }
 }
 
-int ReadLayoutRows(TWordReader& In, TLayout& Layout,
-                   void (*Reset)(const TGroupData&, TGridTable&, int), const TGroupData& Model) {
-    const int count = ReadTableRows(In, Layout.Piles);
-    Layout.Heads.SetRowCount(count);
-    for (int row = 0; row < count; ++row) {
-        ReadCells(In, Layout.Piles, row, Layout.Line1);
-        ReadCells(In, Layout.Piles, row, Layout.Line2);
-        ReadCells(In, Layout.Heads, row, Layout.Line3);
-        Reset(Model, Layout.Piles, row);
-    }
+// The pile-head table has as many rows as the layout.
+void ReadLayoutRows(TWordReader& In, TLayout& Layout,
+                    void (*Reset)(const TGroupData&, TGridTable&, int), const TGroupData& Model,
+                    int& Count) {
+    ReadTableRows(
+        In, Layout.Piles,
+        [&](int row) {
+            ReadCells(In, Layout.Piles, row, Layout.Line1);
+            ReadCells(In, Layout.Piles, row, Layout.Line2);
+            ReadCells(In, Layout.Heads, row, Layout.Line3);
+        },
+        {.SetCount =
+             [&](int rows) {
+                 Layout.Heads.SetRowCount(rows);
+                 Count = rows;
+             },
+         .Finish = [&](int row) { Reset(Model, Layout.Piles, row); }});
     FinishLine(In);
-    return count;
 }
 
 // A pile property type: its line of the index and the segment count, its
@@ -130,7 +137,7 @@ void WriteDistributedLoadSets(TInputFileWriter& Out, TModelFile& File) {
 }
 
 void ReadDistributedLoadSets(TWordReader& In, TModelFile& File) {
-    File.Model.NDLSETS = ReadPointSets(In, *File.Tables.DistLoadDataSet);
+    ReadPointSets(In, *File.Tables.DistLoadDataSet, File.Model.NDLSETS);
 }
 
 void WriteSoilMovementSets(TInputFileWriter& Out, TModelFile& File) {
@@ -138,7 +145,7 @@ void WriteSoilMovementSets(TInputFileWriter& Out, TModelFile& File) {
 }
 
 void ReadSoilMovementSets(TWordReader& In, TModelFile& File) {
-    File.Model.NSMSETS = ReadPointSets(In, *File.Tables.SoilMoveDataSet);
+    ReadPointSets(In, *File.Tables.SoilMoveDataSet, File.Model.NSMSETS);
 }
 
 void WritePileGroupConfiguration(TInputFileWriter& Out, TModelFile& File) {
@@ -170,16 +177,16 @@ void ReadPileGroupConfiguration(TWordReader& In, TModelFile& File) {
     TGroupData& model = File.Model;
     if (model.K2D3D == 2) {
         TLayout layout = Layout2D(File.Tables);
-        model.NPILESG = ReadLayoutRows(In, layout, ResetSwitchedOff2D, model);
+        ReadLayoutRows(In, layout, ResetSwitchedOff2D, model, model.NPILESG);
     } else if (model.K2D3D == 3) {
         TLayout layout = Layout3D(File.Tables);
-        model.NPILEST = ReadLayoutRows(
+        ReadLayoutRows(
             In, layout,
             [](const TGroupData& m, TGridTable& piles, int row) {
                 piles.SetIntValue(15, row, 0); // status
                 ResetSwitchedOff3D(m, piles, row);
             },
-            model);
+            model, model.NPILEST);
     }
 }
 
@@ -202,17 +209,20 @@ void WritePileProperties(TInputFileWriter& Out, TModelFile& File) {
 void ReadPileProperties(TWordReader& In, TModelFile& File) {
     TGroupData& model = File.Model;
     TGridTable& types = *File.Tables.PileType;
-    model.NPILEPR = ReadTableRows(In, types);
+    const int count = ReadRowCount(In, types);
     In.ReadLine();
-    for (int row = 0; row < model.NPILEPR; ++row) {
-        In.ReadInteger(); // the index; rows are filled in file order
-        TGridTable& segments = *types.GetDataValue(0, row);
-        const int count = ReadTableRows(In, segments);
-        In.ReadLine();
-        ReadCells(In, types, row, kPropertyLine);
-        In.ReadLine();
-        for (int segment = 0; segment < count; ++segment)
-            ReadCells(In, segments, segment, kSegmentLine);
-    }
+    ReadRows(
+        types, count,
+        [&](int row) {
+            In.ReadInteger(); // the index; rows are filled in file order
+            TGridTable& segments = *types.GetDataValue(0, row);
+            const int segmentCount = ReadRowCount(In, segments);
+            In.ReadLine();
+            ReadCells(In, types, row, kPropertyLine);
+            In.ReadLine();
+            ReadRows(segments, segmentCount,
+                     [&](int segment) { ReadCells(In, segments, segment, kSegmentLine); });
+        },
+        {.SetCount = [&](int rows) { model.NPILEPR = rows; }});
     FinishLine(In);
 }

@@ -1,7 +1,9 @@
 #include "model/InputFileCells.h"
 #include "model/InputFileReading.h"
+#include "model/InputFileRows.h"
 #include "model/InputFileSections.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -111,11 +113,21 @@ void WriteCountedTable(TInputFileWriter& Out, const TGridTable& cases, int caseR
 void ReadCountedTable(TWordReader& In, TGridTable& cases, int caseRow,
                       const TCountedTable& counted) {
     TGridTable& loads = NestedTable(cases, counted.TableCol, caseRow);
-    loads.SetRowCount(ReadRowCount(In, loads));
-    cases.SetIntValue(counted.CountCol, caseRow, loads.RowCount());
-    for (int row = 0; row < loads.RowCount(); ++row)
-        for (const TColumnList& line : counted.Lines)
-            ReadCells(In, loads, row, line);
+    ReadTableRows(
+        In, loads,
+        [&](int row) {
+            for (const TColumnList& line : counted.Lines)
+                ReadCells(In, loads, row, line);
+        },
+        {.SetCount = [&](int rows) { cases.SetIntValue(counted.CountCol, caseRow, rows); },
+         .NameCol = counted.ReferenceCol});
+}
+
+// Until its count line is read, a counted table of the row holds nothing and
+// its count column says so.
+void ClearCountedTable(TGridTable& cases, int caseRow, int countCol, int tableCol) {
+    cases.SetIntValue(countCol, caseRow, 0);
+    NestedTable(cases, tableCol, caseRow).SetRowCount(0);
 }
 
 // Foundation-stiffness and push-over factors: the count is the table's row
@@ -134,10 +146,28 @@ int WriteFactors(TInputFileWriter& Out, const TGridTable& cases, int caseRow, in
 // Reads the count and the factors; the count read.
 int ReadFactors(TWordReader& In, TGridTable& cases, int caseRow, int tableCol) {
     TGridTable& factors = NestedTable(cases, tableCol, caseRow);
-    factors.SetRowCount(ReadRowCount(In, factors));
-    for (int row = 0; row < factors.RowCount(); ++row)
-        ReadCell(In, factors, 0, row);
-    return factors.RowCount();
+    return ReadTableRows(In, factors, [&](int row) { ReadCell(In, factors, 0, row); });
+}
+
+bool IsCountColumn(int col, std::span<const TCountedTable* const> counted) {
+    return std::any_of(counted.begin(), counted.end(),
+                       [col](const TCountedTable* table) { return table->CountCol == col; });
+}
+
+// The cells of a case's option lines. A count column's value is passed
+// over (its count line rules); a factor option is checked before it is kept.
+void ReadCaseCells(TWordReader& In, TGridTable& cases, int row, const TColumnList& cols,
+                   std::span<const TCountedTable* const> counted) {
+    for (int col : cols) {
+        if (IsCountColumn(col, counted)) {
+            In.ReadInteger(); // its count line rules
+            continue;
+        }
+        if (col == kFoundStiffNumber || col == kPushOverNumber)
+            ReadFactorOption(In, cases, col, row);
+        else
+            ReadCell(In, cases, col, row);
+    }
 }
 
 // The output-variable row's count line, then its first `switches` switches.
@@ -174,10 +204,11 @@ void WriteEnvelope(TInputFileWriter& Out, const TEnvelope& e, const TGridTable& 
 }
 
 // Reads the first line and the envelope's switches and finishes the line; the
-// count is checked against the table it counts.
-void ReadEnvelope(TWordReader& In, const TEnvelope& e, TGridTable& envelopes,
-                  const TGridTable& counted) {
-    e.Count = ReadRowCount(In, counted);
+// count, checked against the table it counts, is returned: it is the model's
+// once the table has its rows.
+int ReadEnvelope(TWordReader& In, const TEnvelope& e, TGridTable& envelopes,
+                 const TGridTable& counted) {
+    const int count = ReadRowCount(In, counted);
     e.Kode = In.ReadInteger();
     e.Print = In.ReadInteger();
     e.PrintInc = In.ReadInteger();
@@ -185,6 +216,7 @@ void ReadEnvelope(TWordReader& In, const TEnvelope& e, TGridTable& envelopes,
     if (e.Kode > 0)
         ReadSwitches(In, NestedTable(envelopes, e.EnvelopeCol, 0), kStoredSwitches);
     In.ReadLine();
+    return count;
 }
 
 // The first lines of a load case's or a combination's block: seven integers,
@@ -195,12 +227,8 @@ void WriteBlockHead(TInputFileWriter& Out, const TGridTable& table, int row) {
     Out.B({table.GetStringValue(kName, row)});
 }
 
-// Files before version 12 keep the status read; the upgrade to version 12
-// gives it its current meaning.
-void ReadBlockHead(TWordReader& In, TGridTable& table, int row, int version) {
+void ReadBlockHead(TWordReader& In, TGridTable& table, int row) {
     ReadCells(In, table, row, ColumnRange(0, 6));
-    if (version >= 12)
-        table.SetIntValue(kStatus, row, 0);
     ReadCells(In, table, row, ColumnRange(7, 10));
     In.ReadLine();
     table.SetStringValue(kName, row, TrimRight(In.ReadLine()));
@@ -240,10 +268,24 @@ void WriteLoadCase(TInputFileWriter& Out, const TGridTable& cases, int row, bool
             WriteCountedTable(Out, cases, row, counted);
 }
 
+// The counted tables of a case that a file of the version holds.
+std::vector<const TCountedTable*> CaseCountedTables(bool flexibleCap, int version) {
+    std::vector<const TCountedTable*> tables = {&ConcentratedLoads(), &DistributedLoads()};
+    if (version >= 11)
+        tables.push_back(&SoilMovements());
+    if (flexibleCap)
+        for (const TCountedTable& counted : FlexibleCapLoads())
+            tables.push_back(&counted);
+    return tables;
+}
+
 void ReadLoadCase(TWordReader& In, TGridTable& cases, int row, bool flexibleCap, int version) {
-    ReadBlockHead(In, cases, row, version);
-    ReadCells(In, cases, row, ColumnRange(12, 18, {kSpecifiedDisp}));
-    ReadCells(In, cases, row, CaseOptionColumns(flexibleCap, version));
+    const std::vector<const TCountedTable*> counted = CaseCountedTables(flexibleCap, version);
+    for (const TCountedTable* table : counted)
+        ClearCountedTable(cases, row, table->CountCol, table->TableCol);
+    ReadBlockHead(In, cases, row);
+    ReadCaseCells(In, cases, row, ColumnRange(12, 18, {kSpecifiedDisp}), counted);
+    ReadCaseCells(In, cases, row, CaseOptionColumns(flexibleCap, version), counted);
     ReadOutputVars(In, cases, kOutputVars, row, kCaseSwitches);
     ReadCountedTable(In, cases, row, ConcentratedLoads());
     ReadCountedTable(In, cases, row, DistributedLoads());
@@ -278,20 +320,41 @@ void WriteLoadComb(TInputFileWriter& Out, const TGridTable& combs, int row) {
         Out.BB(CellTexts(cases, caseRow, {0, 1}));
 }
 
-void ReadLoadComb(TWordReader& In, TGridTable& combs, int row, int version) {
-    ReadBlockHead(In, combs, row, version);
-    ReadCells(In, combs, row, ColumnRange(12, 14));
+void ReadLoadComb(TWordReader& In, TGridTable& combs, int row) {
+    // As for the loads of a case: the count line rules.
+    ClearCountedTable(combs, row, kCombCaseCount, kCombCases);
+    ReadBlockHead(In, combs, row);
+    ReadCells(In, combs, row, ColumnRange(12, 13));
+    In.ReadInteger(); // the count of cases: their count line rules
     ReadCells(In, combs, row, ColumnRange(16, 22, {24}));
     ReadOutputVars(In, combs, kCombOutputVars, row, kStoredSwitches);
     TGridTable& cases = NestedTable(combs, kCombCases, row);
-    cases.SetRowCount(ReadRowCount(In, cases));
-    // As for the loads of a case: the count line rules.
-    combs.SetIntValue(kCombCaseCount, row, cases.RowCount());
-    for (int caseRow = 0; caseRow < cases.RowCount(); ++caseRow)
-        ReadCells(In, cases, caseRow, {0, 1});
+    ReadTableRows(
+        In, cases, [&](int caseRow) { ReadCells(In, cases, caseRow, {0, 1}); },
+        {.SetCount = [&](int rows) { combs.SetIntValue(kCombCaseCount, row, rows); }});
+}
+
+// Files before version 12 keep the status read; the upgrade to version 12
+// gives it its current meaning.
+TRowReading BlockRows(int& count, TGridTable& table, int version) {
+    TRowReading how{.SetCount = [&count](int rows) { count = rows; }};
+    if (version >= 12)
+        how.Finish = [&table](int row) { table.SetIntValue(kStatus, row, 0); };
+    return how;
 }
 
 } // namespace
+
+void ReadFactorOption(TWordReader& In, TGridTable& Cases, int Col, int Row) {
+    const int value = In.ReadInteger();
+    if (value < 0)
+        In.RaiseInvalidValue("The " +
+                             std::string(Col == kFoundStiffNumber ? "foundation-stiffness"
+                                                                  : "push-over") +
+                             " number " + std::to_string(value) + " of load case " +
+                             std::to_string(Row + 1) + " lies below 0.");
+    Cases.SetIntValue(Col, Row, value);
+}
 
 TEnvelope CasesEnvelope(TGroupData& m) {
     return {m.NLCASES, m.KodeCASESEnv, m.KodeCASESEnvPrint, m.KodeCASESEnvPrintInc, 0};
@@ -313,12 +376,13 @@ void ReadLoadCases(TWordReader& In, TModelFile& File) {
     TGroupData& m = File.Model;
     TGridTable& cases = *File.Tables.LoadCases;
     File.Tables.EnvelopesPrintTable->SetRowCount(2);
-    ReadEnvelope(In, CasesEnvelope(m), *File.Tables.EnvelopesPrintTable, cases);
-    cases.SetRowCount(m.NLCASES);
+    const int count = ReadEnvelope(In, CasesEnvelope(m), *File.Tables.EnvelopesPrintTable, cases);
     // Files before version 12 hold no loads of a flexible cap.
     const bool flexibleCap = m.FLEXCAP > 0 && File.FormatVersion >= 12;
-    for (int row = 0; row < m.NLCASES; ++row)
-        ReadLoadCase(In, cases, row, flexibleCap, File.FormatVersion);
+    ReadRows(
+        cases, count,
+        [&](int row) { ReadLoadCase(In, cases, row, flexibleCap, File.FormatVersion); },
+        BlockRows(m.NLCASES, cases, File.FormatVersion));
 }
 
 void WriteLoadCombinations(TInputFileWriter& Out, TModelFile& File) {
@@ -331,8 +395,8 @@ void WriteLoadCombinations(TInputFileWriter& Out, TModelFile& File) {
 void ReadLoadCombinations(TWordReader& In, TModelFile& File) {
     TGroupData& m = File.Model;
     TGridTable& combs = *File.Tables.LoadComb;
-    ReadEnvelope(In, CombsEnvelope(m), *File.Tables.EnvelopesPrintTable, combs);
-    combs.SetRowCount(m.NLCOMBS);
-    for (int row = 0; row < m.NLCOMBS; ++row)
-        ReadLoadComb(In, combs, row, File.FormatVersion);
+    const int count = ReadEnvelope(In, CombsEnvelope(m), *File.Tables.EnvelopesPrintTable, combs);
+    ReadRows(
+        combs, count, [&](int row) { ReadLoadComb(In, combs, row); },
+        BlockRows(m.NLCOMBS, combs, File.FormatVersion));
 }

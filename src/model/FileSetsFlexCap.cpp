@@ -62,27 +62,34 @@ void WriteSets(TInputFileWriter& Out, const TGridTable& Sets, const char* What) 
 
 // The row count of a set table: every file holds at least the set "ALL" in
 // row 0, which a count of 0 would lose.
-int ReadSetCount(TWordReader& In, TGridTable& Sets) {
+int ReadSetCount(TWordReader& In, const TGridTable& Sets, const char* What) {
     const int count = ReadRowCount(In, Sets);
     if (count < 1)
-        In.RaiseInvalidValue("The sets of " + Sets.Caption() + " must hold at least the set ALL.");
-    Sets.SetRowCount(count);
+        In.RaiseInvalidValue("The " + std::string(What) +
+                             "s must hold at least the set ALL.");
     return count;
 }
 
-void ReadSets(TWordReader& In, TGridTable& Sets) {
-    const int count = ReadSetCount(In, Sets);
-    for (int row = 1; row < count; ++row) {
-        Sets.SetStringValue(0, row, In.ReadWord());
-        const int stored = In.ReadInteger();
-        Sets.SetIntValue(1, row, stored);
-        TGridTable& members = *Sets.GetDataValue(2, row);
-        const int memberCount = ReadTableRows(In, members);
-        if (stored > 0) {
-            for (int member = 0; member < memberCount; ++member)
-                members.SetIntValue(0, member, In.ReadInteger());
-        }
-    }
+// The section's own count, then the sets after "ALL"; a set is kept once its
+// name is read.
+void ReadSets(TWordReader& In, TGridTable& Sets, const char* What) {
+    ReadRows(
+        Sets, ReadSetCount(In, Sets, What),
+        [&](int row) {
+            if (row == 0)
+                return;
+            Sets.SetStringValue(0, row, In.ReadWord());
+            const int stored = In.ReadInteger();
+            Sets.SetIntValue(1, row, stored);
+            TGridTable& members = *Sets.GetDataValue(2, row);
+            const int memberCount = ReadRowCount(In, members);
+            if (stored > 0)
+                ReadRows(members, memberCount,
+                         [&](int member) { members.SetIntValue(0, member, In.ReadInteger()); });
+            else
+                members.SetRowCount(memberCount);
+        },
+        {.NameCol = 0});
     FinishLine(In);
 }
 
@@ -162,31 +169,36 @@ void WriteMesh(TInputFileWriter& Out, TModelFile& File) {
     }
 }
 
+// The count field follows the rows of its table.
+TRowReading CountedBy(int& Count, int NameCol = -1) {
+    return {.SetCount = [&Count](int rows) { Count = rows; }, .NameCol = NameCol};
+}
+
 void ReadMesh(TWordReader& In, TModelFile& File) {
     for (const TMeshSection& section : kMeshSections) {
         PassHeader(In);
         TGridTable& table = section.Table(File.Tables);
         const int count = ReadRowCount(In, table);
-        File.Model.*section.Count = count;
-        if (count > 0) {
-            table.SetRowCount(count);
-            for (int row = 0; row < count; ++row)
-                ReadCells(In, table, row, section.Line);
-        }
+        File.Model.*section.Count = 0;
+        if (count > 0)
+            ReadRows(
+                table, count, [&](int row) { ReadCells(In, table, row, section.Line); },
+                CountedBy(File.Model.*section.Count));
         FinishLine(In);
     }
     for (const TSpringSection& section : kSpringSections) {
         PassHeader(In);
         TGridTable& table = section.Table(File.Tables);
         const int count = ReadRowCount(In, table);
-        File.Model.*section.Count = count;
-        if (count > 0) {
-            table.SetRowCount(count);
-            for (int row = 0; row < count; ++row) {
-                table.SetStringValue(0, row, In.ReadWord());
-                ReadCells(In, table, row, section.Values);
-            }
-        }
+        File.Model.*section.Count = 0;
+        if (count > 0)
+            ReadRows(
+                table, count,
+                [&](int row) {
+                    table.SetStringValue(0, row, In.ReadWord());
+                    ReadCells(In, table, row, section.Values);
+                },
+                CountedBy(File.Model.*section.Count, 0));
         FinishLine(In);
     }
 }
@@ -210,19 +222,27 @@ void WriteRigidSets(TInputFileWriter& Out, const TGridTable& Sets) {
 
 void ReadRigidSets(TWordReader& In, TModelFile& File) {
     TGridTable& sets = *File.Tables.RigidSet;
-    File.Model.NRIGID = ReadRowCount(In, sets);
-    if (File.Model.NRIGID > 0) {
-        sets.SetRowCount(File.Model.NRIGID);
-        for (int row = 0; row < File.Model.NRIGID; ++row) {
-            const int master = In.ReadInteger();
-            sets.SetIntValue(0, row, master);
-            TGridTable& slaves = *sets.GetDataValue(1, row);
-            const int count = ReadTableRows(In, slaves);
-            if (master <= 0)
-                continue;
-            for (int slave = 0; slave < count; ++slave)
-                slaves.SetStringValue(0, slave, In.ReadWord());
-        }
+    const int count = ReadRowCount(In, sets);
+    if (count > 0) {
+        ReadRows(
+            sets, count,
+            [&](int row) {
+                // The slaves are named: none until they are read.
+                TGridTable& slaves = *sets.GetDataValue(1, row);
+                slaves.SetRowCount(0);
+                const int master = In.ReadInteger();
+                sets.SetIntValue(0, row, master);
+                const int slaveCount = ReadRowCount(In, slaves);
+                if (master <= 0) {
+                    slaves.SetRowCount(slaveCount);
+                    return;
+                }
+                ReadRows(
+                    slaves, slaveCount,
+                    [&](int slave) { slaves.SetStringValue(0, slave, In.ReadWord()); },
+                    {.NameCol = 0});
+            },
+            CountedBy(File.Model.NRIGID));
     }
     FinishLine(In);
 }
@@ -236,6 +256,13 @@ void ReadOptionalRigidSets(TWordReader& In, TModelFile& File) {
     if (TrimBlanks(In.ReadLine()) == kEndOfFile)
         return;
     ReadRigidSets(In, File);
+}
+
+// Without rigid sets the count of rigid links is 0, not what the previous
+// model left.
+void RebuildFlexibleCap(const TGroupData& Model) {
+    MainServices().Setntlinks(Model.NRIGID);
+    MainServices().InitFEM(Model);
 }
 
 } // namespace
@@ -272,32 +299,33 @@ void WriteSetsAndFlexCap(TInputFileWriter& Out, TModelFile& File) {
 void ReadSetsAndFlexCap(TWordReader& In, TModelFile& File) {
     TGroupData& model = File.Model;
     const bool flexible = model.FLEXCAP > 0;
-    ReadSetCount(In, *File.Tables.PIleSets2);
+    // The counts of every set table stand on one line; each table gets its
+    // rows with its section.
+    std::vector<std::pair<const TSetSection*, int>> counts = {
+        {&kPileSets, ReadSetCount(In, *File.Tables.PIleSets2, kPileSets.What)}};
     if (flexible) {
         for (const TSetSection& sets : kCapSets)
-            ReadSetCount(In, sets.Table(File.Tables));
+            counts.emplace_back(&sets, ReadSetCount(In, sets.Table(File.Tables), sets.What));
     }
     FinishLine(In);
-    if (File.Tables.PIleSets2->RowCount() > 1) {
-        PassHeader(In);
-        ReadSets(In, *File.Tables.PIleSets2);
-    }
     MainServices().ResetFEM();
-    if (flexible) {
-        for (const TSetSection& sets : kCapSets) {
-            TGridTable& table = sets.Table(File.Tables);
-            if (table.RowCount() > 1) {
-                PassHeader(In);
-                ReadSets(In, table);
+    ReadThenFinish(
+        [&] {
+            for (const auto& [sets, count] : counts) {
+                if (count > 1) {
+                    PassHeader(In);
+                    ReadSets(In, sets->Table(File.Tables), sets->What);
+                }
             }
-        }
-        ReadMesh(In, File);
-        ReadOptionalRigidSets(In, File);
-        // Without rigid sets the count of rigid links is 0, not what the
-        // previous model left.
-        MainServices().Setntlinks(model.NRIGID);
-        MainServices().InitFEM(model);
-    }
+            if (flexible) {
+                ReadMesh(In, File);
+                ReadOptionalRigidSets(In, File);
+            }
+        },
+        [&] {
+            if (flexible)
+                RebuildFlexibleCap(model);
+        });
     // The last section of the file: the whole file has been read.
     model.FileReadCompletely = true;
 }

@@ -48,8 +48,7 @@ void ReadSoilProperties(TWordReader& In, TGridTable& Properties, int Rows, int V
     TColumnList columns;
     for (int k = 0; k < Values; ++k)
         columns.push_back(PropertyColumn(k, Version));
-    for (int row = 0; row < Rows; ++row)
-        ReadCells(In, Properties, row, columns);
+    ReadRows(Properties, Rows, [&](int row) { ReadCells(In, Properties, row, columns); });
 }
 
 // Sets of user curves with the set's index (0-based) and point count on one
@@ -73,9 +72,7 @@ void WritePileList(TInputFileWriter& Out, const TGridTable& Piles) {
 }
 
 void ReadPileList(TWordReader& In, TGridTable& Piles) {
-    const int count = ReadTableRows(In, Piles);
-    for (int row = 0; row < count; ++row)
-        ReadCells(In, Piles, row, kFirstInt);
+    ReadTableRows(In, Piles, [&](int row) { ReadCells(In, Piles, row, kFirstInt); });
     FinishLine(In);
 }
 
@@ -87,9 +84,8 @@ void WriteDisplacements(TInputFileWriter& Out, const TGridTable& Displacements) 
 }
 
 void ReadDisplacements(TWordReader& In, TGridTable& Displacements) {
-    const int count = ReadTableRows(In, Displacements);
-    for (int row = 0; row < count; ++row)
-        ReadCells(In, Displacements, row, kFirstReal);
+    ReadTableRows(In, Displacements,
+                  [&](int row) { ReadCells(In, Displacements, row, kFirstReal); });
 }
 
 // One moment-curvature curve: its 1-based number and point count, then its
@@ -102,9 +98,8 @@ void WriteMomentCurvature(TInputFileWriter& Out, int Number, const TGridTable& C
 
 void ReadMomentCurvature(TWordReader& In, TGridTable& Curve) {
     In.ReadInteger(); // the number
-    const int points = ReadTableRows(In, Curve);
-    for (int point = 0; point < points; ++point)
-        ReadCells(In, Curve, point, kMomentCurvaturePoint);
+    ReadTableRows(In, Curve,
+                  [&](int point) { ReadCells(In, Curve, point, kMomentCurvaturePoint); });
 }
 
 // The generated curves of the sections: which table holds them and which
@@ -156,18 +151,16 @@ void WriteGeneratedCurves(TInputFileWriter& Out, const TGroupData& Model,
 
 void ReadGeneratedCurves(TWordReader& In, const TGroupData& Model, const TGeneratedCurves& Curves) {
     TGridTable& table = Curves.Table;
-    const int count = ReadTableRows(In, table);
-    for (int row = 0; row < count; ++row) {
+    ReadTableRows(In, table, [&](int row) {
         for (int direction = 0; direction < Directions(Model); ++direction) {
             In.ReadInteger(); // the section's number
             TGridTable& loads = *table.GetDataValue(direction, row);
-            const int rows = ReadTableRows(In, loads);
-            for (int load = 0; load < rows; ++load) {
+            ReadTableRows(In, loads, [&](int load) {
                 ReadCells(In, loads, load, Curves.Values);
                 ReadMomentCurvature(In, *loads.GetDataValue(Curves.CurveCol, load));
-            }
+            });
         }
-    }
+    });
     FinishLine(In);
 }
 
@@ -187,30 +180,24 @@ constexpr TCellRun kSoilMoveLine[] = {{G8, 0, 2}};
 } // namespace
 
 void ReadUserCurveSets(TWordReader& In, TGridTable& Sets) {
-    const int count = ReadTableRows(In, Sets);
-    for (int set = 0; set < count; ++set) {
+    ReadTableRows(In, Sets, [&](int set) {
         In.ReadInteger(); // the index
         TGridTable& curve = NestedTable(Sets, 0, set);
-        const int points = ReadTableRows(In, curve);
-        for (int point = 0; point < points; ++point)
-            ReadCells(In, curve, point, kCurvePoint);
-    }
+        ReadTableRows(In, curve, [&](int point) { ReadCells(In, curve, point, kCurvePoint); });
+    });
 }
 
 void ReadUserPyCurveSets(TWordReader& In, TGridTable& Sets) {
-    const int count = ReadTableRows(In, Sets);
-    for (int set = 0; set < count; ++set) {
+    ReadTableRows(In, Sets, [&](int set) {
         In.ReadInteger(); // the index
         TGridTable& depths = NestedTable(Sets, 0, set);
-        const int depthCount = ReadTableRows(In, depths);
-        for (int depth = 0; depth < depthCount; ++depth) {
+        ReadTableRows(In, depths, [&](int depth) {
             ReadCells(In, depths, depth, kFirstReal);
             TGridTable& curve = NestedTable(depths, 1, depth);
-            const int points = ReadTableRows(In, curve);
-            for (int point = 0; point < points; ++point)
-                ReadCells(In, curve, point, kCurvePoint);
-        }
-    }
+            ReadTableRows(In, curve,
+                          [&](int point) { ReadCells(In, curve, point, kCurvePoint); });
+        });
+    });
 }
 
 void WriteUserMomentCurvatureSet(TInputFileWriter& Out, int Number, const TGridTable& Loads) {
@@ -223,11 +210,10 @@ void WriteUserMomentCurvatureSet(TInputFileWriter& Out, int Number, const TGridT
 
 void ReadUserMomentCurvatureSet(TWordReader& In, TGridTable& Loads) {
     In.ReadInteger(); // the set's number
-    const int rows = ReadTableRows(In, Loads);
-    for (int load = 0; load < rows; ++load) {
+    ReadTableRows(In, Loads, [&](int load) {
         ReadCells(In, Loads, load, kFirstReal);
         ReadMomentCurvature(In, NestedTable(Loads, 1, load));
-    }
+    });
 }
 
 void WriteSoilLayers(TInputFileWriter& Out, TModelFile& File) {
@@ -256,9 +242,9 @@ void ReadSoilLayers(TWordReader& In, TModelFile& File) {
     const bool current = File.FormatVersion >= 12;
     TGridTable& layers = current ? *File.Tables.NewerSoilLayer : *File.Tables.NewSoilLayer;
     const int soilTypes = current ? kSoilTypeCount : kOldSoilTypeCount;
-    model.NSOILLY = ReadTableRows(In, layers);
+    const int count = ReadRowCount(In, layers);
     In.ReadLine();
-    for (int row = 0; row < model.NSOILLY; ++row) {
+    ReadRows(layers, count, [&](int row) {
         In.ReadInteger(); // the index
         model.SOILTYPE = In.ReadInteger();
         if (model.SOILTYPE < 1 || model.SOILTYPE > soilTypes)
@@ -272,10 +258,10 @@ void ReadSoilLayers(TWordReader& In, TModelFile& File) {
         }
         ReadCells(In, layers, row, kDepthsLine);
         TGridTable& properties = *layers.GetDataValue(3, row);
-        const int rows = ReadTableRows(In, properties);
+        const int rows = ReadRowCount(In, properties);
         model.NVARSOIL = In.ReadInteger();
         ReadSoilProperties(In, properties, rows, model.NVARSOIL, File.FormatVersion);
-    }
+    }, {.SetCount = [&](int rows) { model.NSOILLY = rows; }});
     FinishLine(In);
 }
 
@@ -303,14 +289,12 @@ void WritePrintPyCurves(TInputFileWriter& Out, TModelFile& File) {
 void ReadPrintPyCurves(TWordReader& In, TModelFile& File) {
     static constexpr TCellRun depthLine[] = {{Int, 0, 0}, {G8, 1, 1}};
     TGridTable& depths = *File.Tables.PYDepth2;
-    const int count = ReadTableRows(In, depths);
-    for (int row = 0; row < count; ++row) {
+    ReadTableRows(In, depths, [&](int row) {
         ReadCells(In, depths, row, depthLine);
         TGridTable& displacements = *depths.GetDataValue(2, row);
-        const int values = ReadTableRows(In, displacements);
-        for (int d = 0; d < values; ++d)
-            ReadCells(In, displacements, d, kFirstReal);
-    }
+        ReadTableRows(In, displacements,
+                      [&](int d) { ReadCells(In, displacements, d, kFirstReal); });
+    });
     FinishLine(In);
 }
 
@@ -385,21 +369,28 @@ void ReadUserMCCurves(TWordReader& In, TModelFile& File) {
     TGroupData& model = File.Model;
     const int version = File.FormatVersion;
     TGridTable& sets = UserMomentCurvatureSets(File);
-    model.NEISETS = ReadRowCount(In, sets);
+    const int count = ReadRowCount(In, sets);
+    model.NEISETS = 0;
     if (version >= 11)
         In.ReadLine();
-    if (model.NEISETS <= 0)
+    if (count <= 0)
         return;
-    sets.SetRowCount(model.NEISETS);
-    for (int set = 0; set < model.NEISETS; ++set)
-        ReadUserMomentCurvatureSet(In, NestedTable(sets, 0, set));
-    FinishLine(In);
-    if (version <= 10)
-        return;
-    if (model.KSYMEI == 1)
-        model.ConvertNLE4E1();
-    else
-        model.ConvertNLE1E4();
+    ReadThenFinish(
+        [&] {
+            ReadRows(
+                sets, count,
+                [&](int set) { ReadUserMomentCurvatureSet(In, NestedTable(sets, 0, set)); },
+                {.SetCount = [&](int rows) { model.NEISETS = rows; }});
+            FinishLine(In);
+        },
+        [&] {
+            if (version <= 10)
+                return;
+            if (model.KSYMEI == 1)
+                model.ConvertNLE4E1();
+            else
+                model.ConvertNLE1E4();
+        });
 }
 
 void WriteGeneratedMCCurves(TInputFileWriter& Out, TModelFile& File) {
@@ -419,13 +410,15 @@ void ReadGeneratedMCCurves(TWordReader& In, TModelFile& File) {
         for (TGridTable* table :
              {File.Tables.NonLinearEI3, File.Tables.NonLinearEI3_EP, File.Tables.NonLinearEI2_EP})
             table->SetRowCount(sections);
-    ReadGeneratedCurves(In, File.Model, GeneratedMC(File));
-    if (version <= 10)
-        return;
-    if (File.Model.KSYMEI == 1)
-        File.Model.ConvertNLE3E2();
-    else
-        File.Model.ConvertNLE2E3();
+    ReadThenFinish([&] { ReadGeneratedCurves(In, File.Model, GeneratedMC(File)); },
+                   [&] {
+                       if (version <= 10)
+                           return;
+                       if (File.Model.KSYMEI == 1)
+                           File.Model.ConvertNLE3E2();
+                       else
+                           File.Model.ConvertNLE2E3();
+                   });
 }
 
 void WriteGeneratedEPCurves(TInputFileWriter& Out, TModelFile& File) {
@@ -433,11 +426,13 @@ void WriteGeneratedEPCurves(TInputFileWriter& Out, TModelFile& File) {
 }
 
 void ReadGeneratedEPCurves(TWordReader& In, TModelFile& File) {
-    ReadGeneratedCurves(In, File.Model, GeneratedEP(File));
-    if (File.Model.KSYMEI == 1)
-        File.Model.ConvertNLE3E2_EP();
-    else
-        File.Model.ConvertNLE2E3_EP();
+    ReadThenFinish([&] { ReadGeneratedCurves(In, File.Model, GeneratedEP(File)); },
+                   [&] {
+                       if (File.Model.KSYMEI == 1)
+                           File.Model.ConvertNLE3E2_EP();
+                       else
+                           File.Model.ConvertNLE2E3_EP();
+                   });
 }
 
 void WriteReductionFactorsAlongDepth(TInputFileWriter& Out, TModelFile& File) {
@@ -453,14 +448,12 @@ void WriteReductionFactorsAlongDepth(TInputFileWriter& Out, TModelFile& File) {
 
 void ReadReductionFactorsAlongDepth(TWordReader& In, TModelFile& File) {
     TGridTable& sets = *File.Tables.RedLatDepthSet;
-    const int count = ReadTableRows(In, sets);
-    for (int set = 0; set < count; ++set) {
+    ReadTableRows(In, sets, [&](int set) {
         In.ReadInteger(); // the set's number
         TGridTable& factors = *sets.GetDataValue(0, set);
-        const int rows = ReadTableRows(In, factors);
-        for (int row = 0; row < rows; ++row)
-            ReadCells(In, factors, row, kReductionFactorLine);
-    }
+        ReadTableRows(In, factors,
+                      [&](int row) { ReadCells(In, factors, row, kReductionFactorLine); });
+    });
     FinishLine(In);
 }
 
@@ -473,9 +466,7 @@ void WriteSoilMovementData(TInputFileWriter& Out, TModelFile& File) {
 
 void ReadSoilMovementData(TWordReader& In, TModelFile& File) {
     TGridTable& movements = *File.Tables.SoilMove;
-    const int count = ReadTableRows(In, movements);
-    for (int row = 0; row < count; ++row)
-        ReadCells(In, movements, row, kSoilMoveLine);
+    ReadTableRows(In, movements, [&](int row) { ReadCells(In, movements, row, kSoilMoveLine); });
     FinishLine(In);
 }
 

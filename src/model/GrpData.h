@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 class TGridTable;
+class TInputFileWriter;
 class TWordReader;
 
 // The file name of a new model, without a folder: the model has not been
@@ -106,10 +108,14 @@ public:
     // replaced only when it has been written completely; on a failure the
     // error passes on, the old file stays and the changed flag stays set.
     void Save();
+    // The bytes Save writes, with the same changes to the model; raises what
+    // Save raises before it writes.
+    std::string FileBytes();
     // Writes the model to FileName in the layout of versions 8 and 9, under a
-    // version-9 tag: the tables that the reader of those versions fills, in
-    // the units it stores (the model as that reader and the upgrade to
-    // version 9 leave it). Version is left as it is. No command calls it.
+    // version-9 tag, in the units that layout stores; the printing codes and
+    // the flag of the user's moment-curvature sets in their older form. The
+    // current model's cap-soil values of KCAP 3 and its soil-movement sets
+    // have no place there. Version is left as it is. No command calls it.
     void SaveVersion9();
     // Reads the body of a version-12 (or 11) file: the reader stands right
     // after the version tag on line 2. A word-reader error is shown, stops
@@ -124,9 +130,14 @@ public:
     // open dialog's file type, or the extension's code); only 7 (a version-4
     // file) changes the reading. A file that could not be read completely
     // opens with what was read, the error shown once, and the model marked
-    // changed. The caller stores the model in GroupData and calls
-    // GetFilenames.
+    // changed. A model that the upgrades cannot bring to the current version
+    // opens nothing: the error is shown, the tables are those of a new model
+    // and the result is nullptr. The caller stores the model in GroupData and
+    // calls GetFilenames.
     static std::unique_ptr<TGroupData> CreateFromFile(const std::string& FName, int TorviPrev);
+    // The same from the text of a file (UTF-8) held in memory, named FName.
+    static std::unique_ptr<TGroupData> CreateFromText(const std::string& FName,
+                                                      const std::string& Text);
     // The file read was of version 8 or later / older than version 8.
     bool VersionGT7() const;
     bool VersionNGT7() const;
@@ -173,6 +184,13 @@ private:
     TGroupData() = default;
 
     void SetDefaults();
+    static std::unique_ptr<TGroupData>
+    CreateFromReader(const std::string& FName, int TorviPrev,
+                     const std::function<TWordReader()>& MakeReader);
+    // The current file, from the title to "* End of file".
+    void WriteFile(TInputFileWriter& Out);
+    // InitValues up to the emptied tables, which a file being read fills.
+    void ResetBeforeReading();
     void ConvertScalarUnits(bool toSI);
     void RefreshUnitDialogs() const;
 

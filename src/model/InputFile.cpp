@@ -85,22 +85,32 @@ void WriteSection(const TFileSection& Section, TInputFileWriter& Out, TModelFile
 
 const char* const kElastoPlasticHeader = "* Internally Generated Elasto-Plastic curves";
 
+void TGroupData::WriteFile(TInputFileWriter& Out) {
+    TModelFile file{*this, MainTables()};
+    Version = GetProgramVersionUpdateUpper();
+    Out.T(Title);
+    Out.T(Version);
+    for (const TFileSection& section : Sections())
+        if (section.Present(file))
+            WriteSection(section, Out, file);
+    Out.T("* End of file");
+}
+
 // The file is replaced only after every line has been made, so any error on
 // the way (a name that is not one word, a value that is not finite, a file
 // that cannot be written) leaves the previous file and the changed flag as
 // they were.
 void TGroupData::Save() {
-    TModelFile file{*this, MainTables()};
     TInputFileWriter out(FileName);
-    Version = GetProgramVersionUpdateUpper();
-    out.T(Title);
-    out.T(Version);
-    for (const TFileSection& section : Sections())
-        if (section.Present(file))
-            WriteSection(section, out, file);
-    out.T("* End of file");
+    WriteFile(out);
     out.Commit();
     MainServices().SetDataChanged(false);
+}
+
+std::string TGroupData::FileBytes() {
+    TInputFileWriter out(FileName);
+    WriteFile(out);
+    return out.Bytes();
 }
 
 bool ReadInputSections(TWordReader& In, TModelFile& File, std::span<const TFileSection> Sections) {

@@ -1,5 +1,7 @@
 #include "model/InputFileCells.h"
 
+#include "model/InputFileReading.h"
+
 namespace {
 
 // The type numbers of the column kinds in table definitions.
@@ -10,7 +12,7 @@ int KindOf(const TGridTable& Table, int Col) {
 }
 
 [[noreturn]] void RaiseNotAValueCell(const TGridTable& Table, int Col) {
-    throw EInvalidCast("Column " + std::to_string(Col) + " of " + Table.Caption() +
+    throw EInvalidCast("Column " + std::to_string(Col) + " of " + TableName(Table) +
                        " holds no value of the input file.");
 }
 
@@ -71,7 +73,7 @@ void ReadCells(TWordReader& In, TGridTable& Table, int Row, const TColumnList& C
 TGridTable& NestedTable(const TGridTable& Table, int Col, int Row) {
     TGridTable* nested = Table.GetDataValue(Col, Row);
     if (!nested)
-        throw EInvalidCast("Row " + std::to_string(Row + 1) + " of " + Table.Caption() +
+        throw EInvalidCast("Row " + std::to_string(Row + 1) + " of " + TableName(Table) +
                            " holds no table in column " + std::to_string(Col) + ".");
     return *nested;
 }

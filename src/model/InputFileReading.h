@@ -3,6 +3,8 @@
 #include "tables/Table.h"
 #include "tables/WordRead.h"
 
+#include <string>
+
 // Shared checks of the input-file readers: a value that reads as a number but
 // cannot be taken is invalid data, reported like any other reading error (the
 // reader's EInOutError: the message is shown, reading stops and what was read
@@ -10,6 +12,10 @@
 
 // The largest row count a table with no MaxRows of its own may be given.
 inline constexpr int kLargestRowCount = 1000000;
+
+// The table as messages name it: its caption; a nested table by the heading
+// of its column, its row and the table that holds it.
+std::string TableName(const TGridTable& Table);
 
 // Reads a row count for Table: refused when negative or above the table's
 // MaxRows (kLargestRowCount when it has none).

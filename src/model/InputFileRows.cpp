@@ -43,6 +43,47 @@ int ReadTableRows(TWordReader& In, TGridTable& Table) {
     return count;
 }
 
+void ReadRows(TGridTable& Table, int Count, const std::function<void(int Row)>& ReadRow,
+              const TRowReading& How) {
+    Table.SetRowCount(Count);
+    if (How.SetCount)
+        How.SetCount(Count);
+    int row = 0;
+    try {
+        for (; row < Count; ++row) {
+            ReadRow(row);
+            if (How.Finish)
+                How.Finish(row);
+        }
+    } catch (const EInOutError&) {
+        const bool named = How.NameCol < 0 || !Table.GetStringValue(How.NameCol, row).empty();
+        const int kept = named ? row + 1 : row;
+        Table.SetRowCount(kept);
+        if (named && How.Finish)
+            How.Finish(row);
+        if (How.SetCount)
+            How.SetCount(kept);
+        throw;
+    }
+}
+
+int ReadTableRows(TWordReader& In, TGridTable& Table, const std::function<void(int Row)>& ReadRow,
+                  const TRowReading& How) {
+    const int count = ReadRowCount(In, Table);
+    ReadRows(Table, count, ReadRow, How);
+    return count;
+}
+
+void ReadThenFinish(const std::function<void()>& Read, const std::function<void()>& Finish) {
+    try {
+        Read();
+    } catch (const EInOutError&) {
+        Finish();
+        throw;
+    }
+    Finish();
+}
+
 void FinishLine(TWordReader& In) {
     if (!In.AtStartOfLine())
         In.ReadLine();

@@ -110,6 +110,10 @@ void ReadSetsAndFlexCap(TWordReader& In, TModelFile& File);
 // tables show the columns that the options call for.
 void FinishAnalysisParameters(TModelFile& File);
 
+// The type of a cross section (column 1 of Sections); one that is no section
+// type is invalid data.
+void ReadSectionType(TWordReader& In, TGridTable& Sections, int Row);
+
 // The cap surfaces of a general cap shape (KCAPGEN 1).
 void ReadCapSurfaces(TWordReader& In, TGridTable& Surfaces);
 // The line of the cap's soil: the analysis, the soil model, the number of
@@ -135,6 +139,11 @@ struct TEnvelope {
     int EnvelopeCol;
 };
 TEnvelope CasesEnvelope(TGroupData& Model);
+// An option of a load case whose value the writer writes as the count of its
+// factors when it is not above 0 (foundation stiffness, column 13; push-over,
+// column 35): a negative one, which would make the file unreadable, is
+// invalid data.
+void ReadFactorOption(TWordReader& In, TGridTable& Cases, int Col, int Row);
 TEnvelope CombsEnvelope(TGroupData& Model);
 
 // The cells of a pile of PileGroup2D or PileGroup3D that the options switch

@@ -48,6 +48,8 @@ public:
 
     // Raises EFileError when the file cannot be written; the old file stays.
     void Commit() { fFile.Commit(); }
+    // The file's bytes as made so far.
+    const std::string& Bytes() const { return fFile.Bytes(); }
 
 private:
     TTextFileWriter fFile;

@@ -36,16 +36,19 @@ std::unique_ptr<TGroupData> TGroupData::Create() {
 }
 
 void TGroupData::InitValues() {
-    IMainServices& services = MainServices();
-    services.HideAll();
+    ResetBeforeReading();
+    RaiseTablesToMinRows();
+    ResetSetTables();
+    MainServices().SetDataChanged(false);
+}
+
+void TGroupData::ResetBeforeReading() {
+    MainServices().HideAll();
     Title = NewModelTitle;
     FileName = NewModelFileName;
     SetSIUnits(false);
     ClearTables();
     SetDefaults();
-    RaiseTablesToMinRows();
-    ResetSetTables();
-    services.SetDataChanged(false);
 }
 
 // The defaults that a new model and a model about to be read share, in English

@@ -201,7 +201,7 @@ private:
 
     int CheckedPointCount(int Count, int Limit, const TGridTable& Points) {
         if (Count < 0 || Count > Limit)
-            In.RaiseInvalidValue("The count " + std::to_string(Count) + " of " + Points.Caption() +
+            In.RaiseInvalidValue("The count " + std::to_string(Count) + " of " + TableName(Points) +
                                  " lies outside 0 to " + std::to_string(Limit) + ".");
         return Count;
     }

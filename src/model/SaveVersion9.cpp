@@ -10,18 +10,27 @@ constexpr const char* kVersion9Tag = "TORVI2014.9.4";
 
 } // namespace
 
-// Like Save, the file is replaced only once every line has been made.
+// Like Save, the file is replaced only once every line has been made. The
+// model is a current one: its printing codes are written in the older form
+// and its moment-curvature sets stored when it has some.
 void TGroupData::SaveVersion9() {
     TModelFile file{*this, MainTables()};
     TInputFileWriter out(FileName);
     out.T(Title);
     out.T(kVersion9Tag);
-    for (const TFileSection& section : Version9Layout::Sections()) {
-        if (!section.Present(file))
-            continue;
-        out.T(section.Header);
-        section.Write(out, file);
+    const int knlei = KNLEI;
+    try {
+        for (const TFileSection& section : Version9Layout::Sections()) {
+            if (!section.Present(file))
+                continue;
+            out.T(section.Header);
+            section.Write(out, file);
+        }
+    } catch (...) {
+        KNLEI = knlei;
+        throw;
     }
+    KNLEI = knlei;
     out.T("* End of file");
     out.Commit();
     MainServices().SetDataChanged(false);

@@ -276,6 +276,10 @@ void AdjustSectionParams(int Section) {
         RecordFromElastic(section);
 }
 
+double DefaultStrandModulus(bool SIUnits) {
+    return SIUnits ? 1.96e8 : 28500000.0;
+}
+
 void CopySections(int Destination, int Source) {
     TGridTable& sections = *MainTables().Sections;
     if (Destination == Source || !IsRow(sections, Destination) || !IsRow(sections, Source))

@@ -20,6 +20,22 @@ void CopyCurve(const TGridTable& Source, int XCol, int YCol, TGridTable& Curve) 
     }
 }
 
+int CurrentPrintingCode(int OldCode) {
+    if (OldCode == 0)
+        return 1;
+    if (OldCode == 1)
+        return 11;
+    return 111;
+}
+
+int OldPrintingCode(int Code) {
+    if (Code >= 100)
+        return 2;
+    if (Code >= 10)
+        return 1;
+    return 0;
+}
+
 void SetPileLoadRow(TGridTable& Rows, int Row, const TPileLoadRow& Values) {
     Rows.SetIntValue(0, Row, Values.LoadCase);
     Rows.SetIntValue(1, Row, 0);

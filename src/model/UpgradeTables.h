@@ -27,3 +27,10 @@ struct TPileLoadRow {
     int SetZ;
 };
 void SetPileLoadRow(TGridTable& Rows, int Row, const TPileLoadRow& Values);
+
+// Printing codes. Up to version 11: 0 at the cap, 1 also at the pile heads,
+// anything else also along the piles. From version 12 one decimal digit per
+// place (cap, pile heads, along the piles): 1, 11 or 111.
+int CurrentPrintingCode(int OldCode);
+// The code of versions up to 11 that prints the most of what Code asks for.
+int OldPrintingCode(int Code);

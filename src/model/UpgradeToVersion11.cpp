@@ -1,5 +1,6 @@
 #include "model/GrpData.h"
 #include "model/InputFileCells.h"
+#include "model/SectionParams.h"
 #include "model/UpgradeTables.h"
 #include "tables/MainTables.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 // 3.14, as the program has always computed the perimeter.
 constexpr double Pi = 3.14;
-
-// Strand modulus of the units system.
-constexpr double StrandModulusSI = 1.96e8;
-constexpr double StrandModulusKips = 28500.0;
-constexpr double StrandModulusPounds = 28500000.0;
 
 // The nested nonlinear definition.
 constexpr int DefinitionBarKind = 22;
@@ -73,12 +69,6 @@ void FillReinforcement(TGridTable& definition, int countCol, int kindCol, int ar
     }
 }
 
-double StrandModulus(const TGroupData& m) {
-    if (m.SIUnits())
-        return StrandModulusSI;
-    return m.UseKipsLoading == 1 ? StrandModulusKips : StrandModulusPounds;
-}
-
 void UpgradeSections(const TGroupData& m, TMainTables& t) {
     TGridTable& sections = *t.Sections;
     for (int row = 0; row < sections.RowCount(); ++row)
@@ -97,7 +87,7 @@ void UpgradeSections(const TGroupData& m, TMainTables& t) {
         TGridTable& definition = NestedTable(sections, 45, row);
         definition.SetFloatValue(DefinitionPrestressForce, 0,
                                  definition.GetFloatValue(DefinitionInitialForce, 0));
-        definition.SetFloatValue(DefinitionStrandModulus, 0, StrandModulus(m));
+        definition.SetFloatValue(DefinitionStrandModulus, 0, DefaultStrandModulus(m.SIUnits()));
     }
 }
 

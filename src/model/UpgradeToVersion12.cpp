@@ -12,20 +12,10 @@
 
 namespace {
 
-// Printing codes up to version 11: 0 at the cap, 1 also at the pile heads,
-// anything else also along the piles.
-int PrintingCode(int oldCode) {
-    if (oldCode == 0)
-        return 1;
-    if (oldCode == 1)
-        return 11;
-    return 111;
-}
-
 void ResetStatusAndPrinting(TGridTable& table, int count, int printCol) {
     for (int row = 0; row < std::min(count, table.RowCount()); ++row) {
         table.SetIntValue(1, row, 0);
-        table.SetIntValue(printCol, row, PrintingCode(table.GetIntValue(printCol, row)));
+        table.SetIntValue(printCol, row, CurrentPrintingCode(table.GetIntValue(printCol, row)));
     }
 }
 
@@ -65,7 +55,7 @@ void TGroupData::ConvertToVersion12() {
     ResetSetTables();
     ResetStatusAndPrinting(*t.LoadCases, NLCASES, 22);
     ResetStatusAndPrinting(*t.LoadComb, NLCOMBS, 16);
-    KodeCOMBSEnvPrint = PrintingCode(KodeCOMBSEnvPrint);
-    KodeCASESEnvPrint = PrintingCode(KodeCASESEnvPrint);
+    KodeCOMBSEnvPrint = CurrentPrintingCode(KodeCOMBSEnvPrint);
+    KodeCASESEnvPrint = CurrentPrintingCode(KodeCASESEnvPrint);
     MoveSoilLayers(*this, t);
 }

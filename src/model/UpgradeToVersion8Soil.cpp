@@ -114,13 +114,13 @@ double TGroupData::Interpol2(int index0, int index1, double xx, double yy,
         return y(0);
     if (x(n - 1) <= xx)
         return y(n - 1);
-    // At a node the value comes from the side of the interval: from above,
-    // the first row at that depth; from below, the last one (a profile that
-    // steps at a layer boundary gives each layer its own value).
+    // At a node the interval decides: below the node, the first row at its
+    // depth that a row follows; above it, the first row at its depth that a
+    // row precedes.
     for (int i = 0; i + 1 < n; ++i) {
         if (x(i) < xx && xx < x(i + 1))
             return y(i) + (y(i + 1) - y(i)) / (x(i + 1) - x(i)) * (xx - x(i));
-        if (x(i) == xx && x(i + 1) > xx && yy > xx)
+        if (x(i) == xx && yy > xx)
             return y(i);
         if (x(i + 1) == xx && yy < xx)
             return y(i + 1);

@@ -1,6 +1,7 @@
 #include "model/InputFileCells.h"
 #include "model/InputFileReading.h"
 #include "model/MainServices.h"
+#include "model/UpgradeTables.h"
 #include "model/Version9Layout.h"
 #include "model/VersionTags.h"
 #include "platform/Numbers.h"
@@ -17,6 +18,10 @@ constexpr int kSwitches = 25;
 
 // LoadCases columns.
 constexpr int kCaseProcessors = 2;
+constexpr int kFoundStiffNumber = 13;
+constexpr int kCasePrinting = 22;
+constexpr int kConcLoadCount = 16;
+constexpr int kDistLoadCount = 17;
 constexpr int kCaseName = 11;
 constexpr int kConcLoads = 19;
 constexpr int kDistLoads = 20;
@@ -27,6 +32,8 @@ constexpr int kDispLoads = 32;
 
 // LoadComb columns.
 constexpr int kCombProcessors = 2;
+constexpr int kCombCaseCount = 14;
+constexpr int kCombPrinting = 16;
 constexpr int kCombName = 11;
 constexpr int kCombCases = 15;
 constexpr int kCombOutputVars = 23;
@@ -69,30 +76,71 @@ void WriteRows(TInputFileWriter& Out, const TGridTable& Table, const TColumnList
         Out.BB(CellTexts(Table, row, Cols));
 }
 
-void ReadRows(TWordReader& In, TGridTable& Table, const TColumnList& Cols) {
-    const int count = ReadTableRows(In, Table);
-    for (int row = 0; row < count; ++row)
-        ReadCells(In, Table, row, Cols);
+// The rows read set the count column of Owner that the current file keeps
+// for them, as the current reader does: the count line rules.
+void ReadRows(TWordReader& In, TGridTable& Table, const TColumnList& Cols,
+              const TRowReading& How = {}) {
+    ReadTableRows(In, Table, [&](int row) { ReadCells(In, Table, row, Cols); }, How);
+}
+
+TRowReading CountColumn(TGridTable& Owner, int CountCol, int Row) {
+    return {.SetCount = [&Owner, CountCol, Row](int rows) {
+        Owner.SetIntValue(CountCol, Row, rows);
+    }};
+}
+
+// Until its rows are read, a nested table holds nothing and its count column
+// says so.
+void ClearCounted(TGridTable& Owner, int Row, int CountCol, int TableCol) {
+    Owner.SetIntValue(CountCol, Row, 0);
+    NestedTable(Owner, TableCol, Row).SetRowCount(0);
+}
+
+// Columns 12 to 18 of a case: the values of the count columns are passed
+// over (the count lines of their rows rule).
+void ReadCaseOptions(TWordReader& In, TGridTable& Cases, int Row) {
+    for (int col = 12; col <= 18; ++col) {
+        if (col == kConcLoadCount || col == kDistLoadCount)
+            In.ReadInteger();
+        else if (col == kFoundStiffNumber)
+            ReadFactorOption(In, Cases, col, Row);
+        else
+            ReadCell(In, Cases, col, Row);
+    }
+}
+
+// The cells of the columns, the printing code among them in the form of this
+// layout, which the upgrade to version 12 maps again.
+TInputFileWriter::TValues CellsWithPrintingCode(const TGridTable& Table, int Row,
+                                                const TColumnList& Cols, int PrintCol) {
+    TInputFileWriter::TValues values = CellTexts(Table, Row, Cols);
+    for (size_t i = 0; i < Cols.size(); ++i)
+        if (Cols[i] == PrintCol)
+            values[i] = IntToStr(OldPrintingCode(Table.GetIntValue(PrintCol, Row)));
+    return values;
 }
 
 void WriteEnvelope(TInputFileWriter& Out, const TEnvelope& e, TGridTable& Envelopes) {
-    Out.J({IntToStr(e.Count), IntToStr(e.Kode), IntToStr(e.Print), IntToStr(e.PrintInc),
+    Out.J({IntToStr(e.Count), IntToStr(e.Kode), IntToStr(OldPrintingCode(e.Print)),
+           IntToStr(e.PrintInc),
            e.Kode > 0 ? "1" : "0"});
     if (e.Kode > 0)
         WriteSwitches(Out, NestedTable(WithFirstRow(Envelopes), e.EnvelopeCol, 0));
 }
 
-void ReadEnvelope(TWordReader& In, const TEnvelope& e, TGridTable& Envelopes,
-                  const TGridTable& Counted) {
-    e.Count = ReadRowCount(In, Counted);
+// The count is returned: it is the model's once the table has its rows.
+int ReadEnvelope(TWordReader& In, const TEnvelope& e, TGridTable& Envelopes,
+                 const TGridTable& Counted) {
+    const int count = ReadRowCount(In, Counted);
     e.Kode = In.ReadInteger();
     e.Print = In.ReadInteger();
     e.PrintInc = In.ReadInteger();
     if (In.CurrentLineWordCount() <= 4)
-        return;
+        return count;
     In.ReadInteger();
     if (e.Kode > 0)
         ReadSwitches(In, NestedTable(Envelopes, e.EnvelopeCol, 0));
+    return count;
 }
 
 // Lines of older releases without tolerances: the program's defaults.
@@ -123,13 +171,16 @@ void WriteDistLoads(TInputFileWriter& Out, const TGridTable& Loads, int CaseRow)
     }
 }
 
-void ReadDistLoads(TWordReader& In, TGridTable& Loads) {
-    const int count = ReadTableRows(In, Loads);
-    for (int row = 0; row < count; ++row) {
-        ReadCells(In, Loads, row, {0, 1});
-        Loads.SetStringValue(kFirstPile, row, IntToStr(In.ReadInteger()));
-        ReadCells(In, Loads, row, ColumnRange(3, 8));
-    }
+void ReadDistLoads(TWordReader& In, TGridTable& Loads, TRowReading How) {
+    How.NameCol = kFirstPile;
+    ReadTableRows(
+        In, Loads,
+        [&](int row) {
+            ReadCells(In, Loads, row, {0, 1});
+            Loads.SetStringValue(kFirstPile, row, IntToStr(In.ReadInteger()));
+            ReadCells(In, Loads, row, ColumnRange(3, 8));
+        },
+        How);
 }
 
 void WriteDisplacements(TInputFileWriter& Out, TGridTable& Disp) {
@@ -153,7 +204,7 @@ void WriteLoadCase(TInputFileWriter& Out, TGridTable& Cases, int Row, const TSto
     Out.BB(CellTexts(Cases, Row, ColumnRange(7, 10)));
     Out.T(Cases.GetStringValue(kCaseName, Row));
     Out.BB(CellTexts(Cases, Row, ColumnRange(12, 18, {kSpecifiedDisp})));
-    Out.BB(CellTexts(Cases, Row, ColumnRange(22, 29)));
+    Out.BB(CellsWithPrintingCode(Cases, Row, ColumnRange(22, 29), kCasePrinting));
     Out.B({"1"});
     WriteSwitches(Out, NestedTable(Cases, kCaseOutputVars, Row));
     const TGridTable& conc = NestedTable(Cases, kConcLoads, Row);
@@ -168,13 +219,15 @@ void WriteLoadCase(TInputFileWriter& Out, TGridTable& Cases, int Row, const TSto
 }
 
 void ReadLoadCase(TWordReader& In, TGridTable& Cases, int Row, bool Version8) {
+    ClearCounted(Cases, Row, kConcLoadCount, kConcLoads);
+    ClearCounted(Cases, Row, kDistLoadCount, kDistLoads);
     ReadCells(In, Cases, Row, ColumnRange(0, 6));
     if (Version8)
         Cases.SetIntValue(kCaseProcessors, Row, 1);
     ReadCells(In, Cases, Row, ColumnRange(7, 10));
     In.ReadLine();
     Cases.SetStringValue(kCaseName, Row, TrimRight(In.ReadLine()));
-    ReadCells(In, Cases, Row, ColumnRange(12, 18));
+    ReadCaseOptions(In, Cases, Row);
     if (In.CurrentLineWordCount() >= kCaseWordsWithDisplacements)
         ReadCell(In, Cases, kSpecifiedDisp, Row);
     else
@@ -188,8 +241,10 @@ void ReadLoadCase(TWordReader& In, TGridTable& Cases, int Row, bool Version8) {
         In.ReadInteger();
         ReadSwitches(In, NestedTable(Cases, kCaseOutputVars, Row));
     }
-    ReadRows(In, NestedTable(Cases, kConcLoads, Row), ColumnRange(0, 8));
-    ReadDistLoads(In, NestedTable(Cases, kDistLoads, Row));
+    ReadRows(In, NestedTable(Cases, kConcLoads, Row), ColumnRange(0, 8),
+             CountColumn(Cases, kConcLoadCount, Row));
+    ReadDistLoads(In, NestedTable(Cases, kDistLoads, Row),
+                  CountColumn(Cases, kDistLoadCount, Row));
     ReadRows(In, NestedTable(Cases, kFoundStiff, Row), {0});
     if (Cases.GetIntValue(kSpecifiedDisp, Row) > 0)
         ReadDisplacements(In, NestedTable(Cases, kDispLoads, Row));
@@ -200,20 +255,23 @@ void WriteLoadComb(TInputFileWriter& Out, TGridTable& Combs, int Row) {
     Out.BB(CellTexts(Combs, Row, ColumnRange(7, 10)));
     Out.T(Combs.GetStringValue(kCombName, Row));
     Out.B(CellTexts(Combs, Row, ColumnRange(12, 14)));
-    Out.BB(CellTexts(Combs, Row, ColumnRange(16, 22)));
+    Out.BB(CellsWithPrintingCode(Combs, Row, ColumnRange(16, 22), kCombPrinting));
     Out.B({"1"});
     WriteSwitches(Out, NestedTable(Combs, kCombOutputVars, Row));
     WriteRows(Out, NestedTable(Combs, kCombCases, Row), {0, 1});
 }
 
 void ReadLoadComb(TWordReader& In, TGridTable& Combs, int Row, bool Version8) {
+    ClearCounted(Combs, Row, kCombCaseCount, kCombCases);
     ReadCells(In, Combs, Row, ColumnRange(0, 6));
     if (Version8)
         Combs.SetIntValue(kCombProcessors, Row, 1);
     ReadCells(In, Combs, Row, ColumnRange(7, 10));
     In.ReadLine();
     Combs.SetStringValue(kCombName, Row, TrimRight(In.ReadLine()));
-    ReadCells(In, Combs, Row, ColumnRange(12, 14, {16, 17}));
+    ReadCells(In, Combs, Row, ColumnRange(12, 13));
+    In.ReadInteger(); // the count of cases: their count line rules
+    ReadCells(In, Combs, Row, ColumnRange(16, 17));
     if (In.CurrentLineWordCount() < kWordsWithTolerances) {
         ReadCell(In, Combs, 18, Row);
         In.ReadFloat(); // a value of older releases, not kept
@@ -223,7 +281,8 @@ void ReadLoadComb(TWordReader& In, TGridTable& Combs, int Row, bool Version8) {
         In.ReadInteger();
         ReadSwitches(In, NestedTable(Combs, kCombOutputVars, Row));
     }
-    ReadRows(In, NestedTable(Combs, kCombCases, Row), {0, 1});
+    ReadRows(In, NestedTable(Combs, kCombCases, Row), {0, 1},
+             CountColumn(Combs, kCombCaseCount, Row));
 }
 
 } // namespace
@@ -240,11 +299,11 @@ void ReadLoadCases(TWordReader& In, TModelFile& File) {
     TGroupData& m = File.Model;
     TGridTable& cases = *File.Tables.LoadCases;
     File.Tables.EnvelopesPrintTable->SetRowCount(2);
-    ReadEnvelope(In, CasesEnvelope(m), *File.Tables.EnvelopesPrintTable, cases);
-    cases.SetRowCount(m.NLCASES);
+    const int count = ReadEnvelope(In, CasesEnvelope(m), *File.Tables.EnvelopesPrintTable, cases);
     const bool version8 = CheckVersion8(m.Version);
-    for (int row = 0; row < m.NLCASES; ++row)
-        ReadLoadCase(In, cases, row, version8);
+    ReadRows(
+        cases, count, [&](int row) { ReadLoadCase(In, cases, row, version8); },
+        {.SetCount = [&](int rows) { m.NLCASES = rows; }});
 }
 
 void WriteLoadCombinations(TInputFileWriter& Out, TModelFile& File) {
@@ -257,11 +316,11 @@ void WriteLoadCombinations(TInputFileWriter& Out, TModelFile& File) {
 void ReadLoadCombinations(TWordReader& In, TModelFile& File) {
     TGroupData& m = File.Model;
     TGridTable& combs = *File.Tables.LoadComb;
-    ReadEnvelope(In, CombsEnvelope(m), *File.Tables.EnvelopesPrintTable, combs);
-    combs.SetRowCount(m.NLCOMBS);
+    const int count = ReadEnvelope(In, CombsEnvelope(m), *File.Tables.EnvelopesPrintTable, combs);
     const bool version8 = CheckVersion8(m.Version);
-    for (int row = 0; row < m.NLCOMBS; ++row)
-        ReadLoadComb(In, combs, row, version8);
+    ReadRows(
+        combs, count, [&](int row) { ReadLoadComb(In, combs, row, version8); },
+        {.SetCount = [&](int rows) { m.NLCOMBS = rows; }});
 }
 
 void WriteDistributedLoadSets(TInputFileWriter& Out, TModelFile& File) {

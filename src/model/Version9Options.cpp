@@ -36,8 +36,12 @@ TInputFileWriter::TValues ScaledCells(const TGridTable& Table, int Row, TCellRun
     return values;
 }
 
+// KNLEI is this layout's flag of the user's moment-curvature sets, which a
+// current model holds as NEISETS; the writer sets it for the sections that
+// follow (SaveVersion9 gives the model its current value back).
 void WriteAnalysisParameters(TInputFileWriter& Out, TModelFile& File) {
-    const TGroupData& m = File.Model;
+    TGroupData& m = File.Model;
+    m.KNLEI = m.NEISETS > 0 ? 1 : 0;
     TInputFileWriter::TValues line;
     for (int value : {m.SIUnits() ? 2 : 1, m.K2D3D, m.KCAP, m.FLEXCAP, m.KLP, m.KAX, m.KTM, m.IFA,
                       m.KNLEI, m.RFAL, m.KPYOP, m.KSECT, m.IFAD, m.MSOIL, m.KodeSoilR, m.KodeBin})

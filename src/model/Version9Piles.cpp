@@ -51,16 +51,40 @@ void WriteLayout2D(TInputFileWriter& Out, const TGroupData& m, const TMainTables
     }
 }
 
+// The lines of a pile: the first with its optional depth sets, the second,
+// and that of its head, in the companion table.
+struct TPileLines {
+    TCellRuns First;
+    int FirstWords;
+    TCellRuns DepthSets;
+    TCellRuns Second;
+    TCellRuns Head;
+};
+
+// The layout's count and its pile-head table follow the rows.
+void ReadLayout(TWordReader& In, TGridTable& Piles, TGridTable& Heads, const TPileLines& Lines,
+                int& Count, const std::function<void(int Row)>& Finish) {
+    ReadTableRows(
+        In, Piles,
+        [&](int row) {
+            ReadFirstLine(In, Piles, row, Lines.First, Lines.FirstWords, Lines.DepthSets);
+            ReadCells(In, Piles, row, Lines.Second);
+            ReadCells(In, Heads, row, Lines.Head);
+        },
+        {.SetCount =
+             [&](int rows) {
+                 Count = rows;
+                 Heads.SetRowCount(rows);
+             },
+         .Finish = Finish});
+}
+
 void ReadLayout2D(TWordReader& In, TGroupData& m, TMainTables& t) {
     TGridTable& piles = *t.PileGroup2D;
-    m.NPILESG = ReadTableRows(In, piles);
-    t.Pile2DXY->SetRowCount(m.NPILESG);
-    for (int row = 0; row < m.NPILESG; ++row) {
-        ReadFirstLine(In, piles, row, kPile2DLine1, kPile2DWordsWithoutDepthSet, kPile2DDepthSet);
-        ReadCells(In, piles, row, kPile2DLine2);
-        ReadCells(In, *t.Pile2DXY, row, kPile2DHeads);
-        ResetSwitchedOff2D(m, piles, row);
-    }
+    ReadLayout(In, piles, *t.Pile2DXY,
+               {kPile2DLine1, kPile2DWordsWithoutDepthSet, kPile2DDepthSet, kPile2DLine2,
+                kPile2DHeads},
+               m.NPILESG, [&](int row) { ResetSwitchedOff2D(m, piles, row); });
 }
 
 void WriteLayout3D(TInputFileWriter& Out, const TGroupData& m, const TMainTables& t) {
@@ -77,15 +101,13 @@ void WriteLayout3D(TInputFileWriter& Out, const TGroupData& m, const TMainTables
 
 void ReadLayout3D(TWordReader& In, TGroupData& m, TMainTables& t) {
     TGridTable& piles = *t.PileGroup3D;
-    m.NPILEST = ReadTableRows(In, piles);
-    t.Pile3Dxyz->SetRowCount(m.NPILEST);
-    for (int row = 0; row < m.NPILEST; ++row) {
-        ReadFirstLine(In, piles, row, kPile3DLine1, kPile3DWordsWithoutDepthSets, kPile3DDepthSets);
-        ReadCells(In, piles, row, kPile3DLine2);
-        piles.SetIntValue(15, row, 0); // status
-        ReadCells(In, *t.Pile3Dxyz, row, kPile3DHeads);
-        ResetSwitchedOff3D(m, piles, row);
-    }
+    ReadLayout(In, piles, *t.Pile3Dxyz,
+               {kPile3DLine1, kPile3DWordsWithoutDepthSets, kPile3DDepthSets, kPile3DLine2,
+                kPile3DHeads},
+               m.NPILEST, [&](int row) {
+                   piles.SetIntValue(15, row, 0); // status
+                   ResetSwitchedOff3D(m, piles, row);
+               });
 }
 
 // ---- Pile properties ----
@@ -117,7 +139,7 @@ void WritePileType(TInputFileWriter& Out, const TGridTable& Types, int Row, doub
 void ReadPileType(TWordReader& In, TGridTable& Types, int Row) {
     In.ReadInteger(); // the index; rows are filled in file order
     TGridTable& segments = NestedTable(Types, 0, Row);
-    const int count = ReadTableRows(In, segments);
+    const int count = ReadRowCount(In, segments);
     In.ReadLine();
     const bool typeModulus = In.CurrentLineWordCount() >= kTypeWordsWithModulus;
     ReadCell(In, Types, 1, Row);
@@ -125,23 +147,22 @@ void ReadPileType(TWordReader& In, TGridTable& Types, int Row) {
     const double modulus = typeModulus ? In.ReadFloat() : 0.0;
     ReadCell(In, Types, 3, Row);
     In.ReadLine();
-    if (count == 0)
-        return;
-    const bool segmentModulus = In.CurrentLineWordCount() >= kSegmentWordsWithModulus;
-    for (int segment = 0; segment < count; ++segment) {
+    const bool segmentModulus = count > 0 && In.CurrentLineWordCount() >= kSegmentWordsWithModulus;
+    ReadRows(segments, count, [&](int segment) {
         ReadCells(In, segments, segment, kSegmentHead);
         if (segmentModulus)
             ReadCells(In, segments, segment, kSegmentModulusRun);
         else if (typeModulus)
             segments.SetFloatValue(kSegmentModulus, segment, modulus);
         ReadCells(In, segments, segment, kSegmentSets);
-    }
+    });
 }
 
 // ---- Pile cross sections ----
 
 constexpr int kTaperedCol = 20;
 constexpr TCellRun kSectionHead[] = {{Int, 0, 1}};
+constexpr TCellRun kSectionIndex[] = {{Int, 0, 0}};
 constexpr TCellRun kSectionValues[] = {{G8, 3, 18}};
 constexpr TCellRun kSectionFlags[] = {{Int, 19, kTaperedCol}};
 constexpr TCellRun kSectionSecondEnd[] = {{G8, 21, 38}};
@@ -185,9 +206,9 @@ void WritePileProperties(TInputFileWriter& Out, TModelFile& File) {
 
 void ReadPileProperties(TWordReader& In, TModelFile& File) {
     TGridTable& types = *File.Tables.PileType;
-    File.Model.NPILEPR = ReadTableRows(In, types);
-    for (int row = 0; row < File.Model.NPILEPR; ++row)
-        ReadPileType(In, types, row);
+    ReadTableRows(
+        In, types, [&](int row) { ReadPileType(In, types, row); },
+        {.SetCount = [&](int rows) { File.Model.NPILEPR = rows; }});
 }
 
 void WritePileCrossSections(TInputFileWriter& Out, TModelFile& File) {
@@ -209,17 +230,20 @@ void WritePileCrossSections(TInputFileWriter& Out, TModelFile& File) {
 
 void ReadPileCrossSections(TWordReader& In, TModelFile& File) {
     TGridTable& sections = *File.Tables.Sections;
-    File.Model.NSECTPR = ReadTableRows(In, sections);
-    for (int row = 0; row < File.Model.NSECTPR; ++row) {
-        In.ReadInteger(); // the index; rows are filled in file order
-        ReadCells(In, sections, row, kSectionHead);
-        In.ReadLine();
-        sections.SetStringValue(2, row, In.ReadLine());
-        ReadCells(In, sections, row, kSectionValues);
-        ReadCells(In, sections, row, kSectionFlags);
-        if (sections.GetIntValue(kTaperedCol, row) > 0)
-            ReadCells(In, sections, row, kSectionSecondEnd);
-    }
+    ReadTableRows(
+        In, sections,
+        [&](int row) {
+            In.ReadInteger(); // the index; rows are filled in file order
+            ReadCells(In, sections, row, kSectionIndex);
+            ReadSectionType(In, sections, row);
+            In.ReadLine();
+            sections.SetStringValue(2, row, In.ReadLine());
+            ReadCells(In, sections, row, kSectionValues);
+            ReadCells(In, sections, row, kSectionFlags);
+            if (sections.GetIntValue(kTaperedCol, row) > 0)
+                ReadCells(In, sections, row, kSectionSecondEnd);
+        },
+        {.SetCount = [&](int rows) { File.Model.NSECTPR = rows; }});
 }
 
 } // namespace Version9Layout

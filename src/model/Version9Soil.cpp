@@ -52,15 +52,16 @@ void WriteLayerProperties(TInputFileWriter& Out, const TGridTable& Properties, i
 }
 
 void ReadLayerProperties(TWordReader& In, TGroupData& m, TGridTable& Properties) {
-    const int rows = ReadTableRows(In, Properties);
+    const int rows = ReadRowCount(In, Properties);
     m.NVARSOIL = In.ReadInteger();
     if (m.NVARSOIL < 0 || (m.NVARSOIL > 0 && PropertyCol(m.NVARSOIL - 1) >= Properties.ColCount()))
         In.RaiseInvalidValue("The soil layer's properties have " + std::to_string(m.NVARSOIL) +
                              " values a row; its soil model has " +
                              std::to_string(Properties.ColCount() - 1) + ".");
-    for (int row = 0; row < rows; ++row)
+    ReadRows(Properties, rows, [&](int row) {
         for (int position = 0; position < m.NVARSOIL; ++position)
             Properties.SetFloatValue(PropertyCol(position), row, In.ReadFloat());
+    });
 }
 
 } // namespace
@@ -83,8 +84,8 @@ void ReadSoilLayers(TWordReader& In, TModelFile& File) {
     TGroupData& m = File.Model;
     TGridTable& layers = *File.Tables.NewSoilLayer;
     const int soilTypes = layers.Columns(0).GetEnumCount();
-    m.NSOILLY = ReadTableRows(In, layers);
-    for (int row = 0; row < m.NSOILLY; ++row) {
+    const int count = ReadRowCount(In, layers);
+    ReadRows(layers, count, [&](int row) {
         In.ReadInteger(); // the index; rows are filled in file order
         m.SOILTYPE = In.ReadInteger();
         if (m.SOILTYPE < 1 || m.SOILTYPE > soilTypes)
@@ -93,7 +94,7 @@ void ReadSoilLayers(TWordReader& In, TModelFile& File) {
         layers.SetIntValue(0, row, m.SOILTYPE);
         ReadCells(In, layers, row, kDepths);
         ReadLayerProperties(In, m, NestedTable(layers, 3, row));
-    }
+    }, {.SetCount = [&](int rows) { m.NSOILLY = rows; }});
 }
 
 void WritePrintPyCurves(TInputFileWriter& Out, TModelFile& File) {
@@ -142,9 +143,8 @@ void WriteUserMCCurves(TInputFileWriter& Out, TModelFile& File) {
 
 void ReadUserMCCurves(TWordReader& In, TModelFile& File) {
     TGridTable& sets = *File.Tables.NonLinearEI1;
-    const int count = ReadTableRows(In, sets);
-    for (int set = 0; set < count; ++set)
-        ReadUserMomentCurvatureSet(In, NestedTable(sets, 0, set));
+    ReadTableRows(In, sets,
+                  [&](int set) { ReadUserMomentCurvatureSet(In, NestedTable(sets, 0, set)); });
 }
 
 void WriteReductionFactorsAlongDepth(TInputFileWriter& Out, TModelFile& File) {

@@ -11,6 +11,7 @@ namespace {
 
 std::atomic<char> userDecimalSeparator{'.'};
 std::atomic<char> userListSeparator{','};
+std::atomic<char> userThousandSeparator{','};
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -87,12 +88,14 @@ std::string Quoted(std::string_view text) {
 } // namespace
 
 TNumberFormat UserNumberFormat() {
-    return TNumberFormat{userDecimalSeparator.load(), userListSeparator.load()};
+    return TNumberFormat{userDecimalSeparator.load(), userListSeparator.load(),
+                         userThousandSeparator.load()};
 }
 
 void SetUserNumberFormat(TNumberFormat format) {
     userDecimalSeparator.store(format.DecimalSeparator);
     userListSeparator.store(format.ListSeparator);
+    userThousandSeparator.store(format.ThousandSeparator);
 }
 
 std::string_view TrimBlanks(std::string_view text) {

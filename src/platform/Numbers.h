@@ -13,6 +13,8 @@ struct TNumberFormat {
     char DecimalSeparator = '.';
     // The separator between values of a list (";" where the decimal separator is ",").
     char ListSeparator = ',';
+    // Between the thousands of the formats that group them ("#,##0").
+    char ThousandSeparator = ',';
 };
 
 TNumberFormat UserNumberFormat();

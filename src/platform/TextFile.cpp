@@ -2,10 +2,13 @@
 
 #include "platform/Exception.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,9 +50,92 @@ char ToCp1252(char32_t cp) {
     return '?';
 }
 
-std::string TemporaryNameNextTo(const std::string& path) {
+// A file descriptor closed when it goes out of scope.
+class TDescriptor {
+public:
+    explicit TDescriptor(int fd) : fFd(fd) {}
+    ~TDescriptor() {
+        if (fFd >= 0)
+            ::close(fFd);
+    }
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+
+    int Get() const { return fFd; }
+    // Closes it now; false when the system reports an error (data not written).
+    bool Close() {
+        const int fd = fFd;
+        fFd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fFd;
+};
+
+// The links of a name that is a symbolic link are followed to the file they
+// name, so that a save writes that file and keeps the link.
+constexpr int kLinkLimit = 40;
+
+std::filesystem::path LinkTarget(const std::string& path) {
+    std::filesystem::path target = path;
+    for (int depth = 0; depth < kLinkLimit; ++depth) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(target, error))
+            return target;
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error)
+            return target;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    throw EFileError("Cannot write file \"" + path + "\": it is a chain of too many links.");
+}
+
+// What a path names when it is not a regular file, for the messages.
+std::string NotAFileReason(mode_t mode) {
+    return S_ISDIR(mode) ? "it is a folder, not a file" : "it is not a regular file";
+}
+
+// A short name beside the target: the target's own name with a suffix could
+// pass the length limit of a file name.
+std::string TemporaryNameIn(const std::filesystem::path& folder) {
+    static constexpr char kDigits[] = "0123456789abcdef";
     std::random_device device;
-    return path + ".tmp" + std::to_string(device() % 1000000);
+    std::string name = ".torvi-";
+    for (int i = 0; i < 8; ++i)
+        name += kDigits[device() % 16];
+    return (folder / (name + ".tmp")).string();
+}
+
+// Creates a new temporary file in the folder; the permissions are those a new
+// file gets.
+std::pair<std::string, int> CreateTemporaryIn(const std::filesystem::path& folder) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = TemporaryNameIn(folder);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return {std::move(name), fd};
+    }
+    return {std::string(), -1};
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// The rename is lasting once the folder's entry is on the disk.
+void SyncFolder(const std::filesystem::path& folder) {
+    const TDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() >= 0)
+        ::fsync(fd.Get());
 }
 
 } // namespace
@@ -104,21 +190,30 @@ std::string Utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+// Opened without blocking, so that a pipe or a device is refused like a
+// folder instead of waiting for a writer.
 std::string ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const TDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.Get() < 0)
         throw EFileError("Cannot open file \"" + path + "\".");
-    std::string bytes;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size > 0) {
-        bytes.resize(static_cast<size_t>(size));
-        in.seekg(0, std::ios::beg);
-        in.read(bytes.data(), size);
-    }
-    if (in.bad())
+    struct stat status {};
+    if (::fstat(fd.Get(), &status) != 0)
         throw EFileError("Cannot read file \"" + path + "\".");
-    return bytes;
+    if (!S_ISREG(status.st_mode))
+        throw EFileError("Cannot open \"" + path + "\": " + NotAFileReason(status.st_mode) + ".");
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(status.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw EFileError("Cannot read file \"" + path + "\".");
+        if (count == 0)
+            return bytes;
+        bytes.append(buffer, static_cast<size_t>(count));
+    }
 }
 
 std::string ReadTextFile(const std::string& path) {
@@ -171,24 +266,34 @@ void TTextFileWriter::Commit() {
     WriteFileBytesAtomically(fPath, fBytes);
 }
 
+// The new contents go to a temporary file in the target's folder, reach the
+// disk, and then replace the target in one rename. A link is followed and
+// kept; an existing target must be a regular file the user may write, and
+// keeps its permissions (and its owner where the system allows it).
 void WriteFileBytesAtomically(const std::string& path, std::string_view bytes) {
-    const std::string temporary = TemporaryNameNextTo(path);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw EFileError("Cannot create file \"" + path + "\".");
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
-            throw EFileError("Cannot write file \"" + path + "\".");
-        }
+    const std::filesystem::path target = LinkTarget(path);
+    struct stat status {};
+    const bool exists = ::stat(target.c_str(), &status) == 0;
+    if (exists && !S_ISREG(status.st_mode))
+        throw EFileError("Cannot write \"" + path + "\": " + NotAFileReason(status.st_mode) +
+                         ".");
+    // A file that nobody may write is read-only also for the administrator.
+    if (exists && (::access(target.c_str(), W_OK) != 0 || (status.st_mode & 0222) == 0))
+        throw EFileError("Cannot write file \"" + path + "\": it is read-only.");
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    auto [temporary, descriptor] = CreateTemporaryIn(folder);
+    TDescriptor fd(descriptor);
+    if (fd.Get() < 0)
+        throw EFileError("Cannot create file \"" + path + "\".");
+    if (exists) {
+        ::fchmod(fd.Get(), status.st_mode & 07777);
+        [[maybe_unused]] const int owner = ::fchown(fd.Get(), status.st_uid, status.st_gid);
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::remove(temporary.c_str());
+    const bool written = WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
+    if (!fd.Close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
         throw EFileError("Cannot write file \"" + path + "\".");
     }
+    SyncFolder(folder);
 }

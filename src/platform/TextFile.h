@@ -48,6 +48,8 @@ public:
     void Commit();
 
     const std::string& Path() const { return fPath; }
+    // The file's bytes as made so far.
+    const std::string& Bytes() const { return fBytes; }
 
 private:
     std::string fPath;

@@ -6,7 +6,9 @@
 #include "tables/TableChart.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -52,6 +54,76 @@ void SetRange(TPreviewAxis& axis, const TRange& range) {
 }
 
 } // namespace
+
+namespace {
+
+// The digits of a whole number with the separator between its thousands.
+std::string GroupedThousands(std::string_view digits, char separator) {
+    std::string grouped;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += separator;
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+// Rounded to at most Decimals decimals (a tie away from zero), trailing
+// zeros dropped.
+std::string FixedLabel(double value, int decimals, const TNumberFormat& format) {
+    const double scale = std::pow(10.0, decimals);
+    double magnitude = std::fabs(value);
+    if (magnitude * scale < 1e15)
+        magnitude = std::round(magnitude * scale) / scale;
+    char buffer[512];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                   std::chars_format::fixed, decimals)
+                         .ptr;
+    std::string_view text(buffer, static_cast<size_t>(end - buffer));
+    const size_t point = text.find('.');
+    std::string_view whole = text.substr(0, point);
+    std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.remove_suffix(1);
+    std::string label = GroupedThousands(whole, format.ThousandSeparator);
+    if (!fraction.empty())
+        label += format.DecimalSeparator + std::string(fraction);
+    const bool zero = whole == "0" && fraction.empty();
+    return value < 0 && !zero ? "-" + label : label;
+}
+
+std::string ScientificLabel(double value, const TNumberFormat& format) {
+    if (value == 0)
+        return std::string("0") + format.DecimalSeparator + "0E0";
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                   std::chars_format::scientific, 3)
+                         .ptr;
+    const std::string_view text(buffer, static_cast<size_t>(end - buffer));
+    const size_t e = text.find('e');
+    std::string_view mantissa = text.substr(0, e);
+    while (mantissa.back() == '0' && mantissa[mantissa.size() - 2] != '.')
+        mantissa.remove_suffix(1);
+    std::string label(mantissa);
+    label[label.find('.')] = format.DecimalSeparator;
+    return label + "E" + std::to_string(std::stoi(std::string(text.substr(e + 1))));
+}
+
+} // namespace
+
+std::string AxisLabelText(double value, TAxisLabels labels) {
+    const TNumberFormat format = UserNumberFormat();
+    switch (labels) {
+    case TAxisLabels::Scientific:
+        return ScientificLabel(value, format);
+    case TAxisLabels::Whole:
+        return FixedLabel(value, 0, format);
+    case TAxisLabels::Plain:
+        break;
+    }
+    return FixedLabel(value, 3, format);
+}
 
 TAxisLabels AxisLabelsFor(double minimum, double maximum) {
     const double low = std::fabs(minimum);

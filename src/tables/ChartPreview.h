@@ -20,6 +20,13 @@ enum class TAxisLabels {
     Whole,      // #,##0
 };
 
+// A value as an axis label of that format, with the user's decimal and
+// thousands separators: "#,##0.###" groups the thousands and shows up to three
+// decimals ("12,345.5"); "#.0##E-0" one digit, one to three decimals and the
+// exponent without plus sign ("1.5E5", "2.0E-4"); "#,##0" the grouped whole
+// number.
+std::string AxisLabelText(double value, TAxisLabels labels);
+
 struct TPreviewAxis {
     std::string Title;
     bool Inverted = false;

@@ -352,7 +352,9 @@ double EvaluateTerm(std::string_view text, char decimalSeparator) {
             value = ReadHex(rest.substr(1));
             break;
         }
-        if (!TryTextToFloat(rest, value, decimalSeparator))
+        // A number and nothing else: the reader of numbers would pass over
+        // a line break (or a blank) around it.
+        if (TrimBlanks(rest) != rest || !TryTextToFloat(rest, value, decimalSeparator))
             Refuse(kInvalidCharacters);
         break;
     }

@@ -48,6 +48,10 @@ protected:
 
 private:
     [[noreturn]] static void RaiseNoSuchTable(std::string_view name);
+    // Raises EReadError for a table whose templates lead back to itself.
+    void RefuseTemplateCycles() const;
+    // The table's name in the form, its caption for a table of another form.
+    std::string NameOf(const TGridTable& Table) const;
 
     std::vector<std::pair<std::string, std::unique_ptr<TGridTable>>> fTables; // form order
     std::vector<TGridTable*> fGridTables;

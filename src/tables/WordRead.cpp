@@ -31,9 +31,19 @@ TWordReader::TWordReader(const std::string& fileName) {
     } catch (const EFileError& error) {
         throw EInOutError(error.Message());
     }
+    SetText(std::move(text), fileName);
+}
+
+TWordReader TWordReader::FromText(std::string text) {
+    TWordReader reader;
+    reader.SetText(std::move(text), "text");
+    return reader;
+}
+
+void TWordReader::SetText(std::string text, const std::string& name) {
     // Word positions are 32-bit offsets into their line.
     if (text.size() >= std::numeric_limits<std::uint32_t>::max())
-        throw EInOutError("File \"" + fileName + "\" is too large to be read.");
+        throw EInOutError("File \"" + name + "\" is too large to be read.");
     std::vector<std::string> lines = SplitLines(text);
     text = std::string();
     if (lines.empty())

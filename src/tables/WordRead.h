@@ -29,6 +29,8 @@ class TWordReader {
 public:
     // Raises EInOutError when the file cannot be read. An empty file has one empty line.
     explicit TWordReader(const std::string& fileName);
+    // A reader of text in memory, UTF-8 as a file's text reads.
+    static TWordReader FromText(std::string text);
 
     // True when the cursor has passed the last line.
     bool Eof() const { return fLine == LineCount(); }
@@ -80,6 +82,8 @@ private:
         int WordCount = 0;
     };
 
+    TWordReader() = default;
+    void SetText(std::string text, const std::string& name);
     void AddLine(std::string text);
     void RequireCurrentLine() const;
     // The word at the cursor, moving on one line first when the current one

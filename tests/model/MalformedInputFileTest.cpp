@@ -15,27 +15,12 @@ const char* const kBent = "model/fixtures/Bent2DSI.tv12d";
 // saves and opens again to the same file.
 class MalformedInputFile : public ::testing::Test, public TFileTest {
 protected:
-    // Saves the model, opens the saved file and saves it again: both saves
-    // must give the same bytes.
+    // The saved file reopens with no message.
     void ExpectSavesBackUnchanged(TGroupData& model) {
-        model.FileName = Path("first.tv12d");
-        ASSERT_NO_THROW(model.Save());
-        auto again = TGroupData::CreateFromFile(model.FileName, 1);
+        ExpectSavesAndReadsBack(model);
         EXPECT_TRUE(Messages.Texts().empty());
-        again->FileName = Path("second.tv12d");
-        ASSERT_NO_THROW(again->Save());
-        EXPECT_EQ(ReadFileBytes(Path("second.tv12d")), ReadFileBytes(Path("first.tv12d")));
     }
 };
-
-// The position of the first line equal to Text after the line At.
-TLines::iterator LineAfter(TLines& lines, const std::string& at, const std::string& text) {
-    auto from = std::find(lines.begin(), lines.end(), at);
-    EXPECT_NE(from, lines.end()) << at;
-    auto line = std::find(from, lines.end(), text);
-    EXPECT_NE(line, lines.end()) << text;
-    return line;
-}
 
 // The number of loads on a load case's option line and the count line before
 // the loads disagree: the loads the file holds are the ones kept, and the

@@ -7,6 +7,7 @@
 #include "tables/WordRead.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <sstream>
 
 std::unique_ptr<TGroupData> ReadModelFile(const std::string& path) {
@@ -44,6 +45,15 @@ size_t LineAfterHeader(const std::vector<std::string>& lines, const std::string&
             return i + 1;
     ADD_FAILURE() << "no header " << header;
     return lines.size();
+}
+
+std::vector<std::string>::iterator LineAfter(std::vector<std::string>& lines,
+                                             const std::string& at, const std::string& text) {
+    auto from = std::find(lines.begin(), lines.end(), at);
+    EXPECT_NE(from, lines.end()) << at;
+    auto line = std::find(from, lines.end(), text);
+    EXPECT_NE(line, lines.end()) << text;
+    return line;
 }
 
 std::vector<std::string> SectionLines(const std::vector<std::string>& lines,

@@ -19,6 +19,10 @@ void WriteFileLines(const std::string& path, const std::vector<std::string>& lin
 // The position of the line right after the header; fails the test when the
 // file has no such header.
 size_t LineAfterHeader(const std::vector<std::string>& lines, const std::string& header);
+// The first line equal to Text after the first line equal to At; fails the
+// test when there is none.
+std::vector<std::string>::iterator LineAfter(std::vector<std::string>& lines,
+                                             const std::string& at, const std::string& text);
 // The lines between the header and the next line that starts with "* ".
 std::vector<std::string> SectionLines(const std::vector<std::string>& lines,
                                       const std::string& header);

@@ -280,6 +280,8 @@ TEST_F(ReadVersion8, InvalidValuesStopTheReadingWithTheirPlace) {
     }
 }
 
+// The cases the file did not begin are not made up: the model keeps the one
+// it read and a count that agrees, so that it saves.
 TEST_F(ReadVersion8, FileEndingInTheLoadCasesKeepsWhatWasRead) {
     TLines lines = MinimalFile();
     lines[LineAfterHeader(lines, "* Load Cases")] = "2 0 0 0 0";
@@ -290,9 +292,9 @@ TEST_F(ReadVersion8, FileEndingInTheLoadCasesKeepsWhatWasRead) {
     EXPECT_EQ(Messages.Texts(), TLines{"This file either invalid or incomplete."});
     EXPECT_TRUE(Services.DataChanged());
     EXPECT_EQ(m->CapL, 10);
-    ASSERT_EQ(T.LoadCases->RowCount(), 2);
+    ASSERT_EQ(T.LoadCases->RowCount(), 1);
+    EXPECT_EQ(m->NLCASES, 1);
     EXPECT_EQ(T.LoadCases->GetStringValue(11, 0), "Case one");
-    EXPECT_EQ(T.LoadCases->GetIntValue(5, 1), NewRowValue(*T.LoadCases, 5));
     EXPECT_EQ(T.PileGroup2D->RowCount(), T.PileGroup2D->MinRows());
     EXPECT_EQ(T.NewerSoilLayer->RowCount(), T.NewerSoilLayer->MinRows());
 }
@@ -323,30 +325,55 @@ TEST_F(ReadVersion8, Version9FileOpensAsTheCurrentFile) {
               ReadFileBytes(FixturePath("model/fixtures/Version9SI3D.tv12d")));
 }
 
-// The writer of the layout is the reader's inverse over the upgrade to
-// version 9: a model read and rescaled is written back as it was stored.
+// The writer of the layout takes the current model, as opening the file
+// makes it: what it writes is the stored file, and it opens again as the same
+// current model (its printing codes mapped once, not twice).
 TEST_F(ReadVersion8, SaveVersion9WritesTheStoredFileBack) {
-    const auto readAndRescale = [](TGroupData& model, TWordReader& reader) {
-        model.ReadVersion8(reader);
-        model.ConvertToVersion9();
-    };
-    for (const char* fixture :
-         {"model/fixtures/Version9SI3D.tv9d", "model/fixtures/Version8English.tv8d"}) {
-        SCOPED_TRACE(fixture);
-        TLines stored = FileLines(FixturePath(fixture));
-        auto m = TOlderFileTest::Read(stored, readAndRescale);
-        EXPECT_EQ(m->CapL, m->SIUnits() ? 3 : 10);
-        Services.SetDataChanged(true);
-        const std::string version = m->Version;
-        m->FileName = Path("saved.tv9d");
+    const std::string fixture = "model/fixtures/Version8English.tv8d";
+    TLines stored = FileLines(FixturePath(fixture));
+    auto m = TGroupData::CreateFromFile(FixturePath(fixture), 5);
+    EXPECT_EQ(m->CapL, 10);
+    Services.SetDataChanged(true);
+    const std::string version = m->Version;
+    m->FileName = Path("saved.tv9d");
+    m->SaveVersion9();
+    EXPECT_FALSE(Services.DataChanged());
+    EXPECT_EQ(m->Version, version);
+    stored[1] = "TORVI2014.9.4";
+    std::string expected;
+    for (const std::string& line : stored)
+        expected += line + "\r\n";
+    EXPECT_EQ(ReadFileBytes(m->FileName), expected);
+
+    auto again = TGroupData::CreateFromFile(m->FileName, 4);
+    EXPECT_TRUE(Messages.Texts().empty());
+    again->FileName = Path("again.tv12d");
+    again->Save();
+    EXPECT_EQ(ReadFileBytes(again->FileName),
+              ReadFileBytes(FixturePath("model/fixtures/Version8English.tv12d")));
+}
+
+// Each current printing code is written as the older code that prints the
+// most of what it asks for; the upgrade to version 12 maps it back.
+TEST_F(ReadVersion8, SaveVersion9WritesTheOlderPrintingCodes) {
+    auto m = TGroupData::CreateFromFile(FixturePath("model/fixtures/Version8English.tv8d"), 5);
+    const struct {
+        int Code, Stored, Current;
+    } cases[] = {{1, 0, 1}, {11, 1, 11}, {111, 2, 111}, {101, 2, 111}, {0, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Code);
+        T.LoadCases->SetIntValue(22, 0, c.Code);
+        m->KodeCASESEnvPrint = c.Code;
+        m->FileName = Path("codes.tv9d");
         m->SaveVersion9();
-        EXPECT_FALSE(Services.DataChanged());
-        EXPECT_EQ(m->Version, version);
-        stored[1] = "TORVI2014.9.4";
-        std::string expected;
-        for (const std::string& line : stored)
-            expected += line + "\r\n";
-        EXPECT_EQ(ReadFileBytes(m->FileName), expected);
+        const TLines lines = FileLines(m->FileName);
+        const size_t first = LineAfterHeader(lines, "* Load Cases");
+        EXPECT_EQ(Words(lines[first])[2], std::to_string(c.Stored));
+        EXPECT_EQ(Words(lines[first + 5])[0], std::to_string(c.Stored));
+        auto again = TGroupData::CreateFromFile(m->FileName, 4);
+        EXPECT_EQ(again->KodeCASESEnvPrint, c.Current);
+        EXPECT_EQ(T.LoadCases->GetIntValue(22, 0), c.Current);
+        m = std::move(again);
     }
 }
 

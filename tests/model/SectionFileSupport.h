@@ -29,6 +29,11 @@ public:
 
     std::string Path(const std::string& name) const { return fDir.File(name); }
 
+    // Saves the model, opens the saved file and saves it again: the file
+    // reopens completely and both saves give the same bytes. The messages of
+    // the reopening stay in Messages.
+    void ExpectSavesAndReadsBack(TGroupData& Model);
+
     TTempDir fDir;
     TTableMainServices Services;
     TRecordingMessageSink Messages;

@@ -56,6 +56,8 @@ TEST_F(UpgradeToVersion11, NewSectionColumns) {
     EXPECT_EQ(Definition(0).GetFloatValue(76, 0), 150);
 }
 
+// The section tables hold lbs/in^2 whatever the loading units: a kips model
+// gets the same 28500 ksi as the reader gives a record that lacks it.
 TEST_F(UpgradeToVersion11, StrandModulusOfTheUnits) {
     struct TCase {
         bool SI;
@@ -63,7 +65,7 @@ TEST_F(UpgradeToVersion11, StrandModulusOfTheUnits) {
         double Modulus;
     };
     for (const TCase& c :
-         {TCase{true, 1, 1.96e8}, TCase{false, 1, 28500}, TCase{false, 0, 28500000}}) {
+         {TCase{true, 1, 1.96e8}, TCase{false, 1, 28500000}, TCase{false, 0, 28500000}}) {
         SCOPED_TRACE(c.Modulus);
         SetUp();
         Model->SetSIUnits(c.SI);

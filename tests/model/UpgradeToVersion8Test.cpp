@@ -402,12 +402,13 @@ TEST_F(SoilLayersToVersion8, TwoProfileRowsPerLayerAreCopiedRowForRow) {
 
 TEST_F(SoilLayersToVersion8, OtherProfilesAreInterpolatedAtTheBoundaries) {
     Layers({{4, 0, 50, 100}, {4, 50, 150, 200}, {4, 150, 200, 300}});
-    // The profile steps at the layer boundary 50.
+    // The profile steps at the layer boundary 50: at the node both layers
+    // take the first row of that depth.
     SetPoints(*T.SoilWeight, {{0, 0.03}, {25, 0.035}, {50, 0.04}, {50, 0.05}, {250, 0.07}});
     Model->ConvertToVersion8();
     EXPECT_EQ(Property(0, 0, 0), 0.03);
     EXPECT_EQ(Property(0, 0, 1), 0.04);
-    EXPECT_EQ(Property(1, 0, 0), 0.05);
+    EXPECT_EQ(Property(1, 0, 0), 0.04);
     EXPECT_DOUBLE_EQ(Property(1, 0, 1), 0.06);
     EXPECT_DOUBLE_EQ(Property(2, 0, 0), 0.06);
     EXPECT_DOUBLE_EQ(Property(2, 0, 1), 0.065);
@@ -450,7 +451,7 @@ TEST(Interpol2, ValuesAlongTheProfile) {
              {15, 20, 1.5},
              {30, 40, 6},
              {20, 10, 2},  // the interval above the node
-             {20, 30, 4},  // the interval below: the last row with the depth
+             {20, 30, 2},  // the interval below: the first row with the depth
              {20, 20, 0}}) // no interval: nothing applies
         EXPECT_EQ(TGroupData::Interpol2(0, 1, c.xx, c.yy, profile), c.expected)
             << "at " << c.xx << " towards " << c.yy;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -79,6 +80,109 @@ TEST(TextFile, MissingFileRaisesFileError) {
     TTempDir dir;
     EXPECT_THROW(ReadFileBytes(dir.File("none.txt")), EFileError);
     EXPECT_THROW(WriteFileBytesAtomically(dir.File("no/such/folder.txt"), "x"), EFileError);
+}
+
+int Permissions(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return static_cast<int>(status.st_mode & 07777);
+}
+
+// A save through a link writes the file it names and keeps the link, also
+// when the link is relative to its own folder or names a file not yet made.
+TEST(SafeSave, ALinkIsFollowedAndKept) {
+    TTempDir dir;
+    std::filesystem::create_directories(dir.Path() / "data");
+    const std::string target = dir.File("data/model.tv12d");
+    WriteFileBytesAtomically(target, "old");
+    const struct {
+        const char* Link;
+        const char* Names;
+        std::string Written;
+    } cases[] = {
+        {"absolute.tv12d", nullptr, target},
+        {"relative.tv12d", "data/model.tv12d", target},
+        {"dangling.tv12d", "data/new.tv12d", dir.File("data/new.tv12d")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Link);
+        const std::string link = dir.File(c.Link);
+        std::filesystem::create_symlink(c.Names ? std::string(c.Names) : target, link);
+        WriteFileBytesAtomically(link, c.Link);
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(ReadFileBytes(c.Written), c.Link);
+    }
+}
+
+TEST(SafeSave, PermissionsAreKeptAndAReadOnlyFileIsRefused) {
+    TTempDir dir;
+    const std::string path = dir.File("model.tv12d");
+    for (int mode : {0600, 0640, 0664}) {
+        SCOPED_TRACE(mode);
+        WriteFileBytesAtomically(path, "old");
+        std::filesystem::permissions(path, static_cast<std::filesystem::perms>(mode));
+        WriteFileBytesAtomically(path, "new");
+        EXPECT_EQ(Permissions(path), mode);
+        EXPECT_EQ(ReadFileBytes(path), "new");
+    }
+    std::filesystem::permissions(path, static_cast<std::filesystem::perms>(0444));
+    try {
+        WriteFileBytesAtomically(path, "newer");
+        ADD_FAILURE() << "a read-only file was replaced";
+    } catch (const EFileError& error) {
+        EXPECT_EQ(error.Message(), "Cannot write file \"" + path + "\": it is read-only.");
+    }
+    EXPECT_EQ(ReadFileBytes(path), "new");
+    EXPECT_EQ(Permissions(path), 0444);
+}
+
+// What is not a regular file is refused with a message, for reading and
+// writing alike, and a pipe never blocks the program.
+TEST(SafeSave, WhatIsNotARegularFileIsRefused) {
+    TTempDir dir;
+    const std::string folder = dir.File("folder");
+    std::filesystem::create_directories(folder);
+    const std::string pipe = dir.File("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string device = dir.File("device.tv12d");
+    std::filesystem::create_symlink("/dev/null", device);
+    const struct {
+        std::string Path;
+        const char* Reason;
+    } cases[] = {
+        {folder, "it is a folder, not a file"},
+        {pipe, "it is not a regular file"},
+        {device, "it is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        const auto expectRefused = [&](const auto& call, const char* verb) {
+            try {
+                call();
+                ADD_FAILURE() << "not refused";
+            } catch (const EFileError& error) {
+                EXPECT_EQ(error.Message(), std::string("Cannot ") + verb + " \"" + c.Path + "\": " +
+                                               c.Reason + ".");
+            }
+        };
+        expectRefused([&] { ReadFileBytes(c.Path); }, "open");
+        expectRefused([&] { WriteFileBytesAtomically(c.Path, "x"); }, "write");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_symlink(device));
+}
+
+// The temporary file's name is short: a target whose name is as long as a
+// name may be still saves, and nothing is left beside it.
+TEST(SafeSave, ANameAsLongAsAllowedSaves) {
+    TTempDir dir;
+    const std::string path = dir.File(std::string(249, 'n') + ".tv12d");
+    WriteFileBytesAtomically(path, "old");
+    WriteFileBytesAtomically(path, "new");
+    EXPECT_EQ(ReadFileBytes(path), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 } // namespace

@@ -8,9 +8,10 @@ public:
     explicit TUserNumberFormat(TNumberFormat format) : fPrevious(UserNumberFormat()) {
         SetUserNumberFormat(format);
     }
-    // The decimal separator with the list separator that goes with it.
+    // The decimal separator with the list and thousands separators that go with it.
     explicit TUserNumberFormat(char decimal)
-        : TUserNumberFormat(TNumberFormat{decimal, decimal == ',' ? ';' : ','}) {}
+        : TUserNumberFormat(
+              TNumberFormat{decimal, decimal == ',' ? ';' : ',', decimal == ',' ? '.' : ','}) {}
     ~TUserNumberFormat() { SetUserNumberFormat(fPrevious); }
     TUserNumberFormat(const TUserNumberFormat&) = delete;
     TUserNumberFormat& operator=(const TUserNumberFormat&) = delete;

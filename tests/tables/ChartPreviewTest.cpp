@@ -1,6 +1,8 @@
 #include "tables/ChartPreview.h"
 #include "tables/ColumnTypesChart.h"
 
+#include "support/UserNumberFormat.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +111,34 @@ TEST(ChartPreview, SettingsThatNameNoColumnReadAsZero) {
     const TChartPreview preview = BuildChartPreview(table);
     EXPECT_EQ(preview.Series1.Points, (TPoints{{0, 0}, {0, 0}}));
     EXPECT_EQ(preview.Bottom.Title, "");
+}
+
+// The three label formats of the axes, with the user's separators.
+TEST(ChartPreview, AxisLabelTexts) {
+    const struct {
+        double Value;
+        TAxisLabels Labels;
+        const char* Point;  // with "." and ","
+        const char* Comma;  // with "," and "."
+    } cases[] = {
+        {0, TAxisLabels::Plain, "0", "0"},
+        {1234567.25, TAxisLabels::Plain, "1,234,567.25", "1.234.567,25"},
+        {-0.0004, TAxisLabels::Plain, "0", "0"},
+        {-12.34567, TAxisLabels::Plain, "-12.346", "-12,346"},
+        {100, TAxisLabels::Plain, "100", "100"},
+        {150000, TAxisLabels::Scientific, "1.5E5", "1,5E5"},
+        {0.000123456, TAxisLabels::Scientific, "1.235E-4", "1,235E-4"},
+        {-2e-7, TAxisLabels::Scientific, "-2.0E-7", "-2,0E-7"},
+        {0, TAxisLabels::Scientific, "0.0E0", "0,0E0"},
+        {1234.5, TAxisLabels::Whole, "1,235", "1.235"},
+        {-999.4, TAxisLabels::Whole, "-999", "-999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Point);
+        EXPECT_EQ(AxisLabelText(c.Value, c.Labels), c.Point);
+        TUserNumberFormat comma(',');
+        EXPECT_EQ(AxisLabelText(c.Value, c.Labels), c.Comma);
+    }
 }
 
 TEST(ChartPreview, AxisLabelsFollowTheRange) {

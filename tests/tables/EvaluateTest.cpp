@@ -144,6 +144,11 @@ TEST(EvaluateExpression, RefusesWithTheReason) {
         {"sin", kInvalidCharacters},
         {"abc", kInvalidCharacters},
         {"1e400", kInvalidCharacters},
+        // A line break is no blank of an entry.
+        {"12\n", kInvalidCharacters},
+        {"\r\n3", kInvalidCharacters},
+        {"2*3\r", kInvalidCharacters},
+        {"sin\n1", kInvalidCharacters},
         {"$fg", kInvalidHex},
         {"$", kInvalidHex},
         {"$100000000FFFFFFFF", kInvalidHex},

@@ -107,6 +107,13 @@ TEST(FormcTool, RefusesFaultyFilesNamingFileAndLine) {
          ":3: table 'A' defined twice (first at line 2)"},
         {"table TGridTable A\n  colour red\n", ":3: unknown item 'colour'"},
         {"  heading \"x\"\n", ":2: 'heading' outside a column"},
+        // Templates that lead back to their table would copy it without end.
+        {"table TGridTable A\n  Identifier 1\n  column 0 table\n    template A\n",
+         ":2: the templates of table 'A' lead back to it (A -> A)"},
+        {"table TGridTable A\n  Identifier 1\n  column 0 table\n    template B\n"
+         "table TGridTable B\n  Identifier 2\n  column 0 enum\n    name \"x\"\n    name \"y\"\n"
+         "  column 1 table\n    template none\n    template 1\n",
+         ":2: the templates of table 'A' lead back to it (A -> B -> A)"},
     };
     for (const Case& c : cases) {
         TTempDir dir;

@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -96,6 +97,9 @@ private:
     void TemplateEntry(const TToken& token, int line);
     void FinishTable();
     void ResolveTemplates();
+    void RefuseTemplateCycles() const;
+    bool LeadsBack(std::size_t table, std::vector<int>& state,
+                   std::vector<std::string>& path) const;
 
     void Expect(const std::vector<TToken>& tokens, std::size_t count, const char* form,
                 int line) const;
@@ -212,6 +216,7 @@ TFormDefinition TParser::Parse() {
     if (fInTable)
         FinishTable();
     ResolveTemplates();
+    RefuseTemplateCycles();
     return std::move(fForm);
 }
 
@@ -461,6 +466,52 @@ void TParser::ResolveTemplates() {
             Fail(pending.Line, "template table " + Quote(pending.Name) + " has no Identifier");
         auto& part = std::get<TTablePart>(owner.Columns.Columns[pending.Column].Kind);
         part.Templates[pending.Entry] = std::get<std::int32_t>(identifier->Value);
+    }
+}
+
+// Depth-first through the templates of the file's tables (a template given by
+// an identifier of no table of the file leads out of it): state 0 unseen,
+// 1 on the path, 2 done. True when the walk meets a table on its own path.
+bool TParser::LeadsBack(std::size_t table, std::vector<int>& state,
+                        std::vector<std::string>& path) const {
+    state[table] = 1;
+    path.push_back(fForm.Tables[table].Name);
+    const bool chart = fForm.Tables[table].IsChart();
+    for (const TColumnRecord& column : fForm.Tables[table].Columns.Columns) {
+        const auto* part = std::get_if<TTablePart>(&column.Kind);
+        if (!part)
+            continue;
+        for (std::int32_t identifier : part->Templates) {
+            const auto found = fIdentifiers.find({chart, identifier});
+            if (identifier < 0 || found == fIdentifiers.end())
+                continue;
+            if (state[found->second] == 1) {
+                path.push_back(fForm.Tables[found->second].Name);
+                return true;
+            }
+            if (state[found->second] == 0 && LeadsBack(found->second, state, path))
+                return true;
+        }
+    }
+    path.pop_back();
+    state[table] = 2;
+    return false;
+}
+
+// A table whose templates lead back to itself would make copies of itself
+// without end as soon as it has a row.
+void TParser::RefuseTemplateCycles() const {
+    std::vector<int> state(fForm.Tables.size(), 0);
+    for (std::size_t table = 0; table < fForm.Tables.size(); ++table) {
+        std::vector<std::string> path;
+        if (state[table] != 0 || !LeadsBack(table, state, path))
+            continue;
+        const std::string& first = path.back();
+        std::string cycle;
+        for (auto name = std::find(path.begin(), path.end(), first); name != path.end(); ++name)
+            cycle += (cycle.empty() ? "" : " -> ") + *name;
+        Fail(fTableLines.at(first),
+             "the templates of table " + Quote(first) + " lead back to it (" + cycle + ")");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/MainStatusBar.h"
 #include "model/GrpData.h"
+#include "model/ModelSnapshot.h"
 #include "model/ModelTables.h"
 #include "model/VersionTags.h"
 #include "platform/Exception.h"
@@ -92,15 +93,27 @@ void TMainForm::FileOpenClick() {
 }
 
 bool TMainForm::ReadModel(const std::string& filename, int TorviPrev) {
+    // The model open before, its tables kept as its file holds them, comes
+    // back when the file opens nothing.
+    std::unique_ptr<TGroupData> previous = std::move(GroupData);
+    const bool previousChanged = DataChanged();
+    const std::optional<TModelSnapshot> snapshot =
+        previous ? TModelSnapshot::Take(*previous) : std::nullopt;
     TReadModel read = ReadModelFile(filename, TorviPrev);
-    if (!read.Model) {
-        // The previous model is gone with the tables it was in: a new one.
-        OpenNewFile();
+    if (read.Model) {
+        GroupData = std::move(read.Model);
+        fReadWithErrors = read.ReadWithErrors;
+        return true;
+    }
+    if (snapshot && snapshot->Restore()) {
+        GroupData = std::move(previous);
+        InitFEM(*GroupData);
+        SetDataChanged(previousChanged);
         return false;
     }
-    GroupData = std::move(read.Model);
-    fReadWithErrors = read.ReadWithErrors;
-    return true;
+    // The previous model is gone with the tables it was in: a new one.
+    OpenNewFile();
+    return false;
 }
 
 void TMainForm::OpenFileName(std::string filename, bool dialogopen) {
@@ -128,7 +141,6 @@ void TMainForm::OpenFileName(std::string filename, bool dialogopen) {
     fStatusBar->repaint();
     {
         TBusyCursor busy;
-        GroupData.reset();
         Settings.CurDir = AbsoluteFolder(filename);
         const int TorviPrev = dialogopen ? fOpenFileTypeIndex : TorviPrevOfFileName(filename);
         if (!ReadModel(filename, TorviPrev))

@@ -11,6 +11,7 @@
 #include "tables/ui/RowsPreview.h"
 #include "tables/ui/TableGrid.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -25,7 +26,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -49,19 +49,27 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
     return button;
 }
 
-QString LabelFormat(TAxisLabels labels) {
-    switch (labels) {
-    case TAxisLabels::Scientific:
-        return QStringLiteral("%.2e");
-    case TAxisLabels::Whole:
-        return QStringLiteral("%.0f");
-    case TAxisLabels::Plain:
-        break;
+// The labels in the table's format at the ticks of the axis's nice range; a
+// tick whose label repeats the one before stays unlabelled.
+void LabelTicks(QCategoryAxis& axis, TAxisLabels labels) {
+    for (const QString& label : axis.categoriesLabels())
+        axis.remove(label);
+    const double low = axis.min();
+    const double high = axis.max();
+    const int ticks = std::max(axis.tickCount(), 2);
+    const double step = (high - low) / (ticks - 1);
+    axis.setStartValue(low);
+    for (int tick = 0; tick < ticks; ++tick) {
+        double value = low + step * tick;
+        if (std::fabs(value) < std::fabs(step) * 1e-9)
+            value = 0; // not a rounding error's tiny value
+        const QString label = ToQString(AxisLabelText(value, labels));
+        if (!axis.categoriesLabels().contains(label))
+            axis.append(label, value);
     }
-    return QStringLiteral("%g");
 }
 
-void ShowAxis(QValueAxis& axis, const TPreviewAxis& preview) {
+void ShowAxis(QCategoryAxis& axis, const TPreviewAxis& preview) {
     double minimum = preview.Minimum;
     double maximum = preview.Maximum;
     if (minimum == maximum) {
@@ -71,9 +79,9 @@ void ShowAxis(QValueAxis& axis, const TPreviewAxis& preview) {
     }
     axis.setTitleText(ToQString(preview.Title));
     axis.setReverse(preview.Inverted);
-    axis.setLabelFormat(LabelFormat(preview.Labels));
     axis.setRange(minimum, maximum);
     axis.applyNiceNumbers();
+    LabelTicks(axis, preview.Labels);
 }
 
 void ShowCurve(QLineSeries& series, const TPreviewCurve& curve) {
@@ -115,9 +123,10 @@ void TTableChartForm::CreateChart() {
     fSeries2->setVisible(false);
     fChart->addSeries(fSeries1);
     fChart->addSeries(fSeries2);
-    fBottomAxis = new QValueAxis(fChart);
-    fLeftAxis = new QValueAxis(fChart);
-    for (QValueAxis* axis : {fBottomAxis, fLeftAxis}) {
+    fBottomAxis = new QCategoryAxis(fChart);
+    fLeftAxis = new QCategoryAxis(fChart);
+    for (QCategoryAxis* axis : {fBottomAxis, fLeftAxis}) {
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         axis->setLinePen(QPen(Qt::black, 1));
         QFont font = axis->titleFont();
         font.setPointSizeF(font.pointSizeF() * 0.8);

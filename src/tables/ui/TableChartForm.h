@@ -8,7 +8,7 @@ class QChart;
 class QChartView;
 class QLineEdit;
 class QLineSeries;
-class QValueAxis;
+class QCategoryAxis;
 class TGridTableChart;
 class TRowsPreview;
 
@@ -29,8 +29,8 @@ public:
     QChartView* Chart1() const { return fChartView; }
     QLineSeries* Series1() const { return fSeries1; }
     QLineSeries* Series2() const { return fSeries2; }
-    QValueAxis* BottomAxis() const { return fBottomAxis; }
-    QValueAxis* LeftAxis() const { return fLeftAxis; }
+    QCategoryAxis* BottomAxis() const { return fBottomAxis; }
+    QCategoryAxis* LeftAxis() const { return fLeftAxis; }
     TRowsPreview* PaintBox1() const { return fPaintBox; }
     QLabel* FileNameLabel() const { return fFileNameLabel; }
     QLineEdit* FileNameEdit() const { return fFileNameEdit; }
@@ -79,8 +79,8 @@ private:
     QChartView* fChartView = nullptr;
     QLineSeries* fSeries1 = nullptr;
     QLineSeries* fSeries2 = nullptr;
-    QValueAxis* fBottomAxis = nullptr;
-    QValueAxis* fLeftAxis = nullptr;
+    QCategoryAxis* fBottomAxis = nullptr;
+    QCategoryAxis* fLeftAxis = nullptr;
     TRowsPreview* fPaintBox = nullptr;
     QLabel* fFileNameLabel = nullptr;
     QLineEdit* fFileNameEdit = nullptr;

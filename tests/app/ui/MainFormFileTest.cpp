@@ -3,6 +3,7 @@
 #include "model/GrpData.h"
 #include "platform/TextFile.h"
 #include "platform/ui/QtText.h"
+#include "tables/MainTables.h"
 #include "support/TempDir.h"
 #include "support/ui/MainFormTestCase.h"
 
@@ -117,6 +118,39 @@ private slots:
             QCOMPARE(shown.Recent().NumberPrevFile, 1);
             QVERIFY(shown.Form.DataChanged());
         }
+        shown.Form.SetDataChanged(false);
+    }
+
+    // A file that its upgrade cannot bring to the current version opens
+    // nothing: the message, and the model open before with all its tables.
+    void aFileWhoseUpgradeFailsKeepsTheModel() {
+        TModels models;
+        TShownMainForm shown;
+        const std::string pier = models.Pier();
+        shown.Form.OpenFileName(pier, false);
+        MainTables().NodeCoordinates->SetFloatValue(1, 0, 42);
+        shown.Form.SetDataChanged(true);
+        std::string text = FixtureText("Version9SI3D.tv9d");
+        text.replace(text.find("10 20 2 25000000 1 1"), 20, "10 20 3 25000000 1 1");
+        const std::string old = models.Dir.File("old.tv9d");
+        WriteFileBytesAtomically(old, text);
+        shown.Messages.Clear();
+        TGroupData* before = GroupData.get();
+        shown.Form.OpenFileName(old, false);
+        QCOMPARE(shown.Messages.Texts(),
+                 std::vector<std::string>{"Reading " + old +
+                                          ":\rSegment 2 of pile property 1 refers to cross "
+                                          "section 3, which does not exist (the file has 2 cross "
+                                          "sections)."});
+        QVERIFY(GroupData.get() == before);
+        QCOMPARE(GroupData->FileName, pier);
+        QCOMPARE(shown.Caption(), QStringLiteral("Torvi 2022.12.6 - Pier"));
+        QCOMPARE(GroupData->NNODESC, 4);
+        QCOMPARE(MainTables().NodeCoordinates->RowCount(), 4);
+        QCOMPARE(MainTables().NodeCoordinates->GetFloatValue(1, 0), 42.0);
+        QCOMPARE(MainTables().RigidSet->GetDataValue(1, 0)->GetStringValue(0, 1),
+                 std::string("CORNERS"));
+        QVERIFY(shown.Form.DataChanged());
         shown.Form.SetDataChanged(false);
     }
 

@@ -24,7 +24,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
-#include <QValueAxis>
+#include <QCategoryAxis>
 #include <fstream>
 #include <memory>
 
@@ -287,6 +287,25 @@ private slots:
         QCOMPARE(form->Series1()->points().size(), 4);
     }
 
+    // The axes write their values in the table's formats: grouped thousands
+    // up to three decimals, and the scientific form for a large range.
+    void axisLabelsUseTheFormatsOfTheTable() {
+        TGridTableChart table;
+        MakeCurve(table, 3);
+        table.SetVisibleChart(true);
+        table.SetXcolumn(0);
+        table.SetYcolumn(1);
+        table.SetFloatValue(0, 2, 2500);
+        table.SetFloatValue(1, 2, 250000);
+        TTableChartForm* form = Open(table);
+        const QStringList bottom = form->BottomAxis()->categoriesLabels();
+        const QStringList left = form->LeftAxis()->categoriesLabels();
+        QVERIFY2(bottom.contains(QStringLiteral("2,000")), qPrintable(bottom.join(' ')));
+        QVERIFY2(left.contains(QStringLiteral("2.0E5")), qPrintable(left.join(' ')));
+        for (const QString& label : left)
+            QVERIFY2(label.contains('E'), qPrintable(label));
+    }
+
     void theChartLeavesRoomForItsAxisTitles() {
         TGridTableChart table;
         table.SetCaption("Soil Resistance");
@@ -306,7 +325,7 @@ private slots:
         TTableChartForm* form = Open(table);
         QVERIFY(form);
         const QRectF plot = form->Chart1()->chart()->plotArea();
-        for (QValueAxis* axis : {form->BottomAxis(), form->LeftAxis()}) {
+        for (QCategoryAxis* axis : {form->BottomAxis(), form->LeftAxis()}) {
             const int title = QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText());
             const qreal length = axis == form->BottomAxis() ? plot.width() : plot.height();
             QVERIFY2(length >= title, qPrintable(axis->titleText()));
