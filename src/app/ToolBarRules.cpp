@@ -574,6 +574,18 @@ TToolBarStates Close3DViewButtons(const TToolBarInput& in) {
     return s;
 }
 
+void Open3DViewButtons(TToolBarStates& s, const T3DViewRecord& view) {
+    for (std::string_view name :
+         {"SelectModeToolButton", "AddPileToolButton", "PileLayoutToolButton"})
+        s[name].Enabled = true;
+    if (view.numberselectedpiles <= 0)
+        return;
+    for (std::string_view name : {"MovePileToolButton", "CopyPileToolButton"})
+        s[name].Enabled = true;
+    if (view.copykode)
+        SetEnabled(s, PasteButtons, true);
+}
+
 void EnableFileButtons(TToolBarStates& s, const TFileButtonFiles& files, bool ShowAnyOutput,
                        bool ShowAnyOutputPush) {
     s["InputTextToolButton"].Enabled = files.Input;

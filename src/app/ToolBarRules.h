@@ -83,6 +83,11 @@ TToolBarStates EnableAllButtons(const TToolBarInput& in);
 // pile, transform and output checks, and the 3D view's menu items hidden.
 TToolBarStates Close3DViewButtons(const TToolBarInput& in);
 
+// What the opening of the 3D view enables: selecting, adding piles and the
+// layout, and moving, copying and pasting what the view holds selected and
+// copied.
+void Open3DViewButtons(TToolBarStates& s, const T3DViewRecord& view);
+
 // The pile-cap data buttons by the kind of cap: the options of the rigid cap,
 // the eight tables of the flexible cap.
 void EnableCapButtons(TToolBarStates& s, const TToolBarModel& model);

@@ -39,9 +39,7 @@ std::unordered_set<std::string> GraphsWithData(TResultGraphs& graphs) {
     return names;
 }
 
-namespace {
-
-bool TProgramSettings::*FlagOf(TToolBarGroup group) {
+bool TProgramSettings::*ToolBarGroupFlag(TToolBarGroup group) {
     switch (group) {
     case TToolBarGroup::General:
         return &TProgramSettings::ShowGeneralButtons;
@@ -67,12 +65,10 @@ bool TProgramSettings::*FlagOf(TToolBarGroup group) {
     return &TProgramSettings::ShowHelpButtons;
 }
 
-} // namespace
-
 std::array<bool, ToolBarGroupCount> ToolBarGroupFlags(const TProgramSettings& settings) {
     std::array<bool, ToolBarGroupCount> flags{};
     for (int group = 0; group < ToolBarGroupCount; ++group)
         flags[static_cast<std::size_t>(group)] =
-            settings.*FlagOf(static_cast<TToolBarGroup>(group));
+            settings.*ToolBarGroupFlag(static_cast<TToolBarGroup>(group));
     return flags;
 }

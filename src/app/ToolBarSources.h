@@ -17,5 +17,7 @@ struct TResultGraphs;
 TToolBarModel ToolBarModelOf(const TGroupData* model);
 // The names of the graphs that hold data.
 std::unordered_set<std::string> GraphsWithData(TResultGraphs& graphs);
+// The settings' visibility flag of a toolbar group.
+bool TProgramSettings::*ToolBarGroupFlag(TToolBarGroup group);
 // The visibility flag of each toolbar group, by TToolBarGroup.
 std::array<bool, ToolBarGroupCount> ToolBarGroupFlags(const TProgramSettings& settings);

@@ -4,7 +4,41 @@
 #include "loading/LoadTableColumns.h"
 #include "tables/Table.h"
 
-std::array<TControlOption, 12> ControlOptions(const TProgramSettings& Defaults, bool SIUnits) {
+namespace {
+
+constexpr double kMetresPerInch = 0.0254;
+
+// Where the program default of each option is kept; a length tolerance has
+// an English and an SI default.
+struct TDefaultField {
+    int TProgramSettings::*Integer = nullptr;
+    double TProgramSettings::*Real = nullptr;
+    double TProgramSettings::*RealSI = nullptr;
+};
+
+const std::array<TDefaultField, ControlOption::Count>& DefaultFields() {
+    using S = TProgramSettings;
+    static const std::array<TDefaultField, ControlOption::Count> fields{{
+        {&S::DefNumProcs},
+        {&S::DefMAXFD},
+        {&S::DefMAXIT},
+        {nullptr, &S::DefTOLFD},
+        {nullptr, &S::DefTOLP, &S::DefTOLPSI},
+        {nullptr, &S::DefDELTAT},
+        {nullptr, &S::DefDELTATMIN},
+        {&S::DefConType},
+        {nullptr, &S::DefTOLFD1, &S::DefTOLFD1SI},
+        {nullptr, &S::DefTOLFD2},
+        {&S::DefAxialPiles},
+        {&S::DefAdjustEI},
+    }};
+    return fields;
+}
+
+} // namespace
+
+std::array<TControlOption, ControlOption::Count> ControlOptions(const TProgramSettings& Defaults,
+                                                                bool SIUnits) {
     using M = TControlOptionMarks;
     const TProgramSettings& d = Defaults;
     return {{
@@ -45,4 +79,19 @@ void SetControlOptionsAllLoads(TGridTable& LoadCases, TGridTable& LoadComb,
         for (const TControlOption& option : options)
             if (Marks.*option.Mark)
                 WriteControlOption(LoadComb, row, option.CombColumn, option.Default);
+}
+
+void SetControlOptionDefault(TProgramSettings& Defaults, int Option, double Value, bool SIUnits) {
+    const TDefaultField& field = DefaultFields().at(static_cast<size_t>(Option));
+    if (field.Integer) {
+        Defaults.*field.Integer = static_cast<int>(Value);
+    } else if (!field.RealSI) {
+        Defaults.*field.Real = Value;
+    } else if (SIUnits) {
+        Defaults.*field.RealSI = Value;
+        Defaults.*field.Real = Value / kMetresPerInch;
+    } else {
+        Defaults.*field.Real = Value;
+        Defaults.*field.RealSI = Value * kMetresPerInch;
+    }
 }

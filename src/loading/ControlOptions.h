@@ -33,10 +33,35 @@ struct TControlOption {
     bool TControlOptionMarks::*Mark;
 };
 
+// The twelve control options, in this order.
+namespace ControlOption {
+enum : int {
+    NumProcs,
+    MaxIterGroup,
+    MaxIterPile,
+    TolEquilibrium,
+    TolPileDeflection, // a length
+    InitialStep,
+    MinimumStep,
+    ConType,
+    TolCapDeflection, // a length
+    TolCapRotation,
+    AxialPiles,
+    AdjustEI,
+    Count
+};
+} // namespace ControlOption
+
 // The twelve control options with their program defaults; the two length
 // tolerances (pile and cap deflection) in the units of the model (SIUnits),
 // chosen now.
-std::array<TControlOption, 12> ControlOptions(const TProgramSettings& Defaults, bool SIUnits);
+std::array<TControlOption, ControlOption::Count> ControlOptions(const TProgramSettings& Defaults,
+                                                                bool SIUnits);
+
+// Makes value the program default of the option: integers truncated; a
+// length tolerance, given in the model's units, into both its English
+// default (inches) and its SI default (metres).
+void SetControlOptionDefault(TProgramSettings& Defaults, int Option, double Value, bool SIUnits);
 
 // Writes an option's value into a row's column by the value's kind.
 void WriteControlOption(TGridTable& Table, int Row, int Column,

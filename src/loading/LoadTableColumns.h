@@ -115,6 +115,24 @@ constexpr int SetZ = 7;
 constexpr int FactorZ = 8;
 } // namespace DistCol
 
+// ConLoadCases: one concentrated load at the pile cap (LoadCases column 19):
+// the six components Fx, Fy, Mz, Fz, My, Mx, then the point of application.
+namespace ConcLoadCol {
+constexpr int Components = 0; // the first of six
+constexpr int PointX = 6;     // then Y and Z
+} // namespace ConcLoadCol
+
+// DispLoadCases: the specified-load record of a rigid cap (row 0 of LoadCases
+// column 32). Per component, in the order X, Y, RZ, Z, RY, RX: its kind, then
+// the pair (displacement or rotation, force or moment); then the point.
+namespace DispLoadCol {
+constexpr int Kinds = 0;   // the first of six kinds: 0 displacement, 1 force
+constexpr int Values = 6;  // component c: its displacement at 6 + 2c, its force at 7 + 2c
+constexpr int PointX = 18; // then Y and Z
+constexpr int KindDisplacement = 0;
+constexpr int KindForce = 1;
+} // namespace DispLoadCol
+
 // OutputVarTable: the flags edited, stored and copied; the others keep their
 // defaults.
 constexpr int StoredOutputVars = 25;

@@ -1,5 +1,8 @@
 #pragma once
 
+struct TControlOptionMarks;
+struct TProgramSettings;
+
 // What the load-case and combination dialogs need of the main window beyond
 // the model and its tables (which they reach directly) and the changed flag
 // (MainServices()). The main window implements it.
@@ -15,4 +18,11 @@ public:
     // The cases were renumbered: the results that were read belong to other
     // numbers and are no longer shown.
     virtual void CaseResultsInvalidated() = 0;
+
+    // The program defaults of the analysis control options (kept with the
+    // settings), and the marks of those that SetControlOptionsAllLoads
+    // writes into every case and combination row.
+    virtual TProgramSettings& ControlDefaults() = 0;
+    virtual TControlOptionMarks& ControlMarks() = 0;
+    virtual void SetControlOptionsAllLoads() = 0;
 };

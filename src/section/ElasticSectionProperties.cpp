@@ -1,29 +1,19 @@
 #include "section/ElasticSectionProperties.h"
 
-#include <cmath>
+#include "section/SectionFormulas.h"
 
 namespace {
 
 using F = TElasticField;
 
-constexpr double kPi = 3.141592653589793;
-
-double Cube(double x) {
-    return x * x * x;
-}
-
-double Fourth(double x) {
-    return x * x * x * x;
-}
-
 void Round(TSectionValues& s) {
     const double d = s[F::EqDiameter];
     const double di = s[F::VoidDiameter];
-    s.SetComputed(F::Perimeter, kPi * d);
-    s.SetComputed(F::Area, kPi * d * d / 4);
-    s.SetComputed(F::Area, s[F::Area] - kPi * di * di / 4);
-    s.SetComputed(F::Inertiayy, kPi * Fourth(d) / 64);
-    s.SetComputed(F::Inertiayy, s[F::Inertiayy] - kPi * Fourth(di) / 64);
+    s.SetComputed(F::Perimeter, SectionPi * d);
+    s.SetComputed(F::Area, CircleArea(d));
+    s.SetComputed(F::Area, s[F::Area] - CircleArea(di));
+    s.SetComputed(F::Inertiayy, CircleInertia(d));
+    s.SetComputed(F::Inertiayy, s[F::Inertiayy] - CircleInertia(di));
     s.SetComputed(F::Inertiazz, s[F::Inertiayy]);
 }
 
@@ -34,8 +24,8 @@ void Rectangular(TSectionValues& s) {
     const double hi = s[F::VoidDepth];
     s.SetComputed(F::Perimeter, 2 * (b + h));
     s.SetComputed(F::Area, b * h - bi * hi);
-    s.SetComputed(F::Inertiayy, b * Cube(h) / 12 - bi * Cube(hi) / 12);
-    s.SetComputed(F::Inertiazz, h * Cube(b) / 12 - hi * Cube(bi) / 12);
+    s.SetComputed(F::Inertiayy, RectInertia(b, h) - RectInertia(bi, hi));
+    s.SetComputed(F::Inertiazz, RectInertia(h, b) - RectInertia(hi, bi));
 }
 
 // Flanges across the width.
@@ -45,9 +35,9 @@ void ISection(TSectionValues& s) {
     const double tf = s[F::FlangeThickness];
     const double tw = s[F::WebThickness];
     s.SetComputed(F::Perimeter, 2 * (b + h));
-    s.SetComputed(F::Area, b * h - (b - tw) * (h - 2 * tf));
-    s.SetComputed(F::Inertiayy, b * Cube(h) / 12 - (b - tw) * Cube(h - 2 * tf) / 12);
-    s.SetComputed(F::Inertiazz, 2 * tf * Cube(b) / 12 + (h - 2 * tf) * Cube(tw) / 12);
+    s.SetComputed(F::Area, IArea(b, h, tw, tf));
+    s.SetComputed(F::Inertiayy, IInertia(b, h, tw, tf));
+    s.SetComputed(F::Inertiazz, HInertia(h, b, tw, tf));
 }
 
 // Flanges across the depth.
@@ -57,9 +47,9 @@ void HSection(TSectionValues& s) {
     const double tf = s[F::FlangeThickness];
     const double tw = s[F::WebThickness];
     s.SetComputed(F::Perimeter, 2 * (b + h));
-    s.SetComputed(F::Area, b * h - (h - tw) * (b - 2 * tf));
-    s.SetComputed(F::Inertiayy, 2 * tf * Cube(h) / 12 + (b - 2 * tf) * Cube(tw) / 12);
-    s.SetComputed(F::Inertiazz, h * Cube(b) / 12 - (h - tw) * Cube(b - 2 * tf) / 12);
+    s.SetComputed(F::Area, HArea(b, h, tw, tf));
+    s.SetComputed(F::Inertiayy, HInertia(b, h, tw, tf));
+    s.SetComputed(F::Inertiazz, IInertia(h, b, tw, tf));
 }
 
 void Torsion(bool siUnits, TSectionValues& s) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "section/SteelShapeDatabase.h"
+#include "section/SteelShapeGeometry.h"
 
 #include <array>
 #include <initializer_list>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class TTextFileWriter;
+struct TCapacityParts;
 
 // Section kinds of a nonlinear section record (its column isection).
 enum TNonlinearSectionKind {
@@ -387,6 +389,9 @@ public:
     void SetCoordsL2section();
 
 private:
+    // The section's strengths and component areas for the axial capacities.
+    TCapacityParts CapacityParts() const;
+
     // ---- The computation in progress ----
     // Model options read once at the start of a computation.
     int fKSYMEI = 0;
@@ -508,7 +513,7 @@ private:
     bool UsesSteelShape() const;
     // Finds the shape by its name and loads it; false with a message.
     bool LoadSteelShape();
-    void SetOutline(std::initializer_list<std::pair<double, double>> vertices);
+    void SetOutline(const std::vector<TOutlinePoint>& vertices);
 };
 
 // The engine of the computation in progress: each caller replaces it by a

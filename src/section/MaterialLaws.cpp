@@ -4,16 +4,15 @@
 // (English) or kPa (SI); compression positive.
 #include "section/MCEngine.h"
 
+#include "section/BarStrandCatalogues.h"
+
 #include <cmath>
 
 namespace {
 
-// kPa per psi, as the moduli of the strand table use it.
-constexpr double kKPaPerPsi = 6.89475861501124;
 // One pound-force in kN and one square inch in square metres.
 constexpr double kKNPerPound = 0.004448222468060651;
 constexpr double kSquareMetresPerSquareInch = 0.00064516;
-constexpr double kStrandModulusPsi = 28500000.0;
 // Strains just beyond the crushing strain still carry the descending branch.
 constexpr double kCrushingMargin = 0.0000001;
 // Strain at which the cover of a confined section has spalled off.
@@ -33,25 +32,6 @@ bool IsLowRelaxation(int type) {
 
 double WithSignOf(double value, double sign) {
     return sign < 0 ? -value : value;
-}
-
-// Moduli of CFCC strands by size (0 "User-Defined" and 1 "U 5.0" to 11
-// "1x37 40.0"), psi and kPa.
-struct TCFCCModulus {
-    double English;
-    double SI;
-};
-
-TCFCCModulus CFCCModulus(int size) {
-    if (size >= 2 && size <= 6)
-        return {22480960, 155000000};
-    if (size >= 7 && size <= 9)
-        return {19870260, 137000000};
-    if (size == 10)
-        return {18419880, 127000000};
-    if (size == 11)
-        return {21030570, 145000000};
-    return {24221420, 167000000}; // sizes 0 and 1, and sizes the table does not know
 }
 
 } // namespace
@@ -384,7 +364,7 @@ double TMCEng::StressPerKsi() const {
 }
 
 double TMCEng::GetEsStrand(double) const {
-    return SI() ? kStrandModulusPsi * kKNPerPound / kSquareMetresPerSquareInch : kStrandModulusPsi;
+    return SI() ? StrandModulusPsi * kKNPerPound / kSquareMetresPerSquareInch : StrandModulusPsi;
 }
 
 double TMCEng::GetEsStrand2(int index, int indx) const {
@@ -394,7 +374,7 @@ double TMCEng::GetEsStrand2(int index, int indx) const {
         const TCFCCModulus modulus = CFCCModulus(indx);
         return SI() ? modulus.SI : modulus.English;
     }
-    return SI() ? kStrandModulusPsi * kKPaPerPsi : kStrandModulusPsi;
+    return SI() ? StrandModulusPsi * KPaPerPsi : StrandModulusPsi;
 }
 
 double TMCEng::StrandModulus() const {

@@ -13,10 +13,16 @@ inline constexpr int Area = 12;
 inline constexpr int InertiaZZ = 13;
 inline constexpr int InertiaYY = 14;
 inline constexpr int GJ = 16;
+inline constexpr int BendingMoment = 17; // the moment capacity (F-L)
 inline constexpr int Young = 38;
 inline constexpr int CodeElastoPlastic = 19;
 inline constexpr int CodeElastoPlastic2 = 39;
 inline constexpr int Tapered = 20;
+// The elastic values at the bottom of a tapered section.
+inline constexpr int InertiaZZ1 = 31;
+inline constexpr int InertiaYY1 = 32;
+inline constexpr int BendingMoment1 = 35;
+inline constexpr int Young1 = 37;
 inline constexpr int AISCType = 40;
 inline constexpr int AISCIndex = 41;
 inline constexpr int AISCName = 42;

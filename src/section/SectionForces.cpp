@@ -6,6 +6,8 @@
 // the Newton iteration needs.
 #include "section/MCEngine.h"
 
+#include "section/AxialCapacities.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -377,54 +379,29 @@ TMCFamilyForces TMCEng::IntegrateSection(const TMCStrips& strips, double ecg,
 
 // ---- Axial capacities ----
 
+TCapacityParts TMCEng::CapacityParts() const {
+    TCapacityParts p;
+    p.isection = isection;
+    p.isteel = isteel;
+    p.hasCasing = HasCasing();
+    p.fcconc = fcconc;
+    p.fyreinf = fyreinf;
+    p.fycasing = fycasing;
+    p.fysteel = fysteel;
+    p.fustrand = fustrand;
+    p.initforce = initforce;
+    p.concreteArea = GetAreaSection();
+    p.reinfArea = GetAreaSectionReinf();
+    p.casingArea = GetAreaSectionCasing();
+    p.steelArea = GetAreaSectionSteel();
+    p.strandArea = GetAreaSectionStrand();
+    return p;
+}
+
 double TMCEng::GetCompressionCapacity() const {
-    switch (isection) {
-    case nkRectangularConcrete:
-    case nkRoundConcrete:
-        return 0.85 * fcconc * GetAreaSection() + GetAreaSectionReinf() * fyreinf;
-    case nkRoundCased: {
-        double capacity = 0.85 * fcconc * GetAreaSection() + GetAreaSectionReinf() * fyreinf;
-        if (HasCasing())
-            capacity += GetAreaSectionCasing() * fycasing;
-        if (isteel > esNone)
-            capacity += GetAreaSectionSteel() * fysteel;
-        return capacity;
-    }
-    case nkRoundPrestressed:
-    case nkSquarePrestressed:
-    case nkOctagonalPrestressed:
-        return 0.85 * fcconc * GetAreaSection() - 0.6 * initforce;
-    case nkSteelPipe:
-    case nkSteelIH:
-    case nkSteelShape:
-        return GetAreaSectionSteel() * fysteel;
-    default:
-        return 0.0;
-    }
+    return CompressionCapacity(CapacityParts());
 }
 
 double TMCEng::GetTensionCapacity() const {
-    switch (isection) {
-    case nkRectangularConcrete:
-    case nkRoundConcrete:
-        return -GetAreaSectionReinf() * fyreinf;
-    case nkRoundCased: {
-        double capacity = -GetAreaSectionReinf() * fyreinf;
-        if (HasCasing())
-            capacity -= GetAreaSectionCasing() * fycasing;
-        if (isteel > esNone)
-            capacity -= GetAreaSectionSteel() * fysteel;
-        return capacity;
-    }
-    case nkRoundPrestressed:
-    case nkSquarePrestressed:
-    case nkOctagonalPrestressed:
-        return -GetAreaSectionStrand() * fustrand;
-    case nkSteelPipe:
-    case nkSteelIH:
-    case nkSteelShape:
-        return -GetAreaSectionSteel() * fysteel;
-    default:
-        return 0.0;
-    }
+    return TensionCapacity(CapacityParts());
 }

@@ -277,23 +277,19 @@ double TMCEng::GetHeightIH(double h) const {
 // have their web or leg at -xc, tees and angles their flange at height - yc;
 // the double angle is two angles back to back, 2 x width across.
 double TMCEng::ShapeYMin() const {
-    return AISCitype >= sfL && AISCitype <= sf2L ? -yc : -height / 2;
+    return SteelShapeExtents(AISCitype, width, height, xc, yc).YMin;
 }
 
 double TMCEng::ShapeYMax() const {
-    return ShapeYMin() + height;
+    return SteelShapeExtents(AISCitype, width, height, xc, yc).YMax;
 }
 
 double TMCEng::ShapeXMin() const {
-    if (AISCitype == sfC || AISCitype == sfMC || AISCitype == sfL)
-        return -xc;
-    return AISCitype == sf2L ? -width : -width / 2;
+    return SteelShapeExtents(AISCitype, width, height, xc, yc).XMin;
 }
 
 double TMCEng::ShapeXMax() const {
-    if (AISCitype == sfC || AISCitype == sfMC || AISCitype == sfL)
-        return width - xc;
-    return AISCitype == sf2L ? width : width / 2;
+    return SteelShapeExtents(AISCitype, width, height, xc, yc).XMax;
 }
 
 double TMCEng::GetWidthAISC(double h) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ProgramSettings.h"
+#include "loading/ControlOptions.h"
 #include "loading/LoadCaseList.h"
 #include "loading/LoadRows.h"
 #include "loading/LoadTableColumns.h"
@@ -21,9 +22,19 @@ public:
     }
     void EquivDistLoadCaseComb2() override { ++EquivalentLoads; }
     void CaseResultsInvalidated() override { ++Invalidated; }
+    TProgramSettings& ControlDefaults() override { return Defaults; }
+    TControlOptionMarks& ControlMarks() override { return Marks; }
+    void SetControlOptionsAllLoads() override {
+        ::SetControlOptionsAllLoads(*MainTables().LoadCases, *MainTables().LoadComb, Defaults,
+                                    Marks, GroupData && GroupData->SIUnits());
+        ++CopiedToAll;
+    }
 
     int EquivalentLoads = 0;
     int Invalidated = 0;
+    int CopiedToAll = 0;
+    TProgramSettings Defaults;
+    TControlOptionMarks Marks;
 };
 
 // A new model with n cases named "C1" ... "Cn", each with scale factor k and
@@ -52,5 +63,7 @@ struct TLoadCaseModel {
     }
 
     // The Fx of case k's concentrated load: the case that stands there.
-    double Fx(int k) const { return Cases.GetDataValue(CaseCol::ConcLoads, k - 1)->GetFloatValue(0, 0); }
+    double Fx(int k) const {
+        return Cases.GetDataValue(CaseCol::ConcLoads, k - 1)->GetFloatValue(0, 0);
+    }
 };

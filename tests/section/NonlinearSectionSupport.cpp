@@ -97,3 +97,21 @@ TMCEng& TNonlinearSectionTest::Load(int kodeunits) {
 std::string BuildProgramFolder() {
     return std::filesystem::path(TORVI_STEEL_SHAPES_FILE).parent_path().string();
 }
+
+std::string W1ShapeRecordText() {
+    return ShapeRecordText("W", {{1, "W1"},
+                                 {5, "10"},
+                                 {6, "12"},
+                                 {11, "6"},
+                                 {16, "0.3"},
+                                 {19, "0.5"},
+                                 {38, "300"},
+                                 {42, "20"},
+                                 {47, "6450"},
+                                 {48, "305"},
+                                 {53, "152"},
+                                 {58, "7.6"},
+                                 {61, "12.7"},
+                                 {80, "125"},
+                                 {84, "8.3"}});
+}

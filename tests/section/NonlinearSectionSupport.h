@@ -52,3 +52,8 @@ protected:
 
 // The folder of the database the build writes.
 std::string BuildProgramFolder();
+
+// The record of a "W" shape named "W1" with its US and SI values: area 10
+// (6450), depth 12 (305), flange width 6 (152), web 0.3 (7.6), flange 0.5
+// (12.7), Ix 300 (125), Iy 20 (8.3).
+std::string W1ShapeRecordText();

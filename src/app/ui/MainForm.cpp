@@ -9,6 +9,7 @@
 #include "model/GrpData.h"
 #include "model/ModelTables.h"
 #include "platform/ui/QtText.h"
+#include "section/ui/SectionDiagramDialog.h"
 #include "tables/MainTables.h"
 #include "tables/ui/TableFormFactory.h"
 
@@ -50,6 +51,7 @@ TMainForm::~TMainForm() {
     HideAll();
     GroupData.reset();
     InstallLoadingDialogs(nullptr);
+    InstallPlotMCDlg(false);
     SetCapModel(fPreviousCapModel);
     SetMainServices(fPreviousServices);
 }
@@ -70,6 +72,7 @@ void TMainForm::FormCreate() {
     tempkodewirebeam = 0;
     CreateMenus();
     CreateToolBar();
+    InstallPlotMCDlg(true);
     CurrentLoadCase = 0;
     CurrentStepPush = 0;
     DrawGraph = false;

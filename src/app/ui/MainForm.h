@@ -4,6 +4,8 @@
 #include "app/Commands.h"
 #include "app/ProgramSettings.h"
 #include "app/ToolBarRules.h"
+#include "app/View3DCommands.h"
+#include "app/View3DMenuRules.h"
 #include "app/ui/ShellWindows.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
@@ -79,14 +81,15 @@ public:
     bool CapSizeExists() const override { return fCapSizeExists; }
     bool OptionsExists() const override { return fOptionsExists; }
     bool TopExists() const override { return fTopExists; }
-    bool SideExists() const override { return fSideExists; }
+    bool SideExists() const override { return Dialogs.Exists("TDlgSideView"); }
     // The dialogs and views these refresh do not exist yet, so their
     // existence flags stay False and nothing calls these.
     void DlgLoadFormActivate() override {}
     void DlgCapSizeFormActivate() override {}
     void DlgOptionsFormActivate() override {}
-    void DlgTopViewFormActivate() override {}
     void DlgSideViewFormActivate() override {}
+    // The top view builds its plan again (MainFormTopView.cpp).
+    void DlgTopViewFormActivate() override;
 
     // ---- File commands ----
     void FileNewClick();
@@ -177,6 +180,28 @@ public:
     void Open3DView(bool kodecirc);
     // The view has closed.
     void Close3DView();
+    // View menu "Pile &Top": opens the top view on first use and shows it
+    // (MainFormTopView.cpp).
+    void ViewTopClick();
+
+    // ---- The 3D view's menus (MainFormViewMenu.cpp, MainFormShow3DView.cpp) ----
+    // View menu "3D View" and its tool button: the view opened, its piles
+    // drawn as wires in a large group.
+    void View3DClick();
+    // View menu "Pile &Side" (a hidden item): the side view, made on first use.
+    void ViewSideClick();
+    // The drop-down handlers of the View, Show 3D View and 3D View Results
+    // menus.
+    void ViewMenuClick();
+    void View3DOptionsClick();
+    void View3DResultsClick();
+    // Show 3D View: beams drawn shaded or as wires, the outline of a rigid
+    // cap (rectangular or elliptical, or its general shape).
+    void ShadeBeamsClick();
+    void SetGeneralShapeCap(bool general);
+    void RectangularCapClick();
+    // What the rules of these menus read.
+    TView3DMenuInput View3DMenuInput();
 
     // ---- Menus, toolbar and commands (MainFormMenus.cpp) ----
     // Every item and tool button runs a command of this table by name.
@@ -272,7 +297,9 @@ public:
     void CopyLoadCasesValues(int i, int j);
     void CopyLoadCombValues(int i, int j);
     // Every marked control-option default into every case and combination row.
-    void SetControlOptionsAllLoads();
+    void SetControlOptionsAllLoads() override;
+    TProgramSettings& ControlDefaults() override { return Settings; }
+    TControlOptionMarks& ControlMarks() override { return ControlOptionMarks; }
 
     // ---- The loading dialogs ----
     // Data menu "&Loading": the Loading Definition dialog, modal.
@@ -280,6 +307,9 @@ public:
     // Options menu "Default Output &Variables...": the output variables in
     // the defaults mode, modal.
     void DefaultOutputVariablesClick();
+    // Options menu "Default Control &Options...": the control options in the
+    // defaults mode, modal.
+    void ControlOptionsClick();
     // The load cases were renumbered: the results read are no longer shown.
     void CaseResultsInvalidated() override;
 
@@ -531,10 +561,20 @@ private:
     bool fCapSizeExists = false;
     bool fOptionsExists = false;
     bool fTopExists = false;
-    bool fSideExists = false;
     // The commands of the shell dialogs, the help and the model summary.
     void BindShellCommands();
     void BindSectionCommands();
+    // The commands of the View, Show 3D View and 3D View Results menus.
+    void BindViewMenuCommands();
+    void BindShow3DViewCommands();
+    // A load or spring display of the view switched, with its equivalent
+    // loads and the wire drawing of its members.
+    void SwitchDisplayFlag(const TDisplayFlagCommand& command);
+    // The View menu's toolbar switches.
+    void SwitchToolbarGroup(TToolBarGroup group);
+    void ShowAllToolbars(bool value);
+    // The opened view's tool buttons and menu items.
+    void Open3DViewItems(const TDlg3DView& view);
     // Start-up: when the user wants it, asks whether to check for updates.
     void AskUpdateCheck();
     // Opens a file of the program's folder with the desktop's application.

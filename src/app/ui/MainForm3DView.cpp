@@ -1,7 +1,12 @@
+#include "app/View3DMenuRules.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/MainMenus.h"
+#include "app/ui/MainToolBar.h"
 
 #include "view3d/Dlg3DView.h"
 #include "view3d/ui/Dlg3DViewWindow.h"
+
+#include <QAction>
 
 void TMainForm::Open3DView(bool kodecirc) {
     // The view itself says whether one is open: a closed view has left.
@@ -13,9 +18,17 @@ void TMainForm::Open3DView(bool kodecirc) {
     if (kodecirc)
         view.koderectangularcap = false;
     Show3DView();
-    // The pile tools and the view's menu items are enabled here once the
-    // toolbar and the menus exist.
+    Open3DViewItems(view);
     view.ResizeWindow();
+}
+
+void TMainForm::Open3DViewItems(const TDlg3DView& view) {
+    TToolBarStates states;
+    ToolBarRules::Open3DViewButtons(states, view);
+    ApplyToolBarStates(states);
+    fToolBar->update();
+    const QAction* soilLayers = MenuItem(QStringLiteral("SoilLayersOption"));
+    fMenus->Apply(View3DMenuRules::Open3DViewStates(soilLayers->isChecked()));
 }
 
 void TMainForm::Close3DView() {

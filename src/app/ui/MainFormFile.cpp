@@ -3,6 +3,7 @@
 #include "app/ModelFileNames.h"
 #include "app/ModelOpening.h"
 #include "app/VersionCheck.h"
+#include "app/View3DCommands.h"
 #include "app/ui/FileDialogs.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MainStatusBar.h"
@@ -159,6 +160,8 @@ void TMainForm::OpenFileName(std::string filename, bool dialogopen) {
         ReadResultsOnDisk();
         Open3DView(GroupData->KCAPRECT == 0);
         EnableAllButtons();
+        if (TDlg3DView* view = Dlg3DView())
+            SetOpenedModelDrawing(*view, view->GetNumberPile(), GroupData->FLEXCAP, CapMesh.nnodes);
         UpdatePrevFile(GroupData->FileName);
         UpdateCapData();
         EnableFileToolButtons();

@@ -9,6 +9,7 @@ void TMainForm::CreateLoadingCommands() {
     InstallLoadingDialogs(this);
     BindCommand("DataLoading", &TMainForm::DataLoadingClick);
     BindCommand("DefaultOutputVariables", &TMainForm::DefaultOutputVariablesClick);
+    BindCommand("ControlOptions", &TMainForm::ControlOptionsClick);
 }
 
 void TMainForm::DataLoadingClick() {
@@ -26,6 +27,13 @@ void TMainForm::DefaultOutputVariablesClick() {
     steps.KeepsChangedFlag = true;
     steps.Fields = {{"defvalues", true}, {"envelopes", false}};
     ShowDialogOnFirstUse(*this, Dialogs["TDlgOutputVariables"], steps);
+}
+
+void TMainForm::ControlOptionsClick() {
+    TDialogSteps steps;
+    steps.KeepsChangedFlag = true;
+    steps.Fields = {{"defvalues", true}};
+    ShowDialogOnFirstUse(*this, Dialogs["TDlgOptions"], steps);
 }
 
 void TMainForm::CaseResultsInvalidated() {

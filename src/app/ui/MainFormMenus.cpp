@@ -14,12 +14,15 @@ void TMainForm::CreateMenus() {
     fMenus = std::make_unique<TMainMenus>(*menuBar(), *fMdiArea, fCommands, *this);
     fFileMenu = Menu(QStringLiteral("FileMenu"));
     fDataMenu = Menu(QStringLiteral("DataMenu"));
+    BindViewMenuCommands();
+    BindShow3DViewCommands();
     CreateFileMenu();
     CreateDataMenu();
     CreateLoadingCommands();
     CreateWindowMenu();
     BindShellCommands();
     BindSectionCommands();
+    BindCommand("ViewTop", &TMainForm::ViewTopClick);
 }
 
 void TMainForm::CreateToolBar() {

@@ -2,6 +2,7 @@
 
 #include "app/Commands.h"
 #include "app/MainMenuItems.h"
+#include "app/MenuStates.h"
 #include "platform/ui/ChildWindow.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtText.h"
@@ -44,6 +45,22 @@ void TMainMenus::SetChecked(const QString& name, bool checked) {
     if (QAction* item = Item(name)) {
         item->setCheckable(true);
         item->setChecked(checked);
+    }
+}
+
+void TMainMenus::Apply(const TMenuStates& states) {
+    for (const auto& [name, state] : states.Items()) {
+        QAction* item = Item(ToQString(name));
+        if (!item)
+            continue;
+        if (state.Visible)
+            item->setVisible(*state.Visible);
+        if (state.Enabled)
+            item->setEnabled(*state.Enabled);
+        if (state.Checked)
+            SetChecked(ToQString(name), *state.Checked);
+        if (state.Caption)
+            item->setText(ToQString(*state.Caption));
     }
 }
 

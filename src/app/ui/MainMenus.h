@@ -14,6 +14,7 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 class TCommandTable;
+class TMenuStates;
 
 // The main window's menus, built from the menu table (app/MainMenuItems.h):
 // each item runs its command and each menu its drop-down command as it opens.
@@ -32,6 +33,8 @@ public:
     QMenu* Menu(const QString& name) const;
     // Sets the check mark of an item, making it able to carry one.
     void SetChecked(const QString& name, bool checked);
+    // Sets on the items what a drop-down rule decided.
+    void Apply(const TMenuStates& states);
 
 private:
     void Build(QMenuBar& bar, QWidget& window);

@@ -3,12 +3,11 @@
 #include <QWidget>
 
 class QCheckBox;
-class QGroupBox;
 class QPushButton;
 class QToolButton;
 class TDataEdit;
 class TEnvelopeOptions;
-struct TPrintChoices;
+class TPrintChoicesBox;
 
 // The envelope block of the list dialogs of load cases and of combinations:
 // whether the envelopes are computed, where they are printed ("At Pile Cap",
@@ -27,31 +26,21 @@ public:
     void Refresh();
 
     QCheckBox* CalculateBox() const { return fCalculate; }
-    QCheckBox* CapBox() const { return fCap; }
-    QCheckBox* CapElementsBox() const { return fCapElements; }
-    QCheckBox* PileHeadsBox() const { return fPileHeads; }
-    QCheckBox* AlongPilesBox() const { return fAlongPiles; }
-    TDataEdit* IncrementField() const { return fIncrement; }
-    QToolButton* SpinUp() const { return fSpinUp; }
-    QToolButton* SpinDown() const { return fSpinDown; }
+    QCheckBox* CapBox() const;
+    QCheckBox* CapElementsBox() const;
+    QCheckBox* PileHeadsBox() const;
+    QCheckBox* AlongPilesBox() const;
+    TDataEdit* IncrementField() const;
+    QToolButton* SpinUp() const;
+    QToolButton* SpinDown() const;
     QPushButton* OutputVariablesButton() const { return fOutputVariables; }
 
 signals:
     void OutputVariablesClicked();
 
 private:
-    QCheckBox* PrintBox(const QString& caption, bool TPrintChoices::*choice);
-    void Step(int delta);
-
     TEnvelopeOptions* fOptions = nullptr;
     QCheckBox* fCalculate;
-    QGroupBox* fPrintGroup;
-    QCheckBox* fCap;
-    QCheckBox* fCapElements;
-    QCheckBox* fPileHeads;
-    QCheckBox* fAlongPiles;
-    TDataEdit* fIncrement;
-    QToolButton* fSpinUp;
-    QToolButton* fSpinDown;
+    TPrintChoicesBox* fPrint;
     QPushButton* fOutputVariables;
 };

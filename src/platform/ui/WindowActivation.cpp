@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 #include <QWindow>
 
@@ -31,23 +33,56 @@ TWindowActivation::TWindowActivation(QWidget* window) : QObject(window), fWindow
 }
 
 bool TWindowActivation::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == fWindow && event->type() == QEvent::Hide)
-        fActive = false;
+    if (watched == fWindow) {
+        if (event->type() == QEvent::Hide)
+            fActive = false;
+        else if (event->type() == QEvent::Show)
+            WatchDocumentArea();
+    }
     return QObject::eventFilter(watched, event);
 }
 
+void TWindowActivation::WatchDocumentArea() {
+    auto* frame = qobject_cast<QMdiSubWindow*>(fWindow->parentWidget());
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    if (area != fArea) {
+        disconnect(fAreaConnection);
+        fArea = area;
+        if (area)
+            fAreaConnection = connect(area, &QMdiArea::subWindowActivated, this,
+                                      &TWindowActivation::ChildWindowActivated);
+    }
+    fFrame = frame;
+    // Shown as the active child already.
+    if (area && area->activeSubWindow() == frame)
+        SetActive(true);
+}
+
+void TWindowActivation::ChildWindowActivated(QMdiSubWindow* child) {
+    // No active child: the area's window lost the focus, which a child keeps.
+    if (!child || !fWindow || !fWindow->isVisible())
+        return;
+    SetActive(child == fFrame);
+}
+
+void TWindowActivation::SetActive(bool active) {
+    if (active == fActive)
+        return;
+    fActive = active;
+    if (active)
+        emit Activated();
+    else
+        emit Deactivated();
+}
+
 void TWindowActivation::FocusWindowChanged(QWindow* focus) {
-    if (!fWindow || !fWindow->isVisible() || !focus)
+    if (fArea || !fWindow || !fWindow->isVisible() || !focus)
         return;
     if (focus == fWindow->windowHandle()) {
-        if (!fActive) {
-            fActive = true;
-            emit Activated();
-        }
+        SetActive(true);
         return;
     }
-    if (OpensOverOthers(*focus) || !fActive)
+    if (OpensOverOthers(*focus))
         return;
-    fActive = false;
-    emit Deactivated();
+    SetActive(false);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 
+class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 class QWindow;
 
@@ -17,6 +20,11 @@ class QWindow;
 // A dialog is activated once per showing: hiding it ends the showing without
 // a Deactivated (a dialog stores its values itself when it closes), and the
 // next showing activates it anew.
+//
+// A child window of a multiple-document area (the widget of a QMdiSubWindow)
+// follows the area instead: it is activated when it becomes the area's active
+// child and deactivated when another child does. The focus moving to a
+// separate window leaves the area's active child as it is.
 class TWindowActivation : public QObject {
     Q_OBJECT
 public:
@@ -34,7 +42,14 @@ protected:
 
 private:
     void FocusWindowChanged(QWindow* focus);
+    // Follows the document area the window has been placed in, if any.
+    void WatchDocumentArea();
+    void ChildWindowActivated(QMdiSubWindow* child);
+    void SetActive(bool active);
 
     QPointer<QWidget> fWindow;
+    QPointer<QMdiSubWindow> fFrame;
+    QPointer<QMdiArea> fArea;
+    QMetaObject::Connection fAreaConnection;
     bool fActive = false;
 };

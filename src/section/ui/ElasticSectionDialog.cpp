@@ -2,9 +2,11 @@
 
 #include "platform/Messages.h"
 #include "platform/ui/DialogButtons.h"
+#include "platform/ui/PaintBox.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowPlacement.h"
 #include "section/SteelShapeLists.h"
+#include "section/ui/SectionDrawingPainter.h"
 #include "section/ui/SectionPictures.h"
 #include "tables/Evaluate.h"
 #include "tables/ui/DataEdit.h"
@@ -18,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -103,9 +106,10 @@ QVBoxLayout* Tdlgsections::CreateLeftColumn() {
     PageControl1 = new QTabWidget;
     fPicture = new TSectionPicture;
     PageControl1->addTab(fPicture, QStringLiteral("Section Specifications"));
-    PaintBox1 = new QWidget;
+    PaintBox1 = new TPaintBox;
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setFixedSize(300, 400);
+    PaintBox1->SetOnPaint([this](QPainter& canvas) { PaintBox1Paint(canvas); });
     auto* drawPage = new QWidget;
     auto* drawLayout = new QVBoxLayout(drawPage);
     drawLayout->addWidget(PaintBox1, 0, Qt::AlignCenter);
@@ -609,4 +613,41 @@ void Tdlgsections::CheckBox2Click(bool checked) {
 
 void Tdlgsections::RepaintDrawing() {
     PaintBox1->update();
+}
+
+// ---- The tab "Section Draw" ----
+
+void Tdlgsections::PaintBox1Paint(QPainter& canvas) {
+    canvas.fillRect(PaintBox1->rect(), palette().color(QPalette::Button));
+    if (const std::optional<TSectionDrawInput> input = DrawingInput())
+        PaintSectionDrawing(canvas,
+                            DrawElasticSection(*input, PaintBox1->width(), PaintBox1->height()));
+}
+
+std::optional<TSectionDrawInput> Tdlgsections::DrawingInput() const {
+    TSectionDrawInput input;
+    input.sectiontype = fSection.sectiontype;
+    input.sectiontapered = fSection.sectiontapered;
+    input.TopChosen = RadioButton3->isChecked();
+    input.BottomChosen = RadioButton4->isChecked();
+    // A stored shape that the lists do not offer is not drawn.
+    const bool shapeChosen = fSection.ChosenSteelFamily() >= 0 && fSection.NameItem >= 0;
+    input.SteelKind = shapeChosen ? fSection.SteelShapeKind() : 0;
+    input.AISCrotate = fSection.AISCrotate;
+    try {
+        for (S side : {S::Top, S::Bottom}) {
+            TSectionShape& shape = side == S::Top ? input.Top : input.Bottom;
+            shape.EqDiameter = Field(F::EqDiameter, side)->Number();
+            shape.VoidDiameter = Field(F::VoidDiameter, side)->Number();
+            shape.WidthEdit = Field(F::WidthEdit, side)->Number();
+            shape.Depth = Field(F::Depth, side)->Number();
+            shape.VoidWidth = Field(F::VoidWidth, side)->Number();
+            shape.VoidDepth = Field(F::VoidDepth, side)->Number();
+            shape.FlangeThickness = Field(F::FlangeThickness, side)->Number();
+            shape.WebThickness = Field(F::WebThickness, side)->Number();
+        }
+    } catch (const EAssignError&) {
+        return std::nullopt;
+    }
+    return input;
 }

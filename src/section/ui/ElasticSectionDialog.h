@@ -1,10 +1,12 @@
 #pragma once
 
 #include "section/ElasticSection.h"
+#include "section/ElasticSectionDrawing.h"
 
 #include <QDialog>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 class QButtonGroup;
@@ -13,6 +15,7 @@ class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -20,6 +23,7 @@ class QToolButton;
 class QVBoxLayout;
 class QWidget;
 class TDataEdit;
+class TPaintBox;
 class TSectionPicture;
 class TEditorActivation;
 
@@ -75,6 +79,16 @@ public:
     // The checks of "Close": the first failure is shown and its field focused.
     bool CheckValues();
 
+    // ---- The tab "Section Draw" ----
+    // The paint event of PaintBox1: the background, then the section to scale
+    // from the values the fields show; a field whose text does not evaluate
+    // leaves the background only.
+    void PaintBox1Paint(QPainter& canvas);
+    // What the drawing reads of the fields and choices; none while a field's
+    // text does not evaluate.
+    std::optional<TSectionDrawInput> DrawingInput() const;
+    TPaintBox* DrawingBox() const { return PaintBox1; }
+
 signals:
     void Closed();
 
@@ -120,7 +134,7 @@ private:
     std::vector<QLabel*> fBottomHeadings;
     QTabWidget* PageControl1 = nullptr;
     TSectionPicture* fPicture = nullptr;
-    QWidget* PaintBox1 = nullptr;
+    TPaintBox* PaintBox1 = nullptr;
     QGroupBox* fTaperGroup = nullptr;
     QRadioButton* RadioButton1 = nullptr; // "Constant"
     QRadioButton* RadioButton2 = nullptr; // "Tapered"

@@ -3,11 +3,16 @@
 #include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ui/DialogInput.h"
 #include "support/ui/TempSettings.h"
 #include "tables/MainTables.h"
+#include "tables/ui/DataEdit.h"
 
+#include "loading/ui/ControlOptionsDialog.h"
 #include "loading/ui/LoadCasesDialog.h"
+#include "loading/ui/LoadDialog.h"
 #include "loading/ui/OutputVariablesDialog.h"
+#include "loading/ui/RowControlGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,7 +71,6 @@ private slots:
         QCOMPARE(cases.GetIntValue(CaseCol::MaxIterGroup, 0), 77);
     }
 
-
     void loadingOpensTheLoadingDefinitionOverTheWindow() {
         TRecordingMessageSink messages;
         TMainForm form;
@@ -117,21 +121,58 @@ private slots:
         QVERIFY(!form.DataChanged());
     }
 
-private:
-    // Runs check on the modal dialog once it shows.
-    static void WhenModal(std::function<void(QWidget*)> check) {
-        auto* timer = new QTimer;
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, check] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            check(modal);
+    void defaultControlOptionsOpenInTheDefaultsMode() {
+        TRecordingMessageSink messages;
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Settings.DefMAXIT = 40;
+        bool seen = false;
+        WhenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TDlgOptions*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Default Control Options"));
+            QVERIFY(dialog->DefaultButton()->isHidden());
+            QCOMPARE(dialog->Field(ControlOption::MaxIterPile)->Number(), 40.0);
+            dialog->Field(ControlOption::MaxIterPile)->SetNumber(45);
+            seen = true;
+            dialog->accept();
         });
-        timer->start();
+        form.MenuItem(QStringLiteral("ControlOptions"))->trigger();
+        QVERIFY(seen);
+        QCOMPARE(form.Settings.DefMAXIT, 45);
+        QVERIFY(!form.DataChanged());
     }
+
+    void aCaseOfTheLoadingDefinitionOpensItsLoading() {
+        TRecordingMessageSink messages;
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        GroupData->NLCASES = 1;
+        form.Tables().LoadCases->SetStringValue(CaseCol::Name, 0, "Dead");
+        bool seen = false;
+        WhenModal([&](QWidget* modal) {
+            auto* list = qobject_cast<TdlgLoadCases*>(modal);
+            QVERIFY(list);
+            auto* edit = qobject_cast<QPushButton*>(
+                list->LoadCasesGrid()->Control(0, TdlgLoadCases::EditColumn));
+            QVERIFY(edit && edit->isEnabled());
+            WhenModal([&](QWidget* inner) {
+                auto* dialog = qobject_cast<TDlgLoad*>(inner);
+                QVERIFY(dialog);
+                QCOMPARE(dialog->parentWidget(), list);
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Loading for Load Case: 1 (Dead)"));
+                seen = true;
+                dialog->accept();
+            });
+            edit->click();
+            list->accept();
+        });
+        form.MenuItem(QStringLiteral("DataLoading"))->trigger();
+        QVERIFY(seen);
+    }
+
 };
 
 QTEST_MAIN(MainFormLoadingTest)

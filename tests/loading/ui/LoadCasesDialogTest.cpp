@@ -4,6 +4,7 @@
 #include "loading/ui/EnvelopeOptionsBox.h"
 #include "loading/ui/RowControlGrid.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ui/DialogInput.h"
 #include "tables/ui/DataEdit.h"
 
 #include <QCheckBox>
@@ -50,16 +51,6 @@ class LoadCasesDialogTest : public QObject {
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(D::RunColumn) + 5, 5));
     }
-    // A check box takes clicks on its box and caption only.
-    static void Click(QCheckBox* box) {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-    }
-    void TypeInto(QWidget* field, const QString& text) {
-        field->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(field))
-            line->selectAll();
-        QTest::keyClicks(field, text);
-    }
 
 private slots:
     void init() { fMessages = std::make_unique<TRecordingMessageSink>(); }
@@ -100,7 +91,7 @@ private slots:
         Control<QComboBox>(2, D::TypeColumn)->setFocus();
         QTest::keyClick(Control<QComboBox>(2, D::TypeColumn), Qt::Key_Down);
         TypeInto(Control<TDataEdit>(2, D::ScaleColumn), "0.5*3");
-        Click(Control<QCheckBox>(2, D::RunColumn));
+        ClickBox(Control<QCheckBox>(2, D::RunColumn));
         fDialog->accept();
         QVERIFY(fDialog->isHidden());
         QCOMPARE(Cases().GetStringValue(CaseCol::Name, 1), std::string("Wind"));
@@ -147,7 +138,7 @@ private slots:
         QCOMPARE(fDialog->GroupBoxLoadCases()->title(), QStringLiteral("Load Cases Definition (4)"));
 
         // The run box leaves the focused case as it is.
-        Click(Control<QCheckBox>(4, D::RunColumn));
+        ClickBox(Control<QCheckBox>(4, D::RunColumn));
         fMessages->QueueAnswer(TMessageAnswer::No);
         QTest::mouseClick(fDialog->DeleteButton(), Qt::LeftButton);
         QCOMPARE(fMessages->Texts(),
@@ -202,7 +193,7 @@ private slots:
         QVERIFY(box.CapBox()->isHidden());
         QVERIFY(!box.IncrementField()->isEnabled());
 
-        Click(box.AlongPilesBox());
+        ClickBox(box.AlongPilesBox());
         QVERIFY(box.IncrementField()->isEnabled());
         QTest::mouseClick(box.SpinUp(), Qt::LeftButton);
         QTest::mouseClick(box.SpinUp(), Qt::LeftButton);
@@ -216,7 +207,7 @@ private slots:
         Open(2);
         fModel->Model->KodeCASESEnv = 1;
         Show();
-        Click(fDialog->Envelopes()->CalculateBox());
+        ClickBox(fDialog->Envelopes()->CalculateBox());
         QVERIFY(!fDialog->Envelopes()->PileHeadsBox()->isEnabled());
         QVERIFY(!fDialog->Envelopes()->OutputVariablesButton()->isEnabled());
         fDialog->accept();

@@ -1,6 +1,7 @@
 #include "loading/ui/LoadingDialogs.h"
 
 #include "loading/LoadCaseListFixture.h"
+#include "loading/ui/ControlOptionsDialog.h"
 #include "loading/ui/LoadCasesDialog.h"
 #include "loading/ui/OutputVariablesDialog.h"
 #include "model/DialogFactories.h"
@@ -44,11 +45,25 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EAssertionFailed, variables->SetField("loadcase", true));
         QVERIFY_THROWS_EXCEPTION(EAssertionFailed, variables->Field("springstype"));
 
+        std::unique_ptr<IDialogWindow> options = CreateDialog("TDlgOptions");
+        QVERIFY(options);
+        options->SetField("loadcase", 3);
+        options->SetField("casename", std::string("Wind"));
+        auto* optionsDialog =
+            qobject_cast<TDlgOptions*>(static_cast<TQtDialogWindow&>(*options).Dialog());
+        QVERIFY(optionsDialog);
+        QCOMPARE(optionsDialog->parentWidget(), &main);
+        QCOMPARE(optionsDialog->Mode().loadcase, 3);
+        QCOMPARE(std::get<bool>(options->Field("defvalues")), false);
+        QVERIFY_THROWS_EXCEPTION(EAssertionFailed, options->SetField("envelopes", true));
+
         InstallLoadingDialogs(nullptr);
         QVERIFY(!DialogFactoryRegistered("TdlgLoadCases"));
         QVERIFY(!DialogFactoryRegistered("TDlgOutputVariables"));
+        QVERIFY(!DialogFactoryRegistered("TDlgOptions"));
         cases.reset();
         variables.reset();
+        options.reset();
         GroupData.reset();
         SetDialogParent(nullptr);
     }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -91,6 +93,37 @@ private slots:
         fDialog->show();
         QVERIFY(Activate(*fDialog));
         QCOMPARE(fActivated->count(), 2);
+    }
+
+    // A child window of a document area is activated when it becomes the
+    // area's active child and deactivated when another child does; the focus
+    // moving to a separate window or a modal window leaves it active.
+    void aChildWindowFollowsItsDocumentArea() {
+        QMdiArea area;
+        area.resize(600, 400);
+        auto* child = new QWidget;
+        auto* activation = new TWindowActivation(child);
+        QSignalSpy activated(activation, &TWindowActivation::Activated);
+        QSignalSpy deactivated(activation, &TWindowActivation::Deactivated);
+        QMdiSubWindow* frame = area.addSubWindow(child);
+        area.show();
+        QVERIFY(Activate(area));
+        QTRY_COMPARE(activated.count(), 1);
+        QVERIFY(activation->Active());
+
+        QMdiSubWindow* other = area.addSubWindow(new QWidget);
+        other->show();
+        area.setActiveSubWindow(other);
+        QCOMPARE(deactivated.count(), 1);
+        area.setActiveSubWindow(frame);
+        QCOMPARE(activated.count(), 2);
+
+        QVERIFY(Activate(*fOther));
+        QMessageBox box(QMessageBox::Information, "Title", "Text", QMessageBox::Ok, &area);
+        QVERIFY(VisitModal(box));
+        QVERIFY(Activate(area));
+        QCOMPARE(activated.count(), 2);
+        QCOMPARE(deactivated.count(), 1);
     }
 };
 

@@ -1,0 +1,21 @@
+#include "app/MenuStates.h"
+
+#include "app/MainMenuItems.h"
+
+#include <stdexcept>
+
+TMenuStates::TItem& TMenuStates::operator[](std::string_view name) {
+    const auto found = fItems.find(name);
+    if (found != fItems.end())
+        return found->second;
+    if (!FindMenuItem(std::string(name)))
+        throw std::out_of_range("No menu item " + std::string(name));
+    return fItems[std::string(name)];
+}
+
+const TMenuStates::TItem& TMenuStates::At(std::string_view name) const {
+    const auto found = fItems.find(name);
+    if (found == fItems.end())
+        throw std::out_of_range("No state for menu item " + std::string(name));
+    return found->second;
+}

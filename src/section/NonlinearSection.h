@@ -1,0 +1,285 @@
+#pragma once
+
+#include "section/MCEngine.h"
+#include "section/NonlinearSectionEntries.h"
+#include "section/SteelShapeDatabase.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// Layouts of bars (kodereinflayout) and strands (kodestrandlayout).
+enum TBarLayout { blCircular = 0, blRectangular = 1, blManual = 2 };
+// How the thrust list is made (kodeforces).
+enum TThrustMode { tmCapacity = 0, tmMaxMin = 1, tmManual = 2 };
+
+// The largest count the editor lays out from a count entry: the count fields
+// step within 0 to 1000, but a typed count is not bounded; this bound keeps a
+// slip of the keyboard from allocating without end.
+inline constexpr int MaxLayoutCount = 100000;
+
+// A count entry's number rounded to the nearest integer, halves to even,
+// within 0 to MaxLayoutCount (NaN gives 0).
+int RoundCount(double number);
+
+// What the editor's lists, radio buttons and boxes show, as positions.
+struct TSectionChoices {
+    int DiamReinfCombo = 0;          // bar size
+    int DiamTransCombo = 0;          // transverse bar size
+    int StrandTypeCombo = 0;         // strand type
+    int DiamStrandCombo = 0;         // strand size within the type
+    int ReinfLayout = blCircular;    // "Circ.", "Rect.", "Man."
+    int StrandLayout = blCircular;   // "Circ.", "Sqr.", "Man."
+    int ThrustMode = tmCapacity;     // the three thrust radio buttons
+    bool ThrustZeroValueBtn = false; // "Include 0 value"
+    int TypeComboBox = -1;           // item of "Section Type:", -1 none
+    int NameComboBox = -1;           // item of "Section Name:", -1 none
+    bool CheckBox7 = false;          // "Rotate Shape"
+};
+
+// The "Auto" boxes of the additional properties.
+struct TAutoBoxes {
+    bool Perimeter = false; // CheckBox4
+    bool Area = false;      // CheckBox1
+    bool GJ = false;        // CheckBox2
+    bool E = false;         // CheckBox3
+};
+
+// A grid of texts the editor shows; row 0 holds the headings.
+class TTextGrid {
+public:
+    explicit TTextGrid(int colCount, int rowCount = 1);
+    int ColCount() const { return fColCount; }
+    int RowCount() const { return static_cast<int>(fCells.size()); }
+    // Rows are added empty or removed at the end (at least the heading row).
+    void SetRowCount(int rowCount);
+    const std::string& Cell(int col, int row) const { return fCells[row][col]; }
+    void SetCell(int col, int row, const std::string& text) { fCells[row][col] = text; }
+
+private:
+    int fColCount;
+    std::vector<std::vector<std::string>> fCells;
+};
+
+// The working copy of the nonlinear section editor: the section of one
+// Sections row in fields named as the record's (the moment-curvature engine's
+// names, widthd and heightd for its width and height), what the editor's
+// entries and choices show, the grids it fills, and the section's derived
+// values: bar and strand layouts, thrust lists, equivalent elastic values and
+// the outline of its shape. The window shows this copy and forwards the
+// user's actions; nothing here touches a widget.
+//
+// Units: kodeunits 1 holds English values (in, in^2, lbs, psi; kips and ksi
+// where the model shows forces in kips), 2 SI values (mm, mm^2, kN, kN/m^2).
+// Database shapes keep the database's SI units, mm and mm^2, with their
+// moments of inertia converted to mm^4.
+class TNonlinearSection {
+public:
+    TNonlinearSection();
+
+    // ---- Identification ----
+    int kodeunits = 1; // 1 English, 2 SI
+    int kodeunitsoutput = 1;
+    int sectionnumber = 0; // Sections row, from 1
+    std::string sectionname;
+    std::string filename; // base name of the report and section files
+
+    // ---- Kind and geometry ----
+    int isection = 0; // TNonlinearSectionKind
+    double widthd = 0, heightd = 0;
+    double diameter = 0, voiddiameter = 0, cornerchamfer = 0;
+    double webthick = 0, flangethick = 0;
+    double diametercasing = 0, thicknesscasing = 0;
+    double diametersteel = 0, thicknesssteel = 0;
+
+    // ---- Materials ----
+    double fcconc = 0, Escasing = 0, fycasing = 0, Essteel = 0, fysteel = 0;
+    double Esreinf = 0, fyreinf = 0, fystrans = 0;
+
+    // ---- Steel: embedded kind, I or H, database shape ----
+    int isteel = 0;    // TEmbeddedSteel
+    int ihsection = 0; // 0 I, 1 H
+    int ifillcore = 0;
+    int AISCitype = 0; // family
+    int AISCiname = 0; // position in the family
+    std::string AISCname;
+    bool AISCround = false;
+    int AISCrotate = 0; // 1: turned a quarter turn
+    double AISCArea = 0, AISCIxx = 0, AISCIyy = 0, AISCPerim = 0, AISCDiam = 0;
+
+    // ---- Longitudinal bars ----
+    int kodereinf = 0, kodereinflayout = 0, nreinfx = 0, nreinfy = 0, nreinf = 0;
+    double areareinf = 0, diamreinf = 0, coverreinf = 0;
+    std::vector<int> indexreinf; // catalogue position of each bar
+    std::vector<double> areabreinf, diambreinf, coordxreinf, coordyreinf;
+
+    // ---- Transverse steel and confinement ----
+    int kodeconfined = 0, kodespiral = 0, kodelegs = 0, kodereinftrans = 0;
+    int nreinftrans = 0, nreinftransX = 0, nreinftransY = 0;
+    double areareinftrans = 0, diamreinftrans = 0, spacereinftrans = 0;
+    int iharden = 0;
+    double esh = 0, esu = 0, fufy = 0;
+
+    // ---- Strands ----
+    int kodestrandtype = 0, kodestrand = 0, kodestrandlayout = 0, nstrandside = 0, nstrand = 0;
+    double areastrand = 0, diamstrand = 0, coverstrand = 0, fustrand = 0, Esstrand = 0;
+    double pressforce = 0, fraclosses = 0;
+    double initforce = 0; // pressforce x (1 - fraclosses)
+    bool prestress = false;
+    std::vector<int> indexstrand;
+    std::vector<double> areabstrand, diambstrand, coordxstrand, coordystrand;
+
+    // ---- Thrusts ----
+    int nthrust = 0, kodeforces = 0, kodezerovalue = 0;
+    double minforce = 0, maxforce = 0;
+    std::vector<double> thrusts;
+    std::vector<double> moments, kodethrust, maxcomp; // sized with thrusts
+
+    // ---- Options ----
+    int mzkode = 0, mykode = 0, mypkode = 0, ismooth = 0, iequivEP = 0;
+    int EIzzIndex = 0, EIyyIndex = 0;
+
+    // ---- Equivalent elastic values of the Sections row ----
+    double EqDiam = 0, EqArea = 0, EqPerim = 0, GJValue = 0, IzzValue = 0, IyyValue = 0;
+    double EValue = 0, BendingCap = 0, ShearCap = 0, BendingCapyy = 0, ShearCapz = 0;
+
+    // ---- Extents and outline ----
+    double widthm = 0, heightm = 0, xc = 0, yc = 0;
+    double xxmin = 0, xxmax = 0, yymin = 0, yymax = 0;
+    int nsides = 0;
+    std::vector<double> coordx, coordy;
+
+    // ---- What the controls show ----
+    TSectionEntries Entries;
+    TSectionChoices Choices;
+    TTextGrid ReinfGrid{3};          // bar number, " YC", " ZC"
+    TTextGrid StrandGrid{3};         // strand number, " YC", " ZC"
+    TTextGrid ThrustGrid{2};         // thrust number, "Axial Thrust"
+    std::string SteelPercentageText; // Label89
+    // "Properties:" of a database shape: 7 rows of label and value.
+    std::array<std::array<std::string, 2>, 7> PropertiesGrid;
+
+    // The steel-shape database the shape lists and the shape steps read.
+    TSteelShapeDatabase AISCDatabase;
+
+    // ==== Catalogue lookups (NonlinearSectionLookups.cpp) ====
+    // Position 0 ("User-Defined") takes the editor's entries: the diameter of
+    // the entered area, the entered fu and Es.
+    double GetDiamReinf(int index) const;
+    double GetAreaReinf(int index) const;
+    double GetDiamReinfTrans(int index) const;
+    double GetAreaReinfTrans(int index) const;
+    double GetDiamStrand(int index, int indx) const;
+    double GetAreaStrand(int index, int indx) const;
+    double GetFuStrand(int index, int indx) const;
+    double GetEsStrand(int index, int indx) const;
+    // The strand size list after a change of type: size 0, then size 1 for a
+    // catalogue type. The names are StrandSizeNames of the chosen type.
+    void SetStrandCombo();
+
+    // ==== Layouts (NonlinearSectionLayouts.cpp) ====
+    // Counts of the current layouts, from the count entries.
+    int GetNReinf() const;
+    int GetNStrand() const;
+    // In the rectangular layout, writes the bar count into "Number Bars".
+    void SetNReinf();
+    // The grids' row counts, with the row numbers and "0" in empty cells;
+    // nothing while the count entry is negative.
+    void SetReinfBtnClick();
+    void SetStrandBtnClick();
+    void SetThrustBtnClick();
+    // Resize the bars (strands) to the count and, unless they are placed by
+    // hand, place them and give them the chosen size.
+    void UpdateReinfCoords();
+    void UpdateStrandCoords();
+    // Write the positions into the grid rows (and the steel percentage).
+    void UpdateReinfGrid();
+    void UpdateStrandGrid();
+    // Enforces the generated modes' least count (written back into "Number
+    // Forces"), resizes the thrusts and, unless entered by hand, generates
+    // them from "Compression" and "Tension".
+    void UpdateThrustValues();
+    void UpdateThrustGrid();
+    // "Percentage of Steel =" and the bars' share of the concrete section.
+    std::string PercentageOfSteel() const;
+
+    // ==== Equivalent elastic properties (NonlinearSectionProperties.cpp) ====
+    // Areas, lengths and GJ are in the editor's English units, or in SI in
+    // m^2, m and kN-m^2.
+    double GetEcConc(double fc) const;
+    double GetGrossAreaSection() const;
+    double GetGrossAreaConcSection() const;
+    double GetAreaConcSection() const;
+    double GetAreaSection() const;
+    double GetAreaSectionReinf() const;
+    double GetAreaSectionStrand() const;
+    double GetAreaSectionCasing() const;
+    double GetAreaSectionSteel() const;
+    double GetPerimeterSection() const;
+    double GetIxxReinf() const;
+    double GetIyyReinf() const;
+    double GetIxxStrand() const;
+    double GetIyyStrand() const;
+    double GetGJSection() const;
+    double GetESection() const;
+    double GetCompressionCapacity() const;
+    double GetTensionCapacity() const;
+    // Kinds 1 to 9: the entries the section itself decides (equivalent
+    // diameter, the steel's modulus), then those whose "Auto" box is checked.
+    void RefreshEquivalentEntries(const TAutoBoxes& boxes);
+    // The additional properties from their entries (kind 10 also the inertias).
+    void ReadEquivalentEntries();
+    // "Compression" and "Tension" of the capacity mode.
+    void SetCapacityEntries();
+
+    // ==== Shapes (NonlinearSectionShapes.cpp) ====
+    void SetMaxs();
+    // Fills PropertiesGrid for the shape at position iname of family itype,
+    // its values turned when irotate, and sets AISCArea, AISCIxx and AISCIyy.
+    // Nothing happens for a negative family or position; false, and nothing
+    // changed, when the database holds no such shape or a value is no number.
+    bool FillPropTable(int itype, int iname, bool irotate);
+    // The shape AISCitype, AISCiname, turned when AISCrotate is 1, into the
+    // fields and the outline (for kind 9 also the extents). Raises
+    // ESteelShapeDatabaseError when the database holds no such shape and
+    // EConvertError for a value that is no number, having changed nothing.
+    void SetPropsAISCsection();
+    // Outlines of the square and octagonal concrete sections (kinds 5, 6) and
+    // of the steel on the editor's fields.
+    void SetCoordsSquaresection();
+    void SetCoordsOctogonsection();
+    void SetCoordsIsection();
+    void SetCoordsHsection();
+    void SetCoordsCsection();
+    void SetCoordsTsection();
+    void SetCoordsLsection();
+    void SetCoordsL2section();
+
+    // ==== Units (NonlinearSectionUnits.cpp) ====
+    // Moves the working copy, its grids and entries into unit system value
+    // (below 1 counts as 1, above 2 as 2).
+    void SetUnits(int value);
+    // The grid headings the editor sets when it is activated.
+    void SetActivationHeadings();
+
+    // ---- The model ----
+    bool ThreeDimensional() const;
+    bool SIModel() const;
+    // The model shows forces in kips.
+    bool KipsLoad() const;
+
+private:
+    bool SI() const { return kodeunits == 2; }
+    // Writes a number into an entry as the field shows it.
+    void WriteEntry(TSectionEntry entry, double value);
+    double Entry(TSectionEntry entry) const { return Entries[entry]; }
+    // The diameter the circular layout and the inscribed squares start from.
+    double ReferenceDiameter() const;
+    void SetOutline(const std::vector<TOutlinePoint>& vertices);
+    void WritePositionRows(TTextGrid& grid, const std::vector<double>& x,
+                           const std::vector<double>& y) const;
+    void WriteThrustRows();
+    void SetHeadings(const std::string& thrust, const std::string& lengthUnit);
+    void ConvertWorkingCopy(double length, double area, double stress, double force);
+    TCapacityParts CapacityParts() const;
+};
