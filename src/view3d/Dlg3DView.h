@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DialogFactories.h"
 #include "view3d/GlWindow.h"
 #include "view3d/View3DRecord.h"
 
@@ -119,6 +120,17 @@ public:
     void ReverseHidingElemns() {}
     void ReverseHidingBeams() {}
 
+    // ---- Highlighting by rule (Dlg3DViewSets.cpp) ----
+    // The highlight entries of one kind: np -1 all, np 0 none, whatever ni;
+    // otherwise by rule ni: 4 named set np (1 "ALL": all; a set the table
+    // does not hold: none), 1 plates or beams of section np. Other rules
+    // leave the entries as they are. The caller sets i_highlightmode and
+    // redraws.
+    void HighlightPiles(int ni, int np);
+    void HighlightElemns(int ni, int np);
+    void HighlightNodes(int ni, int np);
+    void HighlightBeams(int ni, int np);
+
     // ---- Display toggles: each inverts its flag and redraws ----
     void ShowLocalAxesOption();
     void ShowPileLocalAxesOption();
@@ -196,7 +208,11 @@ public:
     void HighLightElemWindow() {}
     void HighLightBeamWindow() {}
     void HighLightNodeWindow() {}
-    void DefineSets(int /*settype*/) {}
+    // The named-sets window of settype (0 piles, 1 plates, 2 nodes, 3
+    // beams), owned by the view: made when DefineSetsExists is False (which
+    // it then sets), given the type and shown without waiting. The window
+    // clears the flag when it closes.
+    void DefineSets(int settype);
     void UpdateOtherWindows() {}
 
     // ---- The results scene: extremes and animation (nothing yet) ----
@@ -244,6 +260,7 @@ private:
     void SetModelTextDefaults();
 
     T3DViewHost fHost;
+    TDialogSlot fDefineSets{"TDlgDefineSets"};
     int fClientWidth = ClientWidth;
     int fClientHeight = ClientHeight;
 };

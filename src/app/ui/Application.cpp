@@ -1,5 +1,6 @@
 #include "app/ui/Application.h"
 
+#include "cap/ui/DefineSetsDialog.h"
 #include "model/VersionTags.h"
 #include "platform/ui/UserLocale.h"
 #include "plots/ui/PlotFormFactory.h"
@@ -28,4 +29,5 @@ void InitialiseApplication(QApplication& application) {
     InstallTableFormFactory();
     InstallPlotFormFactory();
     RegisterSectionListDialog();
+    RegisterDefineSetsDialog();
 }

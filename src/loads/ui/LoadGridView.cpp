@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <cmath>
 #include <limits>
 
@@ -24,6 +25,10 @@ namespace {
 // below the rows for the frame.
 constexpr int kWidthMargin = 30;
 constexpr int kHeightMargin = 11;
+
+// Rows beyond the view that keep their editors, so that a small scroll makes
+// none.
+constexpr int kRowsAroundView = 2;
 
 constexpr const char* kColProperty = "GridCol";
 constexpr const char* kRowProperty = "GridRow";
@@ -86,6 +91,10 @@ TLoadGridView::TLoadGridView(TLoadGrid& grid, QWidget* parent) : QTableWidget(pa
         if (row >= 0 && !fShowingRows)
             UseRow(row + 1);
     });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (fInViewOnly)
+            ShowEditorsInView(false);
+    });
 }
 
 void TLoadGridView::ShowColumns(int visibleRows) {
@@ -112,26 +121,74 @@ void TLoadGridView::ShowColumns(int visibleRows) {
 void TLoadGridView::ShowRows() {
     const QScopedValueRollback<bool> showing(fShowingRows, true);
     setRowCount(fGrid.Rows());
-    for (int row = 1; row <= fGrid.Rows(); ++row) {
-        for (int col = 0; col < fGrid.ColCount(); ++col) {
-            if (fGrid.Column(col).Editor == TCellEditor::RowNumber) {
-                QTableWidgetItem* number = item(row - 1, col);
-                if (!number) {
-                    number = new QTableWidgetItem;
-                    number->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                    setItem(row - 1, col, number);
-                }
-                number->setText(ToQString(fGrid.Cell(col, row)));
-                continue;
-            }
-            QWidget* editor = cellWidget(row - 1, col);
-            if (!editor) {
-                editor = CreateEditor(col, row);
-                setCellWidget(row - 1, col, editor);
-            }
-            LoadEditor(editor, col, row);
-        }
+    if (fInViewOnly) {
+        ShowEditorsInView(true);
+        return;
     }
+    for (int row = 1; row <= fGrid.Rows(); ++row)
+        ShowRowEditors(row, true);
+}
+
+void TLoadGridView::ShowRowEditors(int row, bool load) {
+    for (int col = 0; col < fGrid.ColCount(); ++col) {
+        if (fGrid.Column(col).Editor == TCellEditor::RowNumber) {
+            QTableWidgetItem* number = item(row - 1, col);
+            if (!number) {
+                number = new QTableWidgetItem;
+                number->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                setItem(row - 1, col, number);
+            }
+            number->setText(ToQString(fGrid.Cell(col, row)));
+            continue;
+        }
+        QWidget* editor = cellWidget(row - 1, col);
+        const bool made = !editor;
+        if (made) {
+            editor = CreateEditor(col, row);
+            setCellWidget(row - 1, col, editor);
+        }
+        if (made || load)
+            LoadEditor(editor, col, row);
+    }
+}
+
+void TLoadGridView::ShowEditorsInView(bool load) {
+    const QScopedValueRollback<bool> showing(fShowingRows, true);
+    const int rows = fGrid.Rows();
+    int first = rowAt(0);
+    int last = rowAt(viewport()->height() - 1);
+    first = std::max(first < 0 ? 0 : first - kRowsAroundView, 0) + 1;
+    last = std::min(last < 0 ? rows - 1 : last + kRowsAroundView, rows - 1) + 1;
+    const QWidget* focus = QApplication::focusWidget();
+    for (auto it = fEditorRows.begin(); it != fEditorRows.end();) {
+        const int row = *it;
+        bool keep = row >= first && row <= last && row <= rows;
+        for (int col = 0; !keep && row <= rows && col < fGrid.ColCount(); ++col)
+            if (QWidget* editor = cellWidget(row - 1, col); editor && editor == focus)
+                keep = true;
+        if (keep) {
+            if (load && (row < first || row > last))
+                ShowRowEditors(row, true);
+            ++it;
+            continue;
+        }
+        for (int col = 0; row <= rows && col < fGrid.ColCount(); ++col)
+            if (QWidget* editor = cellWidget(row - 1, col)) {
+                editor->hide();
+                removeCellWidget(row - 1, col);
+            }
+        it = fEditorRows.erase(it);
+    }
+    for (int row = first; row <= last; ++row) {
+        ShowRowEditors(row, load);
+        fEditorRows.insert(row);
+    }
+}
+
+void TLoadGridView::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    if (fInViewOnly)
+        ShowEditorsInView(false);
 }
 
 void TLoadGridView::ScrollToLastRow() {
@@ -221,6 +278,7 @@ QWidget* TLoadGridView::CreateEditor(int col, int row) {
 }
 
 void TLoadGridView::LoadEditor(QWidget* editor, int col, int row) {
+    editor->setEnabled(!fEditorEnabled || fEditorEnabled(col, row));
     const std::string& cell = fGrid.Cell(col, row);
     if (auto* list = qobject_cast<QComboBox*>(editor)) {
         int index = -1;

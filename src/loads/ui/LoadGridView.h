@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QTableWidget>
+#include <functional>
+#include <set>
 #include <vector>
 
 class TLoadGrid;
@@ -14,7 +16,8 @@ class TLoadGrid;
 // differs from the cell's. Using an editor or selecting a cell makes its row
 // the focus row.
 //
-// Editors exist for every row. Each carries its cell in the property "Tag":
+// Editors exist for every row, or, for long lists, only for the rows in view
+// (SetEditorsInViewOnly). Each carries its cell in the property "Tag":
 // the row index from 0 for lists and text fields, row index × 100 + the
 // field's index among the numeric columns for numeric fields, and row index
 // × 100 + the column for check boxes and buttons.
@@ -38,8 +41,19 @@ public:
     // numeric field whose entry does not evaluate writes nothing.
     void CommitFocusedEditor();
 
-    // The editor over a cell (row from 1); nullptr for the row numbers.
+    // The editor over a cell (row from 1); nullptr for the row numbers, and
+    // for a row out of view while editors are made only for those in view.
     QWidget* Editor(int col, int row) const;
+
+    // Editors only for the rows in view (and the one that has the focus),
+    // made and freed as the view scrolls: a list of thousands of rows opens
+    // at once. Set before the rows are shown.
+    void SetEditorsInViewOnly(bool inViewOnly) { fInViewOnly = inViewOnly; }
+    // Whether the editor over a cell takes input (row from 1); every editor
+    // does while none is set.
+    void SetEditorEnabled(std::function<bool(int col, int row)> enabled) {
+        fEditorEnabled = std::move(enabled);
+    }
 
 signals:
     // An editor or a selected cell made row the focus row.
@@ -51,8 +65,13 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The editors of one row made where missing, and loaded when load is set.
+    void ShowRowEditors(int row, bool load);
+    // Editors for the rows in view; those of the other rows freed.
+    void ShowEditorsInView(bool load);
     QWidget* CreateEditor(int col, int row);
     void LoadEditor(QWidget* editor, int col, int row);
     // The editor's value into its cell when it differs.
@@ -63,6 +82,10 @@ private:
     TLoadGrid& fGrid;
     QStringList fHeadings; // of the columns shown
     bool fShowingRows = false;
+    bool fInViewOnly = false;
+    std::function<bool(int col, int row)> fEditorEnabled;
+    // The rows that have editors while only those in view have them.
+    std::set<int> fEditorRows;
     // The cell of each editor.
     struct TCellPos {
         int Col;

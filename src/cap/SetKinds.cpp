@@ -1,0 +1,76 @@
+#include "cap/SetKinds.h"
+
+#include "platform/Exception.h"
+#include "tables/MainTables.h"
+#include "tables/Table.h"
+#include "view3d/Dlg3DView.h"
+
+namespace {
+
+const TSetKind kSetKinds[SetTypeCount] = {
+    {"Pile Sets Definition", "Edit Pile Set ", "Show Piles", "Show Pile Numbers",
+     &T3DViewRecord::ShowPiles, &T3DViewRecord::ShowPileNumbers, &TDlg3DView::HighlightPiles,
+     []() -> TGridTable& { return *MainTables().PIleSets2; }},
+    {"Plate Sets Definition", "Edit Plate Set ", "Show Plates", "Show Plate Numbers",
+     &T3DViewRecord::ShowPileCapFEMElemns, &T3DViewRecord::ShowPileCapElemnNumbers,
+     &TDlg3DView::HighlightElemns, []() -> TGridTable& { return *MainTables().ElemSets2; }},
+    {"Node Sets Definition", "Edit Node Set ", "Show FEM Nodes", "Show Node Numbers",
+     &T3DViewRecord::ShowPileCapFEMNodes, &T3DViewRecord::ShowPileCapNodeNumbers,
+     &TDlg3DView::HighlightNodes, []() -> TGridTable& { return *MainTables().NOdeSets2; }},
+    {"Beam Sets Definition", "Edit Beam Set ", "Show Beams", "Show Beam Numbers",
+     &T3DViewRecord::ShowPileCapFEMBeams, &T3DViewRecord::ShowPileCapBeamNumbers,
+     &TDlg3DView::HighlightBeams, []() -> TGridTable& { return *MainTables().BeamSets2; }},
+};
+
+// Highlight rules of the view: by named set.
+constexpr int kBySet = 4;
+// i_highlightmode while the arrays say what is highlighted.
+constexpr int kHighlightArrays = 2;
+
+} // namespace
+
+const TSetKind& SetKind(int settype) {
+    if (settype < 0 || settype >= SetTypeCount)
+        throw EAssertionFailed("There is no set type " + std::to_string(settype));
+    return kSetKinds[settype];
+}
+
+TGridTable& SetTable(int settype) {
+    return SetKind(settype).Table();
+}
+
+int ObjectsInSet(const TGridTable& members) {
+    const int rows = members.RowCount();
+    if (rows == 1 && members.GetIntValue(0, 0) == 0)
+        return 0;
+    return rows;
+}
+
+void HighlightSet(int settype, bool highlight, int setNumber) {
+    TDlg3DView* view = Dlg3DView();
+    if (!view)
+        return;
+    const TSetKind& kind = SetKind(settype);
+    if (highlight) {
+        view->i_highlightmode = kHighlightArrays;
+        (view->*kind.Highlight)(kBySet, setNumber);
+    } else {
+        view->i_highlightmode = 0;
+        (view->*kind.Highlight)(0, 0);
+    }
+    view->RedrawComplete();
+}
+
+bool ShowsSetObjects(int settype, bool numbers) {
+    const TSetKind& kind = SetKind(settype);
+    const TDlg3DView* view = Dlg3DView();
+    return view && view->*(numbers ? kind.ShowNumbers : kind.ShowObjects);
+}
+
+void SetShowsSetObjects(int settype, bool numbers, bool show) {
+    const TSetKind& kind = SetKind(settype);
+    if (TDlg3DView* view = Dlg3DView()) {
+        view->*(numbers ? kind.ShowNumbers : kind.ShowObjects) = show;
+        view->RedrawComplete();
+    }
+}
