@@ -115,7 +115,7 @@ TEST_F(LoadCombEditor, CopyListsTheOtherCombinationsAndCopiesTheChosenOne) {
     EXPECT_EQ(Editor.CopySource(), 3);
     Editor.Copy();
     EXPECT_EQ(Name(2), "C");
-    EXPECT_EQ(Run(2), 1);
+    EXPECT_EQ(RunFlag(2), 1);
     EXPECT_EQ(Rows(), (std::vector<TCombFactorRow>{{2, 2.0}}));
     EXPECT_TRUE(Editor.Cyclic);
     EXPECT_EQ(Editor.Cycles, 20);

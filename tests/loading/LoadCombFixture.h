@@ -41,5 +41,5 @@ struct TLoadCombModel : TLoadCaseModel {
         return entries;
     }
     std::string Name(int m) const { return Combs.GetStringValue(CombCol::Name, m - 1); }
-    int Run(int m) const { return Combs.GetIntValue(CombCol::RunAnalysis, m - 1); }
+    int RunFlag(int m) const { return Combs.GetIntValue(CombCol::RunAnalysis, m - 1); }
 };

@@ -47,7 +47,7 @@ TEST_F(LoadCombList, ShowsAndCommitsNamesRunFlagsAndEnvelopeCodes) {
     EXPECT_EQ(Name(2), "B") << "edits wait for the commit";
     List.AssignLoadCombs();
     EXPECT_EQ(Name(2), "Wind");
-    EXPECT_EQ(Run(3), 1);
+    EXPECT_EQ(RunFlag(3), 1);
     EXPECT_TRUE(Services.DataChanged());
 }
 
@@ -86,7 +86,7 @@ TEST_F(LoadCombList, InsertGivesANewCombinationAndMovesTheOthersWithTheirData) {
     EXPECT_EQ(Window.Invalidated, 1);
     EXPECT_TRUE(Services.DataChanged());
     List.AssignLoadCombs();
-    EXPECT_EQ(Run(3), 1);
+    EXPECT_EQ(RunFlag(3), 1);
     EXPECT_EQ(Name(2), "Load Comb 2i");
 }
 

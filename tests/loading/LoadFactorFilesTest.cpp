@@ -192,7 +192,7 @@ TEST_F(LoadFactorFiles, ReplacingGivesNewRowsTheTableDefaults) {
     EXPECT_EQ(Model->NLCOMBS, 1);
     EXPECT_EQ(Combs.RowCount(), 1);
     EXPECT_EQ(Name(1), "New");
-    EXPECT_EQ(Run(1), 0);
+    EXPECT_EQ(RunFlag(1), 0);
     EXPECT_EQ(Combs.GetIntValue(CombCol::PrintingCode, 0), 1);
     EXPECT_EQ(Combs.GetIntValue(CombCol::Status, 0), 0);
     EXPECT_EQ(Entries(1), (TCombEntries{{2, 1.4}}));

@@ -97,7 +97,7 @@ private slots:
         }
         fDialog->accept();
         QCOMPARE(fModel->Name(3), std::string("B"));
-        QCOMPARE(fModel->Run(3), 1);
+        QCOMPARE(fModel->RunFlag(3), 1);
         QVERIFY((fModel->Entries(4) == TCombEntries{{3, 3.0}}));
         QCOMPARE(fModel->Window.EquivalentLoads, 1);
     }
