@@ -1,6 +1,7 @@
 #include "loading/ui/LoadCombDialog.h"
 
 #include "loading/ui/ControlOptionsDialog.h"
+#include "loading/ui/CyclicLoadingBox.h"
 #include "loading/ui/OutputVariablesDialog.h"
 #include "loading/ui/PrintChoicesBox.h"
 #include "loading/ui/RowControlGrid.h"
@@ -147,33 +148,17 @@ QGroupBox* TDlgLoadComb::CreateFactorsGroup() {
 }
 
 QGroupBox* TDlgLoadComb::CreateTypeGroup() {
-    auto* box = new QGroupBox(QStringLiteral("Type of Loading"));
-    fCyclic = new QCheckBox(QStringLiteral("Use Cyclic Model for p-y curves (if available)"));
-    fCyclic->setObjectName(QStringLiteral("CheckBoxCyclic"));
-    auto* label = new QLabel;
-    fCycles = new TDataEdit;
-    fCycles->setObjectName(QStringLiteral("deRCYCL"));
-    fCycles->SetIntegerOnly(true);
-    fCycles->SetMinVal(TLoadCombEditor::MinCycles);
-    fCycles->SetMaxVal(TLoadCombEditor::MaxCycles);
-    fCycles->SetNumber(TLoadCombEditor::MinCycles);
-    fCycles->SetCaption(QStringLiteral("Number of Cycles"));
-    fCycles->SetEditLabel(label);
-    fCycles->setFixedWidth(90);
+    const TCyclicLoadingBox group =
+        CreateCyclicLoadingBox(TLoadCombEditor::MinCycles, TLoadCombEditor::MaxCycles, 90);
+    fCyclic = group.Cyclic;
+    fCycles = group.Cycles;
     connect(fCyclic, &QCheckBox::clicked, this, [this](bool checked) {
         fEditor.Cyclic = checked;
         fCycles->setEnabled(fEditor.CyclesEnabled());
     });
     connect(fCycles, &TDataEdit::EntryAccepted, this,
             [this] { fEditor.SetCycles(RoundInt(fCycles->Number())); });
-    auto* cycles = new QHBoxLayout;
-    cycles->addWidget(label);
-    cycles->addWidget(fCycles);
-    cycles->addStretch();
-    auto* layout = new QVBoxLayout(box);
-    layout->addWidget(fCyclic);
-    layout->addLayout(cycles);
-    return box;
+    return group.Box;
 }
 
 QGroupBox* TDlgLoadComb::CreateResistanceGroup() {
