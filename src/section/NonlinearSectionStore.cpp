@@ -209,7 +209,9 @@ void WriteBarTable(TGridTable* table, int count, const std::vector<int>& index,
 bool SameBars(const TGridTable* table, int count, const std::vector<int>& index,
               const std::vector<double>& area, const std::vector<double>& diam,
               const std::vector<double>& x, const std::vector<double>& y) {
-    if (!table || table->RowCount() != std::max(count, 0))
+    // Rows past the count are no part of the section (the file holds count
+    // rows); storing drops them.
+    if (!table || table->RowCount() < count)
         return false;
     for (int i = 0; i < count; ++i) {
         if (table->GetIntValue(BarCol::Bar, i) != At(index, i) ||
@@ -271,25 +273,17 @@ void TNonlinearSection::GetSectionValues(int pos) {
     AISCname = record->GetStringValue(NLCol::AISCName, 0);
     AISCround = record->GetIntValue(NLCol::AISCRound, 0) == 1;
 
-    nreinf = std::max(nreinf, 0);
-    nstrand = std::max(nstrand, 0);
-    ReadBarTable(record->GetDataValue(NLCol::CoordsReinf, 0), nreinf,
-                 {indexreinf, areabreinf, diambreinf, coordxreinf, coordyreinf});
-    ReadBarTable(record->GetDataValue(NLCol::CoordsStrand, 0), nstrand,
-                 {indexstrand, areabstrand, diambstrand, coordxstrand, coordystrand});
-    // The record's counts decide; a list shorter than its count is taken
-    // with zero entries rather than read past its end.
-    for (auto* a : {&areabreinf, &diambreinf, &coordxreinf, &coordyreinf})
-        a->resize(nreinf);
-    indexreinf.resize(nreinf);
-    for (auto* a : {&areabstrand, &diambstrand, &coordxstrand, &coordystrand})
-        a->resize(nstrand);
-    indexstrand.resize(nstrand);
+    // A count larger than its list (a damaged record) is bounded by the rows
+    // the list holds, as the engine bounds it, rather than read past its end.
+    nreinf = ReadBarTable(record->GetDataValue(NLCol::CoordsReinf, 0), nreinf,
+                          {indexreinf, areabreinf, diambreinf, coordxreinf, coordyreinf});
+    nstrand = ReadBarTable(record->GetDataValue(NLCol::CoordsStrand, 0), nstrand,
+                           {indexstrand, areabstrand, diambstrand, coordxstrand, coordystrand});
 
     const TGridTable* thrustTable = record->GetDataValue(NLCol::Thrusts, 0);
-    nthrust = std::max(nthrust, 0);
+    nthrust = UsableRows(nthrust, thrustTable);
     thrusts.assign(nthrust, 0.0);
-    for (int t = 0; t < UsableRows(nthrust, thrustTable); ++t)
+    for (int t = 0; t < nthrust; ++t)
         thrusts[t] = Shown(thrustTable->GetFloatValue(0, t), kips, true);
     moments.assign(nthrust, 0.0);
     kodethrust.assign(nthrust, 0.0);
@@ -444,7 +438,7 @@ bool TNonlinearSection::CheckChanged(int pos) const {
                       areabstrand, diambstrand, coordxstrand, coordystrand))
             return true;
         const TGridTable* table = record->GetDataValue(NLCol::Thrusts, 0);
-        if (!table || table->RowCount() != std::max(nthrust, 0))
+        if (!table || table->RowCount() < nthrust)
             return true;
         for (int t = 0; t < nthrust; ++t)
             if (Shown(table->GetFloatValue(0, t), kips, true) != At(thrusts, t))
