@@ -83,6 +83,9 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QTest::mouseClick(fDialog->FactorList()->SpinDown(), Qt::LeftButton);
         QCOMPARE(Grid()->rowCount(), 5);
+        // From the last value the grid shows: 0.69897 of the ten points, typed over.
+        QCOMPARE(Factor(4), QStringLiteral("0.69897"));
+        Grid()->item(4, 1)->setText(QStringLiteral("1"));
         QTest::mouseClick(fDialog->FactorList()->LogarithmicButton(), Qt::LeftButton);
         QCOMPARE(Factor(0), QStringLiteral("0.30103"));
         QCOMPARE(Factor(1), QStringLiteral("0.60205999"));
