@@ -2,6 +2,7 @@
 
 #include "loading/FactorList.h"
 #include "loading/ui/SpinButtons.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/QtText.h"
 #include "tables/Misc.h"
 #include "tables/ui/DataEdit.h"
@@ -19,20 +20,13 @@ namespace {
 constexpr int kNumberColumn = 0;
 constexpr int kFactorColumn = 1;
 
-QPushButton* SeriesButton(const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption));
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TFactorListBox::TFactorListBox(TFactorList& list, QWidget* parent)
     : QWidget(parent), fList(list), fCaption(new QLabel), fNote(new QLabel),
       fGrid(new QTableWidget(0, 2)), fPoints(new TDataEdit),
-      fLogarithmic(SeriesButton("InsertButton", "Logaritmic")),
-      fArithmetic(SeriesButton("Button2", "Aritmetic")) {
+      fLogarithmic(NewDialogButton("InsertButton", QStringLiteral("Logaritmic"))),
+      fArithmetic(NewDialogButton("Button2", QStringLiteral("Aritmetic"))) {
     fGrid->setObjectName(QStringLiteral("StringGrid1"));
     fGrid->setHorizontalHeaderLabels({QStringLiteral("N"), QStringLiteral("Loading Factor")});
     fGrid->verticalHeader()->hide();

@@ -2,6 +2,7 @@
 
 #include "loading/ui/FactorListBox.h"
 #include "model/GrpData.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
@@ -92,9 +93,7 @@ TdlgFoundStiff::TdlgFoundStiff(TGridTable& LoadCases, const TGroupData& Model, Q
     auto* columns = new QHBoxLayout;
     columns->addLayout(options);
     columns->addWidget(fFactors);
-    auto* close = new QPushButton(QStringLiteral("Close"));
-    close->setObjectName(QStringLiteral("Button1"));
-    close->setAutoDefault(false);
+    QPushButton* close = NewDialogButton("Button1", QStringLiteral("Close"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);

@@ -2,6 +2,7 @@
 
 #include "loading/ui/FactorListBox.h"
 #include "model/GrpData.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
@@ -48,9 +49,7 @@ TdlgPushOver::TdlgPushOver(TGridTable& LoadCases, const TGroupData& Model, QWidg
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(fPerform);
     groupLayout->addLayout(columns);
-    auto* close = new QPushButton(QStringLiteral("Close"));
-    close->setObjectName(QStringLiteral("Button1"));
-    close->setAutoDefault(false);
+    QPushButton* close = NewDialogButton("Button1", QStringLiteral("Close"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);

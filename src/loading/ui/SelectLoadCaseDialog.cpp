@@ -2,6 +2,7 @@
 
 #include "loading/ui/SpinButtons.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
@@ -98,9 +99,7 @@ TSelectLoadCase::TSelectLoadCase(const TGridTable& LoadCases, const TGridTable& 
     auto* top = new QHBoxLayout;
     top->addWidget(kinds);
     top->addWidget(fEnvelopes, 0, Qt::AlignTop);
-    auto* close = new QPushButton(QStringLiteral("Close"));
-    close->setObjectName(QStringLiteral("Button1"));
-    close->setAutoDefault(false);
+    QPushButton* close = NewDialogButton("Button1", QStringLiteral("Close"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -1,7 +1,7 @@
 #include "loading/ui/PushOverDialog.h"
 
 #include "loading/CaseLoadTables.h"
-#include "loading/LoadCaseListFixture.h"
+#include "loading/ui/CaseOptionsDialogHarness.h"
 #include "loading/ui/FactorListBox.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ui/DialogInput.h"
@@ -21,36 +21,26 @@ class PushOverDialogTest : public QObject {
     Q_OBJECT
 
     using P = TPushOverEditor;
-    std::unique_ptr<TLoadCaseModel> fModel;
-    std::unique_ptr<TdlgPushOver> fDialog;
-    std::unique_ptr<TRecordingMessageSink> fMessages;
+    std::unique_ptr<TCaseOptionsDialogHarness<TdlgPushOver>> fHarness;
+    TdlgPushOver* fDialog = nullptr;
 
     void Open(int K2D3D = 3) {
-        fDialog.reset();
-        fModel = std::make_unique<TLoadCaseModel>();
-        fModel->MakeCases(3);
-        fModel->Model->K2D3D = K2D3D;
-        fDialog = std::make_unique<TdlgPushOver>(fModel->Cases, *fModel->Model);
-        fDialog->loadcase = 2;
-        fDialog->casename = "C2";
+        fHarness.reset();
+        fHarness = std::make_unique<TCaseOptionsDialogHarness<TdlgPushOver>>(K2D3D);
+        fDialog = fHarness->Dialog.get();
+        fModel = fHarness->Model.get();
+        fMessages = fHarness->Messages.get();
     }
-    void Show() {
-        fDialog->show();
-        fDialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fDialog.get()));
-    }
-    int Int(int column) { return fModel->Cases.GetIntValue(column, 1); }
-    QTableWidget* Grid() { return fDialog->FactorList()->Grid(); }
-    QString Factor(int row) { return Grid()->item(row, 1)->text(); }
-    bool Shown(QWidget* w) { return w->isVisibleTo(fDialog.get()); }
+    void Show() { QVERIFY(fHarness->Show()); }
+    int Int(int column) { return fHarness->Int(column); }
+    QTableWidget* Grid() { return fHarness->Grid(); }
+    QString Factor(int row) { return fHarness->Factor(row); }
+    bool Shown(QWidget* w) { return fHarness->Shown(w); }
+    TLoadCaseModel* fModel = nullptr;
+    TRecordingMessageSink* fMessages = nullptr;
 
 private slots:
-    void init() { fMessages = std::make_unique<TRecordingMessageSink>(); }
-    void cleanup() {
-        fDialog.reset();
-        fModel.reset();
-        fMessages.reset();
-    }
+    void cleanup() { fHarness.reset(); }
 
     void aCaseWithoutPushOverOpensWithTwentyFiveZeros() {
         Open();
