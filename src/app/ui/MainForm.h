@@ -19,6 +19,7 @@
 #include "plots/ResultGraphs.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <memory>
@@ -33,6 +34,7 @@ class TMainMenus;
 class TMainStatusBar;
 class TMainTables;
 class TMainToolBar;
+class TSelectLoadCase;
 
 // The main window: the frame of the multiple-document area in which the table
 // editors, plot windows and the 3D view open, and for as long as the program
@@ -266,6 +268,13 @@ public:
     // equivalent loads of the selection and the 3D view follow it.
     void SelectLoadCombCases(int combcase, int loadcase, int status, int envelopes, int pushkode,
                              int pushstep);
+    // Computation menu "Select Load Case or Combination" (plot flag
+    // cleared), its hidden twin of the Graphs menu and the toolbar button
+    // (MainFormSelectLoadCase.cpp): the selection dialog, modal, with
+    // SelectLoadCaseActive set while it shows.
+    void SelectLoadCaseorCombination1Click();
+    void SelectLoadCase1Click();
+    void LoadCaseCombToolButtonClick();
 
     // ---- Child windows (MainFormWindows.cpp) ----
     // Lets the active child window commit what is being edited.
@@ -564,6 +573,10 @@ private:
     // The commands of the shell dialogs, the help and the model summary.
     void BindShellCommands();
     void BindSectionCommands();
+    void BindSelectLoadCaseCommands();
+    void ShowSelectLoadCase();
+    // Made on first use, kept for the whole run.
+    QPointer<TSelectLoadCase> fSelectLoadCase;
     // The commands of the View, Show 3D View and 3D View Results menus.
     void BindViewMenuCommands();
     void BindShow3DViewCommands();

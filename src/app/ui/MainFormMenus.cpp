@@ -22,6 +22,7 @@ void TMainForm::CreateMenus() {
     CreateWindowMenu();
     BindShellCommands();
     BindSectionCommands();
+    BindSelectLoadCaseCommands();
     BindCommand("ViewTop", &TMainForm::ViewTopClick);
 }
 
