@@ -11,6 +11,7 @@
 #include "platform/ui/QtText.h"
 #include "section/MCDiagramExport.h"
 #include "section/MCDiagrams.h"
+#include "section/ui/DlgPlotMC.h"
 #include "section/ui/SectionDiagramDialog.h"
 
 namespace {
