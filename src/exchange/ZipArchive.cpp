@@ -118,6 +118,9 @@ std::string TZipArchive::Read(const std::string& name) const {
             Damaged("the part " + name + " is damaged");
         out = fBytes.substr(data, e.Size);
     } else if (e.Method == 8) {
+        // Deflate packs at most about 1032 to 1; a larger claim is no honest entry.
+        if (e.Size > e.CompressedSize * 1032 + 1024)
+            Damaged("the part " + name + " claims an impossible size");
         out.resize(e.Size);
         z_stream z{};
         if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
