@@ -96,7 +96,7 @@ QImage OffscreenPicture(TglWindow& gl, TDlg3DView& view) {
         }
     } restore{buffer, viewport};
     view.DrawPicture();
-    return buffer.toImage(false).convertToFormat(QImage::Format_RGB888);
+    return buffer.toImage().convertToFormat(QImage::Format_RGB888);
 }
 
 bool PrintPicture(QPrinter& printer, const QImage& picture, const TPageMargins& margins) {

@@ -195,13 +195,14 @@ private slots:
         const double panY = View().ViewPanY;
         Drag(GL(), {100, 100}, {160, 130}, Qt::ShiftModifier);
         // Across the screen is along the model's Y at rotations 0.
-        QVERIFY(std::abs(View().ViewPanX - panX) < 1e-9);
+        // (The camera comes back from GL in single precision.)
+        QVERIFY(std::abs(View().ViewPanX - panX) < 1e-4 * std::abs(View().ViewPanY - panY));
         QVERIFY(View().ViewPanY > panY);
         View().mouseoption = 3;
         Drag(GL(), {100, 100}, {130, 190}, Qt::ShiftModifier);
         // A vertical drag turns about the screen's horizontal axis alone.
-        QVERIFY(std::abs(View().rotatex) < 1e-9);
-        QVERIFY(std::abs(std::abs(View().rotatey) - 90.0 * 90 / GL().height()) < 1e-9);
+        QVERIFY(std::abs(View().rotatex) < 1e-4);
+        QVERIFY(std::abs(std::abs(View().rotatey) - 90.0 * 90 / GL().height()) < 1e-4);
     }
 
     void aRightPressOpensTheHidingMenuAndKeepsThePressPosition() {
@@ -271,7 +272,12 @@ private slots:
         QFile pdf(dialogs.PdfFile);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.size() > 1000);
-        QVERIFY(pdf.readAll().contains("OPenGL figure"));
+        // The document's title, as the PDF holds it in UTF-16.
+        const QString title = QStringLiteral("OPenGL figure");
+        QByteArray utf16("\xFE\xFF");
+        for (const QChar ch : title)
+            utf16.append('\0').append(static_cast<char>(ch.unicode()));
+        QVERIFY(pdf.readAll().contains(utf16));
         SetPictureDialogs(previous);
     }
 };
