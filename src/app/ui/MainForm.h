@@ -588,6 +588,8 @@ private:
     void ShowAllToolbars(bool value);
     // The opened view's tool buttons and menu items.
     void Open3DViewItems(const TDlg3DView& view);
+    // The 3D view's hiding menu at the cursor, with the view's captions.
+    void PopupHidingMenu(const std::array<std::string, 4>& captions);
     // Start-up: when the user wants it, asks whether to check for updates.
     void AskUpdateCheck();
     // Opens a file of the program's folder with the desktop's application.
