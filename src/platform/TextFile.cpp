@@ -3,6 +3,8 @@
 #include "platform/Exception.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -160,8 +162,16 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 namespace {
 
+// Eight bytes at a time: nearly every file is plain ASCII.
 size_t FirstHighByte(std::string_view bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
     size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if (word & kHighBits)
+            break;
+    }
     while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80)
         ++at;
     return at;

@@ -387,14 +387,15 @@ void TGridTable::DoMajorChange() {
         fOnMajorChange();
 }
 
+// The column's position is looked for only when someone listens: a table
+// filled from a file writes every cell.
 void TGridTable::ColumnCellChange(TColumn& column, int row) {
-    int index = IndexOf(&column);
-    if (index == 0 && column.IsChoiceColumn()) {
+    if (column.IsChoiceColumn() && !fColumns.empty() && fColumns.front().get() == &column) {
         auto nested = std::find_if(fColumns.begin(), fColumns.end(),
                                    [](const auto& c) { return c->IsNestedTableColumn(); });
         if (nested != fColumns.end())
             (*nested)->UpdateDataValue(*this, row);
     }
     if (fOnCellChange)
-        fOnCellChange(index, row);
+        fOnCellChange(IndexOf(&column), row);
 }

@@ -3,7 +3,9 @@
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -73,48 +75,55 @@ void TWordReader::SetText(std::string text, const std::string& name) {
     fText = std::move(text);
     const char* const begin = fText.data();
     const char* const end = begin + fText.size();
+    // The next CR and the next LF, each found with memchr and looked for
+    // again only once passed.
+    auto next = [end](const char* from, char c) {
+        const void* found = std::memchr(from, c, static_cast<size_t>(end - from));
+        return found ? static_cast<const char*>(found) : end;
+    };
     const char* start = begin;
-    auto addLine = [&](const char* stop) {
+    const char* cr = next(begin, '\r');
+    const char* lf = next(begin, '\n');
+    while (start < end) {
+        const char* stop = std::min(cr, lf);
+        if (stop == end)
+            break;
         fLines.push_back({static_cast<std::uint32_t>(start - begin),
                           static_cast<std::uint32_t>(stop - start)});
-    };
-    for (const char* at = begin; at < end; ++at) {
-        if (*at != '\r' && *at != '\n')
-            continue;
-        addLine(at);
-        if (*at == '\r' && at + 1 < end && at[1] == '\n')
-            ++at;
-        start = at + 1;
+        start = stop + (stop == cr && lf == cr + 1 ? 2 : 1);
+        if (cr < start)
+            cr = next(start, '\r');
+        if (lf < start)
+            lf = next(start, '\n');
     }
     if (start < end || fLines.empty())
-        addLine(end);
+        fLines.push_back({static_cast<std::uint32_t>(start - begin),
+                          static_cast<std::uint32_t>(end - start)});
     fLines.shrink_to_fit();
 }
 
 // Only blank and tab separate words; other control characters are trimmed
 // from the ends of the line and of each separator but belong to a word inside it.
-const std::vector<TWordReader::TSpan>& TWordReader::WordsOf(int line) const {
-    if (line == fWordsLine)
-        return fWords;
+const std::vector<TWordReader::TSpan>& TWordReader::SplitWords(int line) const {
     fWords.clear();
     fWordsLine = line;
     const TSpan span = fLines[static_cast<size_t>(line)];
-    const std::string_view text = Text(span);
-    size_t at = 0;
-    size_t end = text.size();
-    while (end > 0 && IsSpaceOrControl(text[end - 1]))
+    const char* const first = fText.data() + span.Start;
+    const char* at = first;
+    const char* end = first + span.Length;
+    while (end > at && IsSpaceOrControl(end[-1]))
         --end;
-    while (at < end && IsSpaceOrControl(text[at]))
-        ++at;
-    while (at < end) {
-        size_t stop = at;
-        while (stop < end && text[stop] != ' ' && text[stop] != '\t')
+    for (;;) {
+        while (at < end && IsSpaceOrControl(*at))
+            ++at;
+        if (at == end)
+            break;
+        const char* stop = at;
+        while (stop < end && *stop != ' ' && *stop != '\t')
             ++stop;
-        fWords.push_back({span.Start + static_cast<std::uint32_t>(at),
+        fWords.push_back({span.Start + static_cast<std::uint32_t>(at - first),
                           static_cast<std::uint32_t>(stop - at)});
         at = stop;
-        while (at < end && IsSpaceOrControl(text[at]))
-            ++at;
     }
     return fWords;
 }

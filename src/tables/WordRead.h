@@ -81,7 +81,10 @@ private:
     void SetText(std::string text, const std::string& name);
     std::string_view Text(TSpan span) const { return {fText.data() + span.Start, span.Length}; }
     // The words of a line (inside the file), split when first asked for.
-    const std::vector<TSpan>& WordsOf(int line) const;
+    const std::vector<TSpan>& WordsOf(int line) const {
+        return line == fWordsLine ? fWords : SplitWords(line);
+    }
+    const std::vector<TSpan>& SplitWords(int line) const;
     void RequireCurrentLine() const;
     // The word at the cursor, moving on one line first when the current one
     // is used up; "expected" says what is missing when the line is empty.
