@@ -41,8 +41,9 @@ void AppendFloatGeneral(std::string& out, double value, int significantDigits,
 // The scientific form of fixed width: a sign character (a blank for zero and
 // positive values), one digit, ".", fractionDigits digits, "E", the exponent's
 // sign and exponentDigits digits (15 with 14 and 4 reads
-// " 1.50000000000000E+0001"). A tie rounds away from zero. Raises
-// EConvertError for infinity and NaN.
+// " 1.50000000000000E+0001"). A tie rounds away from zero. At most 100
+// fraction digits and 1 to 8 exponent digits. Raises EConvertError for
+// infinity and NaN.
 std::string FloatToTextFixedScientific(double value, int fractionDigits, int exponentDigits);
 void AppendFloatFixedScientific(std::string& out, double value, int fractionDigits,
                                 int exponentDigits);
