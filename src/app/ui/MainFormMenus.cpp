@@ -22,6 +22,10 @@ void TMainForm::CreateMenus() {
     CreateWindowMenu();
     BindShellCommands();
     BindSectionCommands();
+    BindDataCommands();
+    BindCapCommands();
+    BindTemplateCommands();
+    BindExcelCommands();
     BindCommand("ViewTop", &TMainForm::ViewTopClick);
 }
 
