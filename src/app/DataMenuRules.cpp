@@ -12,14 +12,9 @@ void SetEnabled(TMenuStates& s, std::initializer_list<std::string_view> names, b
         s[name].Enabled = value;
 }
 
-void SetVisible(TMenuStates& s, std::initializer_list<std::string_view> names, bool value) {
-    for (std::string_view name : names)
-        s[name].Visible = value;
-}
-
 // The submenus of the flexible cap with all their items, and the rigid
 // constraints.
-constexpr std::initializer_list<std::string_view> FlexibleCapItems = {
+constexpr std::string_view FlexibleCapItems[] = {
     "NodeDataCap",   "CapNodeCoord1", "PlateDataCap", "CapPlateConn1",    "CapPlateOff1",
     "PlateSections1", "BeamDataCap",  "CapBeamConn1", "BeamOffsets1",     "BeamZones1",
     "BeamRotation1", "SpringsAll",    "SpringsNodes1", "SpringsPlates1",  "SpringsBeams1",
@@ -48,7 +43,8 @@ TMenuStates DataMenuStates(const TGroupData& m) {
     s["OptionsPileCap"].Checked = m.KCAP > 0;
     s["OptionsPileCap"].Visible = m.FLEXCAP == 0;
 
-    SetVisible(s, FlexibleCapItems, flexible);
+    for (std::string_view name : FlexibleCapItems)
+        s[name].Visible = flexible;
     s["SpringsNodes1"].Checked = m.NSPRNODE > 0;
     s["SpringsPlates1"].Checked = m.NSPRPLATE > 0;
     s["SpringsBeams1"].Checked = m.NSPRBEAM > 0;

@@ -11,13 +11,13 @@
 
 namespace {
 
-class CapTableCommands : public ::testing::Test {
+class CapTables : public ::testing::Test {
 protected:
     void SetUp() override { GroupData = TGroupData::Create(); }
     void TearDown() override { GroupData.reset(); }
 
     const TCapTableCommand& Command(const std::string& item) {
-        for (const TCapTableCommand& command : CapTableCommands())
+        for (const TCapTableCommand& command : ::CapTableCommands())
             if (command.Item == item)
                 return command;
         throw std::out_of_range(item);
@@ -31,7 +31,7 @@ protected:
     TMainTables& Tables = MainTables();
 };
 
-TEST_F(CapTableCommands, EachCommandSetsItsCaptionAndColumnsWhichStay) {
+TEST_F(CapTables, EachCommandSetsItsCaptionAndColumnsWhichStay) {
     TGridTable& plates = *Tables.PlateConnect;
     SetCapTableLooks(plates, Command("CapPlateOff"));
     EXPECT_EQ(plates.Caption(), "Plate Offsets");
@@ -54,7 +54,7 @@ TEST_F(CapTableCommands, EachCommandSetsItsCaptionAndColumnsWhichStay) {
     EXPECT_EQ(nodes.Caption(), caption);
 }
 
-TEST_F(CapTableCommands, OneBeamRowCountsOnlyWhenItsNumbersAreAllSet) {
+TEST_F(CapTables, OneBeamRowCountsOnlyWhenItsNumbersAreAllSet) {
     TGridTable& beams = *Tables.BeamConnect;
     beams.SetRowCount(1);
     for (int c = 0; c < 4; ++c)
@@ -73,7 +73,7 @@ TEST_F(CapTableCommands, OneBeamRowCountsOnlyWhenItsNumbersAreAllSet) {
     beams.SetRowCount(1);
 }
 
-TEST_F(CapTableCommands, TheCountsOfPlatesSectionsAndLinksAreStored) {
+TEST_F(CapTables, TheCountsOfPlatesSectionsAndLinksAreStored) {
     Tables.PlateConnect->SetRowCount(4);
     EndCapTableData(TCapTable::Plates);
     EXPECT_EQ(GroupData->NPLATES, 4);

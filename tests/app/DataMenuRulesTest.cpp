@@ -38,15 +38,16 @@ TEST(DataMenuRules, ItemsFollowTheOptionsAndTheSetsThatExist) {
          "ImportNonlinearEIGeneratedbyKorvan1", true},
     };
     for (const TCase& c : cases) {
-        TGroupData model;
-        c.Set(model);
-        const TMenuStates states = DataMenuStates(model);
+        auto model = TGroupData::Create();
+        c.Set(*model);
+        const TMenuStates states = DataMenuStates(*model);
         EXPECT_EQ(states.At(c.Item).Enabled, c.Enabled) << c.Name;
     }
 }
 
 TEST(DataMenuRules, TheKindOfCapShowsItsItemsAndCaption) {
-    TGroupData model;
+    auto created = TGroupData::Create();
+    TGroupData& model = *created;
     model.FLEXCAP = 0;
     model.KCAP = 1;
     TMenuStates rigid = DataMenuStates(model);
