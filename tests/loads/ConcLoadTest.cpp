@@ -27,7 +27,7 @@ protected:
     }
     void SetLoad(int row, const V& values) {
         for (int f = 0; f < TConLoadEditor::FieldCount; ++f)
-            Loads(0).SetFloatValue(f, row, values[f]);
+            Stored().SetFloatValue(f, row, values[f]);
     }
     TGridTable& Stored() { return *Cases.GetDataValue(CaseCol::ConcLoads, 1); }
 
@@ -60,8 +60,8 @@ TEST_F(ConcLoad, TheEquivalentLoadSumsArmsTimesForces) {
     EXPECT_EQ(Editor.Values(), (V{0, 10, 0, 0, 0, 0, 0, 0, 0}));
 
     // Every moment term, in SI without a factor on the arms.
-    SetLoad(0, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     Loads(1);
+    SetLoad(0, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     Editor.Activate();
     EXPECT_EQ(Editor.Values(), (V{1, 2, 3 + 7 * 2 - 8 * 1, 4, 5 + 9 * 1 - 7 * 4, 6 + 8 * 4 - 9 * 2,
                                   0, 0, 0}));

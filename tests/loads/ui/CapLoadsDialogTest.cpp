@@ -1,6 +1,7 @@
 #include "loads/ui/CapLoadsDialog.h"
 
 #include "loading/LoadTableColumns.h"
+#include "loads/ui/CapAxesPicture.h"
 #include "loads/ui/ConLoadDialog.h"
 #include "loads/ui/LoadGridBox.h"
 #include "loads/ui/LoadGridView.h"
