@@ -4,6 +4,7 @@
 #include "loads/ui/ConLoadDialog.h"
 #include "loads/ui/LoadGridBox.h"
 #include "loads/ui/LoadGridView.h"
+#include "loads/ui/StoringClose.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtMessageSink.h"
@@ -115,15 +116,8 @@ void TDlgLoadCap::EqLoadButtonClick() {
 }
 
 void TDlgLoadCap::closeEvent(QCloseEvent* event) {
-    if (fActivation->Loaded()) {
-        if (!fActivation->FocusedFieldAccepts()) {
-            event->ignore();
-            return;
-        }
-        StoreCase();
-    }
-    event->accept();
-    emit Closed();
+    if (AcceptStoringClose(*fActivation, *event, [this] { StoreCase(); }))
+        emit Closed();
 }
 
 void TDlgLoadCap::reject() {

@@ -1,6 +1,7 @@
 #include "loads/ui/ConLoadDialog.h"
 
 #include "loads/ui/CapAxesPicture.h"
+#include "loads/ui/StoringClose.h"
 #include "model/GrpData.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
@@ -117,15 +118,8 @@ void TConLoad::Button1Click() {
 }
 
 void TConLoad::closeEvent(QCloseEvent* event) {
-    if (fActivation->Loaded()) {
-        if (!fActivation->FocusedFieldAccepts()) {
-            event->ignore();
-            return;
-        }
-        Store();
-    }
-    event->accept();
-    emit Closed();
+    if (AcceptStoringClose(*fActivation, *event, [this] { Store(); }))
+        emit Closed();
 }
 
 void TConLoad::reject() {

@@ -2,6 +2,7 @@
 
 #include "loading/LoadTableColumns.h"
 #include "loads/ui/CapAxesPicture.h"
+#include "loads/ui/StoringClose.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtText.h"
@@ -248,15 +249,8 @@ void TDlgDispLoad::Button1Click() {
 }
 
 void TDlgDispLoad::closeEvent(QCloseEvent* event) {
-    if (fActivation->Loaded()) {
-        if (!fActivation->FocusedFieldAccepts()) {
-            event->ignore();
-            return;
-        }
-        Store();
-    }
-    event->accept();
-    emit Closed();
+    if (AcceptStoringClose(*fActivation, *event, [this] { Store(); }))
+        emit Closed();
 }
 
 void TDlgDispLoad::reject() {
