@@ -235,22 +235,3 @@ bool TElasticSection::SIUnits() const {
 bool TElasticSection::KipsLoad() const {
     return GroupData && GroupData->UseKipsLoad();
 }
-
-std::vector<TSectionCopySource> SectionCopySources(int pos) {
-    const TGridTable& sections = Sections();
-    std::vector<TSectionCopySource> sources;
-    if (sections.RowCount() <= 1)
-        return sources;
-    for (int number = 1; number <= sections.RowCount(); ++number) {
-        const int row = number - 1;
-        if (number == pos || sections.GetIntValue(SectionColumn::CodeElastoPlastic, row) != 0)
-            continue;
-        sources.push_back({number, "Section " + IntToText(number) + "," +
-                                       sections.GetStringValue(SectionColumn::Name, row)});
-    }
-    return sources;
-}
-
-std::string ElasticSectionCaption(int sectionnumber, const std::string& sectionname) {
-    return "Section: " + IntToText(sectionnumber) + " (" + sectionname + ")";
-}

@@ -3,6 +3,7 @@
 #include "section/ElasticSectionChecks.h"
 #include "section/ElasticSectionFields.h"
 #include "section/ElasticSectionLayout.h"
+#include "section/SectionCopySources.h"
 #include "section/SteelShapeDatabase.h"
 
 #include <optional>
@@ -141,16 +142,3 @@ private:
     TSteelShapeDatabase fShapes;
     bool fShapesRead = false; // a reading of the database succeeded
 };
-
-// An item of the list of sections to copy from.
-struct TSectionCopySource {
-    int Number; // 1-based
-    std::string Text;
-};
-
-// The sections section pos may copy: the others whose "Code ElastoPlastic" is
-// 0, as "Section " + number + "," + name; none when there is only one section.
-std::vector<TSectionCopySource> SectionCopySources(int pos);
-
-// "Section: " + number + " (" + name + ")".
-std::string ElasticSectionCaption(int sectionnumber, const std::string& sectionname);

@@ -277,19 +277,50 @@ TSectionDrawing DrawElasticSection(const TSectionDrawInput& input, int clientWid
 
 void TSectionCanvas::DrawLine(int xcent, int ycent, double fact, double x1, double y1, double x2,
                               double y2) {
+    const auto a = ToPixel(xcent, ycent, fact, x1 - OriginX, y1 - OriginY);
+    const auto b = ToPixel(xcent, ycent, fact, x2 - OriginX, y2 - OriginY);
+    if (a && b)
+        DrawPixelLine(*a, *b);
+}
+
+void TSectionCanvas::DrawPixelLine(TPixel a, TPixel b) {
     if (PenStyle == TPenStyle::Clear)
-        return;
-    const auto a = ToPixel(xcent, ycent, fact, x1, y1);
-    const auto b = ToPixel(xcent, ycent, fact, x2, y2);
-    if (!a || !b)
         return;
     TSectionDrawOp op;
     op.Kind = TSectionDrawOp::TKind::Line;
     op.Color = PenColor;
     op.Dashed = PenStyle == TPenStyle::Dash;
-    op.Points[0] = *a;
-    op.Points[1] = *b;
+    op.Points[0] = a;
+    op.Points[1] = b;
     fOps.push_back(op);
+}
+
+void TSectionCanvas::DrawPolygon(int xcent, int ycent, double fact, int nsides,
+                                 const std::vector<double>& xx, const std::vector<double>& yy) {
+    const int n = std::min<int>(nsides, static_cast<int>(std::min(xx.size(), yy.size())));
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        DrawLine(xcent, ycent, fact, xx[i], yy[i], xx[j], yy[j]);
+    }
+}
+
+void TSectionCanvas::DrawBrushPolygon(int xcent, int ycent, double fact, int nsides,
+                                      const std::vector<double>& xx,
+                                      const std::vector<double>& yy) {
+    const int n = std::min<int>(nsides, static_cast<int>(std::min(xx.size(), yy.size())));
+    if (n < 1)
+        return;
+    TSectionDrawOp op;
+    op.Kind = TSectionDrawOp::TKind::Polygon;
+    op.Color = BrushColor;
+    for (int i = 0; i < n; ++i) {
+        const auto p = ToPixel(xcent, ycent, fact, xx[i] - OriginX, yy[i] - OriginY);
+        if (!p)
+            return;
+        op.Vertices.push_back(*p);
+    }
+    fOps.push_back(std::move(op));
+    DrawPolygon(xcent, ycent, fact, nsides, xx, yy);
 }
 
 void TSectionCanvas::DrawRect(int xcent, int ycent, double fact, double x1, double y1, double x2,
@@ -304,8 +335,10 @@ void TSectionCanvas::DrawBrushQuad(int xcent, int ycent, double fact, double x1,
                                    double x2, double y2, double x3, double y3, double x4,
                                    double y4) {
     const std::array<std::optional<TPixel>, 4> corners = {
-        ToPixel(xcent, ycent, fact, x1, y1), ToPixel(xcent, ycent, fact, x2, y2),
-        ToPixel(xcent, ycent, fact, x3, y3), ToPixel(xcent, ycent, fact, x4, y4)};
+        ToPixel(xcent, ycent, fact, x1 - OriginX, y1 - OriginY),
+        ToPixel(xcent, ycent, fact, x2 - OriginX, y2 - OriginY),
+        ToPixel(xcent, ycent, fact, x3 - OriginX, y3 - OriginY),
+        ToPixel(xcent, ycent, fact, x4 - OriginX, y4 - OriginY)};
     TSectionDrawOp op;
     op.Kind = TSectionDrawOp::TKind::Fill;
     op.Color = BrushColor;

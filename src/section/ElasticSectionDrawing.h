@@ -26,6 +26,10 @@ inline constexpr TDrawColor Black{0, 0, 0};
 inline constexpr TDrawColor Blue{0, 0, 255};
 inline constexpr TDrawColor Red{255, 0, 0};
 inline constexpr TDrawColor Maroon{128, 0, 0};
+inline constexpr TDrawColor Silver{192, 192, 192};
+inline constexpr TDrawColor White{255, 255, 255};
+inline constexpr TDrawColor Green{0, 128, 0};
+inline constexpr TDrawColor Olive{128, 128, 0};
 } // namespace DrawColor
 
 struct TPixel {
@@ -35,13 +39,15 @@ struct TPixel {
 };
 
 // One element of the drawing: a quadrilateral filled with Color and no edge,
-// or a line of a pen of Color, solid or dashed, 1 pixel wide.
+// a line of a pen of Color, solid or dashed, 1 pixel wide, or a polygon
+// filled with Color and no edge.
 struct TSectionDrawOp {
-    enum class TKind { Fill, Line };
+    enum class TKind { Fill, Line, Polygon };
     TKind Kind = TKind::Line;
     TDrawColor Color;
     bool Dashed = false;
     std::array<TPixel, 4> Points{}; // a line uses the first two
+    std::vector<TPixel> Vertices;   // of a polygon
 };
 
 // The dimensions of one part of the section, as its entry fields give them.
@@ -90,13 +96,26 @@ TSectionDrawing DrawElasticSection(const TSectionDrawInput& input, int clientWid
 
 // The primitives of the drawing, with the canvas's pen and brush. Each takes
 // the centre and the scale, then model coordinates or diameters; a model point
-// (x, y) is the pixel (round(x * fact) + xcent, round(y * fact) + ycent).
+// (x, y) is the pixel (round((x - OriginX) * fact) + xcent,
+// round((y - OriginY) * fact) + ycent).
 class TSectionCanvas {
 public:
     enum class TPenStyle { Solid, Dash, Clear };
     TPenStyle PenStyle = TPenStyle::Solid;
     TDrawColor PenColor = DrawColor::Black;
     TDrawColor BrushColor{255, 255, 255};
+    // The model point drawn at the centre.
+    double OriginX = 0;
+    double OriginY = 0;
+
+    // A line between two pixels with the pen.
+    void DrawPixelLine(TPixel a, TPixel b);
+    // The sides of the closed polygon of the first n vertices.
+    void DrawPolygon(int xcent, int ycent, double fact, int nsides, const std::vector<double>& xx,
+                     const std::vector<double>& yy);
+    // The same polygon filled with the brush and edged with the pen.
+    void DrawBrushPolygon(int xcent, int ycent, double fact, int nsides,
+                          const std::vector<double>& xx, const std::vector<double>& yy);
 
     void DrawLine(int xcent, int ycent, double fact, double x1, double y1, double x2, double y2);
     // Four lines: (x1, y1)-(x1, y2)-(x2, y2)-(x2, y1)-(x1, y1).

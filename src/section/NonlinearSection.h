@@ -2,6 +2,7 @@
 
 #include "section/MCEngine.h"
 #include "section/NonlinearSectionEntries.h"
+#include "section/SectionCopySources.h"
 #include "section/SteelShapeDatabase.h"
 
 #include <array>
@@ -35,6 +36,19 @@ struct TSectionChoices {
     int TypeComboBox = -1;           // item of "Section Type:", -1 none
     int NameComboBox = -1;           // item of "Section Name:", -1 none
     bool CheckBox7 = false;          // "Rotate Shape"
+    // The check boxes and the other radio groups.
+    bool SmoothBtn = false;        // "Adjust Softening"
+    bool SmoothBtnEnabled = true;  // disabled while "Compute Equivalent" is checked
+    bool EquivEPBtn = false;       // "Compute Equivalent"
+    int SectionGrp = 0;            // "Emb. Steel Section": "None", "Pipe", "I,H", "AISC"
+    bool FillCoreBtn = false;      // "Fill core with Conc."
+    bool HBtn = false;             // "H section"
+    bool ConfinedBtn = false;      // "Confined Section"
+    bool HoopBtn = false;          // "Hoop" (else "Spiral")
+    bool SetLegsBtn = false;       // "Set Legs from Long. Reinf."
+    bool StrainHardBtn = false;    // "Use Strain Hardening Model"
+    bool MzBtn = false;            // "Run" of the moment about Z
+    bool MyBtn = false;            // "Run" of the moment about Y
 };
 
 // The "Auto" boxes of the additional properties.
@@ -149,9 +163,20 @@ public:
     int nsides = 0;
     std::vector<double> coordx, coordy;
 
+    // ---- View state ----
+    int ishow = 1; // 1 the kind's items, 2 the thrust forces, 3 the analysis options
+    int iview = 1; // the chosen item of "Section Items", from 1
+    double xxc = 0, yyc = 0; // the centre of the last drawing
+
     // ---- What the controls show ----
     TSectionEntries Entries;
     TSectionChoices Choices;
+    TAutoBoxes AutoBoxes;       // they start unchecked and are not stored
+    std::string ForceAfterLosses; // Label91
+    std::string Title;            // Label21
+    std::vector<std::string> SectionItems; // "Section Items"
+    // "Source Section:": the other nonlinear sections of the model.
+    std::vector<TSectionCopySource> CopySources;
     TTextGrid ReinfGrid{3};          // bar number, " YC", " ZC"
     TTextGrid StrandGrid{3};         // strand number, " YC", " ZC"
     TTextGrid ThrustGrid{2};         // thrust number, "Axial Thrust"
@@ -262,6 +287,51 @@ public:
     // The grid headings the editor sets when it is activated.
     void SetActivationHeadings();
 
+    // ==== Loading, storing, change detection (NonlinearSectionStore.cpp) ====
+    // The window's preparation when it is activated on sectionnumber, up to
+    // and including the loading: caption, file name, headings, the copy
+    // sources, the database, the units and GetSectionValues. Raises the
+    // database's file error when the steel-shape file cannot be read.
+    void PrepareActivation();
+    std::string Caption() const;
+    // Loads Sections row pos (from 1) into the working copy and the grids.
+    void GetSectionValues(int pos);
+    // Stores the working copy into row pos.
+    void AssignSectionValues(int pos) const;
+    // Marks the model changed when storing would change what row pos holds
+    // (every value the editor stores, compared as loading shows it), or when
+    // the row was elastic; nothing when the model is marked changed already.
+    // True when it marked the model.
+    bool CheckChanged(int pos) const;
+    // Marks the model changed when value is true; returns value.
+    static bool CheckData(bool value);
+
+    // ==== Kinds, items and panels (NonlinearSectionPanels.cpp) ====
+    // The title and the items of the current kind and mode; the first item.
+    void SetSection();
+    // Every panel of the current kind (or mode) shows the working copy.
+    void ShowWindows();
+    // The first display of a loaded (or copied) section: the items of its
+    // kind, its panels, the thrust panel and the analysis options, so that
+    // every panel a button may read shows the section.
+    void ShowLoadedSection();
+    // A kind button (1 to 10) and the "Axial Thrust" button.
+    void KindButtonClick(int kind);
+    void ThrustBtnClick();
+    // "Set Legs from Long. Reinf." is offered: kind 1 with the rectangular bar
+    // layout.
+    bool SetLegsShown() const;
+
+    // ==== The Update command (NonlinearSectionUpdate.cpp) ====
+    // Takes the shown panels into the working copy. Raises the database's
+    // errors for a shape it does not hold.
+    void AddBtnClick();
+    void UpdateReinf();
+    void UpdateConfined();
+    void UpdateStrands();
+    void UpdateThrusts();
+    void CheckCover();
+
     // ---- The model ----
     bool ThreeDimensional() const;
     bool SIModel() const;
@@ -270,6 +340,26 @@ public:
 
 private:
     bool SI() const { return kodeunits == 2; }
+    // The panel fillers of ShowWindows.
+    void ShowReinfWindow();
+    void ShowStrandWindow();
+    void ShowConfinedWindow();
+    void ShowThrustWindow();
+    void ShowAddWindow();
+    void ShowSteelShape();
+    void SetForceAfterLosses();
+    // Steps of Update.
+    void UpdateKind();
+    void UpdateRoundCased();
+    void ReadPipePanel();
+    void ReadIHPanel();
+    // Update's step "shape" of kinds 3 and 9.
+    void UpdateShape();
+    // Steps of GetSectionValues.
+    void SetLoadedExtents();
+    void LoadSteelShapeChoice();
+    void FillLoadedGrids();
+    bool RowValueFromRecord(int column) const;
     // Writes a number into an entry as the field shows it.
     void WriteEntry(TSectionEntry entry, double value);
     double Entry(TSectionEntry entry) const { return Entries[entry]; }

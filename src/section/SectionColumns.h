@@ -14,6 +14,7 @@ inline constexpr int InertiaZZ = 13;
 inline constexpr int InertiaYY = 14;
 inline constexpr int GJ = 16;
 inline constexpr int BendingMoment = 17; // the moment capacity (F-L)
+inline constexpr int ShearCapacity = 18;
 inline constexpr int Young = 38;
 inline constexpr int CodeElastoPlastic = 19;
 inline constexpr int CodeElastoPlastic2 = 39;
@@ -30,6 +31,9 @@ inline constexpr int Nonlinear = 44; // 1 for a nonlinear section
 inline constexpr int Record = 45;    // the nested NLSections record
 inline constexpr int RoundShape = 46;
 inline constexpr int Rotate = 48;
+inline constexpr int Perimeter = 49;
 inline constexpr int SpecMomentCapacity = 51;
+inline constexpr int MomentCapacityYY = 52;
+inline constexpr int ShearCapacityZ = 54;
 inline constexpr int PoissonIndex = 56;
 } // namespace SectionColumn

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <QPolygon>
 
 namespace {
 
@@ -22,7 +23,14 @@ void PaintSectionDrawing(QPainter& painter, const TSectionDrawing& drawing) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const TSectionDrawOp& op : drawing.Ops) {
-        if (op.Kind == TSectionDrawOp::TKind::Fill) {
+        if (op.Kind == TSectionDrawOp::TKind::Polygon) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ToQColor(op.Color));
+            QPolygon polygon;
+            for (const TPixel& vertex : op.Vertices)
+                polygon << ToQPoint(vertex);
+            painter.drawPolygon(polygon);
+        } else if (op.Kind == TSectionDrawOp::TKind::Fill) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(ToQColor(op.Color));
             const QPoint corners[4] = {ToQPoint(op.Points[0]), ToQPoint(op.Points[1]),

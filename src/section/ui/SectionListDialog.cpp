@@ -6,6 +6,7 @@
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
+#include "section/ui/NonlinearSectionDialog.h"
 #include "section/ui/SectionEditors.h"
 #include "tables/ui/EditorActivation.h"
 
@@ -229,6 +230,7 @@ TDialogValue TSectionListWindow::Field(const std::string& name) const {
 }
 
 void RegisterSectionListDialog() {
+    RegisterNonlinearSectionDialog();
     RegisterDialogFactory("TdlgSectDef", [] {
         return std::make_unique<TSectionListWindow>(new TdlgSectDef(DialogParent()));
     });

@@ -318,6 +318,7 @@ private slots:
         RegisterSectionListDialog();
         std::unique_ptr<IDialogWindow> window = CreateDialog("TdlgSectDef");
         RegisterDialogFactory("TdlgSectDef", nullptr);
+        RegisterNonlinearSectionEditor(nullptr);
         QVERIFY(window);
         QCOMPARE(std::get<int>(window->Field("SectionNumber")), 1);
         window->SetField("SectionNumber", 2);
