@@ -372,6 +372,10 @@ public:
     // "Show Stress Curve": stores the section, generates the law of the item
     // shown and shows it; false when there is none.
     bool ShowStressCurve() const;
+    // An entry field took a new number: its own action (the bar, strand or
+    // thrust refresh for the counts, covers and areas), else the common rule,
+    // Update unless the number is negative. False when nothing ran.
+    bool EntryChanged(TSectionEntry entry);
     // "Copy": Sections row source (from 1) into this one, name included, and
     // loaded and shown anew.
     void CopySection(int source);

@@ -232,3 +232,69 @@ void TNonlinearSection::CopySection(int source) {
     GetSectionValues(sectionnumber);
     ShowLoadedSection();
 }
+
+// ---- Entry fields ----
+
+bool TNonlinearSection::EntryChanged(TSectionEntry entry) {
+    const double number = Entry(entry);
+    const bool positive = number >= 0;
+    switch (entry) {
+    case E::NumberReinfEdt:
+        if (positive)
+            UpdateReinfVals();
+        return positive;
+    case E::NumberReinfXEdt:
+    case E::NumberReinfYEdt:
+        if (positive)
+            ReinfLayoutClick();
+        return positive;
+    case E::NumberStrandEdt:
+    case E::NumberStrandSideEdt:
+        if (positive)
+            UpdateStrandVals(true);
+        return positive;
+    case E::NumberThrustEdt:
+        if (positive)
+            NumberThrustChange();
+        return positive;
+    case E::CoverReinfEdt:
+    case E::AreaReinfEdt:
+        if (entry == E::AreaReinfEdt ? Choices.DiamReinfCombo != 0 : !positive)
+            return false;
+        UpdateReinfCoords();
+        UpdateReinfGrid();
+        break;
+    case E::CoverStrandEdt:
+    case E::AreaStrandEdt:
+        if (entry == E::AreaStrandEdt ? Choices.DiamStrandCombo != 0 : !positive)
+            return false;
+        UpdateStrandCoords();
+        UpdateStrandGrid();
+        break;
+    case E::StressfuStrandEdt:
+    case E::EsStrandEdt:
+        if (Choices.StrandTypeCombo != 0)
+            return false;
+        break;
+    case E::TensionEdt:
+    case E::CompressionEdt:
+        AddBtnClick();
+        UpdateThrustValues();
+        UpdateThrustGrid();
+        return true;
+    case E::fufyEdt:
+    case E::EshEdt:
+    case E::EsuEdt:
+    case E::SpacingTransEdt:
+    case E::StressfysTransEdt:
+    case E::AreaTransEdt:
+        break;
+    default:
+        // The common change rule: a negative number runs no Update.
+        if (!positive)
+            return false;
+        break;
+    }
+    AddBtnClick();
+    return true;
+}

@@ -353,6 +353,25 @@ TEST_F(NonlinearCommands, CopyTakesTheOtherSectionWithItsName) {
     EXPECT_EQ(S.Entries[E::DiameterPipeEdt], 16);
 }
 
+// The fields' change actions: a negative number runs no Update, the bar area
+// acts only for user-defined bars, a count lays the bars out anew.
+TEST_F(NonlinearCommands, EntryChangesRunTheirFieldsActions) {
+    ActivateRectangle();
+    S.Entries[E::WidthRectEdt] = -5;
+    EXPECT_FALSE(S.EntryChanged(E::WidthRectEdt));
+    EXPECT_EQ(S.widthd, 12);
+    S.Entries[E::WidthRectEdt] = 14;
+    EXPECT_TRUE(S.EntryChanged(E::WidthRectEdt));
+    EXPECT_EQ(S.widthd, 14);
+    S.Entries[E::AreaReinfEdt] = 2;
+    EXPECT_FALSE(S.EntryChanged(E::AreaReinfEdt)); // a catalogue size is chosen
+    S.Entries[E::NumberReinfXEdt] = 4;
+    EXPECT_TRUE(S.EntryChanged(E::NumberReinfXEdt));
+    EXPECT_EQ(S.nreinf, 10);
+    EXPECT_EQ(S.coordxreinf.size(), 10u);
+    EXPECT_EQ(S.Entries[E::NumberReinfEdt], 10);
+}
+
 TEST_F(NonlinearCommands, RoundKindLaysItsBarsOutAnew) {
     ActivateRectangle();
     S.Choices.ReinfLayout = blCircular;
