@@ -3,6 +3,7 @@
 #include "loading/SpecifiedCapLoads.h"
 #include "loading/ui/CaseLoadEditors.h"
 #include "loading/ui/ControlOptionsDialog.h"
+#include "loading/ui/CyclicLoadingBox.h"
 #include "loading/ui/OutputVariablesDialog.h"
 #include "loading/ui/PrintChoicesBox.h"
 #include "loads/ui/PileLoadsDialog.h"
@@ -180,34 +181,18 @@ QGroupBox* TDlgLoad::CreateDispLoadsGroup() {
 }
 
 QGroupBox* TDlgLoad::CreateTypeGroup() {
-    auto* box = new QGroupBox(QString::fromLatin1(ButtonGroup(TypeOfLoading).Caption));
-    fGroups[TypeOfLoading] = box;
-    fCyclic = new QCheckBox(QStringLiteral("Use Cyclic Model for p-y curves (if available)"));
-    fCyclic->setObjectName(QStringLiteral("CheckBoxCyclic"));
-    auto* label = new QLabel;
-    fCycles = new TDataEdit;
-    fCycles->setObjectName(QStringLiteral("deRCYCL"));
-    fCycles->SetIntegerOnly(true);
-    fCycles->SetMinVal(TLoadCaseEditor::MinCycles);
-    fCycles->SetMaxVal(TLoadCaseEditor::MaxCycles);
-    fCycles->SetNumber(TLoadCaseEditor::MinCycles);
-    fCycles->SetCaption(QStringLiteral("Number of Cycles"));
-    fCycles->SetEditLabel(label);
-    fCycles->setFixedWidth(60);
+    const TCyclicLoadingBox group =
+        CreateCyclicLoadingBox(TLoadCaseEditor::MinCycles, TLoadCaseEditor::MaxCycles, 60);
+    fGroups[TypeOfLoading] = group.Box;
+    fCyclic = group.Cyclic;
+    fCycles = group.Cycles;
     connect(fCyclic, &QCheckBox::clicked, this, [this](bool checked) {
         fEditor.Cyclic = checked;
         fCycles->setEnabled(fEditor.CyclesEnabled());
     });
     connect(fCycles, &TDataEdit::EntryAccepted, this,
             [this] { fEditor.SetCycles(RoundInt(fCycles->Number())); });
-    auto* cycles = new QHBoxLayout;
-    cycles->addWidget(label);
-    cycles->addWidget(fCycles);
-    cycles->addStretch();
-    auto* layout = new QVBoxLayout(box);
-    layout->addWidget(fCyclic);
-    layout->addLayout(cycles);
-    return box;
+    return group.Box;
 }
 
 QGroupBox* TDlgLoad::CreatePrintGroup() {

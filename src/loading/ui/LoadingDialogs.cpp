@@ -1,5 +1,6 @@
 #include "loading/ui/LoadingDialogs.h"
 
+#include "loading/ui/CombLoadDialog.h"
 #include "loading/ui/ControlOptionsDialog.h"
 #include "loading/ui/LoadCasesDialog.h"
 #include "loading/ui/LoadDialog.h"
@@ -108,6 +109,10 @@ void InstallLoadingDialogs(ILoadingWindow* window) {
         dialog->SetCaseEditor([dialog, window](int casenumber, const std::string& casename) {
             if (GroupData)
                 EditLoadCase(dialog, MainTables(), *GroupData, *window, casenumber, casename);
+        });
+        dialog->SetCombinationsEditor([dialog, window] {
+            if (GroupData)
+                EditLoadCombinations(dialog, MainTables(), *GroupData, *window);
         });
         return std::make_unique<TLoadCasesWindow>(dialog);
     });

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -74,10 +75,25 @@ QWidget* TRowControlGrid::Control(int row, int column) const {
     return cellWidget(row, column);
 }
 
+void TRowControlGrid::SetColumnItems(int column, const QStringList& items) {
+    Spec(column).Items = items;
+    for (int row = 0; row < rowCount(); ++row) {
+        auto* list = qobject_cast<QComboBox*>(Control(row, column));
+        if (!list)
+            continue;
+        const int chosen = list->currentIndex();
+        list->clear();
+        list->addItems(items);
+        list->setCurrentIndex(chosen < items.size() ? chosen : -1);
+    }
+}
+
 void TRowControlGrid::SetText(int row, int column, const QString& text) {
     QWidget* control = Control(row, column);
     if (auto* button = qobject_cast<QPushButton*>(control))
         button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
     else if (auto* field = qobject_cast<QLineEdit*>(control))
         field->setText(text);
 }
@@ -132,6 +148,9 @@ QWidget* TRowControlGrid::MakeControl(int row, int column) {
         break;
     case TCellKind::Check:
         control = new QCheckBox;
+        break;
+    case TCellKind::Label:
+        control = new QLabel;
         break;
     }
     control->setEnabled(fColumnEnabled.at(column));

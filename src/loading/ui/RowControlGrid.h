@@ -5,8 +5,8 @@
 #include <QTableWidget>
 #include <vector>
 
-// A list of rows whose cells are controls: a button, a fixed drop-down list, a
-// text field, a numeric entry field (TDataEdit) or a check box, one kind per
+// A list of rows whose cells are controls: a plain text, a button, a drop-down
+// list, a text field, a numeric entry field (TDataEdit) or a check box, one kind per
 // column, with a heading row above. The controls lie in the cells and follow
 // the list when it scrolls. The grid holds no data: its owner fills the
 // controls and hears of every edit, each signal telling the row (0-based)
@@ -15,7 +15,7 @@
 class TRowControlGrid : public QTableWidget {
     Q_OBJECT
 public:
-    enum class TCellKind { Button, Choice, Text, Number, Check };
+    enum class TCellKind { Button, Choice, Text, Number, Check, Label };
     struct TColumn {
         QString Heading;
         TCellKind Kind = TCellKind::Text;
@@ -36,7 +36,10 @@ public:
     // Shows the row, scrolling as little as needed.
     void ScrollToRow(int row);
 
-    // The caption of a button, the text of a text field.
+    // The items of a column's drop-down lists, those made later too; a list
+    // keeps its choice when that is still an item.
+    void SetColumnItems(int column, const QStringList& items);
+    // The caption of a button or plain text, the text of a text field.
     void SetText(int row, int column, const QString& text);
     // The item chosen in a list; none for an index outside the items.
     void SetChoice(int row, int column, int index);
@@ -67,6 +70,7 @@ private:
     QWidget* MakeControl(int row, int column);
     void Connect(QWidget* control, int row, int column);
     const TColumn& Spec(int column) const { return fColumns.at(column); }
+    TColumn& Spec(int column) { return fColumns.at(column); }
 
     std::vector<TColumn> fColumns;
     std::vector<bool> fColumnEnabled;
