@@ -3,6 +3,7 @@
 #include "model/GrpData.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
+#include "platform/Numbers.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/QtText.h"
