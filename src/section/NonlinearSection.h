@@ -278,6 +278,8 @@ public:
     void SetCoordsOctogonsection();
     void SetCoordsIsection();
     void SetCoordsHsection();
+    // The outline of ihsection: the H section for 1, else the I section.
+    void SetCoordsIHsection();
     void SetCoordsCsection();
     void SetCoordsTsection();
     void SetCoordsLsection();

@@ -116,10 +116,7 @@ void TNonlinearSection::CheckBox7Click() {
 
 void TNonlinearSection::HBtnClick() {
     ihsection = Choices.HBtn ? 1 : 0;
-    if (ihsection == 1)
-        SetCoordsHsection();
-    else
-        SetCoordsIsection();
+    SetCoordsIHsection();
 }
 
 void TNonlinearSection::SetLegsBtnClick() {

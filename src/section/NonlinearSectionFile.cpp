@@ -218,10 +218,7 @@ void TNonlinearSection::ReadSectionLines(TWordReader& in) {
         Essteel = in.ReadFloat();
         fysteel = in.ReadFloat();
         EndLine(in);
-        if (ihsection != 0)
-            SetCoordsHsection();
-        else
-            SetCoordsIsection();
+        SetCoordsIHsection();
         if (isection == nkSteelIH) {
             widthm = widthd;
             heightm = heightd;
