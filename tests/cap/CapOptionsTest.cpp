@@ -4,6 +4,7 @@
 #include "model/GrpData.h"
 #include "tables/MainTables.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -23,9 +24,9 @@ protected:
         GroupData->K2D3D = 3;
     }
     void TearDown() override {
-        for (TGridTable* t : {Tables.GridCoordinatesY.get(), Tables.GridCoordinatesZ.get(),
-                              Tables.NodeCoordinates.get(), Tables.PlateConnect.get(),
-                              Tables.Pile3Dxyzt.get(), Tables.PileGroup3D.get()})
+        for (TGridTable* t : std::vector<TGridTable*>{
+                 Tables.GridCoordinatesY, Tables.GridCoordinatesZ, Tables.NodeCoordinates,
+                 Tables.PlateConnect, Tables.Pile3Dxyzt, Tables.PileGroup3D})
             t->SetRowCount(1);
         GroupData.reset();
     }
