@@ -22,13 +22,20 @@ protected:
     void SetUp() override {
         GroupData = TGroupData::Create();
         GroupData->K2D3D = 3;
+        for (TGridTable* t : Touched())
+            fRows.push_back(t->RowCount());
     }
+    // The shared tables go back to their row counts.
     void TearDown() override {
-        for (TGridTable* t : std::vector<TGridTable*>{
-                 Tables.GridCoordinatesY, Tables.GridCoordinatesZ, Tables.NodeCoordinates,
-                 Tables.PlateConnect, Tables.Pile3Dxyzt, Tables.PileGroup3D})
-            t->SetRowCount(1);
+        const std::vector<TGridTable*> touched = Touched();
+        for (size_t i = 0; i < touched.size(); ++i)
+            touched[i]->SetRowCount(fRows[i]);
         GroupData.reset();
+    }
+    std::vector<TGridTable*> Touched() const {
+        return {Tables.GridCoordinatesY, Tables.GridCoordinatesZ, Tables.NodeCoordinates,
+                Tables.PlateConnect,     Tables.Pile3Dxyzt,       Tables.PileGroup3D,
+                Tables.CapSurfaces};
     }
     // Piles at the heads (X, Y, Z), in both tables of the 3-D model.
     void SetPiles(const std::vector<std::array<double, 3>>& heads) {
@@ -51,6 +58,7 @@ protected:
         return LoadCapOptions(*GroupData, changed);
     }
     const TMainTables& Tables = MainTables();
+    std::vector<int> fRows;
 };
 
 TEST_F(CapOptionsTest, EqualGridLinesAndMergedPileHeads) {
