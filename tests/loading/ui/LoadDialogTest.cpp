@@ -7,6 +7,8 @@
 #include "loading/ui/PrintChoicesBox.h"
 #include "loads/ui/CapLoadsDialog.h"
 #include "loads/ui/DispLoadDialog.h"
+#include "loads/ui/NodalDispDialog.h"
+#include "loads/ui/PlateLoadsDialog.h"
 #include "loads/ui/PileLoadsDialog.h"
 #include "support/FakeDialogs.h"
 #include "support/RecordingMessageSink.h"
@@ -316,14 +318,30 @@ private slots:
         QVERIFY(!fDialog->DispLoadExists);
     }
 
-    void flexibleCapEditorsMakeCountAndRowsAgree() {
+    void flexibleCapEditorsOpenTheirWindows() {
         Open(4, 2, 1);
         Cases().GetDataValue(CaseCol::BeamLoads, 1)->SetRowCount(3);
         Show();
+        bool seen = false;
+        WhenModal([&](QWidget* modal) {
+            QVERIFY(qobject_cast<TdlgPlateLoads*>(modal));
+            seen = true;
+            modal->close();
+        });
         QTest::mouseClick(fDialog->EditButton(D::BeamLoads), Qt::LeftButton);
-        QCOMPARE(Int(CaseCol::BeamLoadNumber, 2), 3);
-        QVERIFY(Shown(fDialog->Indicator(D::BeamLoads)));
+        QVERIFY(seen);
+        // The window stores as many rows as its count says.
+        QCOMPARE(Cases().GetDataValue(CaseCol::BeamLoads, 1)->RowCount(),
+                 Int(CaseCol::BeamLoadNumber, 2));
+
+        seen = false;
+        WhenModal([&](QWidget* modal) {
+            QVERIFY(qobject_cast<TdlgNodalDisp*>(modal));
+            seen = true;
+            modal->close();
+        });
         QTest::mouseClick(fDialog->EditButton(D::DispAtNodes), Qt::LeftButton);
+        QVERIFY(seen);
         QCOMPARE(Int(CaseCol::NodalDispNumber, 2), 0);
     }
 
