@@ -22,6 +22,7 @@ void TMainForm::CreateMenus() {
     CreateWindowMenu();
     BindShellCommands();
     BindSectionCommands();
+    BindRunCommands();
     BindCommand("ViewTop", &TMainForm::ViewTopClick);
 }
 
