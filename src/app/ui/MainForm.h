@@ -292,7 +292,7 @@ public:
     int CheckPiles3(int ACol) const;
     TAnalysisRunner& Runner() const { return *fRunner; }
     bool AnalysisStatusExists() const { return !fLoadStatus.isNull(); }
-    TDlgBatch* DlgBatch() const { return fDlgBatch; }
+    TDlgBatch* DlgBatch() const;
 
     // ---- Child windows (MainFormWindows.cpp) ----
     // Lets the active child window commit what is being edited.

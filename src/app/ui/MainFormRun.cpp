@@ -43,6 +43,10 @@ void TMainForm::BatchAnalysis1Click() {
     fDlgBatch->exec();
 }
 
+TDlgBatch* TMainForm::DlgBatch() const {
+    return fDlgBatch;
+}
+
 void TMainForm::GenerateAxialDispOptionClick() {
     if (GroupData)
         GenerateAxialDispOption(*GroupData);

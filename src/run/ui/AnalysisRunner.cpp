@@ -30,6 +30,10 @@ TAnalysisRunner::~TAnalysisRunner() {
     }
 }
 
+TDlgRunAnalysis* TAnalysisRunner::RunWindow() const {
+    return fWindow;
+}
+
 bool TAnalysisRunner::Start(bool showMessages) {
     if (fActive) {
         ShowError("An analysis is running.\rPlease wait until it ends or stop it, and try again");
@@ -66,6 +70,8 @@ bool TAnalysisRunner::Start(bool showMessages) {
 bool TAnalysisRunner::Prepare() {
     if (!GroupData || !fHost.SaveModelForRun())
         return false;
+    // The names of the run follow the name the model was saved under.
+    GroupData->GetFilenames();
     const std::string refusal = InputNameRefusal(*GroupData);
     if (!refusal.empty()) {
         ShowError(refusal);

@@ -30,7 +30,7 @@ public:
     // A run is active from Start's success to the end of its Finished.
     bool Active() const { return fActive; }
     // The run window of the active run, nullptr when none.
-    TDlgRunAnalysis* RunWindow() const { return fWindow; }
+    TDlgRunAnalysis* RunWindow() const;
 
     // Saves and checks the model, computes the moment-curvature curves and
     // starts the engine; false, with a message, when the run does not start
