@@ -47,8 +47,8 @@ const TGridTable* NonlinearRecord(const TGridTable& sections, int row) {
 
 } // namespace
 
-bool TMCDiagrams::SectionHasInteraction() const {
-    const TGridTable* record = NonlinearRecord(*MainTables().Sections, isection - 1);
+bool TMCDiagrams::RowHasInteraction(int row) {
+    const TGridTable* record = NonlinearRecord(*MainTables().Sections, row);
     return record && record->GetIntValue(NLCol::isection, 0) != nkUserEI;
 }
 

@@ -106,7 +106,9 @@ public:
     void AssignStressStrain();
     // Section isection is nonlinear and of a kind that has an interaction
     // diagram (not user-defined EI).
-    bool SectionHasInteraction() const;
+    bool SectionHasInteraction() const { return RowHasInteraction(isection - 1); }
+    // The same for a 0-based row of Sections.
+    static bool RowHasInteraction(int row);
 
     // ---- Reading the reports (MCReportReading.cpp) ----
     // Merges the reports of the computed axes; a merge that fails is shown

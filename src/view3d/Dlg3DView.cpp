@@ -44,6 +44,13 @@ TDlg3DView::TDlg3DView(TglWindow& gl, T3DViewHost host) : GL(gl), fHost(std::mov
     GL.SetFOV(45.0);
     GL.OnPaint = [this] { glRender(); };
     GL.OnContextReady = [this] { ContextReady(); };
+    GL.OnMouseDown = [this](TMouseButton button, TShiftState shift, int x, int y) {
+        OnMouseDown(button, shift, x, y);
+    };
+    GL.OnMouseMove = [this](TShiftState shift, int x, int y) { OnMouseMove(shift, x, y); };
+    GL.OnMouseUp = [this](TMouseButton button, TShiftState shift, int x, int y) {
+        OnMouseUp(button, shift, x, y);
+    };
     GL.MakeCurrent();
     ResetSelectPile();
     ResetSelectFEMnode();
@@ -56,6 +63,9 @@ TDlg3DView::TDlg3DView(TglWindow& gl, T3DViewHost host) : GL(gl), fHost(std::mov
 TDlg3DView::~TDlg3DView() {
     GL.OnPaint = nullptr;
     GL.OnContextReady = nullptr;
+    GL.OnMouseDown = nullptr;
+    GL.OnMouseMove = nullptr;
+    GL.OnMouseUp = nullptr;
     if (gDlg3DView == this)
         gDlg3DView = nullptr;
 }
@@ -83,8 +93,10 @@ void TDlg3DView::SizeSelectionLists() {
 
 void TDlg3DView::FormActivate() {
     if (!ViewInitialised) {
-        // The cap and model boxes, the result extremes, the section cut and
-        // the contour range are computed here once the scene draws them.
+        GetCapDims();
+        GetMaxDims();
+        // The result extremes, the section cut and the contour range are
+        // computed here once the results scene draws them.
         InitialiseContext();
     }
     ViewInitialised = true;
@@ -150,7 +162,8 @@ void TDlg3DView::SetClientSize(int width, int height) {
 }
 
 void TDlg3DView::FormResize() {
-    // The cap and model boxes are recomputed here once the scene draws them.
+    GetCapDims();
+    GetMaxDims();
     GL.SetWindowSize(fClientWidth, fClientHeight);
     GL.ResetInitKode();
 }
@@ -179,18 +192,6 @@ void TDlg3DView::ReDrawResetSelectPile() {
     ResetSelectFEMelem();
     ResetSelectFEMbeam();
     ReDrawPileChanges();
-}
-
-void TDlg3DView::glRender() {
-    // The scene's display lists are built when the init code is 0, and then
-    // called; until the scene exists the frame is the white background.
-    GL.getInitKode();
-    GL.getOtherKode();
-    GL.ClearColor(1.0, 1.0, 1.0, 0.0);
-    GL.Clear(GLC::COLOR_BUFFER_BIT | GLC::DEPTH_BUFFER_BIT);
-    // The first frame records the view it shows.
-    if (nviewvals == 0)
-        AddViewVal(rotatex, rotatey, rotatez, ViewZoom, ViewPanX, ViewPanY, ViewPanZ);
 }
 
 std::string TDlg3DView::GetValueLabel(double Value) const {

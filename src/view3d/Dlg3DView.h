@@ -2,8 +2,10 @@
 
 #include "model/DialogFactories.h"
 #include "view3d/GlWindow.h"
+#include "view3d/PictureLayout.h"
 #include "view3d/View3DRecord.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,7 +19,37 @@ struct T3DViewHost {
     std::function<void()> EnableAllButtons;
     // The view has closed: the main window forgets it.
     std::function<void()> Close3DView;
+    // Refreshes the view tools (the history steps, the mouse modes).
+    std::function<void()> CheckTransformButtons;
+    // Shows the hiding pop-up menu at the mouse cursor with these captions of
+    // its four items (hide selected, hide all but the selected, reverse
+    // hiding, show all).
+    std::function<void(const std::array<std::string, 4>& captions)> PopupHidingMenu;
 };
+
+// The picture commands need the window system: the window that holds the
+// view installs them (view3d/ui/ViewPicture.h).
+struct T3DViewPictureCommands {
+    std::function<void()> Print;
+    std::function<void()> PageSetup;
+    std::function<void()> SaveBitmap;
+};
+
+// The display lists of the scene, by their fixed names.
+namespace SceneList {
+constexpr int SoilLayers = 1;
+constexpr int Cap = 2;
+constexpr int Piles = 3;
+constexpr int GridLines = 4;
+constexpr int CapResponse = 5;
+constexpr int Loading = 6;
+constexpr int DistLoad = 7;
+constexpr int PileDiagrams = 8;
+constexpr int DistLoadPlates = 9;
+constexpr int DistLoadBeams = 10;
+constexpr int BeamDiagrams = 11;
+constexpr int ConcLoadBeams = 12;
+} // namespace SceneList
 
 // The 3D view: the record of what it shows and of what the user picked
 // (T3DViewRecord), its window events, redraws and commands. There is at most
@@ -26,10 +58,12 @@ struct T3DViewHost {
 // control GL; the window that holds it (view3d/ui/Dlg3DViewWindow.h) forwards
 // its events here.
 //
-// The scene (display lists, projection, model box), the loads and results
-// drawn in it, picking, hiding and the tool windows come with their own
-// code; until then their steps here do nothing, the tool windows' flags stay
-// False and the view history is the plain list of recorded cameras.
+// The frame (display lists, projection, model and cap boxes, grid lines), the
+// camera with its mouse handling and history, and the picture for printing
+// and saving are here. The drawers of the soil, cap, piles, loads and results,
+// picking, hiding and the tool windows come with their own code; until then
+// their steps draw or do nothing (SceneDrawers.cpp) and the tool windows'
+// flags stay False.
 class TDlg3DView : public T3DViewRecord {
 public:
     static constexpr const char* Caption = "Torvi - 3D View";
@@ -80,17 +114,83 @@ public:
     void ReDrawPileChanges();
     // Every selection cleared, then ReDrawPileChanges.
     void ReDrawResetSelectPile();
-    // The paint handler of the control.
+    // The paint handler of the control: the display lists rebuilt when the
+    // control's init code is 0, then one frame.
     void glRender();
+
+    // ---- The frame (Dlg3DViewScene.cpp) ----
+    // Projection and fit scale; unless ImmediateMode is 1, the twelve display
+    // lists compiled from the drawers.
+    void glSetupRC();
+    // One frame with the current camera: the lists replayed or, in immediate
+    // mode, the drawers called.
+    void DrawFigure(int kode);
+    // The orthographic projection of the control: one unit a pixel, the
+    // origin at the centre.
+    void SetOrtho();
+    // The grid lines of the model box, when showgrid is True.
+    void DrawGridLines();
+    // The frame drawn once without display lists into whatever surface is
+    // bound (printing, saving), with the fit scale of the current window.
+    void DrawPicture();
+
+    // ---- The boxes (Dlg3DViewBoxes.cpp) ----
+    // The model box from the pile heads and tips, the soil layers and the
+    // cap mesh, with its margins; without panning the pan centres it.
+    void GetMaxDims();
+    // The box of the cap: from the cap size or, where it is 0, from the pile
+    // heads.
+    void GetCapDims();
+
+    // ---- The scene's drawers, each drawing through GL both inside a list
+    // compile and in immediate mode (SceneDrawers.cpp until each comes with
+    // its own code) ----
+    void DrawAllSoilLayers();
+    void DrawCap();
+    void DrawPiles();
+    void DrawCapResponse();
+    void DrawLoading();
+    void DrawDistLoad();
+    void DrawDistLoadPlates();
+    void DrawDistLoadBeams();
+    void DrawConcLoadBeams();
+    void DrawPileDiagrams();
+    void DrawBeamDiagrams();
+    void DrawVerticalLines();
+    void DrawAxes();
+    void DrawContourLegend();
+    void DrawCapContourLegend();
+    // The rubber band of a selection or zoom window.
+    void DrawSelectionBox();
+    // A pick at (X, Y): the hits become the selection (picking's own code);
+    // until then the selection band is let go.
+    void ProcessSelection(int X, int Y, int kode, TMouseButton Button, TShiftState Shift);
+
+    // ---- Primitives ----
+    // One GL_LINES segment.
+    void DrawLine(double x, double y, double z, double x1, double y1, double z1);
 
     // The text of every number the view shows (i_numbermode,
     // i_numberdigits), always with ".".
     std::string GetValueLabel(double Value) const;
 
-    // ---- Model queries ----
+    // ---- Model queries (Dlg3DViewQueries.cpp); i is a 0-based pile row ----
     // The piles drawn: the smaller of the row counts of the layout table and
     // of the head coordinates of the analysis mode; 0 without a model.
     int GetNumberPile() const;
+    // Piles drawn for row i: 1 in 3-D; in 2-D the row's pile count, or 1
+    // while ShowOnly1Row; 0 without a model.
+    int GetPileCount(int i) const;
+    // The pile property row (PileType, from 0) of pile row i.
+    int GetPropertyIndex(int i) const;
+    // The pile's total length in drawing units; 0 for a property row that
+    // does not exist.
+    double GetPileLength(int i) const;
+    // 2-D: the pile-to-pile spacing of row i in drawing units, two section
+    // diameters where the row gives 0; 0 in 3-D.
+    double GetPileSpacing(int i) const;
+    // The largest section diameter of all pile properties, drawing units.
+    double GetMaxDiam() const;
     // Any of the box, pile, node, plate and beam selection modes.
     bool SelectionAnyEnabled() const;
     // Any selection mode, and selection not paused.
@@ -175,18 +275,33 @@ public:
     // view is shown again).
     void PreviousViewClick();
     void NextViewClick();
-    // Rotations 0, zoom 1, no panning, no highlight, an empty history.
+    // Rotations 0, zoom 1, centred on the model box, no highlight, an empty
+    // history.
     void RestartViewButtonClick();
     // The zoom multiplied by factor, the view recorded.
     void Zooming(double factor);
     // Records a view after the current one; later views are dropped.
     void AddViewVal(double RotX, double RotY, double RotZ, double zscal, double panx, double pany,
                     double panz);
+    // The rotations into the open rotate-view window (it comes with the tool
+    // windows; nothing until then).
+    void SetRotationValues();
 
-    // ---- The picture (printing and saving come with their dialogs) ----
-    void SaveBitmapButtonClick() {}
-    void PageSetupButtonClick() {}
-    void PrintButtonClick() {}
+    // ---- The mouse on the control (Dlg3DViewMouse.cpp) ----
+    void OnMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void OnMouseMove(TShiftState Shift, int X, int Y);
+    void OnMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    // The camera from the press values and the drag to (X, Y) by mouseoption.
+    void UpdateMouseMove(TShiftState Shift, int X, int Y);
+
+    // ---- The picture: printed or saved by the commands the window installed
+    // (nothing without them) ----
+    void SetPictureCommands(T3DViewPictureCommands commands) { fPicture = std::move(commands); }
+    void SaveBitmapButtonClick();
+    void PageSetupButtonClick();
+    void PrintButtonClick();
+    // The page set-up margins of the next print, thousandths of an inch.
+    TPageMargins PageMargins;
 
     // ---- The tool windows: each opens with its own subsystem; until then
     // nothing opens and its flag stays False ----
@@ -230,6 +345,50 @@ public:
     double ViewPanX = 0.0;
     double ViewPanY = 0.0;
     double ViewPanZ = 0.0;
+    // The model box, in drawing units, and its derived values.
+    double ModelXMax = 0.0;
+    double ModelYMax = 0.0;
+    double ModelZMax = 0.0;
+    double ModelXMin = 0.0;
+    double ModelYMin = 0.0;
+    double ModelZMin = 0.0;
+    double ModelXRange = 0.0;
+    double ModelYRange = 0.0;
+    double ModelMaxExtent = 0.0;
+    double ModelMinExtent = 0.0;
+    double ModelCenterX = 0.0;
+    double ModelCenterY = 0.0;
+    int NumberOfPiles = 0;
+    // The cap box, in drawing units: thickness, length along Y, width along
+    // Z, the X of its face at the pile heads and of its top.
+    double CapBoxThickness = 0.0;
+    double CapBoxLength = 0.0;
+    double CapBoxWidth = 0.0;
+    double CapBoxBottomX = 0.0;
+    double CapBoxTopX = 0.0;
+    double CapBoxYMin = 0.0;
+    double CapBoxYMax = 0.0;
+    double CapBoxZMin = 0.0;
+    double CapBoxZMax = 0.0;
+    // The complete camera transform of the last frame, column-major as GL
+    // gives it.
+    std::array<double, 16> ModelViewMatrix{};
+    // The mouse: 0 idle, 1 a button down, 3 while a release is handled.
+    int MouseState = 0;
+    int MouseStartX = 0;
+    int MouseStartY = 0;
+    // The moving corner of a rubber band.
+    int MouseCurrentX = 0;
+    int MouseCurrentY = 0;
+    // The camera at the press: the pan (pan, zoom window), the zoom (zoom),
+    // the rotations (rotate).
+    double PressValue1 = 0.0;
+    double PressValue2 = 0.0;
+    double PressValue3 = 0.0;
+    double PressZoom = 1.0;
+    // A selection or zoom-window band is being dragged.
+    bool SelectionBoxActive = false;
+    bool ZoomBoxActive = false;
     // The first activation has run; the glyph lists exist in the context.
     bool ViewInitialised = false;
     bool FontSelected = false;
@@ -249,6 +408,14 @@ private:
     void PresetView(double x, double y, double z);
     // The camera of history entry ncurview.
     void ShowCurrentView();
+    // Records the current camera in the history.
+    void RecordView();
+    // The model-space vector that shows on the screen as (a, b).
+    std::array<double, 3> ScreenToModel(double a, double b) const;
+    void CompileList(int list, void (TDlg3DView::*drawer)());
+    // The immediate-mode scene of step 7 of a frame.
+    void DrawSceneImmediate();
+    void CheckTransformButtons();
     void SizeSelectionLists();
     // The GL steps of the first activation: the init code 0 and the glyph
     // lists, in a context current.
@@ -260,6 +427,7 @@ private:
     void SetModelTextDefaults();
 
     T3DViewHost fHost;
+    T3DViewPictureCommands fPicture;
     TDialogSlot fDefineSets{"TDlgDefineSets"};
     int fClientWidth = ClientWidth;
     int fClientHeight = ClientHeight;

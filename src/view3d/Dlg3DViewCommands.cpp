@@ -1,4 +1,4 @@
-// The display toggles and the camera commands of the 3D view.
+// The display toggles, the camera commands and the picture commands of the 3D view.
 
 #include "view3d/Dlg3DView.h"
 
@@ -130,11 +130,25 @@ void TDlg3DView::AddViewVal(double RotX, double RotY, double RotZ, double zscal,
     ncurview = nviewvals - 1;
 }
 
+void TDlg3DView::RecordView() {
+    AddViewVal(rotatex, rotatey, rotatez, ViewZoom, ViewPanX, ViewPanY, ViewPanZ);
+}
+
+void TDlg3DView::SetRotationValues() {
+    // The rotate-view window reads the rotations once it exists.
+}
+
+void TDlg3DView::CheckTransformButtons() {
+    if (fHost.CheckTransformButtons)
+        fHost.CheckTransformButtons();
+}
+
 void TDlg3DView::PresetView(double x, double y, double z) {
     rotatex = x;
     rotatey = y;
     rotatez = z;
-    AddViewVal(rotatex, rotatey, rotatez, ViewZoom, ViewPanX, ViewPanY, ViewPanZ);
+    SetRotationValues();
+    RecordView();
     RedrawFigure();
 }
 
@@ -184,6 +198,7 @@ void TDlg3DView::ShowCurrentView() {
     ViewPanX = view[kPanX];
     ViewPanY = view[kPanY];
     ViewPanZ = view[kPanZ];
+    SetRotationValues();
     RedrawFigure();
 }
 
@@ -207,9 +222,11 @@ void TDlg3DView::RestartViewButtonClick() {
     i_highlightIPnumber = i_highlightIPbeam = 0;
     i_layoutpile = i_layoutFEMbeam = -1;
     ViewZoom = 1.0;
-    // The view centres on the model box once the scene computes it.
-    ViewPanX = ViewPanY = ViewPanZ = 0.0;
+    ViewPanX = -ModelCenterX;
+    ViewPanY = -ModelCenterY;
+    ViewPanZ = 0.0;
     PanningActive = false;
+    // The next frame records the restarted view as the first.
     viewvals.clear();
     nviewvals = ncurview = 0;
     RedrawFigure();
@@ -217,6 +234,23 @@ void TDlg3DView::RestartViewButtonClick() {
 
 void TDlg3DView::Zooming(double factor) {
     ViewZoom *= factor;
-    AddViewVal(rotatex, rotatey, rotatez, ViewZoom, ViewPanX, ViewPanY, ViewPanZ);
+    RecordView();
     RedrawFigure();
+}
+
+// ---- The picture ---------------------------------------------------------------------
+
+void TDlg3DView::SaveBitmapButtonClick() {
+    if (fPicture.SaveBitmap)
+        fPicture.SaveBitmap();
+}
+
+void TDlg3DView::PageSetupButtonClick() {
+    if (fPicture.PageSetup)
+        fPicture.PageSetup();
+}
+
+void TDlg3DView::PrintButtonClick() {
+    if (fPicture.Print)
+        fPicture.Print();
 }

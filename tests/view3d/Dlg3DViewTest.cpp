@@ -30,7 +30,7 @@ protected:
     std::unique_ptr<TDlg3DView> MakeView() {
         return std::make_unique<TDlg3DView>(GL, T3DViewHost{[this] { return DrawGraph; },
                                                             [this] { ++EnableAllButtons; },
-                                                            [this] { ++Closed; }});
+                                                            [this] { ++Closed; }, {}, {}});
     }
     TDlg3DView& View() { return *fView; }
     void ReopenView() {

@@ -6,6 +6,7 @@
 #include "app/ui/MainMenus.h"
 #include "app/ui/MainRunHost.h"
 #include "app/ui/MainStatusBar.h"
+#include "exchange/ui/MCDiagramExportCommand.h"
 #include "loading/ui/LoadingDialogs.h"
 #include "model/GrpData.h"
 #include "model/ModelTables.h"
@@ -55,6 +56,7 @@ TMainForm::~TMainForm() {
     HideAll();
     GroupData.reset();
     InstallLoadingDialogs(nullptr);
+    InstallMCDiagramExport(false);
     InstallPlotMCDlg(false);
     SetCapModel(fPreviousCapModel);
     SetMainServices(fPreviousServices);
@@ -77,6 +79,7 @@ void TMainForm::FormCreate() {
     CreateMenus();
     CreateToolBar();
     InstallPlotMCDlg(true);
+    InstallMCDiagramExport(true);
     CurrentLoadCase = 0;
     CurrentStepPush = 0;
     DrawGraph = false;

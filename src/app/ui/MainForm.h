@@ -39,6 +39,7 @@ class TAnalysisRunner;
 class TDlgBatch;
 class TdlgLoadStatus;
 class TMainRunHost;
+class TSelectLoadCase;
 
 // The main window: the frame of the multiple-document area in which the table
 // editors, plot windows and the 3D view open, and for as long as the program
@@ -272,6 +273,13 @@ public:
     // equivalent loads of the selection and the 3D view follow it.
     void SelectLoadCombCases(int combcase, int loadcase, int status, int envelopes, int pushkode,
                              int pushstep);
+    // Computation menu "Select Load Case or Combination" (plot flag
+    // cleared), its hidden twin of the Graphs menu and the toolbar button
+    // (MainFormSelectLoadCase.cpp): the selection dialog, modal, with
+    // SelectLoadCaseActive set while it shows.
+    void SelectLoadCaseorCombination1Click();
+    void SelectLoadCase1Click();
+    void LoadCaseCombToolButtonClick();
 
     // ---- Analysis run (MainFormRun.cpp) ----
     // Computation menu "&Run Analysis": the model saved and checked, the
@@ -591,6 +599,10 @@ private:
     // The commands of the shell dialogs, the help and the model summary.
     void BindShellCommands();
     void BindSectionCommands();
+    void BindSelectLoadCaseCommands();
+    void ShowSelectLoadCase();
+    // Made on first use, kept for the whole run.
+    QPointer<TSelectLoadCase> fSelectLoadCase;
     // The commands of the View, Show 3D View and 3D View Results menus.
     void BindViewMenuCommands();
     void BindShow3DViewCommands();
@@ -602,6 +614,8 @@ private:
     void ShowAllToolbars(bool value);
     // The opened view's tool buttons and menu items.
     void Open3DViewItems(const TDlg3DView& view);
+    // The 3D view's hiding menu at the cursor, with the view's captions.
+    void PopupHidingMenu(const std::array<std::string, 4>& captions);
     // Start-up: when the user wants it, asks whether to check for updates.
     void AskUpdateCheck();
     // Opens a file of the program's folder with the desktop's application.

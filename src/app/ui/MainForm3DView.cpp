@@ -6,13 +6,20 @@
 #include "view3d/Dlg3DView.h"
 #include "view3d/ui/Dlg3DViewWindow.h"
 
+#include "platform/ui/QtText.h"
+
 #include <QAction>
+#include <QCursor>
+#include <QMenu>
 
 void TMainForm::Open3DView(bool kodecirc) {
     // The view itself says whether one is open: a closed view has left.
     if (!Dlg3DView())
         Create3DView(*fMdiArea, {[this] { return DrawGraph; }, [this] { EnableAllButtons(); },
-                                 [this] { Close3DView(); }});
+                                 [this] { Close3DView(); }, [this] { CheckTransformButtons(); },
+                                 [this](const std::array<std::string, 4>& captions) {
+                                     PopupHidingMenu(captions);
+                                 }});
     V3DExists = true;
     TDlg3DView& view = *Dlg3DView();
     if (kodecirc)
@@ -20,6 +27,16 @@ void TMainForm::Open3DView(bool kodecirc) {
     Show3DView();
     Open3DViewItems(view);
     view.ResizeWindow();
+}
+
+void TMainForm::PopupHidingMenu(const std::array<std::string, 4>& captions) {
+    static const char* const items[] = {"HideSelectedPiles1", "HideExceptSelectedPiles1",
+                                        "ReverseHiding1", "ShowAllPiles1"};
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        if (QAction* item = MenuItem(QString::fromLatin1(items[i])))
+            item->setText(ToQString(captions[i]));
+    if (QMenu* menu = Menu(QStringLiteral("PopupMenu1")))
+        menu->popup(QCursor::pos());
 }
 
 void TMainForm::Open3DViewItems(const TDlg3DView& view) {

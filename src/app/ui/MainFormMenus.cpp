@@ -23,6 +23,7 @@ void TMainForm::CreateMenus() {
     BindShellCommands();
     BindSectionCommands();
     BindRunCommands();
+    BindSelectLoadCaseCommands();
     BindCommand("ViewTop", &TMainForm::ViewTopClick);
 }
 

@@ -46,6 +46,16 @@ void TMainForm::BindViewMenuCommands() {
         {"NextView", [](TDlg3DView& v) { v.NextViewClick(); }},
         {"RestartViewMenu", [](TDlg3DView& v) { v.RestartViewButtonClick(); }},
     };
+    // The picture of the 3D view, from the File menu and the general tools.
+    const std::pair<const char*, void (TDlg3DView::*)()> pictures[] = {
+        {"SaveBitmap", &TDlg3DView::SaveBitmapButtonClick},
+        {"PageSetup", &TDlg3DView::PageSetupButtonClick},
+        {"Print3DView", &TDlg3DView::PrintButtonClick},
+    };
+    for (const auto& [command, operation] : pictures)
+        fCommands.Bind(command, [operation](const std::string&) {
+            OnOpenView([&](TDlg3DView& v) { (v.*operation)(); });
+        });
     for (const auto& [command, step] : steps)
         fCommands.Bind(command, [this, step](const std::string&) {
             OnOpenView(step);

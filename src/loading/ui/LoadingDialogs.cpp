@@ -1,5 +1,6 @@
 #include "loading/ui/LoadingDialogs.h"
 
+#include "loading/ui/CaseOptionDialogs.h"
 #include "loading/ui/CombLoadDialog.h"
 #include "loading/ui/ControlOptionsDialog.h"
 #include "loading/ui/LoadCasesDialog.h"
@@ -97,6 +98,7 @@ const TOptionsWindow::TFields& OptionsFields() {
 } // namespace
 
 void InstallLoadingDialogs(ILoadingWindow* window) {
+    InstallCaseOptionDialogs(window != nullptr);
     if (!window) {
         for (const char* name : {"TdlgLoadCases", "TDlgOutputVariables", "TDlgOptions"})
             RegisterDialogFactory(name, {});

@@ -11,7 +11,8 @@ class ILoadingWindow;
 //   loadcase, loadcomb (int), casename, combname (string), defvalues and
 //   envelopes (bool);
 // - "TDlgOptions", the Control Options dialog, with the fields loadcase,
-//   loadcomb (int), casename, combname (string) and defvalues (bool).
+//   loadcomb (int), casename, combname (string) and defvalues (bool);
+// - the options dialogs of one case (loading/ui/CaseOptionDialogs.h).
 // Installed by the main window with itself; nullptr removes them. While no
 // model exists, no dialog is made.
 void InstallLoadingDialogs(ILoadingWindow* window);

@@ -28,6 +28,8 @@ TDlg3DViewWindow::TDlg3DViewWindow(QMdiArea& area, T3DViewHost host) : fGL(Creat
     resize(TDlg3DView::ClientWidth, TDlg3DView::ClientHeight);
     fView = std::make_unique<TDlg3DView>(*fGL, std::move(host));
     fView->SetClientSize(width(), height());
+    fPicture = std::make_unique<TViewPicture>(*this, *fView);
+    fView->SetPictureCommands(fPicture->Commands());
     fFrame = area.addSubWindow(this, Qt::SubWindow | kWindowButtons);
     fFrame->setAttribute(Qt::WA_DeleteOnClose);
     fFrame->adjustSize();
@@ -37,6 +39,8 @@ TDlg3DViewWindow::TDlg3DViewWindow(QMdiArea& area, T3DViewHost host) : fGL(Creat
 
 TDlg3DViewWindow::~TDlg3DViewWindow() {
     disconnect(fActivation);
+    fView->SetPictureCommands({});
+    fPicture.reset();
     fView.reset();
     fGL.reset();
 }

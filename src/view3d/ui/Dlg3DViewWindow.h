@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view3d/Dlg3DView.h"
+#include "view3d/ui/ViewPicture.h"
 
 #include <QMdiSubWindow>
 #include <QMetaObject>
@@ -13,7 +14,8 @@ class QMdiArea;
 // The window of the 3D view: a child window of the main window's document
 // area, captioned "Torvi - 3D View", with a client area of 503 by 400 white
 // pixels holding the GL control. It forwards its activation, deactivation,
-// resizing and closing to the view (TDlg3DView) and frees itself when closed.
+// resizing and closing to the view (TDlg3DView), gives it the picture
+// commands (printing, page set-up, saving) and frees itself when closed.
 class TDlg3DViewWindow : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +38,7 @@ private:
     // The control outlives the view that draws through it.
     std::unique_ptr<TglWindow> fGL;
     std::unique_ptr<TDlg3DView> fView;
+    std::unique_ptr<TViewPicture> fPicture;
     QPointer<QMdiSubWindow> fFrame;
     QMetaObject::Connection fActivation;
     bool fActive = false;

@@ -28,7 +28,7 @@ struct TViewHost {
     }
     TDlg3DView& Open() {
         TDlg3DView& view = Create3DView(
-            *Area, {[] { return false; }, [this] { ++Refreshed; }, [this] { ++Closed; }});
+            *Area, {[] { return false; }, [this] { ++Refreshed; }, [this] { ++Closed; }, {}, {}});
         Show3DView();
         view.ResizeWindow();
         return view;

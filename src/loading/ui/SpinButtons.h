@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+class QLayout;
+class QObject;
+class QToolButton;
+
+// The up and down buttons beside an entry field or a list: stacked, small,
+// each calling step with +1 or -1.
+struct TSpinButtons {
+    QToolButton* Up;
+    QToolButton* Down;
+    QLayout* Layout;
+};
+
+TSpinButtons NewSpinButtons(QObject* context, const char* name, std::function<void(int)> step);

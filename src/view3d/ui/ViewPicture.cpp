@@ -1,0 +1,176 @@
+#include "view3d/ui/ViewPicture.h"
+
+#include "platform/Messages.h"
+#include "platform/ui/ErrorReport.h"
+#include "platform/ui/QtText.h"
+
+#include <QFileDialog>
+#include <QImageWriter>
+#include <QOpenGLFramebufferObject>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+namespace {
+
+const char* const kDocumentName = "OPenGL figure";
+
+class TQtPictureDialogs : public IPictureDialogs {
+public:
+    QString AskBitmapFile(QWidget* parent) override {
+        QFileDialog dialog(parent, QStringLiteral("Save Bitmap"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(QStringLiteral("Bitmap files (*.bmp)"));
+        dialog.setDefaultSuffix(QStringLiteral("bmp"));
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().first();
+    }
+    bool RunPrintDialog(QWidget* parent, QPrinter& printer) override {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    bool RunPageSetup(QWidget* parent, QPrinter& printer) override {
+        QPageSetupDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+IPictureDialogs*& InstalledDialogs() {
+    static IPictureDialogs* dialogs = nullptr;
+    return dialogs;
+}
+
+IPictureDialogs& Dialogs() {
+    static TQtPictureDialogs qtDialogs;
+    IPictureDialogs* installed = InstalledDialogs();
+    return installed ? *installed : qtDialogs;
+}
+
+// The context current for the scope, released at its end.
+struct TCurrentScope {
+    TglWindow& gl;
+    explicit TCurrentScope(TglWindow& window) : gl(window) { gl.MakeCurrent(); }
+    ~TCurrentScope() { gl.MakeNotCurrent(); }
+    TCurrentScope(const TCurrentScope&) = delete;
+    TCurrentScope& operator=(const TCurrentScope&) = delete;
+};
+
+int Thousandths(double inches) {
+    return RoundHalfEven(inches * 1000.0);
+}
+
+} // namespace
+
+IPictureDialogs* SetPictureDialogs(IPictureDialogs* dialogs) {
+    IPictureDialogs* previous = InstalledDialogs();
+    InstalledDialogs() = dialogs;
+    return previous;
+}
+
+QImage OffscreenPicture(TglWindow& gl, TDlg3DView& view) {
+    const int w = gl.GetWindowWidth();
+    const int h = gl.GetWindowHeight();
+    if (!gl.ContextReady() || w <= 0 || h <= 0)
+        throw EOpenGL("SetPixelFormat failed");
+    TCurrentScope current(gl);
+    QOpenGLFramebufferObject buffer(w, h, QOpenGLFramebufferObject::Depth, GL_TEXTURE_2D,
+                                    GL_RGB8);
+    if (!buffer.isValid() || !buffer.bind())
+        throw EOpenGL("SetPixelFormat failed");
+    GLint viewport[4] = {};
+    ::glGetIntegerv(GL_VIEWPORT, viewport);
+    ::glViewport(0, 0, w, h);
+    struct TRestore {
+        QOpenGLFramebufferObject& buffer;
+        const GLint* viewport;
+        ~TRestore() {
+            ::glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+            buffer.release();
+        }
+    } restore{buffer, viewport};
+    view.DrawPicture();
+    return buffer.toImage().convertToFormat(QImage::Format_RGB888);
+}
+
+bool PrintPicture(QPrinter& printer, const QImage& picture, const TPageMargins& margins) {
+    printer.setDocName(QString::fromLatin1(kDocumentName));
+    // The printer's own margins are its unprintable offsets; the page
+    // set-up margins are applied here.
+    printer.setFullPage(false);
+    printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
+    QPainter canvas;
+    if (!canvas.begin(&printer)) {
+        ShowError("The 3D view could not be printed: the printer is not available\r"
+                  "Please check the printer and try again");
+        return false;
+    }
+    const int resolution = printer.resolution();
+    const QPageLayout layout = printer.pageLayout();
+    const QRect full = layout.fullRectPixels(resolution);
+    const QRect paint = layout.paintRectPixels(resolution);
+    const TPrinterPage page{resolution,           resolution,   paint.left() - full.left(),
+                            paint.top() - full.top(), paint.width(), paint.height()};
+    const TPrintRect at = PicturePlacement(picture.width(), picture.height(), page, margins);
+    canvas.drawImage(QRect(at.Left, at.Top, at.Width, at.Height), picture);
+    canvas.end();
+    return true;
+}
+
+bool SaveBitmapFile(const QImage& picture, const QString& fileName) {
+    QImageWriter writer(fileName, "bmp");
+    if (writer.write(picture))
+        return true;
+    ShowError("Cannot create file \"" + FromQString(fileName) + "\". " +
+              FromQString(writer.errorString()));
+    return false;
+}
+
+// ---- The commands of a window ------------------------------------------------------
+
+TViewPicture::TViewPicture(QWidget& owner, TDlg3DView& view)
+    : fOwner(owner), fView(view), fPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+
+TViewPicture::~TViewPicture() = default;
+
+T3DViewPictureCommands TViewPicture::Commands() {
+    return {[this] { Print(); }, [this] { PageSetup(); }, [this] { SaveBitmap(); }};
+}
+
+void TViewPicture::Print() {
+    RunReported([&] {
+        if (!Dialogs().RunPrintDialog(&fOwner, *fPrinter))
+            return;
+        const QImage picture = OffscreenPicture(fView.GL, fView);
+        PrintPicture(*fPrinter, picture, fView.PageMargins);
+    });
+}
+
+void TViewPicture::PageSetup() {
+    RunReported([&] {
+        const TPageMargins& m = fView.PageMargins;
+        fPrinter->setPageMargins(
+            QMarginsF(m.Left / 1000.0, m.Top / 1000.0, m.Right / 1000.0, m.Bottom / 1000.0),
+            QPageLayout::Inch);
+        if (!Dialogs().RunPageSetup(&fOwner, *fPrinter))
+            return;
+        const QMarginsF margins = fPrinter->pageLayout().margins(QPageLayout::Inch);
+        fView.PageMargins = {Thousandths(margins.left()), Thousandths(margins.top()),
+                             Thousandths(margins.right()), Thousandths(margins.bottom())};
+    });
+}
+
+void TViewPicture::SaveBitmap() {
+    RunReported([&] {
+        const QString fileName = Dialogs().AskBitmapFile(&fOwner);
+        if (fileName.isEmpty())
+            return;
+        SaveBitmapFile(OffscreenPicture(fView.GL, fView), fileName);
+    });
+}
