@@ -7,17 +7,8 @@
 #include "tables/Table.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace {
-
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
-}
 
 int IntOr(const std::string& text, int fallback) {
     int value = 0;
@@ -70,7 +61,7 @@ bool ReadRunStatus(const std::string& path, TRunStatus& status) {
         return false;
     status = TRunStatus{};
     for (const std::string& line : lines) {
-        const std::vector<std::string> w = Words(line);
+        const std::vector<std::string> w = SplitWords(line);
         if (w.size() >= 2 && w[0] == "RUN")
             status.Run = w[1];
         else if (w.size() >= 3 && w[0] == "LOAD" && w[1] == "CASES")
