@@ -24,6 +24,10 @@ void TMainForm::CreateMenus() {
     BindSectionCommands();
     BindRunCommands();
     BindSelectLoadCaseCommands();
+    BindDataCommands();
+    BindCapCommands();
+    BindTemplateCommands();
+    BindExcelCommands();
     BindCommand("ViewTop", &TMainForm::ViewTopClick);
 }
 
