@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <sstream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -338,4 +339,12 @@ void WriteFileBytesAtomically(const std::string& path, std::string_view bytes) {
         throw EFileError("Cannot write file \"" + path + "\".");
     }
     SyncFolder(folder);
+}
+
+std::vector<std::string> SplitWords(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
 }

@@ -27,6 +27,8 @@ std::string ReadTextFile(const std::string& path);
 // Splits text into lines at CR LF, LF or a lone CR; a last line without a line
 // break is kept, a break at the very end makes no empty last line.
 std::vector<std::string> SplitLines(std::string_view text);
+// The blank- or tab-separated words of a line.
+std::vector<std::string> SplitWords(const std::string& line);
 
 // The text without its last `count` characters (all of it when shorter).
 // Characters, not bytes: a multi-byte UTF-8 character is never split.

@@ -63,14 +63,6 @@ private:
     std::size_t fNext = 0;
 };
 
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
-}
-
 // The integer at the start of text; false when it starts with none.
 bool LeadingInteger(std::string_view text, int& value) {
     text = TrimBlanks(text);
@@ -100,7 +92,7 @@ struct TReportPoint {
 
 // Curvature, moment and stiffness; at the origin the stiffness field is blank.
 TReportPoint ReadPoint(TReportLines& in) {
-    const std::vector<std::string> words = Words(in.Next());
+    const std::vector<std::string> words = SplitWords(in.Next());
     TReportPoint point;
     if (words.size() < 2 || !TryTextToFloat(words[0], point.Curvature) ||
         !TryTextToFloat(words[1], point.Moment))
@@ -171,7 +163,7 @@ bool ReadBlock(TReportLines& in, TReportBlock& block) {
         in.Fault("the number of axial thrust forces is not an integer");
     in.Skip(4);
     for (int i = 0; i < n; ++i) {
-        const std::vector<std::string> words = Words(in.Next());
+        const std::vector<std::string> words = SplitWords(in.Next());
         double thrust = 0;
         int number = 0;
         if (words.size() < 2 || !TryTextToInt(words[0], number) ||
@@ -191,7 +183,7 @@ bool ReadBlock(TReportLines& in, TReportBlock& block) {
     in.Skip(9);
     // The summary lists the thrusts with a curve.
     for (std::size_t i = 0; i < block.Curves.size() && !in.AtEnd(); ++i) {
-        const std::vector<std::string> words = Words(in.Peek());
+        const std::vector<std::string> words = SplitWords(in.Peek());
         int number = 0;
         double P = 0, M = 0;
         if (words.size() < 3 || !TryTextToInt(words[0], number) || !TryTextToFloat(words[1], P) ||

@@ -4,12 +4,14 @@
 #include "app/ui/Application.h"
 #include "app/ui/FileDialogs.h"
 #include "app/ui/MainMenus.h"
+#include "app/ui/MainRunHost.h"
 #include "app/ui/MainStatusBar.h"
 #include "exchange/ui/MCDiagramExportCommand.h"
 #include "loading/ui/LoadingDialogs.h"
 #include "model/GrpData.h"
 #include "model/ModelTables.h"
 #include "platform/ui/QtText.h"
+#include "run/ui/AnalysisRunner.h"
 #include "section/ui/SectionDiagramDialog.h"
 #include "tables/MainTables.h"
 #include "tables/ui/TableFormFactory.h"
@@ -48,6 +50,8 @@ TMainForm::TMainForm(QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+    // A run still going is stopped and waited for.
+    fRunner.reset();
     // Child windows go before the model they show.
     HideAll();
     GroupData.reset();

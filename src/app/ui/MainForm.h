@@ -27,6 +27,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class IExcelExchange;
 class IFileDialogs;
@@ -38,6 +39,10 @@ class TMainMenus;
 class TMainStatusBar;
 class TMainTables;
 class TMainToolBar;
+class TAnalysisRunner;
+class TDlgBatch;
+class TdlgLoadStatus;
+class TMainRunHost;
 class TSelectLoadCase;
 
 // The main window: the frame of the multiple-document area in which the table
@@ -343,6 +348,27 @@ public:
     void SelectLoadCaseorCombination1Click();
     void SelectLoadCase1Click();
     void LoadCaseCombToolButtonClick();
+
+    // ---- Analysis run (MainFormRun.cpp) ----
+    // Computation menu "&Run Analysis": the model saved and checked, the
+    // curves of its nonlinear sections computed, the engine run on its thread
+    // with the run window; the end of the run comes back by a queued signal.
+    void CompRunClick();
+    // "Analysis Status": the status of the cases and combinations, modal.
+    void AnalysisStatusClick();
+    // "Multi-File Analysis (Batch Run)": the batch dialog, modal.
+    void BatchAnalysis1Click();
+    // Options menu: the generation of axial L-D curves switched.
+    void GenerateAxialDispOptionClick();
+    bool AnyNonlinearSections() const;
+    // Whether the piles selected in the 3D view differ in a column of the
+    // layout table (integer, real) or of the coordinate table: 1 or 0.
+    int CheckPiles1(int ACol) const;
+    int CheckPiles2(int ACol) const;
+    int CheckPiles3(int ACol) const;
+    TAnalysisRunner& Runner() const { return *fRunner; }
+    bool AnalysisStatusExists() const { return !fLoadStatus.isNull(); }
+    TDlgBatch* DlgBatch() const;
 
     // ---- Child windows (MainFormWindows.cpp) ----
     // Lets the active child window commit what is being edited.
@@ -672,6 +698,13 @@ private:
     void AskUpdateCheck();
     // Opens a file of the program's folder with the desktop's application.
     void OpenProgramFile(const char* name);
+    // The commands of the analysis run and the window's side of the run.
+    void BindRunCommands();
+    std::vector<int> SelectedPiles() const;
+    std::unique_ptr<TMainRunHost> fRunHost;
+    std::unique_ptr<TAnalysisRunner> fRunner;
+    QPointer<TdlgLoadStatus> fLoadStatus;
+    QPointer<TDlgBatch> fDlgBatch;
     // Last, so that the dialogs go first of all when the window goes.
     TShellWindows fShellWindows;
 };

@@ -22,6 +22,7 @@ void TMainForm::CreateMenus() {
     CreateWindowMenu();
     BindShellCommands();
     BindSectionCommands();
+    BindRunCommands();
     BindSelectLoadCaseCommands();
     BindDataCommands();
     BindCapCommands();

@@ -1,0 +1,98 @@
+#include "run/RunStatusFile.h"
+
+#include "loading/LoadTableColumns.h"
+#include "platform/Numbers.h"
+#include "platform/TextFile.h"
+#include "tables/MainTables.h"
+#include "tables/Table.h"
+
+#include <algorithm>
+
+namespace {
+
+int IntOr(const std::string& text, int fallback) {
+    int value = 0;
+    return TryTextToInt(text, value) ? value : fallback;
+}
+
+// "CASE 2 STATUS 1 ..." / "COMB 1 STATUS 9 ...": the status into its slot.
+void ReadItemLine(const std::vector<std::string>& w, std::vector<int>& statuses) {
+    if (w.size() < 4 || w[2] != "STATUS")
+        return;
+    const int number = IntOr(w[1], 0);
+    if (number >= 1 && number <= static_cast<int>(statuses.size()))
+        statuses[static_cast<std::size_t>(number - 1)] = IntOr(w[3], 0);
+}
+
+// The status is what the last run found, not an edit of the model: the
+// table's changed flag stays as it was.
+void WriteColumn(TGridTable& table, const std::vector<int>& statuses) {
+    const bool changed = table.Changed();
+    for (int row = 0; row < table.RowCount(); ++row)
+        table.SetIntValue(CaseCol::Status, row,
+                          row < static_cast<int>(statuses.size())
+                              ? statuses[static_cast<std::size_t>(row)]
+                              : 0);
+    table.SetChanged(changed);
+}
+
+} // namespace
+
+static_assert(CaseCol::Status == CombCol::Status);
+
+int TRunStatus::Analysed() const {
+    return static_cast<int>(std::count(Cases.begin(), Cases.end(), 1) +
+                            std::count(Combinations.begin(), Combinations.end(), 1));
+}
+
+int TRunStatus::NotPerformed() const {
+    return static_cast<int>(std::count(Cases.begin(), Cases.end(), 9) +
+                            std::count(Combinations.begin(), Combinations.end(), 9));
+}
+
+bool ReadRunStatus(const std::string& path, TRunStatus& status) {
+    std::vector<std::string> lines;
+    try {
+        lines = SplitLines(ReadTextFile(path));
+    } catch (const Exception&) {
+        return false;
+    }
+    if (lines.empty() || TrimBlanks(lines.front()) != "TORVI ENGINE STATUS")
+        return false;
+    status = TRunStatus{};
+    for (const std::string& line : lines) {
+        const std::vector<std::string> w = SplitWords(line);
+        if (w.size() >= 2 && w[0] == "RUN")
+            status.Run = w[1];
+        else if (w.size() >= 3 && w[0] == "LOAD" && w[1] == "CASES")
+            status.Cases.assign(static_cast<std::size_t>(std::max(0, IntOr(w[2], 0))), 0);
+        else if (w.size() >= 3 && w[0] == "LOAD" && w[1] == "COMBINATIONS")
+            status.Combinations.assign(static_cast<std::size_t>(std::max(0, IntOr(w[2], 0))), 0);
+        else if (!w.empty() && w[0] == "CASE")
+            ReadItemLine(w, status.Cases);
+        else if (!w.empty() && w[0] == "COMB")
+            ReadItemLine(w, status.Combinations);
+    }
+    return !status.Run.empty();
+}
+
+void ApplyRunStatus(TMainTables& tables, const TRunStatus& status) {
+    WriteColumn(*tables.LoadCases, status.Cases);
+    WriteColumn(*tables.LoadComb, status.Combinations);
+}
+
+void ClearRunStatus(TMainTables& tables) {
+    ApplyRunStatus(tables, TRunStatus{});
+}
+
+std::string RunStatusText(int status) {
+    switch (status) {
+    case 0:
+        return "Not analysed";
+    case 1:
+        return "Analysis completed";
+    case 9:
+        return "Analysis not performed";
+    }
+    return "Status " + IntToText(status);
+}

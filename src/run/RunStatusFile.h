@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class TMainTables;
+
+// The status file ("s") the engine writes (format in engine/README.md): how
+// far the run got and the status of every load case and combination (0 not
+// analysed, 1 analysed with results, 9 not performed; the notes say why).
+struct TRunStatus {
+    std::string Run; // STARTED, COMPLETED, STOPPED or FAILED
+    std::vector<int> Cases;
+    std::vector<int> Combinations;
+
+    bool Completed() const { return Run == "COMPLETED"; }
+    // Cases and combinations with status 1, and with status 9.
+    int Analysed() const;
+    int NotPerformed() const;
+};
+
+// False when the file is missing or not a status file; a case line of a
+// number outside the counts is passed over.
+bool ReadRunStatus(const std::string& path, TRunStatus& status);
+
+// The status column (1) of every LoadCases and LoadComb row: the file's
+// status where it has one, else 0.
+void ApplyRunStatus(TMainTables& tables, const TRunStatus& status);
+// Every status column back to 0 (before a run, and when it left no file).
+void ClearRunStatus(TMainTables& tables);
+
+// The text of a status for the user.
+std::string RunStatusText(int status);

@@ -1,0 +1,168 @@
+// The files and checks of a run on the program's side: the status file into
+// the status columns, the batch list and log, the input name check, the
+// working folder around the engine call and a library that cannot be loaded.
+
+#include "loading/LoadTableColumns.h"
+#include "platform/TextFile.h"
+#include "run/BatchList.h"
+#include "run/EngineCall.h"
+#include "run/RunChecks.h"
+#include "run/RunStatusFile.h"
+#include "section/MCEngine.h"
+#include "section/SectionColumns.h"
+#include "support/FileModel.h"
+#include "support/TempDir.h"
+#include "tables/MainTables.h"
+#include "tables/Table.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+constexpr char kStatus[] = "TORVI ENGINE STATUS\r\nFORMAT 1\r\nRUN COMPLETED\r\nDIMENSION 3\r\n"
+                           "LOAD CASES 3\r\nCASE 1 STATUS 1 PRINT 111 STEPS 0\r\n"
+                           "CASE 2 STATUS 9 PRINT 1 STEPS 0\r\n"
+                           "PUSHOVER 2 STEP 1 FACTOR 5.0E-001 STATUS 1\r\n"
+                           "CASE 7 STATUS 1 PRINT 1 STEPS 0\r\n"
+                           "LOAD COMBINATIONS 1\r\nCOMB 1 STATUS 9 PRINT 111\r\n"
+                           "ENVELOPE CASES STATUS 1 PRINT 111\r\nEND\r\n";
+
+TEST(RunStatusFile, StatusesGoIntoTheStatusColumns) {
+    TTempDir dir;
+    WriteFileBytesAtomically(dir.File("m.tv12s"), kStatus);
+    TRunStatus status;
+    ASSERT_TRUE(ReadRunStatus(dir.File("m.tv12s"), status));
+    EXPECT_TRUE(status.Completed());
+    // Case 3 has no line (0); the line of a case 7 the count does not hold is
+    // passed over.
+    EXPECT_EQ(status.Cases, (std::vector<int>{1, 9, 0}));
+    EXPECT_EQ(status.Combinations, (std::vector<int>{9}));
+    EXPECT_EQ(status.Analysed(), 1);
+    EXPECT_EQ(status.NotPerformed(), 2);
+
+    auto model = NewFileModel(dir.File("m.tv12d"));
+    TGridTable& cases = *MainTables().LoadCases;
+    TGridTable& combs = *MainTables().LoadComb;
+    cases.SetRowCount(4);
+    combs.SetRowCount(1);
+    cases.SetChanged(false);
+    ApplyRunStatus(MainTables(), status);
+    EXPECT_EQ(cases.GetIntValue(CaseCol::Status, 0), 1);
+    EXPECT_EQ(cases.GetIntValue(CaseCol::Status, 1), 9);
+    EXPECT_EQ(cases.GetIntValue(CaseCol::Status, 2), 0);
+    EXPECT_EQ(cases.GetIntValue(CaseCol::Status, 3), 0);
+    EXPECT_EQ(combs.GetIntValue(CombCol::Status, 0), 9);
+    // What a run found is no edit of the model.
+    EXPECT_FALSE(cases.Changed());
+    ClearRunStatus(MainTables());
+    EXPECT_EQ(cases.GetIntValue(CaseCol::Status, 1), 0);
+}
+
+TEST(RunStatusFile, MissingOrForeignFileIsNoStatus) {
+    TTempDir dir;
+    TRunStatus status;
+    EXPECT_FALSE(ReadRunStatus(dir.File("none.tv12s"), status));
+    WriteFileBytesAtomically(dir.File("other.txt"), "RUN COMPLETED\r\n");
+    EXPECT_FALSE(ReadRunStatus(dir.File("other.txt"), status));
+}
+
+TEST(BatchList, NamesAreTakenFromTheListsFolderAndBlankLinesPassedOver) {
+    TTempDir dir;
+    const std::string other = (dir.Path() / "sub" / "b.tv12d").string();
+    WriteFileBytesAtomically(dir.File("runs.tvb"), "a.tv12d\r\n\r\n   \r\n  " + other + "  \r\n");
+    EXPECT_EQ(ReadBatchList(dir.File("runs.tvb")),
+              (std::vector<std::string>{dir.File("a.tv12d"), other}));
+    EXPECT_THROW(ReadBatchList(dir.File("none.tvb")), EFileError);
+    EXPECT_EQ(BatchLogName(dir.File("runs.tvb")), dir.File("runs.tvm"));
+
+    TBatchLog log(dir.File("runs.tvm"));
+    log.Add("first");
+    log.Add("second");
+    EXPECT_EQ(ReadTextFile(dir.File("runs.tvm")), "first\r\nsecond\r\n");
+    // A new log starts empty.
+    TBatchLog again(dir.File("runs.tvm"));
+    EXPECT_EQ(ReadTextFile(dir.File("runs.tvm")), "");
+}
+
+TEST(RunChecks, AnInputFileThatIsItsOwnCompanionIsRefused) {
+    TTempDir dir;
+    struct TCase {
+        const char* Name;
+        bool Refused;
+    };
+    for (const TCase& c : {TCase{"Model.txt", true}, TCase{"Model.tv12d", false},
+                           TCase{"Model.tv8a", true}, TCase{"Model", true}}) {
+        auto model = NewFileModel(dir.File(c.Name));
+        model->GetFilenames();
+        EXPECT_EQ(!InputNameRefusal(*model).empty(), c.Refused) << c.Name;
+    }
+}
+
+TEST(RunChecks, SelectedPilesDifferOnlyWhereAValueDiffers) {
+    auto model = NewFileModel();
+    TMainTables& t = MainTables();
+    t.PileGroup3D->SetRowCount(3);
+    t.Pile3Dxyzt->SetRowCount(3);
+    t.PileGroup3D->SetIntValue(2, 0, 1);
+    t.PileGroup3D->SetIntValue(2, 1, 1);
+    t.PileGroup3D->SetIntValue(2, 2, 2);
+    t.PileGroup3D->SetFloatValue(6, 0, 5.0);
+    t.PileGroup3D->SetFloatValue(6, 1, 5.0);
+    t.PileGroup3D->SetFloatValue(6, 2, 5.0);
+    t.Pile3Dxyzt->SetFloatValue(1, 0, 0.0);
+    t.Pile3Dxyzt->SetFloatValue(1, 1, 1e-12);
+    const std::vector<int> firstTwo{1, 2}, all{1, 2, 3}, withMissing{1, 2, 9};
+    EXPECT_EQ(CheckPiles1(t, false, firstTwo, 2), 0);
+    EXPECT_EQ(CheckPiles1(t, false, all, 2), 1);
+    EXPECT_EQ(CheckPiles1(t, false, withMissing, 2), 0);
+    EXPECT_EQ(CheckPiles2(t, false, all, 6), 0);
+    // Compared exactly.
+    EXPECT_EQ(CheckPiles3(t, false, firstTwo, 1), 1);
+}
+
+TEST(RunChecks, NonlinearSectionsOtherThanUserEIAreFound) {
+    auto model = NewFileModel();
+    TGridTable& sections = *MainTables().Sections;
+    sections.SetRowCount(1);
+    EXPECT_FALSE(AnyNonlinearSections(MainTables()));
+    sections.SetIntValue(SectionColumn::Nonlinear, 0, 1);
+    TGridTable& record = *sections.GetDataValue(SectionColumn::Record, 0);
+    record.SetRowCount(1);
+    record.SetIntValue(0, 0, nkUserEI);
+    EXPECT_FALSE(AnyNonlinearSections(MainTables()));
+    record.SetIntValue(0, 0, nkUserEI - 1);
+    EXPECT_TRUE(AnyNonlinearSections(MainTables()));
+}
+
+TEST(EngineCall, ALibraryThatCannotBeLoadedIsReportedAndNothingIsWritten) {
+    TTempDir dir;
+    TEngineFileNames names;
+    names.Input = dir.File("m.tv12d");
+    names.Companions['y'] = dir.File("m.tv12y");
+    TEngineCall missing(dir.File("none.so"), names);
+    EXPECT_FALSE(missing.Load());
+    EXPECT_NE(missing.Error().find("was not found"), std::string::npos);
+    EXPECT_THROW(missing.Call(), EDLLNotOpenError);
+    WriteFileBytesAtomically(dir.File("text.so"), "no library");
+    TEngineCall text(dir.File("text.so"), names);
+    EXPECT_FALSE(text.Load());
+    EXPECT_NE(text.Error().find("could not be loaded"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Names.dat")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("m.tv12y")));
+}
+
+TEST(EngineCall, TheWorkingFolderChangesOnlyWhileTheFolderObjectLives) {
+    TTempDir dir;
+    const auto before = std::filesystem::current_path();
+    {
+        TCurrentFolder folder(dir.Path().string());
+        EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(dir.Path()));
+    }
+    EXPECT_EQ(std::filesystem::current_path(), before);
+    EXPECT_THROW(TCurrentFolder(dir.File("none")), EFileError);
+    EXPECT_EQ(std::filesystem::current_path(), before);
+}
+
+} // namespace
