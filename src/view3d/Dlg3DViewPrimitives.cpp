@@ -44,18 +44,25 @@ struct TCapVertex {
     double Bottom;
 };
 
-// The vertices of CapSurfaces row; empty for 2 or fewer (no face).
-std::vector<TCapVertex> CapPrism(int row) {
-    const TGridTable* corners = MainTables().CapSurfaces->GetDataValue(0, row);
-    std::vector<TCapVertex> prism;
-    if (!corners || corners->RowCount() <= 2)
-        return prism;
-    for (int k = 0; k < corners->RowCount(); ++k)
-        prism.push_back({GroupData->AdjustDepth(corners->GetFloatValue(0, k)),
-                         GroupData->AdjustDepth(corners->GetFloatValue(1, k)),
-                         GroupData->AdjustDepth(corners->GetFloatValue(2, k)),
-                         GroupData->AdjustDepth(corners->GetFloatValue(3, k))});
-    return prism;
+// The prisms of the CapSurfaces rows; a row of 2 or fewer vertices has no
+// face and is left out. None without a model.
+std::vector<std::vector<TCapVertex>> CapPrisms() {
+    std::vector<std::vector<TCapVertex>> prisms;
+    if (!GroupData)
+        return prisms;
+    const TGridTable& surfaces = *MainTables().CapSurfaces;
+    for (int row = 0; row < surfaces.RowCount(); ++row) {
+        const TGridTable* corners = surfaces.GetDataValue(0, row);
+        if (!corners || corners->RowCount() <= 2)
+            continue;
+        std::vector<TCapVertex>& prism = prisms.emplace_back();
+        for (int k = 0; k < corners->RowCount(); ++k)
+            prism.push_back({GroupData->AdjustDepth(corners->GetFloatValue(0, k)),
+                             GroupData->AdjustDepth(corners->GetFloatValue(1, k)),
+                             GroupData->AdjustDepth(corners->GetFloatValue(2, k)),
+                             GroupData->AdjustDepth(corners->GetFloatValue(3, k))});
+    }
+    return prisms;
 }
 
 } // namespace
@@ -280,12 +287,7 @@ void TDlg3DView::DrawLineDepth(double x0, double y0, double z0, double x1, doubl
 }
 
 void TDlg3DView::DrawGeneralShapeWireCap() {
-    if (!GroupData)
-        return;
-    for (int row = 0; row < MainTables().CapSurfaces->RowCount(); ++row) {
-        const std::vector<TCapVertex> prism = CapPrism(row);
-        if (prism.empty())
-            continue;
+    for (const std::vector<TCapVertex>& prism : CapPrisms()) {
         for (const bool top : {true, false}) {
             GL.glBegins(GLC::LINE_STRIP);
             for (size_t k = 0; k <= prism.size(); ++k) {
@@ -304,12 +306,7 @@ void TDlg3DView::DrawGeneralShapeWireCap() {
 }
 
 void TDlg3DView::DrawGeneralShapeSolidCap() {
-    if (!GroupData)
-        return;
-    for (int row = 0; row < MainTables().CapSurfaces->RowCount(); ++row) {
-        const std::vector<TCapVertex> prism = CapPrism(row);
-        if (prism.empty())
-            continue;
+    for (const std::vector<TCapVertex>& prism : CapPrisms()) {
         const size_t n = prism.size();
         // The top face from the last vertex back round, the bottom face the
         // other way: both face outward.

@@ -22,11 +22,24 @@ constexpr int kPinned = 1;
 constexpr int kFixed = 2;
 constexpr int kSpring = 3;
 
-// Draws segments in the plane of the local X axis and the Y axis (ikode 1)
-// or the Z axis (ikode 2): a point is (along X, along the second axis).
+// Draws a connection symbol in the plane of the local X axis and the Y axis
+// (ikode 1, green) or the Z axis (ikode 2, red): a point is (along X, along
+// the second axis); L and W are the symbol's sizes in drawing units.
 struct TSymbolPlane {
     TDlg3DView& View;
     int ikode;
+    double L;
+    double W;
+
+    // Sets the symbol's colour.
+    TSymbolPlane(TDlg3DView& view, int kode)
+        : View(view), ikode(kode), L(kSymbolLength * view.PixelSize()),
+          W(kSymbolWidth * view.PixelSize()) {
+        if (ikode == 2)
+            View.GL.Color(1.0, 0.0, 0.0, 0.0);
+        else
+            View.GL.Color(0.0, 1.0, 0.0, 0.0);
+    }
     void Line(double a0, double b0, double a1, double b1) const {
         if (ikode == 2)
             View.DrawLine(a0, 0.0, b0, a1, 0.0, b1);
@@ -39,12 +52,10 @@ struct TSymbolPlane {
         else
             View.GL.Vertex3(a, b, 0.0);
     }
-    // The symbol's colour: green across Y, red across Z.
-    void SetColour() const {
-        if (ikode == 2)
-            View.GL.Color(1.0, 0.0, 0.0, 0.0);
-        else
-            View.GL.Color(0.0, 1.0, 0.0, 0.0);
+    // The two legs of the pin and the spring.
+    void Legs() const {
+        Line(L, 0.0, 0.0, 0.0);
+        Line(0.0, 0.0, 0.0, W);
     }
 };
 
@@ -97,6 +108,8 @@ void TDlg3DView::DrawPileHeadConnections(int np) {
             break;
         }
     };
+    if (!GroupData)
+        return;
     if (GroupData->K2D3D == 2) {
         draw(GetConnection2D(np), 1);
     } else {
@@ -106,10 +119,9 @@ void TDlg3DView::DrawPileHeadConnections(int np) {
 }
 
 void TDlg3DView::DrawFixed(int ikode) {
-    const double L = kSymbolLength * PixelSize();
-    const double W = kSymbolWidth * PixelSize();
-    const TSymbolPlane plane{*this, ikode};
-    plane.SetColour();
+    const TSymbolPlane plane(*this, ikode);
+    const double L = plane.L;
+    const double W = plane.W;
     plane.Line(0.0, 0.0, L, 0.0);
     plane.Line(L, 0.0, L, W);
     plane.Line(L, W, 0.0, W);
@@ -123,12 +135,10 @@ void TDlg3DView::DrawFixed(int ikode) {
 }
 
 void TDlg3DView::DrawPinned(int ikode) {
-    const double L = kSymbolLength * PixelSize();
-    const double W = kSymbolWidth * PixelSize();
-    const TSymbolPlane plane{*this, ikode};
-    plane.SetColour();
-    plane.Line(L, 0.0, 0.0, 0.0);
-    plane.Line(0.0, 0.0, 0.0, W);
+    const TSymbolPlane plane(*this, ikode);
+    const double L = plane.L;
+    const double W = plane.W;
+    plane.Legs();
     // The hypotenuse dashed over its eighths 0-1, 2-3, 5-6 and 7-8.
     const auto at = [L, W](double eighths) {
         const double f = eighths / 8.0;
@@ -156,12 +166,10 @@ void TDlg3DView::DrawPinned(int ikode) {
 }
 
 void TDlg3DView::DrawSpring(int ikode) {
-    const double L = kSymbolLength * PixelSize();
-    const double W = kSymbolWidth * PixelSize();
-    const TSymbolPlane plane{*this, ikode};
-    plane.SetColour();
-    plane.Line(L, 0.0, 0.0, 0.0);
-    plane.Line(0.0, 0.0, 0.0, W);
+    const TSymbolPlane plane(*this, ikode);
+    const double L = plane.L;
+    const double W = plane.W;
+    plane.Legs();
     // A zigzag along the hypotenuse from (L, 0) to (0, W): eight steps s with
     // side moves p perpendicular to it.
     const double sa = -L / 8.0, sb = W / 8.0;
