@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <memory>
+#include <vector>
 
 // The largest result table of the model has 252,500 rows of 26 real columns.
 // Made and filled in a release build it must take under a second and hold its
@@ -53,6 +54,20 @@ static void BM_FillLargestResultTable(benchmark::State& state) {
         state, [](TGridTable& table, int c, int r) { table.SetFloatValue(c, r, r * 0.5 + c); });
 }
 BENCHMARK(BM_FillLargestResultTable)->Unit(benchmark::kMillisecond);
+
+// The baseline of the two above: the same doubles into a plain array.
+static void BM_FillPlainArrayBaseline(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<double> values(static_cast<size_t>(kRows) * kColumns);
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kColumns; ++c)
+                values[static_cast<size_t>(r) * kColumns + c] = r * 0.5 + c;
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows * kColumns);
+}
+BENCHMARK(BM_FillPlainArrayBaseline)->Unit(benchmark::kMillisecond);
 
 // Model code writes through cell handles, made on demand and let go at once.
 static void BM_FillLargestResultTableThroughHandles(benchmark::State& state) {

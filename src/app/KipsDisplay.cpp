@@ -21,6 +21,11 @@ constexpr TForceColumn kAxialLoad[] = {{1, "F"}};
 constexpr TForceColumn kTorque[] = {{1, "F-L"}};
 constexpr TForceColumn kRotationalSpring2D[] = {{5, "F-L/L3"}};
 constexpr TForceColumn kRotationalSprings3D[] = {{6, "F-L/L3"}, {7, "F-L/L3"}};
+constexpr TForceColumn kPlateModulus[] = {{0, "F/L^2"}};
+// SetMomentCurvature1: the axial load of a branch; MomentCurvature1: the
+// moment.
+constexpr TForceColumn kAxialLoadOfBranch[] = {{0, "F"}};
+constexpr TForceColumn kMoment[] = {{0, "F-L"}};
 
 // NewerSoilLayer.
 constexpr int kSoilType = 0;
@@ -28,6 +33,8 @@ constexpr int kLayerProperties = 3;
 // The curve tables of the sets.
 constexpr int kSetCurves = 0;  // LDSetData1, TRSetData1, LSRData1
 constexpr int kDepthCurve = 1; // LSRSet1
+constexpr int kEIBranches = 0; // NonLinearEI1, NonLinearEI4
+constexpr int kEICurve = 1;    // SetMomentCurvature1
 
 std::vector<TForceColumn> SoilForceColumns(bool isRock) {
     std::vector<TForceColumn> columns(std::begin(kSoilColumns), std::end(kSoilColumns));
@@ -58,6 +65,14 @@ void ConvertSoilResistanceSets(TMainTables& t, bool isKips) {
     }
 }
 
+void ConvertEISets(TMainTables& t, TGridTable& sets, bool isKips) {
+    ConvertCurveSets(sets, kEIBranches, *t.SetMomentCurvature1, kAxialLoadOfBranch, isKips);
+    RelabelForceColumns(*t.MomentCurvature1, kMoment, isKips);
+    for (int row = 0; row < sets.RowCount(); ++row)
+        if (TGridTable* branches = sets.GetDataValue(kEIBranches, row))
+            ConvertCurveSets(*branches, kEICurve, *t.MomentCurvature1, kMoment, isKips);
+}
+
 void SetKipsDisplay(TKipsTable table, bool isKips) {
     TMainTables& t = MainTables();
     switch (table) {
@@ -78,6 +93,15 @@ void SetKipsDisplay(TKipsTable table, bool isKips) {
         break;
     case TKipsTable::PileGroup3D:
         ConvertForceColumns(*t.PileGroup3D, kRotationalSprings3D, isKips);
+        break;
+    case TKipsTable::PlateSections:
+        ConvertForceColumns(*t.PlateSectionProps, kPlateModulus, isKips);
+        break;
+    case TKipsTable::NonlinearEI1:
+        ConvertEISets(t, *t.NonLinearEI1, isKips);
+        break;
+    case TKipsTable::NonlinearEI4:
+        ConvertEISets(t, *t.NonLinearEI4, isKips);
         break;
     }
 }

@@ -22,6 +22,12 @@ enum class TKipsTable {
     TorqueRotationCurves,   // TRSetData1
     PileGroup2D,            // the rotational springs
     PileGroup3D,
+    PlateSections,          // PlateSectionProps: the Young moduli
+    // The user EI sets in the one-sided (NonLinearEI1) and the two-sided
+    // (NonLinearEI4) form: the axial load of every branch and the moments
+    // of its curve.
+    NonlinearEI1,
+    NonlinearEI4,
 };
 
 // The soil types (NewerSoilLayer column 0, 1 to 18) whose column 1, the

@@ -47,7 +47,7 @@ bool AcceptedInteger(const std::string& value, const TLoadGridColumn& column) {
 bool AcceptedLine(const TLoadGrid& grid, const std::vector<std::string>& values) {
     size_t index = 0;
     for (const TLoadGridColumn& column : grid.Columns()) {
-        if (column.Editor == TCellEditor::RowNumber)
+        if (!OnClipboard(column))
             continue;
         if (index >= values.size())
             return false;
@@ -110,7 +110,7 @@ std::vector<std::string> ClipboardLines(std::string_view text) {
 std::string PasteValueKinds(const TLoadGrid& grid) {
     std::string kinds;
     for (const TLoadGridColumn& column : grid.Columns())
-        if (column.Editor != TCellEditor::RowNumber)
+        if (OnClipboard(column))
             kinds += HoldsNumber(column.Editor) ? 'F' : 'S';
     return kinds;
 }

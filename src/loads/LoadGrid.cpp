@@ -4,6 +4,14 @@
 
 #include <algorithm>
 
+bool HoldsRowNumber(TCellEditor editor) {
+    return editor == TCellEditor::RowNumber || editor == TCellEditor::RowButton;
+}
+
+bool OnClipboard(const TLoadGridColumn& column) {
+    return !HoldsRowNumber(column.Editor) && column.Width > 0;
+}
+
 bool HoldsInteger(TCellEditor editor) {
     return editor == TCellEditor::Choice || editor == TCellEditor::Integer ||
            editor == TCellEditor::Check;
@@ -43,7 +51,7 @@ std::vector<std::string> TLoadGrid::NewRow() const {
 
 void TLoadGrid::Renumber() {
     for (int col = 0; col < ColCount(); ++col)
-        if (fColumns[col].Editor == TCellEditor::RowNumber)
+        if (HoldsRowNumber(fColumns[col].Editor))
             for (int row = 1; row <= Rows(); ++row)
                 fCells[row - 1][col] = std::to_string(row);
 }
@@ -61,7 +69,7 @@ const std::string& TLoadGrid::Cell(int col, int row) const {
 
 void TLoadGrid::SetCell(int col, int row, std::string text) {
     CheckPosition(col, row);
-    if (fColumns[col].Editor != TCellEditor::RowNumber)
+    if (!HoldsRowNumber(fColumns[col].Editor))
         fCells[row - 1][col] = std::move(text);
 }
 
@@ -69,7 +77,7 @@ std::vector<std::string> TLoadGrid::RowValues(int row) const {
     CheckPosition(0, row);
     std::vector<std::string> values;
     for (int col = 0; col < ColCount(); ++col)
-        if (fColumns[col].Editor != TCellEditor::RowNumber)
+        if (OnClipboard(fColumns[col]))
             values.push_back(fCells[row - 1][col]);
     return values;
 }
@@ -110,7 +118,7 @@ void TLoadGrid::ReplaceRows(const std::vector<std::vector<std::string>>& rows) {
         std::vector<std::string> cells = NewRow();
         auto value = values.begin();
         for (int col = 0; col < ColCount() && value != values.end(); ++col)
-            if (fColumns[col].Editor != TCellEditor::RowNumber)
+            if (OnClipboard(fColumns[col]))
                 cells[col] = *value++;
         fCells.push_back(std::move(cells));
     }

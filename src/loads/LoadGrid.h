@@ -6,6 +6,8 @@
 // The kind of editor that covers the cells of one column of a load grid.
 enum class TCellEditor {
     RowNumber, // the row's number; no editor
+    RowButton, // the row's number, under a push button captioned with the
+               // column's first item followed by the number
     Choice,    // a drop-down list; the cell holds the chosen item's index ("0", "1" ...)
     Text,      // a text field; the cell holds the text as typed
     Integer,   // a numeric entry field taking whole numbers
@@ -14,13 +16,18 @@ enum class TCellEditor {
     Button,    // a push button captioned with the cell's text
 };
 
+// Columns of these kinds hold the row numbers, kept 1 to Rows() in order.
+bool HoldsRowNumber(TCellEditor editor);
 // Cells of these kinds hold whole numbers.
 bool HoldsInteger(TCellEditor editor);
 // Values of these kinds are numbers on the clipboard; the others are texts.
 bool HoldsNumber(TCellEditor editor);
 
-// One column of a load grid, as data: the caption of its heading, its editor,
-// its width in pixels and the text a new row gets.
+// One column of a load grid, as data: the caption of its heading (a second
+// line after "\n", such as the units), its editor, its width in pixels and the
+// text a new row gets. A column of width 0 is not shown: its values are kept
+// as they were read, it is neither copied to the clipboard nor pasted, and a
+// pasted row holds its new-row text.
 struct TLoadGridColumn {
     std::string Heading;
     TCellEditor Editor = TCellEditor::Integer;
@@ -28,6 +35,9 @@ struct TLoadGridColumn {
     std::string NewRowText = "0";
     std::vector<std::string> Items; // of a drop-down list, in the order of their codes
 };
+
+// The column's values are the row's values of the clipboard and of a paste.
+bool OnClipboard(const TLoadGridColumn& column);
 
 // The working copy of a load editor: the records of one table as the texts of
 // a grid's cells, numbers in the user's number format. Rows are counted from
@@ -55,7 +65,7 @@ public:
     void SetRows(int rows);
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, std::string text);
-    // The texts of the row's columns after the row-number columns.
+    // The texts of the row's clipboard columns (OnClipboard), in order.
     std::vector<std::string> RowValues(int row) const;
 
     int FocusRow() const { return fFocusRow; }
@@ -78,7 +88,8 @@ public:
     // without rows or focus.
     bool DeleteRow();
     // All rows replaced by these, one row per entry, each holding the values
-    // of RowValues' columns; the focus row becomes 1 (0 when none).
+    // of RowValues' columns (the other columns their new-row texts); the focus
+    // row becomes 1 (0 when none).
     void ReplaceRows(const std::vector<std::vector<std::string>>& rows);
 
     // caption alone without rows, else caption + " (" + rows + ")".

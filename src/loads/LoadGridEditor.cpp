@@ -39,7 +39,7 @@ bool TLoadGridEditor::InsertButtonClick() {
 bool TLoadGridEditor::DeleteButtonClick(bool confirm) {
     if (!fGrid.CanDelete() || fGrid.FocusRow() < 1)
         return false;
-    if (confirm && AskUser(fDeleteQuestion + std::to_string(fGrid.FocusRow()),
+    if (confirm && AskUser(fTexts.DeleteQuestion + std::to_string(fGrid.FocusRow()),
                            TMessageButtons::YesNo) != TMessageAnswer::Yes)
         return false;
     fGrid.DeleteRow();
@@ -50,27 +50,28 @@ bool TLoadGridEditor::DeleteButtonClick(bool confirm) {
 void TLoadGridEditor::ToClipButtonClick(
     const std::function<void(const std::string&)>& SetClipboard) const {
     if (!fGrid.CanCopy()) {
-        ShowInformation("No data was copied to Clipboard");
+        ShowInformation(fTexts.NothingCopied);
         return;
     }
     SetClipboard(GridClipboardText(fGrid, UserNumberFormat().DecimalSeparator));
-    ShowInformation(std::to_string(fGrid.Rows()) + " row(s) were copied to Clipboard");
+    ShowInformation(fTexts.CountCopied ? std::to_string(fGrid.Rows()) + fTexts.Copied
+                                       : fTexts.Copied);
 }
 
 int TLoadGridEditor::ClipButtonClick(const std::optional<std::string>& clipboardText) {
     if (!clipboardText) {
-        ShowInformation("There is no text on the Clipboard");
+        ShowInformation(fTexts.NoClipboardText);
         return 0;
     }
     const auto rows = PastedRows(fGrid, *clipboardText, UserNumberFormat().DecimalSeparator);
     if (rows.empty()) {
-        ShowInformation("No data was copied from Clipboard");
+        ShowInformation(fTexts.NothingPasted);
         return 0;
     }
     const bool same = AllRowsEqual(fGrid, rows);
     fGrid.ReplaceRows(rows);
     if (!same)
         MarkChanged();
-    ShowInformation(std::to_string(rows.size()) + " row(s) were copied from Clipboard");
+    ShowInformation(std::to_string(rows.size()) + fTexts.Pasted);
     return static_cast<int>(rows.size());
 }

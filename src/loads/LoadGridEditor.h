@@ -6,6 +6,18 @@
 #include <optional>
 #include <string>
 
+// The messages of a grid's commands.
+struct TLoadGridTexts {
+    std::string DeleteQuestion; // before the row number
+    std::string NothingCopied = "No data was copied to Clipboard";
+    // After the count of rows copied; alone when CountCopied is false.
+    std::string Copied = " row(s) were copied to Clipboard";
+    bool CountCopied = true;
+    std::string NoClipboardText = "There is no text on the Clipboard";
+    std::string NothingPasted = "No data was copied from Clipboard";
+    std::string Pasted = " row(s) were copied from Clipboard"; // after the count
+};
+
 // The row and clipboard commands of a load editor's grid, with their
 // messages: what every window built on the grid does alike. A command that
 // changes the rows marks the model changed; the window writes the rows into
@@ -13,8 +25,8 @@
 class TLoadGridEditor {
 public:
     // deleteQuestion: the text before the row number in the delete question.
-    explicit TLoadGridEditor(std::string deleteQuestion)
-        : fDeleteQuestion(std::move(deleteQuestion)) {}
+    explicit TLoadGridEditor(std::string deleteQuestion) { fTexts.DeleteQuestion = std::move(deleteQuestion); }
+    explicit TLoadGridEditor(TLoadGridTexts texts) : fTexts(std::move(texts)) {}
 
     TLoadGrid& Grid() { return fGrid; }
     const TLoadGrid& Grid() const { return fGrid; }
@@ -27,7 +39,7 @@ public:
     bool DeleteButtonClick(bool confirm);
     // "Copy Values": every row's text handed to SetClipboard, then the count
     // of rows reported; without rows "No data was copied to Clipboard" and
-    // the clipboard is left alone.
+    // the clipboard is left alone (the messages of the texts given).
     void ToClipButtonClick(const std::function<void(const std::string&)>& SetClipboard) const;
     // "Paste Values" with the clipboard's text (nothing when it holds no
     // text): the accepted lines replace every row and their count is
@@ -36,5 +48,5 @@ public:
 
 private:
     TLoadGrid fGrid;
-    std::string fDeleteQuestion;
+    TLoadGridTexts fTexts;
 };

@@ -136,7 +136,7 @@ void WriteRecordList(TInputFileWriter& Out, const TGridTable& Record, int CountC
     const int count = Record.GetIntValue(CountCol, 0);
     const TGridTable& list = *Record.GetDataValue(ListCol, 0);
     for (int row = 0; row < count; ++row)
-        Out.BB(RowCells(list, row, Line));
+        WriteCells(Out, TLineForm::BB, list, row, Line);
 }
 
 // The count column is set with the rows of its list; the list keeps its rows
@@ -165,11 +165,11 @@ void WriteNonlinear(TInputFileWriter& Out, const TGridTable& Sections, int Row) 
     AddCells(summary, Sections, Row, kNonlinearCapacities);
     Out.BB(summary);
     const TGridTable& record = RecordOf(Sections, Row);
-    Out.BB(RowCells(record, 0, kRecordLine4));
-    Out.BB(RowCells(record, 0, kRecordLine5));
+    WriteCells(Out, TLineForm::BB, record, 0, kRecordLine4);
+    WriteCells(Out, TLineForm::BB, record, 0, kRecordLine5);
     Out.T(ShapeDesignation(record));
     Out.BB(CountLine(record, kRecordLine7Head, kBarCountCol, kRecordLine7Tail));
-    Out.BB(RowCells(record, 0, kRecordLine8));
+    WriteCells(Out, TLineForm::BB, record, 0, kRecordLine8);
     WriteRecordList(Out, record, kBarCountCol, kBarsCol, kBarLine);
     Out.BB(CountLine(record, kRecordLine9Head, kStrandCountCol, kRecordLine9Tail));
     WriteRecordList(Out, record, kStrandCountCol, kStrandsCol, kBarLine);
@@ -229,7 +229,7 @@ void ReadNonlinear(TWordReader& In, TModelFile& File, TGridTable& Sections, int 
 }
 
 void WriteElastic(TInputFileWriter& Out, const TGridTable& Sections, int Row) {
-    Out.BB(RowCells(Sections, Row, kElasticLine3));
+    WriteCells(Out, TLineForm::BB, Sections, Row, kElasticLine3);
     TInputFileWriter::TValues line4 = RowCells(Sections, Row, kElasticLine4Base);
     AddCells(line4, Sections, Row, kPerimeter);
     AddCells(line4, Sections, Row, kElasticCapacities);
@@ -237,7 +237,7 @@ void WriteElastic(TInputFileWriter& Out, const TGridTable& Sections, int Row) {
     AddCells(line4, Sections, Row, kTaperedFlag);
     Out.BB(line4);
     if (Sections.GetIntValue(kTaperedCol, Row) > 0) {
-        Out.BB(RowCells(Sections, Row, kTaperedLine5));
+        WriteCells(Out, TLineForm::BB, Sections, Row, kTaperedLine5);
         TInputFileWriter::TValues line6 = RowCells(Sections, Row, kTaperedLine6);
         AddCells(line6, Sections, Row, kTaperedBottomCapacities);
         AddCells(line6, Sections, Row, kTaperedPoisson);

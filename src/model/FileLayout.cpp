@@ -15,7 +15,7 @@ void WritePointSets(TInputFileWriter& Out, TGridTable& Sets, int Count) {
         const TGridTable& points = *Sets.GetDataValue(0, set);
         Out.J({IntToStr(points.RowCount())});
         for (int row = 0; row < points.RowCount(); ++row)
-            Out.J(RowCells(points, row, point));
+            WriteCells(Out, TLineForm::J, points, row, point);
     }
 }
 
@@ -78,9 +78,9 @@ int EqualiseLayoutRows(TLayout& Layout) {
 void WriteLayoutRows(TInputFileWriter& Out, const TLayout& Layout, int Count) {
     Out.J({IntToStr(Count)});
     for (int row = 0; row < Count; ++row) {
-        Out.BB(RowCells(Layout.Piles, row, Layout.Line1));
-        Out.BB(RowCells(Layout.Piles, row, Layout.Line2));
-        Out.BB(RowCells(Layout.Heads, row, Layout.Line3));
+        WriteCells(Out, TLineForm::BB, Layout.Piles, row, Layout.Line1);
+        WriteCells(Out, TLineForm::BB, Layout.Piles, row, Layout.Line2);
+        WriteCells(Out, TLineForm::BB, Layout.Heads, row, Layout.Line3);
     }
 }
 
@@ -200,9 +200,9 @@ void WritePileProperties(TInputFileWriter& Out, TModelFile& File) {
     for (int row = 0; row < types.RowCount(); ++row) {
         const TGridTable& segments = *types.GetDataValue(0, row);
         Out.B({IntToStr(row), IntToStr(segments.RowCount())});
-        Out.BB(RowCells(types, row, kPropertyLine));
+        WriteCells(Out, TLineForm::BB, types, row, kPropertyLine);
         for (int segment = 0; segment < segments.RowCount(); ++segment)
-            Out.BB(RowCells(segments, segment, kSegmentLine));
+            WriteCells(Out, TLineForm::BB, segments, segment, kSegmentLine);
     }
 }
 

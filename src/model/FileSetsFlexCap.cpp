@@ -152,7 +152,7 @@ void WriteMesh(TInputFileWriter& Out, TModelFile& File) {
         if (count <= 0)
             continue;
         for (int row = 0; row < table.RowCount(); ++row)
-            Out.B(RowCells(table, row, section.Line));
+            WriteCells(Out, TLineForm::B, table, row, section.Line);
     }
     for (const TSpringSection& section : kSpringSections) {
         const int count = File.Model.*section.Count;
@@ -164,7 +164,7 @@ void WriteMesh(TInputFileWriter& Out, TModelFile& File) {
         for (int row = 0; row < table.RowCount(); ++row) {
             Out.BB(
                 {UpperCase(OneWordName(table.GetStringValue(0, row), RowName(section.What, row)))});
-            Out.BB(RowCells(table, row, section.Values));
+            WriteCells(Out, TLineForm::BB, table, row, section.Values);
         }
     }
 }

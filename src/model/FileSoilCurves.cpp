@@ -60,7 +60,7 @@ void WriteCurveSets(TInputFileWriter& Out, const TGridTable& Sets) {
         const TGridTable& curve = *Sets.GetDataValue(0, set);
         Out.J({IntToStr(set), IntToStr(curve.RowCount())});
         for (int point = 0; point < curve.RowCount(); ++point)
-            Out.BB(RowCells(curve, point, kCurvePoint));
+            WriteCells(Out, TLineForm::BB, curve, point, kCurvePoint);
     }
 }
 
@@ -68,7 +68,7 @@ void WriteCurveSets(TInputFileWriter& Out, const TGridTable& Sets) {
 void WritePileList(TInputFileWriter& Out, const TGridTable& Piles) {
     Out.J({IntToStr(Piles.RowCount())});
     for (int row = 0; row < Piles.RowCount(); ++row)
-        Out.BB(RowCells(Piles, row, kFirstInt));
+        WriteCells(Out, TLineForm::BB, Piles, row, kFirstInt);
 }
 
 void ReadPileList(TWordReader& In, TGridTable& Piles) {
@@ -80,7 +80,7 @@ void ReadPileList(TWordReader& In, TGridTable& Piles) {
 void WriteDisplacements(TInputFileWriter& Out, const TGridTable& Displacements) {
     Out.J({IntToStr(Displacements.RowCount())});
     for (int row = 0; row < Displacements.RowCount(); ++row)
-        Out.B(RowCells(Displacements, row, kFirstReal));
+        WriteCells(Out, TLineForm::B, Displacements, row, kFirstReal);
 }
 
 void ReadDisplacements(TWordReader& In, TGridTable& Displacements) {
@@ -93,7 +93,7 @@ void ReadDisplacements(TWordReader& In, TGridTable& Displacements) {
 void WriteMomentCurvature(TInputFileWriter& Out, int Number, const TGridTable& Curve) {
     Out.J({IntToStr(Number), IntToStr(Curve.RowCount())});
     for (int point = 0; point < Curve.RowCount(); ++point)
-        Out.BB(RowCells(Curve, point, kMomentCurvaturePoint));
+        WriteCells(Out, TLineForm::BB, Curve, point, kMomentCurvaturePoint);
 }
 
 void ReadMomentCurvature(TWordReader& In, TGridTable& Curve) {
@@ -203,7 +203,7 @@ void ReadUserPyCurveSets(TWordReader& In, TGridTable& Sets) {
 void WriteUserMomentCurvatureSet(TInputFileWriter& Out, int Number, const TGridTable& Loads) {
     Out.J({IntToStr(Number), IntToStr(Loads.RowCount())});
     for (int load = 0; load < Loads.RowCount(); ++load) {
-        Out.J(RowCells(Loads, load, kFirstReal));
+        WriteCells(Out, TLineForm::J, Loads, load, kFirstReal);
         WriteMomentCurvature(Out, load + 1, NestedTable(Loads, 1, load));
     }
 }
@@ -227,7 +227,7 @@ void WriteSoilLayers(TInputFileWriter& Out, TModelFile& File) {
         model.SOILTYPE = layers.GetIntValue(0, row);
         model.OLDSOILTYPE = TGroupData::GetOldSoilType(model.SOILTYPE);
         Out.BB({IntToStr(row), IntToStr(model.OLDSOILTYPE)});
-        Out.BB(RowCells(layers, row, kDepthsLine));
+        WriteCells(Out, TLineForm::BB, layers, row, kDepthsLine);
         const TGridTable& properties = *layers.GetDataValue(3, row);
         model.NVARSOIL = properties.ColCount();
         Out.B({IntToStr(properties.RowCount()), IntToStr(model.NVARSOIL)});
@@ -270,7 +270,7 @@ void WritePrintPyCurves(TInputFileWriter& Out, TModelFile& File) {
     const TGridTable& depths = *File.Tables.PYDepth2;
     Out.J({IntToStr(depths.RowCount())});
     for (int row = 0; row < depths.RowCount(); ++row) {
-        Out.BB(RowCells(depths, row, depthLine));
+        WriteCells(Out, TLineForm::BB, depths, row, depthLine);
         const TGridTable& displacements = *depths.GetDataValue(2, row);
         bool allZero = true;
         for (int d = 0; d < displacements.RowCount(); ++d)
@@ -305,11 +305,11 @@ void WriteUserPyCurves(TInputFileWriter& Out, TModelFile& File) {
         const TGridTable& depths = *sets.GetDataValue(0, set);
         Out.J({IntToStr(set), IntToStr(depths.RowCount())});
         for (int depth = 0; depth < depths.RowCount(); ++depth) {
-            Out.J(RowCells(depths, depth, kFirstReal));
+            WriteCells(Out, TLineForm::J, depths, depth, kFirstReal);
             const TGridTable& curve = *depths.GetDataValue(1, depth);
             Out.J({IntToStr(curve.RowCount())});
             for (int point = 0; point < curve.RowCount(); ++point)
-                Out.BB(RowCells(curve, point, kCurvePoint));
+                WriteCells(Out, TLineForm::BB, curve, point, kCurvePoint);
         }
     }
 }
@@ -442,7 +442,7 @@ void WriteReductionFactorsAlongDepth(TInputFileWriter& Out, TModelFile& File) {
         const TGridTable& factors = *sets.GetDataValue(0, set);
         Out.J({IntToStr(set + 1), IntToStr(factors.RowCount())});
         for (int row = 0; row < factors.RowCount(); ++row)
-            Out.BB(RowCells(factors, row, kReductionFactorLine));
+            WriteCells(Out, TLineForm::BB, factors, row, kReductionFactorLine);
     }
 }
 
@@ -461,7 +461,7 @@ void WriteSoilMovementData(TInputFileWriter& Out, TModelFile& File) {
     const TGridTable& movements = *File.Tables.SoilMove;
     Out.J({IntToStr(movements.RowCount())});
     for (int row = 0; row < movements.RowCount(); ++row)
-        Out.BB(RowCells(movements, row, kSoilMoveLine));
+        WriteCells(Out, TLineForm::BB, movements, row, kSoilMoveLine);
 }
 
 void ReadSoilMovementData(TWordReader& In, TModelFile& File) {

@@ -20,6 +20,26 @@ void AddCells(TInputFileWriter::TValues& Values, const TGridTable& Table, int Ro
     }
 }
 
+void WriteCells(TInputFileWriter& Out, TLineForm Form, const TGridTable& Table, int Row,
+                TCellRuns Runs) {
+    for (const TCellRun& run : Runs) {
+        for (int col = run.First; col <= run.Last; ++col) {
+            switch (run.Form) {
+            case TCellForm::Int:
+                Out.AddInt(Table.GetIntValue(col, Row));
+                break;
+            case TCellForm::G8:
+                Out.AddG8(Table.GetFloatValue(col, Row));
+                break;
+            case TCellForm::S23:
+                Out.AddS23(Table.GetFloatValue(col, Row));
+                break;
+            }
+        }
+    }
+    Out.EndLine(Form);
+}
+
 TInputFileWriter::TValues RowCells(const TGridTable& Table, int Row, TCellRuns Runs) {
     TInputFileWriter::TValues values;
     AddCells(values, Table, Row, Runs);

@@ -28,6 +28,11 @@ using TCellRuns = std::span<const TCellRun>;
 // The cells of the runs of one row, in order, appended to Values.
 void AddCells(TInputFileWriter::TValues& Values, const TGridTable& Table, int Row, TCellRuns Runs);
 TInputFileWriter::TValues RowCells(const TGridTable& Table, int Row, TCellRuns Runs);
+// The cells of the runs of one row written as one line of the given form,
+// each value formatted straight into the file (the bytes of
+// Out.J/B/BB(RowCells(...)), without a list of texts).
+void WriteCells(TInputFileWriter& Out, TLineForm Form, const TGridTable& Table, int Row,
+                TCellRuns Runs);
 // Reads the cells of the runs into one row: integers with ReadInteger, reals
 // with ReadFloat.
 void ReadCells(TWordReader& In, TGridTable& Table, int Row, TCellRuns Runs);

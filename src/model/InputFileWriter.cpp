@@ -2,6 +2,7 @@
 
 #include "platform/Numbers.h"
 
+#include <charconv>
 #include <cmath>
 
 std::string FloatToStrG8(double value) {
@@ -12,10 +13,18 @@ std::string FloatToStrG8(double value) {
 // no reader takes; they are written as the largest 15-digit value below it.
 constexpr double kLargestS23 = 1.79769313486231e308;
 
-std::string FloatToStrS23(double value) {
+namespace {
+
+double ClampS23(double value) {
     if (std::isfinite(value) && std::abs(value) > kLargestS23)
-        value = std::copysign(kLargestS23, value);
-    return FloatToTextFixedScientific(value, 14, 4);
+        return std::copysign(kLargestS23, value);
+    return value;
+}
+
+} // namespace
+
+std::string FloatToStrS23(double value) {
+    return FloatToTextFixedScientific(ClampS23(value), 14, 4);
 }
 
 std::string IntToStr(long long value) {
@@ -33,35 +42,54 @@ const std::string& OneWordName(const std::string& name, std::string_view what) {
     return name;
 }
 
-void TInputFileWriter::J(const TValues& values) {
-    std::string line;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0)
-            line += ' ';
-        line += values[i];
-    }
-    fFile.WriteLine(line);
-}
-
-void TInputFileWriter::B(const TValues& values) {
-    std::string line;
-    for (const std::string& value : values) {
-        line += value;
-        line += ' ';
-    }
-    fFile.WriteLine(line);
-}
-
-void TInputFileWriter::BB(const TValues& values) {
-    std::string line;
-    for (const std::string& value : values) {
-        line += value;
-        line += ' ';
-    }
-    line += ' ';
-    fFile.WriteLine(line);
+void TInputFileWriter::Line(TLineForm form, const TValues& values) {
+    for (const std::string& value : values)
+        AddText(value);
+    EndLine(form);
 }
 
 void TInputFileWriter::T(std::string_view text) {
     fFile.WriteLine(text);
+}
+
+void TInputFileWriter::AddInt(long long value) {
+    char text[24];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    fLine.append(text, result.ptr);
+    fLine += ' ';
+}
+
+// A value that cannot be written (not finite) raises with the line
+// discarded, as a list of values would never have reached the file.
+template <class Format> void TInputFileWriter::AddFormatted(Format format) {
+    try {
+        format(fLine);
+    } catch (...) {
+        fLine.clear();
+        throw;
+    }
+    fLine += ' ';
+}
+
+void TInputFileWriter::AddG8(double value) {
+    AddFormatted([value](std::string& line) { AppendFloatGeneral(line, value, 8); });
+}
+
+void TInputFileWriter::AddS23(double value) {
+    AddFormatted(
+        [value](std::string& line) { AppendFloatFixedScientific(line, ClampS23(value), 14, 4); });
+}
+
+void TInputFileWriter::AddText(std::string_view text) {
+    fLine += text;
+    fLine += ' ';
+}
+
+void TInputFileWriter::EndLine(TLineForm form) {
+    if (form == TLineForm::J && !fLine.empty())
+        fLine.pop_back();
+    if (form == TLineForm::BB)
+        fLine += ' ';
+    fFile.WriteLine(fLine);
+    fLine.clear();
 }

@@ -28,23 +28,38 @@ public:
 // one word.
 const std::string& OneWordName(const std::string& name, std::string_view what);
 
+// The forms of a line of values. J: the values joined by single blanks. B:
+// every value followed by one blank. BB: every value followed by one blank,
+// then one more blank.
+enum class TLineForm { J, B, BB };
+
 // Writes the input file line by line in its four line forms. The lines are
 // gathered in memory and replace the file only on Commit, so a save that
-// fails half-way leaves the previous file as it was.
+// fails half-way leaves the previous file as it was. A line of values is
+// given either as a list or value by value (Add..., then EndLine), which
+// formats each value straight into the line.
 class TInputFileWriter {
 public:
     using TValues = std::vector<std::string>;
 
     explicit TInputFileWriter(std::string path) : fFile(std::move(path)) {}
 
-    // Form J: the values joined by single blanks.
-    void J(const TValues& values);
-    // Form B: every value followed by one blank.
-    void B(const TValues& values);
-    // Form BB: every value followed by one blank, then one more blank.
-    void BB(const TValues& values);
+    void J(const TValues& values) { Line(TLineForm::J, values); }
+    void B(const TValues& values) { Line(TLineForm::B, values); }
+    void BB(const TValues& values) { Line(TLineForm::BB, values); }
+    void Line(TLineForm form, const TValues& values);
     // Form T: one text, unchanged (titles, names, section headers).
     void T(std::string_view text);
+
+    // The values of the line being made, in the forms of IntToStr,
+    // FloatToStrG8 and FloatToStrS23, or as a text. A real that is not
+    // finite raises EConvertError and discards the line.
+    void AddInt(long long value);
+    void AddG8(double value);
+    void AddS23(double value);
+    void AddText(std::string_view text);
+    // Writes the values added since the last line in the form given.
+    void EndLine(TLineForm form);
 
     // Raises EFileError when the file cannot be written; the old file stays.
     void Commit() { fFile.Commit(); }
@@ -52,5 +67,9 @@ public:
     const std::string& Bytes() const { return fFile.Bytes(); }
 
 private:
+    template <class Format> void AddFormatted(Format format);
+
     TTextFileWriter fFile;
+    // The values of the line being made, each followed by a blank.
+    std::string fLine;
 };

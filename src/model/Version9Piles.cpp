@@ -92,7 +92,7 @@ void WriteLayout3D(TInputFileWriter& Out, const TGroupData& m, const TMainTables
     Out.J({IntToStr(m.NPILEST)});
     for (int row = 0; row < m.NPILEST; ++row) {
         Out.BB(FirstLine(*t.PileGroup3D, row, kPile3DLine1, kPile3DDepthSets));
-        Out.BB(RowCells(*t.PileGroup3D, row, kPile3DLine2));
+        WriteCells(Out, TLineForm::BB, *t.PileGroup3D, row, kPile3DLine2);
         // The two angles keep their unit.
         Out.BB(ScaledCells(*t.Pile3Dxyz, row, kPile3DHeads,
                            [&](int col) { return col == 3 || col == 4 ? 1.0 : length; }));
@@ -222,7 +222,7 @@ void WritePileCrossSections(TInputFileWriter& Out, TModelFile& File) {
         Out.BB(head);
         Out.T(sections.GetStringValue(2, row));
         Out.BB(ScaledCells(sections, row, kSectionValues, factor));
-        Out.BB(RowCells(sections, row, kSectionFlags));
+        WriteCells(Out, TLineForm::BB, sections, row, kSectionFlags);
         if (sections.GetIntValue(kTaperedCol, row) > 0)
             Out.BB(ScaledCells(sections, row, kSectionSecondEnd, factor));
     }

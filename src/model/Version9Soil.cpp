@@ -127,7 +127,7 @@ void WriteUserPyCurves(TInputFileWriter& Out, TModelFile& File) {
             const TGridTable& curve = NestedTable(depths, 1, depth);
             Out.J({IntToStr(curve.RowCount())});
             for (int point = 0; point < curve.RowCount(); ++point)
-                Out.BB(RowCells(curve, point, kCurvePoint));
+                WriteCells(Out, TLineForm::BB, curve, point, kCurvePoint);
         }
     }
 }

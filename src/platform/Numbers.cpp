@@ -21,61 +21,106 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The significant digits and decimal exponent (d.ddd x 10^exponent) of a
-// scientific text written by std::to_chars.
-void SplitScientific(std::string_view scientific, std::string& digits, int& exponent) {
-    const size_t exponentAt = scientific.find('e');
-    digits.clear();
-    for (char c : scientific.substr(0, exponentAt))
-        if (IsDigit(c))
-            digits += c;
-    exponent = std::stoi(std::string(scientific.substr(exponentAt + 1)));
+// The widest fixed scientific form: no double has more digits that matter.
+constexpr int kMostFractionDigits = 100;
+constexpr int kMostExponentDigits = 8;
+
+// The significant digits of a number in d.ddd x 10^Exponent form.
+struct TDecimalDigits {
+    // The exact expansion of a double (at most 767 significant digits) after
+    // the most digits a fixed form keeps.
+    static constexpr int kCapacity = 1000;
+    char Digits[kCapacity];
+    int Count = 0;
+    int Exponent = 0;
+
+    std::string_view View() const { return {Digits, static_cast<size_t>(Count)}; }
+};
+
+// The digits and exponent of a scientific text written by std::to_chars
+// ("-1.2345e+07"; the sign is passed over).
+void SplitScientific(const char* first, const char* last, TDecimalDigits& out) {
+    out.Count = 0;
+    const char* at = first;
+    for (; at < last && *at != 'e'; ++at)
+        if (IsDigit(*at))
+            out.Digits[out.Count++] = *at;
+    ++at; // the 'e'
+    const bool negative = at < last && *at == '-';
+    if (at < last && (*at == '-' || *at == '+'))
+        ++at;
+    int exponent = 0;
+    for (; at < last; ++at)
+        exponent = exponent * 10 + (*at - '0');
+    out.Exponent = negative ? -exponent : exponent;
 }
 
-void ShortestDigits(double value, std::string& digits, int& exponent) {
-    char buffer[64];
-    auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    SplitScientific(std::string_view(buffer, result.ptr - buffer), digits, exponent);
+void PrintScientific(double magnitude, int fractionDigits, TDecimalDigits& out) {
+    char text[TDecimalDigits::kCapacity + 16];
+    auto printed = std::to_chars(text, text + sizeof text, magnitude,
+                                 std::chars_format::scientific, fractionDigits);
+    SplitScientific(text, printed.ptr, out);
+}
+
+void ShortestDigits(double value, TDecimalDigits& out) {
+    char text[64];
+    auto printed =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    SplitScientific(text, printed.ptr, out);
+}
+
+// Adds one unit in the last of the digits; all nines carry into a new
+// leading 1 (the count stays, the exponent grows).
+void RoundUp(TDecimalDigits& digits) {
+    int i = digits.Count - 1;
+    while (i >= 0 && digits.Digits[i] == '9')
+        digits.Digits[i--] = '0';
+    if (i >= 0) {
+        ++digits.Digits[i];
+        return;
+    }
+    digits.Digits[0] = '1';
+    ++digits.Exponent;
 }
 
 // The digits of |value| rounded to `precision` significant digits, a tie
 // rounding away from zero (std::to_chars rounds a tie to even).
-void RoundedDigits(double value, int precision, std::string& digits, int& exponent) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                std::chars_format::scientific, precision - 1);
-    SplitScientific(std::string_view(buffer, result.ptr - buffer), digits, exponent);
-
-    // A tie shows as a 5 followed by zeros after the kept digits. Twenty more
-    // digits rule out nearly every value cheaply; the exact expansion of a
-    // double (at most 767 significant digits) decides the rest.
-    std::string all;
-    int exactExponent = 0;
-    auto isTie = [&](int extraDigits) {
-        static thread_local char text[900];
-        auto printed = std::to_chars(text, text + sizeof text, std::fabs(value),
-                                     std::chars_format::scientific, precision - 1 + extraDigits);
-        SplitScientific(std::string_view(text, printed.ptr - text), all, exactExponent);
-        const std::string_view rest = std::string_view(all).substr(static_cast<size_t>(precision));
-        return !rest.empty() && rest.front() == '5' &&
-               rest.find_first_not_of('0', 1) == std::string_view::npos;
-    };
-    if (!isTie(20) || !isTie(800))
-        return;
-    std::string rounded = all.substr(0, static_cast<size_t>(precision));
-    int i = precision - 1;
-    while (i >= 0 && rounded[static_cast<size_t>(i)] == '9')
-        rounded[static_cast<size_t>(i--)] = '0';
-    if (i < 0) {
-        rounded.insert(rounded.begin(), '1');
-        rounded.pop_back();
-        ++exactExponent;
-    } else {
-        ++rounded[static_cast<size_t>(i)];
+void RoundedDigits(double value, int precision, TDecimalDigits& digits) {
+    const double magnitude = std::fabs(value);
+    // One digit more, correctly rounded: any digit there but a 5 rounds the
+    // kept digits as the exact value does.
+    PrintScientific(magnitude, precision, digits);
+    char next = digits.Digits[precision];
+    if (next == '5') {
+        // Perhaps a tie, perhaps rounded up from a 4: the exact expansion of
+        // a double (at most 767 significant digits) decides.
+        PrintScientific(magnitude, precision + 800, digits);
+        next = digits.Digits[precision];
     }
-    digits = rounded;
-    exponent = exactExponent;
+    digits.Count = precision;
+    if (next >= '5')
+        RoundUp(digits);
+}
+
+void DropTrailingZeros(TDecimalDigits& digits) {
+    while (digits.Count > 1 && digits.Digits[digits.Count - 1] == '0')
+        --digits.Count;
+}
+
+// Writes the decimal of a non-negative exponent without leading zeros,
+// padded to `width` digits; returns the end.
+char* WriteExponent(char* out, int exponent, int width) {
+    char reversed[12];
+    int count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + exponent % 10);
+        exponent /= 10;
+    } while (exponent > 0);
+    for (; count < width; --width)
+        *out++ = '0';
+    while (count > 0)
+        *out++ = reversed[--count];
+    return out;
 }
 
 std::string Quoted(std::string_view text) {
@@ -120,71 +165,96 @@ std::string IntToText(long long value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string FloatToTextGeneral(double value, int significantDigits, char decimalSeparator) {
+void AppendFloatGeneral(std::string& out, double value, int significantDigits,
+                        char decimalSeparator) {
     if (!std::isfinite(value))
         throw EConvertError("A number that is not finite cannot be written");
-    if (value == 0)
-        return "0";
-    const int precision = significantDigits < 1    ? 1
-                          : significantDigits > 17 ? 17
-                                                   : significantDigits;
+    if (value == 0) {
+        out += '0';
+        return;
+    }
+    const int precision = std::clamp(significantDigits, 1, 17);
     // Rounded to the precision first, so that the notation follows the rounded
     // exponent; at full precision the shortest digits that read back exactly.
-    std::string digits;
-    int exponent = 0;
+    TDecimalDigits digits;
     if (precision == 17)
-        ShortestDigits(value, digits, exponent);
+        ShortestDigits(value, digits);
     else
-        RoundedDigits(value, precision, digits, exponent);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    const int count = static_cast<int>(digits.size());
+        RoundedDigits(value, precision, digits);
+    DropTrailingZeros(digits);
+    const std::string_view kept = digits.View();
+    const int count = digits.Count;
+    const int exponent = digits.Exponent;
 
-    std::string text = value < 0 ? "-" : "";
+    char text[64];
+    char* at = text;
+    if (value < 0)
+        *at++ = '-';
+    auto put = [&](std::string_view part) { at = std::copy(part.begin(), part.end(), at); };
+    auto zeros = [&](int n) { at = std::fill_n(at, n, '0'); };
     if (exponent >= -4 && exponent < precision) {
         if (exponent < 0) {
-            text += '0';
-            text += decimalSeparator;
-            text.append(static_cast<size_t>(-exponent - 1), '0');
-            text += digits;
+            *at++ = '0';
+            *at++ = decimalSeparator;
+            zeros(-exponent - 1);
+            put(kept);
         } else {
             const int whole = exponent + 1;
-            text += digits.substr(0, static_cast<size_t>(std::min(whole, count)));
+            put(kept.substr(0, static_cast<size_t>(std::min(whole, count))));
             if (count < whole)
-                text.append(static_cast<size_t>(whole - count), '0');
+                zeros(whole - count);
             if (count > whole) {
-                text += decimalSeparator;
-                text += digits.substr(static_cast<size_t>(whole));
+                *at++ = decimalSeparator;
+                put(kept.substr(static_cast<size_t>(whole)));
             }
         }
-        return text;
+    } else {
+        *at++ = kept[0];
+        if (count > 1) {
+            *at++ = decimalSeparator;
+            put(kept.substr(1));
+        }
+        *at++ = 'E';
+        if (exponent < 0)
+            *at++ = '-';
+        at = WriteExponent(at, exponent < 0 ? -exponent : exponent, 1);
     }
-    text += digits[0];
-    if (count > 1) {
-        text += decimalSeparator;
-        text += digits.substr(1);
-    }
-    return text + "E" + std::to_string(exponent);
+    out.append(text, at);
+}
+
+std::string FloatToTextGeneral(double value, int significantDigits, char decimalSeparator) {
+    std::string text;
+    AppendFloatGeneral(text, value, significantDigits, decimalSeparator);
+    return text;
+}
+
+void AppendFloatFixedScientific(std::string& out, double value, int fractionDigits,
+                                int exponentDigits) {
+    if (!std::isfinite(value))
+        throw EConvertError("A number that is not finite cannot be written");
+    fractionDigits = std::clamp(fractionDigits, 0, kMostFractionDigits);
+    exponentDigits = std::clamp(exponentDigits, 1, kMostExponentDigits);
+    TDecimalDigits digits;
+    RoundedDigits(value, fractionDigits + 1, digits);
+    const int exponent = value == 0 ? 0 : digits.Exponent;
+    const std::string_view kept = digits.View();
+
+    char text[kMostFractionDigits + kMostExponentDigits + 8];
+    char* at = text;
+    *at++ = value < 0 ? '-' : ' ';
+    *at++ = kept[0];
+    *at++ = '.';
+    at = std::copy(kept.begin() + 1, kept.end(), at);
+    *at++ = 'E';
+    *at++ = exponent < 0 ? '-' : '+';
+    at = WriteExponent(at, exponent < 0 ? -exponent : exponent, exponentDigits);
+    out.append(text, at);
 }
 
 std::string FloatToTextFixedScientific(double value, int fractionDigits, int exponentDigits) {
-    if (!std::isfinite(value))
-        throw EConvertError("A number that is not finite cannot be written");
-    std::string digits;
-    int exponent = 0;
-    RoundedDigits(value, fractionDigits + 1, digits, exponent);
-    if (value == 0)
-        exponent = 0;
-    digits.resize(static_cast<size_t>(fractionDigits) + 1, '0');
-    std::string text(1, value < 0 ? '-' : ' ');
-    text += digits[0];
-    text += '.';
-    text.append(digits, 1);
-    text += exponent < 0 ? "E-" : "E+";
-    std::string power = std::to_string(exponent < 0 ? -exponent : exponent);
-    if (static_cast<int>(power.size()) < exponentDigits)
-        power.insert(0, static_cast<size_t>(exponentDigits) - power.size(), '0');
-    return text + power;
+    std::string text;
+    AppendFloatFixedScientific(text, value, fractionDigits, exponentDigits);
+    return text;
 }
 
 namespace {
@@ -248,41 +318,41 @@ std::string FloatToTextFixed(double value, int decimals, int width) {
     return PadLeft(std::move(text), width);
 }
 
-bool TryTextToFloat(std::string_view text, double& value, char decimalSeparator) {
-    text = TrimBlanks(text);
-    std::string normal;
-    normal.reserve(text.size());
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // A number starts with a digit or the separator; this refuses "inf", "nan" and "0x..".
-    if (i >= text.size() || !(IsDigit(text[i]) || text[i] == decimalSeparator))
-        return false;
-    bool sawDigit = false;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == decimalSeparator)
-            normal += '.';
-        else if (c == '.' || c == 'x' || c == 'X' || c == 'p' || c == 'P')
-            return false;
-        else
-            normal += c;
-        sawDigit = sawDigit || IsDigit(c);
-    }
-    if (!sawDigit)
-        return false;
+namespace {
+
+// The unsigned decimal of a number in "." form, all of it.
+bool ParseDecimal(std::string_view body, bool negative, double& value) {
     double parsed = 0;
-    auto result = std::from_chars(normal.data(), normal.data() + normal.size(), parsed,
-                                  std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != normal.data() + normal.size())
-        return false;
-    if (!std::isfinite(parsed))
+    const char* end = body.data() + body.size();
+    auto result = std::from_chars(body.data(), end, parsed, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(parsed))
         return false;
     value = negative ? -parsed : parsed;
     return true;
+}
+
+} // namespace
+
+bool TryTextToFloat(std::string_view text, double& value, char decimalSeparator) {
+    text = TrimBlanks(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // A number starts with a digit or the separator; this refuses "inf", "nan"
+    // and a second sign. std::from_chars takes no hexadecimal form in the
+    // general format.
+    if (text.empty() || !(IsDigit(text.front()) || text.front() == decimalSeparator))
+        return false;
+    if (decimalSeparator == '.')
+        return ParseDecimal(text, negative, value);
+    // Another separator stands for the point; a point of its own is refused.
+    if (text.find('.') != std::string_view::npos)
+        return false;
+    std::string normal(text);
+    std::replace(normal.begin(), normal.end(), decimalSeparator, '.');
+    return ParseDecimal(normal, negative, value);
 }
 
 double TextToFloat(std::string_view text, char decimalSeparator) {

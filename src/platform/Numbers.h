@@ -34,13 +34,19 @@ std::string IntToText(long long value);
 // digits the text is the shortest that reads back as the same value. Raises
 // EConvertError for infinity and NaN.
 std::string FloatToTextGeneral(double value, int significantDigits, char decimalSeparator = '.');
+// The same text appended to out, for writers that build a file in one buffer.
+void AppendFloatGeneral(std::string& out, double value, int significantDigits,
+                        char decimalSeparator = '.');
 
 // The scientific form of fixed width: a sign character (a blank for zero and
 // positive values), one digit, ".", fractionDigits digits, "E", the exponent's
 // sign and exponentDigits digits (15 with 14 and 4 reads
-// " 1.50000000000000E+0001"). A tie rounds away from zero. Raises
-// EConvertError for infinity and NaN.
+// " 1.50000000000000E+0001"). A tie rounds away from zero. At most 100
+// fraction digits and 1 to 8 exponent digits. Raises EConvertError for
+// infinity and NaN.
 std::string FloatToTextFixedScientific(double value, int fractionDigits, int exponentDigits);
+void AppendFloatFixedScientific(std::string& out, double value, int fractionDigits,
+                                int exponentDigits);
 
 // Fixed-point notation with "." and `decimals` digits after it (no point for
 // 0), right-aligned in `width` characters and wider when it needs more; a tie

@@ -3,6 +3,8 @@
 #include "platform/Exception.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -158,11 +160,26 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-std::string Cp1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
+namespace {
+
+// Eight bytes at a time: nearly every file is plain ASCII.
+size_t FirstHighByte(std::string_view bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if (word & kHighBits)
+            break;
+    }
+    while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80)
+        ++at;
+    return at;
+}
+
+void AppendCp1252AsUtf8(std::string& out, std::string_view bytes) {
     for (char ch : bytes) {
-        unsigned char c = static_cast<unsigned char>(ch);
+        const unsigned char c = static_cast<unsigned char>(ch);
         if (c < 0x80)
             out += ch;
         else if (c < 0xA0)
@@ -170,23 +187,46 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
         else
             AppendUtf8(out, c);
     }
+}
+
+} // namespace
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    const size_t ascii = FirstHighByte(bytes);
+    out.append(bytes.substr(0, ascii));
+    AppendCp1252AsUtf8(out, bytes.substr(ascii));
     return out;
 }
 
-std::string Utf8ToCp1252(std::string_view text) {
+void Cp1252ToUtf8InPlace(std::string& bytes) {
+    const size_t ascii = FirstHighByte(bytes);
+    if (ascii == bytes.size())
+        return;
     std::string out;
-    out.reserve(text.size());
+    out.reserve(bytes.size() + (bytes.size() - ascii) / 8 + 16);
+    out.append(bytes, 0, ascii);
+    AppendCp1252AsUtf8(out, std::string_view(bytes).substr(ascii));
+    bytes = std::move(out);
+}
+
+void AppendUtf8AsCp1252(std::string& out, std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         // Runs of ASCII, most of every file, go over as they stand.
-        size_t end = i;
-        while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80)
-            ++end;
+        const size_t end = i + FirstHighByte(text.substr(i));
         out.append(text, i, end - i);
         i = end;
         if (i < text.size())
             out += ToCp1252(DecodeUtf8(text, i));
     }
+}
+
+std::string Utf8ToCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    AppendUtf8AsCp1252(out, text);
     return out;
 }
 
@@ -217,7 +257,9 @@ std::string ReadFileBytes(const std::string& path) {
 }
 
 std::string ReadTextFile(const std::string& path) {
-    return Cp1252ToUtf8(ReadFileBytes(path));
+    std::string text = ReadFileBytes(path);
+    Cp1252ToUtf8InPlace(text);
+    return text;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -255,7 +297,7 @@ void TTextFileWriter::WriteLine(std::string_view line) {
 }
 
 void TTextFileWriter::Write(std::string_view text) {
-    fBytes += Utf8ToCp1252(text);
+    AppendUtf8AsCp1252(fBytes, text);
 }
 
 void TTextFileWriter::Commit() {

@@ -10,8 +10,12 @@
 // characters of the same number, as Windows does.
 
 std::string Cp1252ToUtf8(std::string_view bytes);
+// The same in place: text of plain ASCII, nearly every file, is left as it is.
+void Cp1252ToUtf8InPlace(std::string& bytes);
 // Characters the code page cannot hold become "?".
 std::string Utf8ToCp1252(std::string_view text);
+// The same appended to out.
+void AppendUtf8AsCp1252(std::string& out, std::string_view text);
 // Appends the UTF-8 form of the code point cp (at most U+10FFFF).
 void AppendUtf8(std::string& out, char32_t cp);
 

@@ -26,12 +26,19 @@ TFloatColumn* TFloatColumn::Neighbour(const TGridTable& table, int offset) const
     return dynamic_cast<TFloatColumn*>(&table.Columns(other));
 }
 
+// Found once for the table's columns as they stand, not at every cell write.
+const TFloatColumn::TNeighbours& TFloatColumn::Neighbours(const TGridTable& table) const {
+    if (fNeighbours.Table != &table || fNeighbours.Version != table.ColumnsVersion())
+        fNeighbours = {&table, table.ColumnsVersion(), Neighbour(table, -1), Neighbour(table, 1)};
+    return fNeighbours;
+}
+
 TFloatColumn* TFloatColumn::BottomColumn(const TGridTable& table) const {
-    return fTopDepth ? Neighbour(table, 1) : nullptr;
+    return fTopDepth ? Neighbours(table).After : nullptr;
 }
 
 TFloatColumn* TFloatColumn::TopColumn(const TGridTable& table) const {
-    TFloatColumn* previous = Neighbour(table, -1);
+    TFloatColumn* previous = Neighbours(table).Before;
     return previous && previous->fTopDepth ? previous : nullptr;
 }
 

@@ -57,6 +57,15 @@ private:
     int IndexIn(const TGridTable& table) const;
     // The real column offset places away in the table, nullptr when there is none.
     TFloatColumn* Neighbour(const TGridTable& table, int offset) const;
+    // The real columns just before and after this one, kept while the
+    // table's columns stay as they are.
+    struct TNeighbours {
+        const TGridTable* Table = nullptr;
+        unsigned Version = 0;
+        TFloatColumn* Before = nullptr;
+        TFloatColumn* After = nullptr;
+    };
+    const TNeighbours& Neighbours(const TGridTable& table) const;
     // The bottom column of this column's depth pair, nullptr when it is none.
     TFloatColumn* BottomColumn(const TGridTable& table) const;
     // The top column of the pair this column is the bottom of, nullptr when none.
@@ -65,8 +74,9 @@ private:
     void StoreLinked(int iRow, double Value);
 
     TGridTable& fGridTable;
-    // Where the column stood when last looked for; every cell write asks.
+    // Where the column stood when last looked for.
     mutable int fIndexHint = -1;
+    mutable TNeighbours fNeighbours;
     double fDefault = 0.0;
     bool fTopDepth = false;
     std::string fUnitsString;

@@ -55,6 +55,7 @@ TGridTable::~TGridTable() {
             column->DeleteRow(column->Count() - 1);
     while (!fColumns.empty())
         fColumns.pop_back();
+    ++fColumnsVersion;
     fRegistry.Remove(this);
     if (fOwner)
         std::erase(fOwner->fOwned, this);
@@ -159,6 +160,7 @@ void TGridTable::InsertColumn(int iColumn, const TColumnClass& ColumnClass) {
     std::unique_ptr<TColumn> column = ColumnClass.Create(*this);
     AttachColumn(*column);
     fColumns.insert(fColumns.begin() + iColumn, std::move(column));
+    ++fColumnsVersion;
     UpdateTemplateCount();
     DoMajorChange();
 }
@@ -166,6 +168,7 @@ void TGridTable::InsertColumn(int iColumn, const TColumnClass& ColumnClass) {
 void TGridTable::DeleteColumn(int iColumn) {
     CheckColumnIndex(iColumn);
     fColumns.erase(fColumns.begin() + iColumn);
+    ++fColumnsVersion;
     DoMajorChange();
 }
 
@@ -178,6 +181,7 @@ void TGridTable::ReplaceColumn(int iColumn, const TColumnClass& NewClass) {
     column->SetVisible(old.Visible());
     column->SetSameGroup(old.SameGroup());
     fColumns[iColumn] = std::move(column);
+    ++fColumnsVersion;
     UpdateTemplateCount();
     DoMajorChange();
 }
@@ -227,8 +231,7 @@ void TGridTable::AttachColumn(TColumn& column) {
     column.SetOnEnterControl([this](TColumn& sender, int row) { ColumnEnterControl(sender, row); });
     column.SetOnGetRowGroup([this](const TColumn&, int& count) { count = fRowGroup; });
     column.HookTableEvents(*this);
-    while (column.Count() < fRowCount)
-        column.InsertRows(*this, column.Count(), fRowGroup);
+    GrowColumn(column, fRowCount);
     if (fForm && fColControlParent)
         column.AllocateControls(fColControlParent, fForm->TopRow(), fForm->RowsVisible());
 }
@@ -236,6 +239,7 @@ void TGridTable::AttachColumn(TColumn& column) {
 void TGridTable::AppendColumn(std::unique_ptr<TColumn> column) {
     AttachColumn(*column);
     fColumns.push_back(std::move(column));
+    ++fColumnsVersion;
 }
 
 void TGridTable::UpdateTemplateCount() {
@@ -271,6 +275,14 @@ void TGridTable::InsertInColumns(const std::function<int(const TColumn&)>& posit
     }
 }
 
+// Whole row groups, as many as reach the count, in one step: a table read
+// from a file gets its rows at once, not one group at a time.
+void TGridTable::GrowColumn(TColumn& column, int count) {
+    const int missing = count - column.Count();
+    if (missing > 0)
+        column.InsertRows(*this, column.Count(), (missing + fRowGroup - 1) / fRowGroup * fRowGroup);
+}
+
 void TGridTable::SetRowCount(int value) {
     value = std::max(0, value);
     int previous = fRowCount;
@@ -281,8 +293,7 @@ void TGridTable::SetRowCount(int value) {
             while (column->Count() > value)
                 column->DeleteRow(column->Count() - 1);
             counts.push_back(column->Count());
-            while (column->Count() < value)
-                column->InsertRows(*this, column->Count(), fRowGroup);
+            GrowColumn(*column, value);
         }
     } catch (...) {
         // The columns that grew lose their new rows again.
@@ -376,14 +387,15 @@ void TGridTable::DoMajorChange() {
         fOnMajorChange();
 }
 
+// The column's position is looked for only when someone listens: a table
+// filled from a file writes every cell.
 void TGridTable::ColumnCellChange(TColumn& column, int row) {
-    int index = IndexOf(&column);
-    if (index == 0 && column.IsChoiceColumn()) {
+    if (column.IsChoiceColumn() && !fColumns.empty() && fColumns.front().get() == &column) {
         auto nested = std::find_if(fColumns.begin(), fColumns.end(),
                                    [](const auto& c) { return c->IsNestedTableColumn(); });
         if (nested != fColumns.end())
             (*nested)->UpdateDataValue(*this, row);
     }
     if (fOnCellChange)
-        fOnCellChange(index, row);
+        fOnCellChange(IndexOf(&column), row);
 }

@@ -143,6 +143,9 @@ public:
     // SameGroup, and default values.
     void ReplaceColumn(int iColumn, const TColumnClass& NewClass);
     int IndexOf(const TColumn* Column) const;
+    // Changes whenever a column is added, inserted, deleted or replaced, so
+    // that a column may keep what it found out about its neighbours.
+    unsigned ColumnsVersion() const { return fColumnsVersion; }
     int VisibleColumnCount() const;
     // Outside 0..VisibleColumnCount-1: EListError "Index out of bounds".
     TColumn& VisibleColumn(int n) const;
@@ -268,6 +271,8 @@ private:
     // when a column refuses, the others lose their new rows again.
     void InsertInColumns(const std::function<int(const TColumn&)>& positionOf, int count);
     void CheckColumnIndex(int iColumn) const;
+    // Appends whole row groups to the column until it holds at least count rows.
+    void GrowColumn(TColumn& column, int count);
     // The editor window, made in the given style (embedded when the table has
     // a form parent) when there is none; null when none can be made.
     ITableForm* MakeForm(TFormStyle Style);
@@ -293,6 +298,7 @@ private:
     TWinControl* fColControlParent = nullptr;
     TPicture fHelpPicture;
     std::vector<std::unique_ptr<TColumn>> fColumns;
+    unsigned fColumnsVersion = 1;
     std::unique_ptr<ITableForm> fForm;
 
     TChangeEvent fOnMajorChange;

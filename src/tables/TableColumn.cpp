@@ -2,6 +2,7 @@
 
 #include "tables/Misc.h"
 
+#include <iterator>
 #include <optional>
 
 const TColumnClass TTableColumn::Class = ColumnKind<TTableColumn>("TTableColumn");
@@ -116,8 +117,11 @@ void TTableColumn::Renumber(int fromRow) {
 }
 
 void TTableColumn::InsertValues(TGridTable& AOwner, int atRow, int count) {
-    for (int i = 0; i < count; ++i)
-        fValues.emplace(fValues.begin() + atRow);
+    // All new cells at once: many rows, as a file gives them, move the
+    // rows after them only once.
+    std::vector<std::unique_ptr<TCellObject>> cells(static_cast<size_t>(count));
+    fValues.insert(fValues.begin() + atRow, std::make_move_iterator(cells.begin()),
+                   std::make_move_iterator(cells.end()));
     try {
         for (int i = atRow; i < atRow + count; ++i)
             UpdateDataValue(AOwner, i);

@@ -3,7 +3,9 @@
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -20,6 +22,30 @@ bool IsSpaceOrControl(char c) {
 
 std::string Position(int line, int item) {
     return "Error on Line " + std::to_string(line + 1) + " Item " + std::to_string(item + 1) + "\r";
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A plain integer of up to nine digits with an optional sign, as nearly
+// every count and index of a file is; anything else goes the general way.
+bool ReadPlainInteger(std::string_view word, int& value) {
+    size_t at = 0;
+    const bool negative = !word.empty() && word.front() == '-';
+    if (!word.empty() && (word.front() == '+' || negative))
+        at = 1;
+    const size_t digits = word.size() - at;
+    if (digits == 0 || digits > 9)
+        return false;
+    int parsed = 0;
+    for (; at < word.size(); ++at) {
+        if (!IsDigit(word[at]))
+            return false;
+        parsed = parsed * 10 + (word[at] - '0');
+    }
+    value = negative ? -parsed : parsed;
+    return true;
 }
 
 } // namespace
@@ -40,48 +66,72 @@ TWordReader TWordReader::FromText(std::string text) {
     return reader;
 }
 
+// Lines end at CR LF, LF or a lone CR; a break at the very end makes no
+// empty last line, and an empty text is one empty line.
 void TWordReader::SetText(std::string text, const std::string& name) {
-    // Word positions are 32-bit offsets into their line.
+    // Positions are 32-bit offsets into the text.
     if (text.size() >= std::numeric_limits<std::uint32_t>::max())
         throw EInOutError("File \"" + name + "\" is too large to be read.");
-    std::vector<std::string> lines = SplitLines(text);
-    text = std::string();
-    if (lines.empty())
-        lines.emplace_back();
-    fLines.reserve(lines.size());
-    for (std::string& line : lines)
-        AddLine(std::move(line));
+    fText = std::move(text);
+    const char* const begin = fText.data();
+    const char* const end = begin + fText.size();
+    // The next CR and the next LF, each found with memchr and looked for
+    // again only once passed.
+    auto next = [end](const char* from, char c) {
+        const void* found = std::memchr(from, c, static_cast<size_t>(end - from));
+        return found ? static_cast<const char*>(found) : end;
+    };
+    const char* start = begin;
+    const char* cr = next(begin, '\r');
+    const char* lf = next(begin, '\n');
+    while (start < end) {
+        const char* stop = std::min(cr, lf);
+        if (stop == end)
+            break;
+        fLines.push_back({static_cast<std::uint32_t>(start - begin),
+                          static_cast<std::uint32_t>(stop - start)});
+        start = stop + (stop == cr && lf == cr + 1 ? 2 : 1);
+        if (cr < start)
+            cr = next(start, '\r');
+        if (lf < start)
+            lf = next(start, '\n');
+    }
+    if (start < end || fLines.empty())
+        fLines.push_back({static_cast<std::uint32_t>(start - begin),
+                          static_cast<std::uint32_t>(end - start)});
+    fLines.shrink_to_fit();
 }
 
 // Only blank and tab separate words; other control characters are trimmed
 // from the ends of the line and of each separator but belong to a word inside it.
-void TWordReader::AddLine(std::string text) {
-    TWordContainer line;
-    line.FirstWord = fWords.size();
-    size_t at = 0;
-    size_t end = text.size();
-    while (end > 0 && IsSpaceOrControl(text[end - 1]))
+const std::vector<TWordReader::TSpan>& TWordReader::SplitWords(int line) const {
+    fWords.clear();
+    fWordsLine = line;
+    const TSpan span = fLines[static_cast<size_t>(line)];
+    const char* const first = fText.data() + span.Start;
+    const char* at = first;
+    const char* end = first + span.Length;
+    while (end > at && IsSpaceOrControl(end[-1]))
         --end;
-    while (at < end && IsSpaceOrControl(text[at]))
-        ++at;
-    while (at < end) {
-        size_t stop = at;
-        while (stop < end && text[stop] != ' ' && text[stop] != '\t')
-            ++stop;
-        fWords.push_back({static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(stop - at)});
-        ++line.WordCount;
-        at = stop;
-        while (at < end && IsSpaceOrControl(text[at]))
+    for (;;) {
+        while (at < end && IsSpaceOrControl(*at))
             ++at;
+        if (at == end)
+            break;
+        const char* stop = at;
+        while (stop < end && *stop != ' ' && *stop != '\t')
+            ++stop;
+        fWords.push_back({span.Start + static_cast<std::uint32_t>(at - first),
+                          static_cast<std::uint32_t>(stop - at)});
+        at = stop;
     }
-    line.OrigString = std::move(text);
-    fLines.push_back(std::move(line));
+    return fWords;
 }
 
 int TWordReader::WordCount(int line) const {
     if (line < 0 || line >= LineCount())
         return 0;
-    return fLines[static_cast<size_t>(line)].WordCount;
+    return static_cast<int>(WordsOf(line).size());
 }
 
 void TWordReader::RequireCurrentLine() const {
@@ -89,24 +139,23 @@ void TWordReader::RequireCurrentLine() const {
         throw EInOutError(kIncomplete);
 }
 
-std::string TWordReader::WordAtCursor(const char* expected) {
+std::string_view TWordReader::WordAtCursor(const char* expected) {
     RequireCurrentLine();
     if (fItem >= CurrentLineWordCount()) {
         fItem = 0;
         ++fLine;
     }
     RequireCurrentLine();
-    const TWordContainer& line = fLines[static_cast<size_t>(fLine)];
+    const std::vector<TSpan>& words = WordsOf(fLine);
     // An empty line is passed over only from its start; met anywhere else it
     // stands where a value is due.
-    if (fItem >= line.WordCount)
+    if (fItem >= static_cast<int>(words.size()))
         throw EInOutError(Position(fLine, fItem) + expected);
-    const TWordSpan& word = fWords[line.FirstWord + static_cast<size_t>(fItem)];
-    return line.OrigString.substr(word.Start, word.Length);
+    return Text(words[static_cast<size_t>(fItem)]);
 }
 
-std::string TWordReader::TakeWord(const char* expected) {
-    std::string word = WordAtCursor(expected);
+std::string_view TWordReader::TakeWord(const char* expected) {
+    const std::string_view word = WordAtCursor(expected);
     ++fItem;
     return word;
 }
@@ -120,11 +169,14 @@ void TWordReader::RaiseInvalidValue(const std::string& text) const {
 }
 
 std::string TWordReader::ReadWord() {
-    return TakeWord(kWordExpected);
+    return std::string(TakeWord(kWordExpected));
 }
 
 int TWordReader::ReadInteger() {
-    const std::string word = TakeWord(kIntegerExpected);
+    const std::string_view word = TakeWord(kIntegerExpected);
+    int plain = 0;
+    if (ReadPlainInteger(word, plain))
+        return plain;
     double value = 0;
     if (!TryTextToFloat(word, value, '.') || value != std::trunc(value) || value < -2147483648.0 ||
         value > 2147483647.0)
@@ -133,7 +185,7 @@ int TWordReader::ReadInteger() {
 }
 
 double TWordReader::ReadFloat() {
-    const std::string word = TakeWord(kFloatExpected);
+    const std::string_view word = TakeWord(kFloatExpected);
     double value = 0;
     if (!TryTextToFloat(word, value, '.'))
         RaiseAtLastWord(kFloatExpected);
@@ -143,7 +195,7 @@ double TWordReader::ReadFloat() {
 std::string TWordReader::ReadWords() {
     std::string words;
     for (;;) {
-        const std::string word = WordAtCursor(kWordExpected);
+        const std::string_view word = WordAtCursor(kWordExpected);
         double value = 0;
         if (TryTextToFloat(word, value, '.'))
             return words;
@@ -156,7 +208,7 @@ std::string TWordReader::ReadWords() {
 
 std::string TWordReader::ReadLine() {
     RequireCurrentLine();
-    std::string text = fLines[static_cast<size_t>(fLine)].OrigString;
+    std::string text(Text(fLines[static_cast<size_t>(fLine)]));
     ++fLine;
     fItem = 0;
     return text;
@@ -165,7 +217,7 @@ std::string TWordReader::ReadLine() {
 std::string TWordReader::PeekLine() {
     RequireCurrentLine();
     fItem = 0;
-    return fLines[static_cast<size_t>(fLine)].OrigString;
+    return std::string(Text(fLines[static_cast<size_t>(fLine)]));
 }
 
 int TWordReader::CountWordsLine() {

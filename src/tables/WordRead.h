@@ -16,8 +16,9 @@ public:
     using Exception::Exception;
 };
 
-// Reads a whole Windows-1252 text file at once, splits every line into words
-// separated by blanks and tabs, and hands the words out one at a time through a
+// Reads a whole Windows-1252 text file at once into one buffer, finds its
+// lines, splits each line into words separated by blanks and tabs when the
+// cursor comes to it, and hands the words out one at a time through a
 // cursor that only moves forward (PeekLine goes back to the start of the
 // current line). Numbers are read with "." whatever the user's locale; the
 // reader touches no shared state, so it may be used on a worker thread.
@@ -70,30 +71,33 @@ public:
     bool AtStartOfLine() const { return fItem == 0; }
 
 private:
-    struct TWordSpan {
+    // A stretch of the text: a line without its line end, or a word.
+    struct TSpan {
         std::uint32_t Start;
         std::uint32_t Length;
-    };
-    // One line of the file: its text as read, without the line end, and its
-    // words as spans of that text.
-    struct TWordContainer {
-        std::string OrigString;
-        std::size_t FirstWord = 0;
-        int WordCount = 0;
     };
 
     TWordReader() = default;
     void SetText(std::string text, const std::string& name);
-    void AddLine(std::string text);
+    std::string_view Text(TSpan span) const { return {fText.data() + span.Start, span.Length}; }
+    // The words of a line (inside the file), split when first asked for.
+    const std::vector<TSpan>& WordsOf(int line) const {
+        return line == fWordsLine ? fWords : SplitWords(line);
+    }
+    const std::vector<TSpan>& SplitWords(int line) const;
     void RequireCurrentLine() const;
     // The word at the cursor, moving on one line first when the current one
     // is used up; "expected" says what is missing when the line is empty.
-    std::string WordAtCursor(const char* expected);
-    std::string TakeWord(const char* expected);
+    std::string_view WordAtCursor(const char* expected);
+    std::string_view TakeWord(const char* expected);
     [[noreturn]] void RaiseAtLastWord(const char* expected) const;
 
-    std::vector<TWordContainer> fLines;
-    std::vector<TWordSpan> fWords;
+    // The whole text in one buffer, the lines as spans of it.
+    std::string fText;
+    std::vector<TSpan> fLines;
+    // The words of line fWordsLine: only the cursor's line is ever split.
+    mutable std::vector<TSpan> fWords;
+    mutable int fWordsLine = -1;
     int fLine = 0;
     int fItem = 0;
 };

@@ -199,3 +199,66 @@ TEST_F(KipsDisplay, AFailedEditLeavesPounds) {
 }
 
 } // namespace
+
+namespace {
+
+// A set of the user EI table with one branch of axial load and one moment.
+TGridTable& AddEISet(TGridTable& sets, double axial, double moment) {
+    sets.SetRowCount(sets.RowCount() + 1);
+    TGridTable& branches = *sets.GetDataValue(0, sets.RowCount() - 1);
+    branches.SetRowCount(1);
+    branches.SetFloatValue(0, 0, axial);
+    TGridTable& curve = *branches.GetDataValue(1, 0);
+    curve.SetRowCount(1);
+    curve.SetFloatValue(0, 0, moment);
+    return branches;
+}
+
+} // namespace
+
+TEST_F(KipsDisplay, EISetsShowAxialLoadsAndMomentsInKipsInEveryEditedSet) {
+    for (TKipsTable kind : {TKipsTable::NonlinearEI1, TKipsTable::NonlinearEI4}) {
+        TGridTable& sets =
+            kind == TKipsTable::NonlinearEI1 ? *Tables.NonLinearEI1 : *Tables.NonLinearEI4;
+        sets.SetRowCount(0);
+        TGridTable& first = AddEISet(sets, 250000.0, 1.0e6);
+        TGridTable& second = AddEISet(sets, 500000.0, 2.0e6);
+
+        EditWithKipsDisplay(kind, [&] {
+            EXPECT_EQ(first.GetFloatValue(0, 0), 250.0);
+            EXPECT_EQ(second.GetFloatValue(0, 0), 500.0);
+            EXPECT_EQ(first.GetDataValue(1, 0)->GetFloatValue(0, 0), 1000.0);
+            EXPECT_EQ(Units(first, 0), "F1");
+            EXPECT_EQ(Units(*first.GetDataValue(1, 0), 0), "F1-L");
+            EXPECT_EQ(Units(*Tables.SetMomentCurvature1, 0), "F1");
+            EXPECT_EQ(Units(*Tables.MomentCurvature1, 0), "F1-L");
+            EXPECT_EQ(Units(*first.GetDataValue(1, 0), 1), "RADIAN/L"); // curvatures stay
+        });
+
+        EXPECT_EQ(first.GetFloatValue(0, 0), 250000.0);
+        EXPECT_EQ(second.GetFloatValue(0, 0), 500000.0);
+        EXPECT_EQ(second.GetDataValue(1, 0)->GetFloatValue(0, 0), 2.0e6);
+        EXPECT_EQ(Units(first, 0), "F");
+        EXPECT_EQ(Units(*Tables.MomentCurvature1, 0), "F-L");
+        sets.SetRowCount(0);
+    }
+}
+
+TEST_F(KipsDisplay, PlateModuliAreShownInKipsAndComeBackWhenTheEditorFails) {
+    TGridTable& plates = *Tables.PlateSectionProps;
+    plates.SetRowCount(1);
+    plates.SetFloatValue(0, 0, 3000000.0);
+    plates.SetFloatValue(2, 0, 1.5);
+
+    EXPECT_THROW(EditWithKipsDisplay(TKipsTable::PlateSections,
+                                     [&] {
+                                         EXPECT_EQ(plates.GetFloatValue(0, 0), 3000.0);
+                                         EXPECT_EQ(Units(plates, 0), "F1/L^2");
+                                         EXPECT_EQ(plates.GetFloatValue(2, 0), 1.5);
+                                         throw std::runtime_error("editor failed");
+                                     }),
+                 std::runtime_error);
+
+    EXPECT_EQ(plates.GetFloatValue(0, 0), 3000000.0);
+    EXPECT_EQ(Units(plates, 0), "F/L^2");
+}

@@ -157,7 +157,7 @@ TEST(Numbers, ParsesTheFormsOfAFile) {
 
 TEST(Numbers, RefusesWhatIsNotANumber) {
     for (const char* text : {"", " ", "abc", "1.2.3", "inf", "-nan", "0x1F", "1e", "1,5", "--1",
-                             "1 2", "1e999", "."}) {
+                             "1 2", "1e999", ".", "+-1", "-+1", "1p3", "0x1p3", "+.", ".e5", "1e5.", "1_0"}) {
         double value = 99;
         EXPECT_FALSE(TryTextToFloat(text, value)) << text;
         EXPECT_EQ(value, 99) << text;

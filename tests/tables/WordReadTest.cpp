@@ -60,6 +60,48 @@ TEST_F(WordReader, ReadsIntegersThatAreWholeAndInRange) {
                   "Error on Line 2 Item " + std::to_string(item) + "\r" + kIntegerExpected);
 }
 
+// Integers of every length and form, the short ones read without the
+// general number reader: both ways must agree.
+TEST_F(WordReader, IntegersOfEveryFormReadAlike) {
+    TWordReader reader = Open("0 -0 +0 007 123456789 -987654321 1234567890 -1234567890 1e3 "
+                              "12.000 +-1 1- 12a 0x10 -");
+    for (int expected : {0, 0, 0, 7, 123456789, -987654321, 1234567890, -1234567890, 1000, 12})
+        EXPECT_EQ(reader.ReadInteger(), expected);
+    for (int item = 11; item <= 15; ++item)
+        EXPECT_EQ(ErrorOf([&] { reader.ReadInteger(); }),
+                  "Error on Line 1 Item " + std::to_string(item) + "\r" + kIntegerExpected);
+}
+
+// A file is converted from its code page only where a byte of 0x80 or more
+// stands; the words and lines around it read as before.
+TEST_F(WordReader, HighBytesAnywhereReadAsTheirCharacters) {
+    const std::string ascii(5000, 'a');
+    TWordReader reader = Open(ascii + " 1.5\r\nCaf\xe9 \x80 2\r\n3");
+    EXPECT_EQ(reader.ReadWord(), ascii);
+    EXPECT_EQ(reader.ReadFloat(), 1.5);
+    EXPECT_EQ(reader.ReadWords(), "Caf\xc3\xa9 \xe2\x82\xac");
+    EXPECT_EQ(reader.ReadInteger(), 2);
+    EXPECT_EQ(reader.ReadInteger(), 3);
+    reader.ReadLine();
+    EXPECT_TRUE(reader.Eof());
+}
+
+// The word count of any line, asked in any order, also while the cursor
+// stands on another line.
+TEST_F(WordReader, WordCountsOfAnyLine) {
+    TWordReader reader = Open("a b c\r\n\r\n \t\r\nd e\r\n");
+    EXPECT_EQ(reader.ReadWord(), "a");
+    EXPECT_EQ(reader.WordCount(3), 2);
+    EXPECT_EQ(reader.WordCount(1), 0);
+    EXPECT_EQ(reader.WordCount(2), 0);
+    EXPECT_EQ(reader.WordCount(4), 0);
+    EXPECT_EQ(reader.WordCount(-1), 0);
+    EXPECT_EQ(reader.CurrentLineWordCount(), 3);
+    EXPECT_EQ(reader.ReadWord(), "b");
+    EXPECT_EQ(reader.PeekLine(), "a b c");
+    EXPECT_EQ(reader.ReadWord(), "a");
+}
+
 TEST_F(WordReader, EmptyFileHasOneEmptyLine) {
     TWordReader reader = Open("");
     EXPECT_EQ(reader.LineCount(), 1);

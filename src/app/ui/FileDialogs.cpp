@@ -49,3 +49,28 @@ QString TQtFileDialogs::AskSaveFile(QWidget* parent, const QString& title, const
         return QString();
     return dialog.selectedFiles().first();
 }
+
+QString TQtFileDialogs::AskOpenWorkbook(QWidget* parent, const QString& folder) {
+    QFileDialog dialog(parent, QStringLiteral("Open Excel File"), folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(
+        {QStringLiteral("Excel Files (*.xls*)"), QStringLiteral("All Files (*.*)")});
+    dialog.setDefaultSuffix(QStringLiteral("xls"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+QString TQtFileDialogs::AskSaveWorkbook(QWidget* parent, const QString& title,
+                                        const QString& folder) {
+    QFileDialog dialog(parent, title, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(
+        {QStringLiteral("Excel Workbooks (*.xlsx)"), QStringLiteral("All Files (*.*)")});
+    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}

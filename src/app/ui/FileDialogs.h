@@ -20,6 +20,12 @@ public:
     // user cancelled.
     virtual QString AskSaveFile(QWidget* parent, const QString& title, const QString& folder,
                                 const QString& proposal) = 0;
+    // An existing Excel workbook ("Open Excel File"), starting in folder;
+    // empty when the user cancelled.
+    virtual QString AskOpenWorkbook(QWidget* parent, const QString& folder) = 0;
+    // The name of a new workbook; empty when the user cancelled.
+    virtual QString AskSaveWorkbook(QWidget* parent, const QString& title,
+                                    const QString& folder) = 0;
 };
 
 // The dialogs of the desktop.
@@ -28,4 +34,6 @@ public:
     TOpenChoice AskOpenFile(QWidget* parent, const QString& folder) override;
     QString AskSaveFile(QWidget* parent, const QString& title, const QString& folder,
                         const QString& proposal) override;
+    QString AskOpenWorkbook(QWidget* parent, const QString& folder) override;
+    QString AskSaveWorkbook(QWidget* parent, const QString& title, const QString& folder) override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CapTableCommands.h"
 #include "app/CommandPatterns.h"
 #include "app/Commands.h"
 #include "app/ProgramSettings.h"
@@ -9,7 +10,9 @@
 #include "app/ui/ShellWindows.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
+#include "cap/CapTemplate.h"
 #include "cap/KeptCapData.h"
+#include "cap/PileGrid.h"
 #include "loading/CapLoads.h"
 #include "loading/ControlOptions.h"
 #include "loading/LoadingWindow.h"
@@ -25,6 +28,7 @@
 #include <memory>
 #include <string>
 
+class IExcelExchange;
 class IFileDialogs;
 class QMdiArea;
 class QAction;
@@ -80,7 +84,7 @@ public:
     // cap tables of the model read.
     void InitFEM(const TGroupData& Model) override;
     bool LoadExists() const override { return Dialogs.Exists("TdlgLoadCases"); }
-    bool CapSizeExists() const override { return fCapSizeExists; }
+    bool CapSizeExists() const override { return Dialogs.Exists("TDlgCapSize"); }
     bool OptionsExists() const override { return fOptionsExists; }
     bool TopExists() const override { return fTopExists; }
     bool SideExists() const override { return Dialogs.Exists("TDlgSideView"); }
@@ -165,6 +169,70 @@ public:
     // is shown, nothing changes and the result is false.
     bool Convert2Dto3D();
     void Convert3Dto2D();
+
+    // ---- The other Data menu commands (MainFormData.cpp) ----
+    // The drop-down handler: items by the model's options, sets and cap.
+    void DataMenuClick();
+    // The tables of the pile properties and of the layout and pile heads of
+    // the analysis mode, modally; the first two refresh the 3D view.
+    void DataPilePropClick();
+    void PileGroupsLayoutClick();
+    void PileHeadCoordinatesClick();
+    void DataPile2dxyClick();
+    void DataPileGroups3DClick();
+    void DataPile3DxyzClick();
+    // "Pile-Cap Options": the cap-size dialog, modal, on first use.
+    void OptionsPileCapClick();
+    // The older soil tables, without blocking.
+    void DataSoilLayersClick();
+    void DataSoilWeightClick();
+    void DataSoilStrengthClick();
+    // The set tables, modally; the sets counted afterwards.
+    void SetRedLatDepthClick();
+    void SetofNonlinearEIClick();
+    void LateralSoilMovementsClick();
+    void DataDistLoadsClick();
+    void SetsofDataPrintpyCurvesClick();
+    // The import dialogs, made once and shown modally.
+    void ImportSoilLayersfromSondrexSoilFile1Click();
+    void ImportInputDataFromKorvan1Click();
+    void ImportpycurvesGeneratedbyKorvan1Click();
+    void ImportNonlinearEIGeneratedbyKorvan1Click();
+
+    // ---- The flexible cap's tables (MainFormCap.cpp) ----
+    // One of the cap table commands: caption and columns, the table modally,
+    // then the counts, the mesh and the 3D view.
+    void CapTableClick(const TCapTableCommand& command);
+    // "Plate Sections (Pile-Cap)", with kips display.
+    void PlateSectionsClick();
+    // The end of the beam table commands.
+    void EndBeamData();
+    // "Rigid Constraint": the rigid links, modally, then their count.
+    void RigidConstraint1Click();
+    // The global springs of the cap (loadtype 3 nodes, 1 plates, 5 beams).
+    void SpringsClick(int loadtype);
+    // The pile-head grid of the current piles into PileGrid.
+    void ComputePileGridsYZ();
+    TPileGrid PileGrid;
+    int nmater() const { return CapMesh.nmater; }
+
+    // ---- Templates (MainFormTemplate.cpp) ----
+    // "New from Template...": a new model, then the template dialog; its OK
+    // builds the layout.
+    void NewFromtemplateClick();
+    // The template dialog's layout (new model or modified layout), then the
+    // 3D view opened on it.
+    void NewFromTemplateProc();
+    void AdjustFromTemplateProc() { NewFromTemplateProc(); }
+    // The cap-plate dialog's flexible cap, then the 3D view.
+    void NewPileCapFromTemplateProc(const TCapTemplate& cap);
+    void AdjustPileCapFromTemplateProc(const TCapTemplate& cap) { NewPileCapFromTemplateProc(cap); }
+
+    // ---- Excel workbooks (MainFormExcel.cpp) ----
+    void ImportGroupLayoutfromExcelFile1Click();
+    void ImportLoadingfromExcelFile1Click();
+    void ExportGroupLayouttoExcelFile1Click();
+    void ExportLoadingtoExcelFile1Click();
 
     // ---- Cross sections (MainFormSections.cpp) ----
     // "Pile Cross Sections": the list of cross sections, modally; then the 3D
@@ -567,7 +635,6 @@ private:
     // The model's file was read with errors: Save goes to Save As.
     bool fReadWithErrors = false;
     int fntlinks = 0;
-    bool fCapSizeExists = false;
     bool fOptionsExists = false;
     bool fTopExists = false;
     // The commands of the shell dialogs, the help and the model summary.
@@ -577,6 +644,17 @@ private:
     void ShowSelectLoadCase();
     // Made on first use, kept for the whole run.
     QPointer<TSelectLoadCase> fSelectLoadCase;
+    // The Data menu's commands beyond the pile layout and soil tables, the
+    // cap tables, the templates and the workbooks.
+    void BindDataCommands();
+    void BindCapCommands();
+    void BindTemplateCommands();
+    void BindExcelCommands();
+    // The 3D view opened on the layout or cap a template built.
+    void ShowTemplateModel(bool setsDrawing);
+    // The Excel import of a layout or loading after the user's answers.
+    void ImportFromExcel(const char* question, bool (IExcelExchange::*import)(const std::string&));
+    void ExportToExcel(const char* title, bool (IExcelExchange::*export_)(const std::string&));
     // The commands of the View, Show 3D View and 3D View Results menus.
     void BindViewMenuCommands();
     void BindShow3DViewCommands();

@@ -23,6 +23,10 @@ void TMainForm::CreateMenus() {
     BindShellCommands();
     BindSectionCommands();
     BindSelectLoadCaseCommands();
+    BindDataCommands();
+    BindCapCommands();
+    BindTemplateCommands();
+    BindExcelCommands();
     BindCommand("ViewTop", &TMainForm::ViewTopClick);
 }
 

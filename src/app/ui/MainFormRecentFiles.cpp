@@ -18,6 +18,16 @@ void TMainForm::CreateFileMenu() {
     BindCommand("FileSave", &TMainForm::FileSaveClick);
     BindCommand("FileSaveAs", &TMainForm::FileSaveAsClick);
     BindCommand("FileExit", &TMainForm::FileExitClick);
+    // The output of the 3D view, offered while it is open.
+    fCommands.Bind("SaveBitmap", [](const std::string&) {
+        OnOpenView([](TDlg3DView& view) { view.SaveBitmapButtonClick(); });
+    });
+    fCommands.Bind("PageSetup", [](const std::string&) {
+        OnOpenView([](TDlg3DView& view) { view.PageSetupButtonClick(); });
+    });
+    fCommands.Bind("Print3DView", [](const std::string&) {
+        OnOpenView([](TDlg3DView& view) { view.PrintButtonClick(); });
+    });
     // The recent files go after the separator that follows the 3D-view
     // items, before the one above Exit.
     fRecentFilesEnd = MenuItem(QStringLiteral("N14"));

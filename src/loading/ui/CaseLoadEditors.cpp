@@ -2,6 +2,8 @@
 
 #include "loading/CaseLoadCounts.h"
 #include "loading/LoadTableColumns.h"
+#include "loads/ui/CapLoadsDialog.h"
+#include "loads/ui/DispLoadDialog.h"
 #include "platform/ui/QtMessageSink.h"
 #include "tables/MainTables.h"
 
@@ -38,14 +40,12 @@ int EditCaseTable(QWidget* owner, int casenumber, const std::string& casename, i
 
 int EditConcLoadsAtCap(QWidget* owner, int casenumber, const std::string& casename,
                        bool& ConcLoadExists) {
-    return EditCaseTable(owner, casenumber, casename, CaseCol::ConcLoadNumber, CaseCol::ConcLoads,
-                         "Concentrated Loads at Pile Cap", ConcLoadExists);
+    return EditCapLoads(owner, casenumber, casename, ConcLoadExists);
 }
 
-void EditDispLoadsAtCap(QWidget* owner, int casenumber, const std::string& casename,
+void EditDispLoadsAtCap(QWidget* owner, int casenumber, const std::string&,
                         bool& DispLoadExists) {
-    ShowCaseTable(owner, casenumber, casename, CaseCol::DispLoads,
-                  "Specified Displacements/Loads at Pile Cap", DispLoadExists);
+    EditDispLoads(owner, casenumber, DispLoadExists);
 }
 
 int EditNodalDisps(QWidget* owner, int casenumber, const std::string& casename,

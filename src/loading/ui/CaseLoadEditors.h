@@ -4,15 +4,15 @@
 
 class QWidget;
 
-// The editors of the loads of one case that the load-case window opens for
-// the kinds whose own windows are yet to come: concentrated loads at the
-// pile cap, the specified-load record of a rigid cap, specified displacements
-// at the nodes of a flexible cap and the loads on its plates, nodes and
-// beams. Each shows the case's nested table in the table's own editor,
-// modally, and then makes the case's count agree with the table's rows (0
-// when only the row of defaults is left). While the editor is open its flag
-// is True. Each returns the case's count afterwards, by which the load-case
-// window shows its marker. Messages go over owner.
+// The editors of the loads of one case that the load-case window opens.
+// Concentrated loads at the pile cap and the specified-load record of a rigid
+// cap have their own windows (loads/ui). The kinds whose own windows are yet
+// to come (specified displacements at the nodes of a flexible cap and the
+// loads on its plates, nodes and beams) show the case's nested table in the
+// table's own editor, modally, and then make the case's count agree with the
+// table's rows (0 when only the row of defaults is left). While the editor is
+// open its flag is True. Each returns the case's count afterwards, by which
+// the load-case window shows its marker. Messages go over owner.
 
 // LoadCases columns 16 and 19.
 int EditConcLoadsAtCap(QWidget* owner, int casenumber, const std::string& casename,

@@ -54,13 +54,13 @@ TLoadGridBox::TLoadGridBox(TLoadGridEditor& editor, std::string groupCaption,
     ClipButton = NewWrappedButton("ClipButton", pasteCaption);
     ToClipButton = NewWrappedButton("ToClipButton", copyCaption);
 
-    auto* rowButtons = new QHBoxLayout;
-    rowButtons->setSpacing(kButtonSpacing);
+    fRowButtons = new QHBoxLayout;
+    fRowButtons->setSpacing(kButtonSpacing);
     for (QWidget* w :
          {static_cast<QWidget*>(AddButton), static_cast<QWidget*>(InsertButton),
           static_cast<QWidget*>(DeleteButton), static_cast<QWidget*>(ConfirmDelCheckBox)})
-        rowButtons->addWidget(w);
-    rowButtons->addStretch();
+        fRowButtons->addWidget(w);
+    fRowButtons->addStretch();
     auto* clipButtons = new QVBoxLayout;
     clipButtons->addWidget(ClipButton);
     clipButtons->addWidget(ToClipButton);
@@ -68,7 +68,7 @@ TLoadGridBox::TLoadGridBox(TLoadGridEditor& editor, std::string groupCaption,
     auto* layout = new QGridLayout(this);
     layout->addWidget(fView, 0, 0);
     layout->addLayout(clipButtons, 0, 1);
-    layout->addLayout(rowButtons, 1, 0, 1, 2);
+    layout->addLayout(fRowButtons, 1, 0, 1, 2);
 
     connect(AddButton, &QPushButton::clicked, this, &TLoadGridBox::AddButtonClick);
     connect(InsertButton, &QPushButton::clicked, this, &TLoadGridBox::InsertButtonClick);
@@ -95,6 +95,19 @@ void TLoadGridBox::ShowButtons() {
     ConfirmDelCheckBox->setEnabled(grid.CanDelete());
     ToClipButton->setEnabled(grid.CanCopy());
     setTitle(ToQString(grid.GroupCaption(fGroupCaption)));
+    emit ButtonsShown();
+}
+
+void TLoadGridBox::SetRowButtonCaptions(const QString& add, const QString& insert,
+                                        const QString& remove) {
+    AddButton->setText(add);
+    InsertButton->setText(insert);
+    DeleteButton->setText(remove);
+}
+
+void TLoadGridBox::AddRowButton(QWidget* button) {
+    // Before the stretch that closes the row.
+    fRowButtons->insertWidget(fRowButtons->count() - 1, button);
 }
 
 void TLoadGridBox::AddButtonClick() {

@@ -4,6 +4,7 @@
 #include <string>
 
 class QCheckBox;
+class QHBoxLayout;
 class QPushButton;
 class TLoadGridEditor;
 class TLoadGridView;
@@ -29,6 +30,11 @@ public:
     // The buttons enabled as the rows allow; the caption with the count.
     void ShowButtons();
 
+    // Other captions of "Add Row", "Insert Row" and "Delete Row".
+    void SetRowButtonCaptions(const QString& add, const QString& insert, const QString& remove);
+    // A button of the window's own after the row buttons.
+    void AddRowButton(QWidget* button);
+
     void AddButtonClick();
     void InsertButtonClick();
     void DeleteButtonClick();
@@ -38,6 +44,8 @@ public:
 signals:
     // Rows were added, inserted, deleted or pasted.
     void RowsChanged();
+    // The buttons were enabled for the rows the grid holds now.
+    void ButtonsShown();
 
 private:
     TLoadGridEditor& fEditor;
@@ -49,4 +57,5 @@ private:
     QCheckBox* ConfirmDelCheckBox;
     QPushButton* ClipButton;
     QPushButton* ToClipButton;
+    QHBoxLayout* fRowButtons;
 };

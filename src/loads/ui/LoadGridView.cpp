@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -113,9 +114,17 @@ void TLoadGridView::ShowColumns(int visibleRows) {
         setHorizontalHeaderLabels(headings);
         fHeadings = headings;
     }
-    for (int col = 0; col < fGrid.ColCount(); ++col)
-        setColumnWidth(col, fGrid.Column(col).Width);
-    setFixedSize(width, RowHeight * (visibleRows + 1) + kHeightMargin);
+    int headingLines = 1;
+    for (const QString& heading : headings)
+        headingLines = std::max(headingLines, int(heading.count(QLatin1Char('\n'))) + 1);
+    horizontalHeader()->setFixedHeight(RowHeight * headingLines);
+    for (int col = 0; col < fGrid.ColCount(); ++col) {
+        const int columnWidth = fGrid.Column(col).Width;
+        setColumnHidden(col, columnWidth <= 0);
+        if (columnWidth > 0)
+            setColumnWidth(col, columnWidth);
+    }
+    setFixedSize(width, RowHeight * (visibleRows + headingLines) + kHeightMargin);
 }
 
 void TLoadGridView::ShowRows() {
@@ -131,6 +140,8 @@ void TLoadGridView::ShowRows() {
 
 void TLoadGridView::ShowRowEditors(int row, bool load) {
     for (int col = 0; col < fGrid.ColCount(); ++col) {
+        if (fGrid.Column(col).Width <= 0)
+            continue; // not shown: no editor
         if (fGrid.Column(col).Editor == TCellEditor::RowNumber) {
             QTableWidgetItem* number = item(row - 1, col);
             if (!number) {
@@ -201,7 +212,7 @@ QWidget* TLoadGridView::Editor(int col, int row) const {
 
 int TLoadGridView::Tag(int col, int row) const {
     const TCellEditor kind = fGrid.Column(col).Editor;
-    if (kind == TCellEditor::Choice || kind == TCellEditor::Text)
+    if (kind == TCellEditor::Choice || kind == TCellEditor::Text || kind == TCellEditor::RowButton)
         return row - 1;
     if (kind == TCellEditor::Integer || kind == TCellEditor::Real) {
         int k = 0;
@@ -256,7 +267,8 @@ QWidget* TLoadGridView::CreateEditor(int col, int row) {
         editor = box;
         break;
     }
-    case TCellEditor::Button: {
+    case TCellEditor::Button:
+    case TCellEditor::RowButton: {
         auto* button = new QPushButton;
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, button] {
@@ -296,7 +308,9 @@ void TLoadGridView::LoadEditor(QWidget* editor, int col, int row) {
     } else if (auto* box = qobject_cast<QCheckBox*>(editor)) {
         box->setChecked(cell == "1");
     } else if (auto* button = qobject_cast<QPushButton*>(editor)) {
-        button->setText(ToQString(cell));
+        const TLoadGridColumn& column = fGrid.Column(col);
+        const bool numbered = column.Editor == TCellEditor::RowButton && !column.Items.empty();
+        button->setText(ToQString(numbered ? column.Items.front() + cell : cell));
     }
 }
 

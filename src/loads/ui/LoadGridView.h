@@ -18,7 +18,7 @@ class TLoadGrid;
 //
 // Editors exist for every row, or, for long lists, only for the rows in view
 // (SetEditorsInViewOnly). Each carries its cell in the property "Tag":
-// the row index from 0 for lists and text fields, row index × 100 + the
+// the row index from 0 for lists, text fields and row buttons, row index × 100 + the
 // field's index among the numeric columns for numeric fields, and row index
 // × 100 + the column for check boxes and buttons.
 class TLoadGridView : public QTableWidget {
@@ -28,9 +28,11 @@ public:
 
     explicit TLoadGridView(TLoadGrid& grid, QWidget* parent = nullptr);
 
-    // Columns, widths and heading captions from the grid's columns. The view
-    // is as wide as its columns plus room for the scroll bar, so that only
-    // vertical scrolling occurs, and shows the heading and visibleRows rows.
+    // Columns, widths and heading captions from the grid's columns; a column
+    // of width 0 is hidden and has no editors. The view is as wide as its
+    // columns plus room for the scroll bar, so that only vertical scrolling
+    // occurs, and shows the heading (one row of RowHeight per line of the
+    // longest caption) and visibleRows rows.
     void ShowColumns(int visibleRows);
     // The rows of the grid, every editor made or freed to match them and
     // loaded from its cell.

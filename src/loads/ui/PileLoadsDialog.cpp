@@ -3,6 +3,7 @@
 #include "loads/NamedSetsWindow.h"
 #include "loads/ui/LoadGridBox.h"
 #include "loads/ui/LoadGridView.h"
+#include "loads/ui/StoringClose.h"
 #include "loads/ui/PileLoadPicture.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
@@ -205,15 +206,8 @@ void TPileLoadsDialog::Button1Click() {
 }
 
 void TPileLoadsDialog::closeEvent(QCloseEvent* event) {
-    if (fActivation->Loaded()) {
-        if (!fActivation->FocusedFieldAccepts()) {
-            event->ignore();
-            return;
-        }
-        StoreCase();
-    }
-    event->accept();
-    emit Closed();
+    if (AcceptStoringClose(*fActivation, *event, [this] { StoreCase(); }))
+        emit Closed();
 }
 
 void TPileLoadsDialog::reject() {

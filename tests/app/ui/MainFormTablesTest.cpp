@@ -3,6 +3,7 @@
 #include "model/GrpData.h"
 #include "platform/ui/QtMessageSink.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ui/TableEditing.h"
 #include "support/ui/TableFormHarness.h"
 #include "support/ui/TempSettings.h"
 #include "tables/FloatColumn.h"
@@ -38,21 +39,6 @@ struct TShownForm {
 
 QAction* DataItem(TMainForm& form, const char* name) {
     return form.DataMenu()->findChild<QAction*>(QLatin1String(name));
-}
-
-// Runs the command; while its table's editor is open modally, looks runs and
-// then the editor is closed as the user would.
-void RunWhileEditing(TGridTable& table, const std::function<void()>& command,
-                     const std::function<void()>& looks) {
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        opened = table.IsModal();
-        looks();
-        table.Updater();
-    });
-    command();
-    QVERIFY(opened);
-    QVERIFY(!table.FormVisible());
 }
 
 bool IsImage(const TPicture& picture) {

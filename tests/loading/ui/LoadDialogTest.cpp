@@ -5,6 +5,8 @@
 #include "loading/ui/ControlOptionsDialog.h"
 #include "loading/ui/OutputVariablesDialog.h"
 #include "loading/ui/PrintChoicesBox.h"
+#include "loads/ui/CapLoadsDialog.h"
+#include "loads/ui/DispLoadDialog.h"
 #include "loads/ui/PileLoadsDialog.h"
 #include "support/FakeDialogs.h"
 #include "support/RecordingMessageSink.h"
@@ -273,27 +275,48 @@ private slots:
         QCOMPARE(Cases().GetDataValue(CaseCol::FoundStiff, 1)->RowCount(), 0);
     }
 
-    void capLoadsEditorsMakeCountAndRowsAgree() {
+    void capLoadsOpenTheirWindows() {
         Open(4);
-        // Case 2's load written without its count; the record without a row.
-        Cases().SetIntValue(CaseCol::ConcLoadNumber, 1, 0);
-        Cases().SetIntValue(CaseCol::SpecifiedDisp, 1, 1);
-        Cases().GetDataValue(CaseCol::DispLoads, 1)->SetRowCount(0);
+        Cases().SetIntValue(CaseCol::SpecifiedDisp, 1, 0);
         Show();
-        QVERIFY(!Shown(fDialog->Indicator(D::ConcLoadsAtCap)));
-        ClickBox(fDialog->DFCheck());
+        const int loads = Int(CaseCol::ConcLoadNumber, 2);
+        bool seen = false;
+        WhenModal([&](QWidget* modal) {
+            auto* window = qobject_cast<TDlgLoadCap*>(modal);
+            QVERIFY(window);
+            QCOMPARE(window->windowTitle(),
+                     QStringLiteral("Concentrated Loads at Pile Cap for Load Case: 2 (C2)"));
+            QVERIFY(fDialog->ConcLoadExists);
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("AddButton")),
+                              Qt::LeftButton);
+            seen = true;
+            window->close();
+        });
         QTest::mouseClick(fDialog->EditButton(D::ConcLoadsAtCap), Qt::LeftButton);
-        QCOMPARE(Int(CaseCol::ConcLoadNumber, 2), 1);
+        QVERIFY(seen);
+        QCOMPARE(Int(CaseCol::ConcLoadNumber, 2), loads + 1);
         QVERIFY(Shown(fDialog->Indicator(D::ConcLoadsAtCap)));
         QVERIFY(!fDialog->ConcLoadExists);
 
-        // The record's editor gets the row it edits.
+        // The record's window gets the row it edits.
         ClickBox(fDialog->DFCheck());
+        QVERIFY(fDialog->EditButton(D::DispLoadsAtCap)->isEnabled());
         Cases().GetDataValue(CaseCol::DispLoads, 1)->SetRowCount(0);
+        seen = false;
+        WhenModal([&](QWidget* modal) {
+            auto* window = qobject_cast<TDlgDispLoad*>(modal);
+            QVERIFY(window);
+            QCOMPARE(Cases().GetDataValue(CaseCol::DispLoads, 1)->RowCount(), 1);
+            QVERIFY(fDialog->DispLoadExists);
+            seen = true;
+            window->close();
+        });
         QTest::mouseClick(fDialog->EditButton(D::DispLoadsAtCap), Qt::LeftButton);
-        QCOMPARE(Cases().GetDataValue(CaseCol::DispLoads, 1)->RowCount(), 1);
+        QVERIFY(seen);
         QVERIFY(!fDialog->DispLoadExists);
+    }
 
+    void flexibleCapEditorsMakeCountAndRowsAgree() {
         Open(4, 2, 1);
         Cases().GetDataValue(CaseCol::BeamLoads, 1)->SetRowCount(3);
         Show();

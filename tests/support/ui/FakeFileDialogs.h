@@ -19,6 +19,10 @@ public:
     QStringList SaveAnswers;
     QStringList OpenFolders;
     QList<TSaveRequest> SaveRequests;
+    // The workbook dialogs: answers and the folders (titles) they were asked with.
+    QStringList OpenWorkbookAnswers;
+    QStringList SaveWorkbookAnswers;
+    QStringList WorkbookRequests;
 
     TOpenChoice AskOpenFile(QWidget*, const QString& folder) override {
         OpenFolders.append(folder);
@@ -28,5 +32,13 @@ public:
                         const QString& proposal) override {
         SaveRequests.append({title, folder, proposal});
         return SaveAnswers.isEmpty() ? QString() : SaveAnswers.takeFirst();
+    }
+    QString AskOpenWorkbook(QWidget*, const QString& folder) override {
+        WorkbookRequests.append(QStringLiteral("Open ") + folder);
+        return OpenWorkbookAnswers.isEmpty() ? QString() : OpenWorkbookAnswers.takeFirst();
+    }
+    QString AskSaveWorkbook(QWidget*, const QString& title, const QString&) override {
+        WorkbookRequests.append(QStringLiteral("Save ") + title);
+        return SaveWorkbookAnswers.isEmpty() ? QString() : SaveWorkbookAnswers.takeFirst();
     }
 };

@@ -1,0 +1,64 @@
+// The Data menu's imports and exports of the pile layout and the loading
+// with Excel workbooks, through the exchange.
+#include "app/ui/FileDialogs.h"
+#include "app/ui/MainForm.h"
+#include "model/ExcelExchange.h"
+#include "model/GrpData.h"
+#include "platform/Messages.h"
+#include "platform/ui/QtText.h"
+
+void TMainForm::BindExcelCommands() {
+    BindCommand("ImportGroupLayoutfromExcelFile1", &TMainForm::ImportGroupLayoutfromExcelFile1Click);
+    BindCommand("ImportLoadingfromExcelFile1", &TMainForm::ImportLoadingfromExcelFile1Click);
+    BindCommand("ExportGroupLayouttoExcelFile1", &TMainForm::ExportGroupLayouttoExcelFile1Click);
+    BindCommand("ExportLoadingtoExcelFile1", &TMainForm::ExportLoadingtoExcelFile1Click);
+}
+
+void TMainForm::ImportGroupLayoutfromExcelFile1Click() {
+    ImportFromExcel("Current group layout will be overwritten\rDo you want to continue?",
+                    &IExcelExchange::GroupLayoutFromExcel);
+}
+
+void TMainForm::ImportLoadingfromExcelFile1Click() {
+    ImportFromExcel("Current loading will be overwritten\rDo you want to continue?",
+                    &IExcelExchange::LoadingFromExcel);
+}
+
+void TMainForm::ExportGroupLayouttoExcelFile1Click() {
+    ExportToExcel("Export Group Layout to Excel File", &IExcelExchange::GroupLayoutToExcel);
+}
+
+void TMainForm::ExportLoadingtoExcelFile1Click() {
+    ExportToExcel("Export Loading to Excel File", &IExcelExchange::LoadingToExcel);
+}
+
+void TMainForm::ImportFromExcel(const char* question,
+                                bool (IExcelExchange::*import)(const std::string&)) {
+    const QString name = fFileDialogs->AskOpenWorkbook(this, ToQString(Settings.CurDir));
+    if (name.isEmpty())
+        return;
+    if (AskUser(question, TMessageButtons::YesNo) != TMessageAnswer::Yes)
+        return;
+    // Until the exchange is installed the command stops here; an import
+    // that failed has said why and left the model as it was.
+    IExcelExchange* exchange = ExcelExchange();
+    if (!exchange || !(exchange->*import)(FromQString(name)))
+        return;
+    if (V3DExists)
+        Refresh3DView();
+    else
+        Open3DView(GroupData->KCAPRECT == 0);
+}
+
+void TMainForm::ExportToExcel(const char* title,
+                              bool (IExcelExchange::*export_)(const std::string&)) {
+    IExcelExchange* exchange = ExcelExchange();
+    if (!exchange)
+        return;
+    // The workbook is written to a file of the user's choice.
+    const QString name = fFileDialogs->AskSaveWorkbook(this, title, ToQString(Settings.CurDir));
+    if (name.isEmpty())
+        return;
+    if ((exchange->*export_)(FromQString(name)))
+        ShowInformation("Export to Excel Completed\r");
+}
