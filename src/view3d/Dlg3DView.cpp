@@ -198,16 +198,7 @@ std::string TDlg3DView::GetValueLabel(double Value) const {
     return ::GetValueLabel(Value, i_numbermode, i_numberdigits);
 }
 
-// ---- Model queries and selections ----------------------------------------------------
-
-int TDlg3DView::GetNumberPile() const {
-    if (!GroupData)
-        return 0;
-    const TMainTables& tables = MainTables();
-    if (GroupData->K2D3D == 2)
-        return std::min(tables.PileGroup2D->RowCount(), tables.Pile2DXY->RowCount());
-    return std::min(tables.PileGroup3D->RowCount(), tables.Pile3Dxyzt->RowCount());
-}
+// ---- Selections -------------------------------------------------------------------
 
 bool TDlg3DView::SelectionAnyEnabled() const {
     return SelectBoxEnabled || SelectPilesEnabled || SelectNodesEnabled || SelectPlatesEnabled ||

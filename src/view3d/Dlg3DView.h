@@ -166,9 +166,150 @@ public:
     // until then the selection band is let go.
     void ProcessSelection(int X, int Y, int kode, TMouseButton Button, TShiftState Shift);
 
-    // ---- Primitives ----
+    // ---- Primitives (Dlg3DViewScene.cpp, Dlg3DViewPrimitives.cpp) ----
+    // They draw in the current transformation with the caller's colour. Back
+    // faces are culled, so the vertex order of every filled primitive is part
+    // of its contract: a caller picks the winding (or a negative size) that
+    // faces outward. Elliptic sections lie in the plane x = 0, half-axes Rad1
+    // along Y and Rad2 along Z, nSec segments closed by a repeated first point.
     // One GL_LINES segment.
     void DrawLine(double x, double y, double z, double x1, double y1, double z1);
+    // A round point of 6 pixels.
+    void DrawNode(double x, double y, double z);
+    // The quadrilateral P0..P3 as a fan from its centroid.
+    void DrawSolidRect(double x0, double x1, double x2, double x3, double y0, double y1, double y2,
+                       double y3, double z0, double z1, double z2, double z3);
+    // Rectangles centred on an axis in the plane x, y or z (X1: the opposite
+    // winding of X).
+    void DrawSolidRectX(double x, double Capy, double Capz);
+    void DrawSolidRectX1(double x, double Capy, double Capz);
+    void DrawSolidRectY(double capx, double y, double Capz);
+    void DrawSolidRectZ(double capx, double Capy, double z);
+    // Their outlines, through the same corners in the same order.
+    void DrawRectX(double x, double Capy, double Capz);
+    void DrawRectY(double capx, double y, double Capz);
+    void DrawRectZ(double capx, double Capy, double z);
+    // The box of full sizes centred at the origin: six faces facing outward,
+    // or its twelve edges.
+    void DrawSolidPara3D(double capx, double Capy, double Capz);
+    void DrawPara3D(double capx, double Capy, double Capz);
+    void DrawEllipse(double Rad1, double Rad2, int nSec);
+    // Rad1 is a diameter.
+    void DrawCircumference(double Rad1, int nSec);
+    // A filled ellipse; dir 1 the opposite winding.
+    void DrawSolidEllipse(double Rad1, double Rad2, int nSec, int dir);
+    void DrawCircle(double Rad1, int nSec, int dir);
+    // An arc of radius Rad1 in the plane z = 0 from Ang1 to Ang2 degrees,
+    // angle 0 along Y and 90 along X.
+    void DrawArcZ(double Rad1, double Ang1, double Ang2, int nSec);
+    // The side of an elliptic cylinder along X from -Height/2 to Height/2.
+    void DrawSideShaft(double Rad1, double Rad2, double Height, int nSec, int dir);
+    void DrawWireSideShaft(double Rad1, double Rad2, double Height, int nSec);
+    // A cylinder along X of length capx and diameters Capy, Capz centred at
+    // the origin.
+    void DrawSolidCylinderX(double capx, double Capy, double Capz, int nSec);
+    void DrawWireCylinderX(double capx, double Capy, double Capz, int nSec);
+    // The quadrilateral or segment within the depth band [xmin, xmax]: none
+    // wholly outside it; one crossing its boundary only when the mean of its
+    // x lies in the band. kodes 1 adds its copy at x = xmax (the quadrilateral
+    // reversed).
+    void DrawSolidRectDepth(double x0, double x1, double x2, double x3, double y0, double y1,
+                            double y2, double y3, double z0, double z1, double z2, double z3,
+                            double xmin, double xmax, int kodes);
+    void DrawLineDepth(double x0, double y0, double z0, double x1, double y1, double z1,
+                       double xmin, double xmax, int kodes);
+    // The general-shape rigid cap: one prism per CapSurfaces row.
+    void DrawGeneralShapeWireCap();
+    void DrawGeneralShapeSolidCap();
+    // The angle in degrees that a direction at x radians shows once one of
+    // its components is scaled by d; 90 when cos x is 0.
+    static double GetDefAngle(double d, double x);
+
+    // ---- Colours, axes and connection symbols (Dlg3DViewColours.cpp,
+    // Dlg3DViewSymbols.cpp) ----
+    // Pile i by selection, highlight and layout pile, else grey.
+    void SetPileColor(int i);
+    // The stretch of pile i at depth x (drawing units): as SetPileColor, else
+    // by the pile-colour scheme (black by default). k1 is the increment.
+    void SetPileColorSect(int k1, int i, double x);
+    void SetBeamColor(int i);
+    // k1 0 is the darker plain blue.
+    void SetBeamColorSect(int k1, int i, double x);
+    void SetElemColor(int i);
+    void SetNodeColor(int i);
+    // Any of the load and spring displays that make the cap translucent.
+    bool AnyLoadDisplay() const;
+    // The local axes at the current origin, 40 pixels; kode 1 the X axis black.
+    void DrawAxesLocal(int kode);
+    // The connection symbols of pile np at the current origin (local X down
+    // the pile).
+    void DrawPileHeadConnections(int np);
+    // One symbol in the plane of local X and Y (ikode 1) or Z (ikode 2).
+    void DrawPinned(int ikode);
+    void DrawFixed(int ikode);
+    void DrawSpring(int ikode);
+    // Drawing units per screen pixel at the current zoom and fit.
+    double PixelSize() const;
+
+    // ---- Section look-ups (Dlg3DViewSections.cpp): index a pile property
+    // row, x a depth below the pile head; for beams index a cap beam, x the
+    // distance from its first end and xl its length; all in drawing units ----
+    // A float Sections column, interpolated along tapered segments.
+    double GetParam(int param, int index, double x) const;
+    // A float column of the section's nonlinear record, constant within a
+    // segment.
+    double GetParamNL(int param, int index, double x) const;
+    // An integer column of the section of the segment at x.
+    int GetParamInt(int param, int index, double x) const;
+    int GetParamNLInt(int param, int index, double x) const;
+    // The Sections row of the segment at x.
+    int GetSectIndex(int index, double x) const;
+    double GetDiam(int index, double x) const;
+    double GetDiamInt(int index, double x) const;
+    double GetWidthS(int index, double x) const;
+    double GetDepthS(int index, double x) const;
+    double GetWidthSInt(int index, double x) const;
+    double GetDepthSInt(int index, double x) const;
+    double GetFlangeTh(int index, double x) const;
+    double GetWebth(int index, double x) const;
+    double GetCornerCh(int index, double x) const;
+    int GetSectType(int index, double x) const;
+    int GetAISCitype(int index, double x) const;
+    int GetAISCRound(int index, double x) const;
+    // The nonlinear kind; 0 for a linear section.
+    int GetNlSectType(int index, double x) const;
+    double GetBeamParam(int param, int index, double x, double xl) const;
+    int GetBeamParamInt(int param, int index, double x, double xl) const;
+    double GetBeamDiam(int index, double x, double xl) const;
+    double GetBeamDiamInt(int index, double x, double xl) const;
+    double GetBeamWidthS(int index, double x, double xl) const;
+    double GetBeamDepthS(int index, double x, double xl) const;
+    double GetBeamWidthSInt(int index, double x, double xl) const;
+    double GetBeamDepthSInt(int index, double x, double xl) const;
+    double GetBeamFlangeTh(int index, double x, double xl) const;
+    double GetBeamWebth(int index, double x, double xl) const;
+    int GetBeamSectType(int index, double x, double xl) const;
+    int GetBeamAISCitype(int index, double x, double xl) const;
+    int GetBeamAISCRound(int index, double x, double xl) const;
+
+    // ---- Ground and cap-bottom surfaces (Dlg3DViewSurfaces.cpp) ----
+    // A model length in drawing units.
+    double AdjustDepth(double val) const;
+    // The ground table (coordx..): ground depth and head Y, Z per pile.
+    void InitDepthCoords();
+    // The ground depth at (y0, z0); 0 while the table is empty.
+    double GetDepthCoords(double y0, double z0) const;
+    // The cap-bottom table (coordcx..): the pile heads.
+    void InitDepthCoordsCap();
+    double GetDepthCoordsCap(double y0, double z0) const;
+    // The highest pile head (smallest X) in model units; 0 without piles.
+    double GetCapBottom() const;
+    // Every pile head at the first one's level within 1e-12.
+    bool SameCapBottom() const;
+    // The cells along Y and along Z in which the soil and cap drawings sample
+    // the surfaces: twice the nearest integer to the root of the pile count,
+    // from 20 to 50.
+    int SurfaceGridCells() const;
 
     // The text of every number the view shows (i_numbermode,
     // i_numberdigits), always with ".".
@@ -191,6 +332,30 @@ public:
     double GetPileSpacing(int i) const;
     // The largest section diameter of all pile properties, drawing units.
     double GetMaxDiam() const;
+    int GetNumberPileProp() const;
+    int GetNumberCrossSect() const;
+    // The cap mesh's nodes, plates, beams and plate sections.
+    int GetNumberNodes() const;
+    int GetNumberElem() const;
+    int GetNumberBeams() const;
+    int GetNumberElemProp() const;
+    // The generated load-displacement and torque-rotation curve sets.
+    int GetNumberLDCurve() const;
+    int GetNumberTRCurve() const;
+    // 1 + the largest increments of the pile properties (1 with none).
+    int GetMaxIncr() const;
+    // The increments of pile row i's property; 0 for none.
+    int GetNumberIncr(int i) const;
+    // The pile-head connection codes (1 pinned, 2 fixed, 3 elastically
+    // restrained): of a 2-D row, and of a 3-D pile about z-z and y-y.
+    int GetConnection2D(int i) const;
+    int GetConnection3Dz(int i) const;
+    int GetConnection3Dy(int i) const;
+    // The generated curve set of pile row i, from 0 (-1 none); TR 0 in 2-D.
+    int GetPropertyLDCurve(int i) const;
+    int GetPropertyTRCurve(int i) const;
+    // From the pile top to the ground line, drawing units.
+    double GetDistanceGround(int i) const;
     // Any of the box, pile, node, plate and beam selection modes.
     bool SelectionAnyEnabled() const;
     // Any selection mode, and selection not paused.

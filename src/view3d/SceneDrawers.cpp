@@ -16,7 +16,6 @@ void TDlg3DView::DrawConcLoadBeams() {}
 void TDlg3DView::DrawPileDiagrams() {}
 void TDlg3DView::DrawBeamDiagrams() {}
 void TDlg3DView::DrawVerticalLines() {}
-void TDlg3DView::DrawAxes() {}
 void TDlg3DView::DrawContourLegend() {}
 void TDlg3DView::DrawCapContourLegend() {}
 void TDlg3DView::DrawSelectionBox() {}
