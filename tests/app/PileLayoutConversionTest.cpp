@@ -130,6 +130,36 @@ TEST_F(PileLayoutConversion, SectionsGetTorsionAndASubGroupWithoutSpacingTwoDiam
     EXPECT_EQ(Column(Heads3D, 2), (std::vector<double>{-3.0, 3.0}));
 }
 
+// Entered torsion properties (an H-pile's, say) stay; only missing ones are
+// derived from the bending ones.
+TEST_F(PileLayoutConversion, EnteredTorsionPropertiesStay) {
+    TGridTable& sections = *MainTables().Sections;
+    sections.SetRowCount(0);
+    sections.SetRowCount(2);
+    for (int row : {0, 1})
+        sections.SetFloatValue(13, row, 100.0);
+    sections.SetFloatValue(15, 0, 12.5); // polar moment entered
+    sections.SetFloatValue(16, 1, 7.0);  // GJ entered
+    TGridTable& types = *MainTables().PileType;
+    types.SetRowCount(1);
+    TGridTable& segments = *types.GetDataValue(0, 0);
+    segments.SetRowCount(2);
+    for (int row : {0, 1}) {
+        segments.SetIntValue(2, row, row + 1);
+        segments.SetFloatValue(3, row, 1000.0);
+    }
+    Subs.SetRowCount(0);
+    AddSubGroup(1, 5.0, 0.0);
+    Subs.SetIntValue(2, 0, 1);
+
+    Convert2Dto3D();
+
+    EXPECT_EQ(sections.GetFloatValue(15, 0), 12.5);
+    EXPECT_EQ(sections.GetFloatValue(16, 0), 0.8 * 1000.0 * 100.0);
+    EXPECT_EQ(sections.GetFloatValue(15, 1), 200.0);
+    EXPECT_EQ(sections.GetFloatValue(16, 1), 7.0);
+}
+
 TEST_F(PileLayoutConversion, MorePilesThanTheLayoutHoldsAreRefused) {
     Subs.SetRowCount(0);
     for (int i = 0; i < 26; ++i)

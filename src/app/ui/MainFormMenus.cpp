@@ -27,6 +27,8 @@ void TMainForm::CreateMenus() {
     BindCapCommands();
     BindTemplateCommands();
     BindExcelCommands();
+    BindEditCommands();
+    BindOptionsCommands();
     BindCommand("ViewTop", &TMainForm::ViewTopClick);
 }
 
