@@ -3,6 +3,7 @@
 #include "model/GrpData.h"
 #include "platform/Messages.h"
 #include "tables/MainTables.h"
+#include "tables/TableChart.h"
 
 namespace {
 

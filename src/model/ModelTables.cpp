@@ -2,6 +2,7 @@
 
 #include "model/GrpData.h"
 #include "tables/MainTables.h"
+#include "tables/TableChart.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -6,6 +6,7 @@
 #include "model/GrpData.h"
 #include "support/RecordingMessageSink.h"
 #include "tables/MainTables.h"
+#include "tables/TableChart.h"
 #include "view3d/View3DRecord.h"
 
 #include <gtest/gtest.h>

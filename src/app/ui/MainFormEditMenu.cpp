@@ -4,10 +4,11 @@
 #include "app/EditOptionsMenuRules.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MainMenus.h"
+#include "model/GrpData.h"
 #include "tables/MainTables.h"
+#include "tables/TableChart.h"
 #include "view3d/Dlg3DView.h"
 
-#include <QAction>
 
 void TMainForm::BindEditCommands() {
     BindCommand("EditMenu", &TMainForm::EditMenuClick);
@@ -42,7 +43,7 @@ void TMainForm::SelectMenuClick() {
     if (!view)
         return;
     view->SelectEnabled = !view->SelectEnabled;
-    MenuItem(QStringLiteral("SelectMenu"))->setChecked(view->SelectEnabled);
+    fMenus->SetChecked(QStringLiteral("SelectMenu"), view->SelectEnabled);
     // Point and box selection exclude each other.
     if (view->SelectEnabled && view->SelectBoxEnabled)
         view->SelectBoxEnabled = false;
