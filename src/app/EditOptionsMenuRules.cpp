@@ -6,19 +6,16 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace {
 
-using Names = std::initializer_list<std::string_view>;
-
-void SetVisible(TMenuStates& s, Names names, bool value) {
-    for (std::string_view name : names)
-        s[name].Visible = value;
-}
-
-void SetEnabled(TMenuStates& s, Names names, bool value) {
-    for (std::string_view name : names)
-        s[name].Enabled = value;
+// The check marks of a submenu's items.
+TMenuStates Marks(std::initializer_list<std::pair<std::string_view, bool>> marks) {
+    TMenuStates s;
+    for (const auto& [item, checked] : marks)
+        s[item].Checked = checked;
+    return s;
 }
 
 bool HasPiles(const TGroupData& m) {
@@ -34,7 +31,7 @@ bool PilesPicked(const T3DViewRecord& v) {
 // The flexible cap's mesh items, shown with a flexible cap in an open view.
 void SetMeshItems(TMenuStates& s, const TGroupData& m, const T3DViewRecord* view) {
     const bool c1 = view && m.FLEXCAP == 1;
-    SetVisible(s, {"SelectBoxMenu", "SelectNodes", "SelectPlates", "SelectBeams", "N58", "N59",
+    s.SetVisible({"SelectBoxMenu", "SelectNodes", "SelectPlates", "SelectBeams", "N58", "N59",
                    "N69", "AddNode", "DeleteUnconnectNode", "AddElement", "AddBeam", "EditNode",
                    "EditElement", "EditBeam", "DeleteNode", "DeleteElement", "DivideElement",
                    "DeleteBeam", "DivideBeam", "MoveAllSelected", "CopyAllSelected",
@@ -48,9 +45,9 @@ void SetMeshItems(TMenuStates& s, const TGroupData& m, const T3DViewRecord* view
     s["EditElement"].Enabled = plates > 0 || m.KodeNplate;
     s["EditBeam"].Enabled = beams > 0 || m.KodeNbeams;
     s["DeleteNode"].Enabled = nodes > 0;
-    SetEnabled(s, {"DeleteElement", "DivideElement"}, plates > 0);
-    SetEnabled(s, {"DeleteBeam", "DivideBeam"}, beams > 0);
-    SetEnabled(s, {"MoveAllSelected", "CopyAllSelected", "DeleteAllSelected"},
+    s.SetEnabled({"DeleteElement", "DivideElement"}, plates > 0);
+    s.SetEnabled({"DeleteBeam", "DivideBeam"}, beams > 0);
+    s.SetEnabled({"MoveAllSelected", "CopyAllSelected", "DeleteAllSelected"},
                nodes > 0 || plates > 0 || beams > 0 || piles > 0);
     s["CopyNodeElemBeam"].Visible = false;
 }
@@ -77,7 +74,7 @@ void SetSetItems(TMenuStates& s, const TEditMenuInput& in) {
 // What an open view enables: the selection, the pile commands by the piles
 // and the selection, the paste commands by a pending copy.
 void SetViewCommands(TMenuStates& s, const TGroupData& m, const T3DViewRecord& v) {
-    SetEnabled(s, {"SelectBoxMenu", "InsertPile"}, true);
+    s.SetEnabled({"SelectBoxMenu", "InsertPile"}, true);
     s["PileProperties"].Enabled = HasPiles(m);
     const bool anyTicked = v.SelectBoxEnabled || v.SelectPilesEnabled || v.SelectNodesEnabled ||
                            v.SelectPlatesEnabled || v.SelectBeamsEnabled;
@@ -85,9 +82,9 @@ void SetViewCommands(TMenuStates& s, const TGroupData& m, const T3DViewRecord& v
     s["PauseSelectMenu"].Checked = v.PauseSelectEnabled;
     if (!PilesPicked(v))
         return;
-    SetEnabled(s, {"CopyMenu", "MoveMenu", "DeleteMenu"}, true);
+    s.SetEnabled({"CopyMenu", "MoveMenu", "DeleteMenu"}, true);
     if (v.copykode)
-        SetEnabled(s, {"PasteMenu", "PasteArrayMenu"}, true);
+        s.SetEnabled({"PasteMenu", "PasteArrayMenu"}, true);
 }
 
 } // namespace
@@ -99,11 +96,11 @@ TMenuStates EditMenuStates(const TEditMenuInput& in) {
     const TGroupData& m = *in.Model;
     const T3DViewRecord* view = in.View;
     const bool open = view != nullptr;
-    SetEnabled(s, {"SelectBoxMenu", "PauseSelectMenu", "InsertPile", "CopyMenu", "MoveMenu",
+    s.SetEnabled({"SelectBoxMenu", "PauseSelectMenu", "InsertPile", "CopyMenu", "MoveMenu",
                    "PasteMenu", "PasteArrayMenu", "DeleteMenu", "PileProperties"},
                false);
     s["CheckDuplicatePiles"].Enabled = HasPiles(m);
-    SetVisible(s, {"SelectPiles", "PauseSelectMenu", "InsertPile", "PileProperties", "CopyMenu",
+    s.SetVisible({"SelectPiles", "PauseSelectMenu", "InsertPile", "PileProperties", "CopyMenu",
                    "MoveMenu", "DeleteMenu", "PasteMenu", "PasteArrayMenu", "N40", "N19", "N20"},
                open);
     s["SelectBoxMenu"].Checked = open && view->SelectBoxEnabled;
@@ -129,7 +126,7 @@ TMenuStates OptionsMenuStates(const TGroupData& m, const TProgramSettings& choic
     s["GenerateAxialDispOption"].Checked = m.IGENLD == 1;
     s["ExtendLDCurvesOption"].Checked = m.IEXTEND == 1;
     s["N70"].Visible = true;
-    SetVisible(s, {"IncludeShearDefOption", "IncludeSecondOrderOption"}, flexible);
+    s.SetVisible({"IncludeShearDefOption", "IncludeSecondOrderOption"}, flexible);
     s["IncludeShearDefOption"].Checked = m.KSHEARDEF == 1;
     s["IncludeSecondOrderOption"].Checked = m.KSECONDORDER == 1;
     s["UseLayeringCorrection"].Checked = m.ILAYERING == 1;
@@ -158,39 +155,23 @@ TMenuStates OptionsMenuStates(const TGroupData& m, const TProgramSettings& choic
 }
 
 TMenuStates UnitsMenuStates(const TGroupData& m) {
-    TMenuStates s;
-    s["SIUnits"].Checked = m.SIUnits();
-    s["EnglishUnits"].Checked = !m.SIUnits();
-    return s;
+    return Marks({{"SIUnits", m.SIUnits()}, {"EnglishUnits", !m.SIUnits()}});
 }
 
 TMenuStates ModeMenuStates(const TGroupData& m) {
-    TMenuStates s;
-    s["Options2D"].Checked = m.K2D3D == 2;
-    s["Options3D"].Checked = m.K2D3D == 3;
-    return s;
+    return Marks({{"Options2D", m.K2D3D == 2}, {"Options3D", m.K2D3D == 3}});
 }
 
 TMenuStates CapTypeMenuStates(const TGroupData& m) {
-    TMenuStates s;
-    s["RigidCapOption"].Checked = m.FLEXCAP == 0;
-    s["FlexibleCapOption"].Checked = m.FLEXCAP == 1;
-    return s;
+    return Marks({{"RigidCapOption", m.FLEXCAP == 0}, {"FlexibleCapOption", m.FLEXCAP == 1}});
 }
 
 TMenuStates SolverMenuStates(const TGroupData& m) {
-    TMenuStates s;
-    s["PenaltyRigid"].Checked = m.KODERIGID == 0;
-    s["LagrangeMultiplier"].Checked = m.KODERIGID == 1;
-    return s;
+    return Marks({{"PenaltyRigid", m.KODERIGID == 0}, {"LagrangeMultiplier", m.KODERIGID == 1}});
 }
 
 TMenuStates ReductionFactorMenuStates(const TGroupData& m) {
-    TMenuStates s;
-    s["GRFIgnore"].Checked = m.IFA == 0;
-    s["GRFAuto"].Checked = m.IFA == 1;
-    s["GRFMan"].Checked = m.IFA == 2;
-    return s;
+    return Marks({{"GRFIgnore", m.IFA == 0}, {"GRFAuto", m.IFA == 1}, {"GRFMan", m.IFA == 2}});
 }
 
 TToolBarStates CopyToolButtonStates(const T3DViewRecord* view) {
