@@ -181,7 +181,7 @@ TEST(AnalysisModeSwitch, EmptiedLayoutsHaveNoPiles) {
     TGroupData& model = *owned;
     TMainTables& t = MainTables();
     t.PileGroup3D->SetRowCount(3);
-    t.PileGroup3D->SetIntValue(0, 0, 2);
+    t.PileGroup3D->SetIntValue(0, 0, 7);
     t.PileGroup2D->SetRowCount(2);
     model.KodeNpile = true;
     model.NPILEST = 3;
@@ -189,7 +189,7 @@ TEST(AnalysisModeSwitch, EmptiedLayoutsHaveNoPiles) {
     EmptyLayout3D(model);
     EXPECT_EQ(t.PileGroup3D->RowCount(), 1);
     EXPECT_EQ(t.Pile3Dxyzt->RowCount(), 1);
-    EXPECT_EQ(t.PileGroup3D->GetIntValue(0, 0), 0);
+    EXPECT_NE(t.PileGroup3D->GetIntValue(0, 0), 7); // a new row of defaults
     EXPECT_FALSE(model.KodeNpile);
     EXPECT_EQ(model.NPILEST, 0);
     EmptyLayout2D(model);

@@ -122,6 +122,7 @@ private slots:
     // once left unmarked included.
     void optionSwitchesMarkTheModelChanged() {
         TShownMainForm shown;
+        GroupData->ILAYERING = 0;
         for (const char* item : {"UseLayeringCorrection", "OptionsALRF", "OptionsPrint",
                                  "OptionsGroupReductionFactor2", "BatterPilesOption"}) {
             shown.Form.SetDataChanged(false);
