@@ -7,11 +7,6 @@
 
 namespace {
 
-void SetEnabled(TMenuStates& s, std::initializer_list<std::string_view> names, bool value) {
-    for (std::string_view name : names)
-        s[name].Enabled = value;
-}
-
 // The submenus of the flexible cap with all their items, and the rigid
 // constraints.
 constexpr std::string_view FlexibleCapItems[] = {
@@ -27,18 +22,18 @@ TMenuStates DataMenuStates(const TGroupData& m) {
     const bool twoD = m.K2D3D == 2;
     const bool threeD = m.K2D3D == 3;
     const bool flexible = m.FLEXCAP == 1;
-    SetEnabled(s, {"DataLoadDis"}, m.KAX == 1);
-    SetEnabled(s, {"DataSoilRes", "ImportpycurvesGeneratedbyKorvan1"}, m.KLP == 1 || m.MIXPY == 1);
-    SetEnabled(s, {"DataTorqueRot"}, m.KTM == 1);
-    SetEnabled(s, {"DataSoilLayers", "DataSoilWeight", "DataSoilStrength"}, m.KDATA == 1);
-    SetEnabled(s, {"DataPileGroups", "DataPile2dxy"}, twoD);
-    SetEnabled(s, {"DataPileGroups3D", "DataPileGroup3D", "DataPile3Dxyz"}, threeD);
-    SetEnabled(s, {"SetRedLatDepth"}, m.IFAD == 1);
-    SetEnabled(s, {"SetsofDataPrintpyCurves"}, m.KPYOP == 1);
-    SetEnabled(s, {"ImportNonlinearEIGeneratedbyKorvan1"}, m.KNLEI == 1);
-    SetEnabled(s, {"LateralSoilMovements"}, m.NSMSETS > 0);
-    SetEnabled(s, {"DataDistLoads"}, m.NDLSETS > 0);
-    SetEnabled(s, {"SetofNonlinearEI"}, m.NEISETS > 0);
+    s.SetEnabled({"DataLoadDis"}, m.KAX == 1);
+    s.SetEnabled({"DataSoilRes", "ImportpycurvesGeneratedbyKorvan1"}, m.KLP == 1 || m.MIXPY == 1);
+    s.SetEnabled({"DataTorqueRot"}, m.KTM == 1);
+    s.SetEnabled({"DataSoilLayers", "DataSoilWeight", "DataSoilStrength"}, m.KDATA == 1);
+    s.SetEnabled({"DataPileGroups", "DataPile2dxy"}, twoD);
+    s.SetEnabled({"DataPileGroups3D", "DataPileGroup3D", "DataPile3Dxyz"}, threeD);
+    s.SetEnabled({"SetRedLatDepth"}, m.IFAD == 1);
+    s.SetEnabled({"SetsofDataPrintpyCurves"}, m.KPYOP == 1);
+    s.SetEnabled({"ImportNonlinearEIGeneratedbyKorvan1"}, m.KNLEI == 1);
+    s.SetEnabled({"LateralSoilMovements"}, m.NSMSETS > 0);
+    s.SetEnabled({"DataDistLoads"}, m.NDLSETS > 0);
+    s.SetEnabled({"SetofNonlinearEI"}, m.NEISETS > 0);
 
     s["OptionsPileCap"].Checked = m.KCAP > 0;
     s["OptionsPileCap"].Visible = m.FLEXCAP == 0;

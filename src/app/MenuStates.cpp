@@ -19,3 +19,13 @@ const TMenuStates::TItem& TMenuStates::At(std::string_view name) const {
         throw std::out_of_range("No state for menu item " + std::string(name));
     return found->second;
 }
+
+void TMenuStates::SetVisible(std::initializer_list<std::string_view> names, bool value) {
+    for (std::string_view name : names)
+        (*this)[name].Visible = value;
+}
+
+void TMenuStates::SetEnabled(std::initializer_list<std::string_view> names, bool value) {
+    for (std::string_view name : names)
+        (*this)[name].Enabled = value;
+}

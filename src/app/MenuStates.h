@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ public:
     // The entry set for a name; std::out_of_range when none was set.
     const TItem& At(std::string_view name) const;
     const std::map<std::string, TItem, std::less<>>& Items() const { return fItems; }
+    // The same state for several items.
+    void SetVisible(std::initializer_list<std::string_view> names, bool value);
+    void SetEnabled(std::initializer_list<std::string_view> names, bool value);
 
 private:
     std::map<std::string, TItem, std::less<>> fItems;

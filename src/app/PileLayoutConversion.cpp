@@ -92,16 +92,23 @@ double FloatOrZero(const TGridTable& table, int column, int row) {
     return IsRow(table, row) ? table.GetFloatValue(column, row) : 0.0;
 }
 
+// A value derived only where none was entered: the round-pile formulas
+// below are wrong for other shapes, whose entered values must stay.
+void SetIfZero(TGridTable& sections, int column, int row, double value) {
+    if (sections.GetFloatValue(column, row) == 0.0)
+        sections.SetFloatValue(column, row, value);
+}
+
 // The torsion properties of a section from its bending ones, with the
 // segment's Young modulus.
 void SetTorsionFromBending(TGridTable& sections, int row, double young) {
     const double inertia = sections.GetFloatValue(kInertiaZZ, row);
-    sections.SetFloatValue(kPolarXX, row, kPolarFactor * inertia);
-    sections.SetFloatValue(kGJ, row, kTorsionFactor * young * inertia);
+    SetIfZero(sections, kPolarXX, row, kPolarFactor * inertia);
+    SetIfZero(sections, kGJ, row, kTorsionFactor * young * inertia);
     if (sections.GetIntValue(kTapered, row) > 0) {
         const double inertia1 = sections.GetFloatValue(kInertiaZZ1, row);
-        sections.SetFloatValue(kPolarXX1, row, kPolarFactor * inertia1);
-        sections.SetFloatValue(kGJ1, row, kTorsionFactor * young * inertia1);
+        SetIfZero(sections, kPolarXX1, row, kPolarFactor * inertia1);
+        SetIfZero(sections, kGJ1, row, kTorsionFactor * young * inertia1);
     }
 }
 

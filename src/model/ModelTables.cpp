@@ -2,6 +2,7 @@
 
 #include "model/GrpData.h"
 #include "tables/MainTables.h"
+#include "tables/TableChart.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -163,4 +164,18 @@ void PileSectTableVisibility() {
         }
     }
     t.PileType->Updater();
+}
+
+void SoilMoveTableVisibility(const TGroupData& Model) {
+    SetColumnVisible(*MainTables().SoilMove, 2, Model.K2D3D == 3);
+}
+
+void MixedPYTableVisibility(const TGroupData& Model) {
+    TMainTables& t = MainTables();
+    const bool mixed = Model.MIXPY == 1;
+    SetColumnVisible(*t.PileGroups, 5, mixed);
+    SetColumnVisible(*t.PileGroups3D, 4, mixed);
+    SetColumnVisible(*t.PileGroup3D, 4, mixed);
+    for (TGridTable* table : {t.PileGroups, t.PileGroups3D, t.PileGroup3D})
+        table->Update();
 }

@@ -37,3 +37,8 @@ void PileGroup2DTableVisibility(const TGroupData& Model);
 void PileGroup3DTableVisibility();
 void PileGroup3DTableVisibility(const TGroupData& Model);
 void PileSectTableVisibility();
+// Column 2 of SoilMove, shown only in a 3-D model.
+void SoilMoveTableVisibility(const TGroupData& Model);
+// The additional p-y curve-set columns of the layout tables, shown only with
+// MIXPY 1; the tables are redrawn.
+void MixedPYTableVisibility(const TGroupData& Model);

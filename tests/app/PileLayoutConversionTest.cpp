@@ -23,6 +23,22 @@ protected:
         Heads2D.SetFloatValue(1, row, y);
     }
 
+    // Pile property 1 with one segment per section (section k+1 in segment
+    // k) of the given Young moduli; no sub-groups yet.
+    void OnePropertyOfSections(std::initializer_list<double> moduli) {
+        TGridTable& types = *MainTables().PileType;
+        types.SetRowCount(1);
+        TGridTable& segments = *types.GetDataValue(0, 0);
+        segments.SetRowCount(static_cast<int>(moduli.size()));
+        int row = 0;
+        for (double modulus : moduli) {
+            segments.SetIntValue(2, row, row + 1);
+            segments.SetFloatValue(3, row, modulus);
+            ++row;
+        }
+        Subs.SetRowCount(0);
+    }
+
     // 3-D piles at heads (Y, Z).
     void SetPiles(std::initializer_list<std::pair<double, double>> heads) {
         const int count = static_cast<int>(heads.size());
@@ -107,15 +123,7 @@ TEST_F(PileLayoutConversion, SectionsGetTorsionAndASubGroupWithoutSpacingTwoDiam
     sections.SetFloatValue(13, 1, 200.0);
     sections.SetIntValue(20, 1, 1); // tapered
     sections.SetFloatValue(31, 1, 50.0);
-    TGridTable& types = *MainTables().PileType;
-    types.SetRowCount(1);
-    TGridTable& segments = *types.GetDataValue(0, 0);
-    segments.SetRowCount(2);
-    segments.SetIntValue(2, 0, 1);
-    segments.SetFloatValue(3, 0, 1000.0);
-    segments.SetIntValue(2, 1, 2);
-    segments.SetFloatValue(3, 1, 2000.0);
-    Subs.SetRowCount(0);
+    OnePropertyOfSections({1000.0, 2000.0});
     AddSubGroup(2, 0.0, 0.0);
     Subs.SetIntValue(2, 0, 1);
 
@@ -128,6 +136,28 @@ TEST_F(PileLayoutConversion, SectionsGetTorsionAndASubGroupWithoutSpacingTwoDiam
     EXPECT_EQ(sections.GetFloatValue(34, 1), 0.8 * 2000.0 * 50.0);
     // Twice 36 in is 6 ft.
     EXPECT_EQ(Column(Heads3D, 2), (std::vector<double>{-3.0, 3.0}));
+}
+
+// Entered torsion properties (an H-pile's, say) stay; only missing ones are
+// derived from the bending ones.
+TEST_F(PileLayoutConversion, EnteredTorsionPropertiesStay) {
+    TGridTable& sections = *MainTables().Sections;
+    sections.SetRowCount(0);
+    sections.SetRowCount(2);
+    for (int row : {0, 1})
+        sections.SetFloatValue(13, row, 100.0);
+    sections.SetFloatValue(15, 0, 12.5); // polar moment entered
+    sections.SetFloatValue(16, 1, 7.0);  // GJ entered
+    OnePropertyOfSections({1000.0, 1000.0});
+    AddSubGroup(1, 5.0, 0.0);
+    Subs.SetIntValue(2, 0, 1);
+
+    Convert2Dto3D();
+
+    EXPECT_EQ(sections.GetFloatValue(15, 0), 12.5);
+    EXPECT_EQ(sections.GetFloatValue(16, 0), 0.8 * 1000.0 * 100.0);
+    EXPECT_EQ(sections.GetFloatValue(15, 1), 200.0);
+    EXPECT_EQ(sections.GetFloatValue(16, 1), 7.0);
 }
 
 TEST_F(PileLayoutConversion, MorePilesThanTheLayoutHoldsAreRefused) {

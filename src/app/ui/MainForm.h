@@ -44,6 +44,8 @@ class TDlgBatch;
 class TdlgLoadStatus;
 class TMainRunHost;
 class TSelectLoadCase;
+struct TCurveOption;
+struct TOptionSwitch;
 
 // The main window: the frame of the multiple-document area in which the table
 // editors, plot windows and the 3D view open, and for as long as the program
@@ -277,6 +279,42 @@ public:
     void RectangularCapClick();
     // What the rules of these menus read.
     TView3DMenuInput View3DMenuInput();
+
+    // ---- The Edit menu (MainFormEditMenu.cpp) ----
+    // The drop-down handler: the pile and mesh commands by the open 3D view,
+    // its selection and the kind of cap.
+    void EditMenuClick();
+    // The 3D view's point selection switched.
+    void SelectMenuClick();
+    // The paste-options dialog, without blocking, to move the selected piles
+    // or (shifting) to shift piles, soil and loading.
+    void ShowPasteOptions(bool shifting);
+    // A copy of the selected piles is pending.
+    void CopyMenuClick();
+    void DivideElementClick();
+    // The 3D view's named sets of a kind (0 piles, 1 plates, 2 nodes, 3 beams).
+    void DefineSetsClick(int settype);
+    // The pile-editing buttons after a change of the 3D view's selection.
+    void UdpateCopyToolButtons();
+
+    // ---- The Options menu (MainFormOptionsMenu.cpp) ----
+    // The drop-down handler: the options of the model and the user choices.
+    void OptionsMenuClick();
+    // The unit switch: SI when the sender is the SI item or button.
+    void UnitsClick(const std::string& sender);
+    // The analysis mode switched, the layout converted or emptied after the
+    // user's answer; Cancel changes nothing.
+    void Options2DClick();
+    void Options3DClick();
+    // The cap made flexible or rigid; a cap of that type stays as it is.
+    void FlexibleCapOptionClick() { SetCapTypeClick(1); }
+    void RigidCapOptionClick() { SetCapTypeClick(0); }
+    void SetCapTypeClick(int flexcap);
+    // The user-defined axial load-displacement curves switched.
+    void OptionsLoadSetClick();
+    void ModifyGroupLayoutClick();
+    void ModifyFlexibleCapClick();
+    void OptionsReductionFactorsforLateralLoad1Click();
 
     // ---- Menus, toolbar and commands (MainFormMenus.cpp) ----
     // Every item and tool button runs a command of this table by name.
@@ -676,6 +714,16 @@ private:
     void BindCapCommands();
     void BindTemplateCommands();
     void BindExcelCommands();
+    // The Edit and Options menus' commands.
+    void BindEditCommands();
+    void BindOptionsCommands();
+    // The template dialog closed: its layout built when OK was pressed.
+    void TemplateDialogClosed(IDialogWindow& dialog);
+    // An option switch or user-curve option and the steps that follow it.
+    void SwitchOption(const TOptionSwitch& option);
+    void SwitchCurve(const TCurveOption& option);
+    // The refreshes after the analysis mode changed.
+    void AnalysisModeChanged();
     // The 3D view opened on the layout or cap a template built.
     void ShowTemplateModel(bool setsDrawing);
     // The Excel import of a layout or loading after the user's answers.

@@ -28,6 +28,8 @@ void TMainForm::CreateMenus() {
     BindCapCommands();
     BindTemplateCommands();
     BindExcelCommands();
+    BindEditCommands();
+    BindOptionsCommands();
     BindCommand("ViewTop", &TMainForm::ViewTopClick);
 }
 

@@ -16,14 +16,17 @@ void TMainForm::NewFromtemplateClick() {
     OpenNewFile();
     EnableOptionsButtons(Settings.ShowOptionsButtons);
     // Cancelled, the new empty model stays.
-    ShowStartUpDialog(Dialogs["TDlgTemplate"], {{"newmodel", true}}, [this](IDialogWindow& dialog) {
-        if (!DialogFlag(dialog, "PressOK"))
-            return;
-        if (DialogFlag(dialog, "newmodel"))
-            NewFromTemplateProc();
-        else
-            AdjustFromTemplateProc();
-    });
+    ShowStartUpDialog(Dialogs["TDlgTemplate"], {{"newmodel", true}},
+                      [this](IDialogWindow& dialog) { TemplateDialogClosed(dialog); });
+}
+
+void TMainForm::TemplateDialogClosed(IDialogWindow& dialog) {
+    if (!DialogFlag(dialog, "PressOK"))
+        return;
+    if (DialogFlag(dialog, "newmodel"))
+        NewFromTemplateProc();
+    else
+        AdjustFromTemplateProc();
 }
 
 void TMainForm::NewFromTemplateProc() {

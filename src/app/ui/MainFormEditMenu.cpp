@@ -1,0 +1,86 @@
+// The Edit menu: its drop-down handler and the commands of the pile layout
+// that the main window runs itself; the cap model's commands are bound by the
+// cap model.
+#include "app/EditOptionsMenuRules.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/MainMenus.h"
+#include "model/GrpData.h"
+#include "tables/MainTables.h"
+#include "tables/TableChart.h"
+#include "view3d/Dlg3DView.h"
+
+
+void TMainForm::BindEditCommands() {
+    BindCommand("EditMenu", &TMainForm::EditMenuClick);
+    BindCommand("SelectMenu", &TMainForm::SelectMenuClick);
+    fCommands.Bind("MoveMenu", [this](const std::string&) { ShowPasteOptions(false); });
+    fCommands.Bind("ShiftPilesandSoilElevations1",
+                   [this](const std::string&) { ShowPasteOptions(true); });
+    BindCommand("CopyMenu", &TMainForm::CopyMenuClick);
+    BindCommand("DivideElement", &TMainForm::DivideElementClick);
+    const std::pair<const char*, int> sets[] = {
+        {"PileSets1", 0}, {"PlateSets1", 1}, {"NodeSets1", 2}, {"BeamSets1", 3}};
+    for (const auto& [item, settype] : sets)
+        fCommands.Bind(item, [this, settype](const std::string&) { DefineSetsClick(settype); });
+}
+
+void TMainForm::EditMenuClick() {
+    if (!GroupData)
+        return;
+    TMainTables& t = Tables();
+    TEditMenuInput in;
+    in.Model = GroupData.get();
+    in.View = Dlg3DView();
+    in.PileSetRows = t.PIleSets2->RowCount();
+    in.NodeSetRows = t.NOdeSets2->RowCount();
+    in.PlateSetRows = t.ElemSets2->RowCount();
+    in.BeamSetRows = t.BeamSets2->RowCount();
+    fMenus->Apply(EditOptionsMenuRules::EditMenuStates(in));
+}
+
+void TMainForm::SelectMenuClick() {
+    TDlg3DView* view = Dlg3DView();
+    if (!view)
+        return;
+    view->SelectEnabled = !view->SelectEnabled;
+    fMenus->SetChecked(QStringLiteral("SelectMenu"), view->SelectEnabled);
+    // Point and box selection exclude each other.
+    if (view->SelectEnabled && view->SelectBoxEnabled)
+        view->SelectBoxEnabled = false;
+    else
+        view->ReDrawResetSelectPile();
+}
+
+void TMainForm::ShowPasteOptions(bool shifting) {
+    TDialogSteps steps;
+    steps.Modal = false;
+    steps.Fields = {{"pasting", false},
+                    {"shifting", shifting},
+                    {"objects", false},
+                    {"copyobjects", false},
+                    {"moveobjects", false}};
+    ShowDialogOnFirstUse(*this, Dialogs["TDlgPasteOptions"], steps);
+}
+
+void TMainForm::CopyMenuClick() {
+    DrawGraph = false;
+    if (TDlg3DView* view = Dlg3DView())
+        view->copykode = true;
+    UdpateCopyToolButtons();
+}
+
+void TMainForm::DivideElementClick() {
+    TDialogSteps steps;
+    steps.Fields = {{"kodebeam", false}};
+    ShowDialogOnFirstUse(*this, Dialogs["TdlgDividePlate"], steps);
+}
+
+void TMainForm::DefineSetsClick(int settype) {
+    DrawGraph = false;
+    if (TDlg3DView* view = Dlg3DView())
+        view->DefineSets(settype);
+}
+
+void TMainForm::UdpateCopyToolButtons() {
+    ApplyToolBarStates(EditOptionsMenuRules::CopyToolButtonStates(Dlg3DView()));
+}

@@ -1,0 +1,153 @@
+#include "app/ui/MainForm.h"
+#include "model/GrpData.h"
+#include "support/ui/MainFormTestCase.h"
+#include "tables/MainTables.h"
+
+#include <QAction>
+#include <QTest>
+
+namespace {
+
+void Run(TMainForm& form, const char* command) {
+    QVERIFY(form.Commands().Run(command, command));
+}
+
+// A 3-D model with a flexible cap and, when piles, two piles entered.
+void MakeThreeD(bool piles) {
+    TGroupData& m = *GroupData;
+    m.K2D3D = 3;
+    m.FLEXCAP = 1;
+    m.KodeNpile = piles;
+    m.NPILEST = piles ? 2 : 0;
+    TMainTables& t = MainTables();
+    t.PileGroup3D->SetRowCount(piles ? 2 : 1);
+    t.Pile3Dxyzt->SetRowCount(piles ? 2 : 1);
+    t.PileGroup2D->SetRowCount(1);
+    t.Pile2DXY->SetRowCount(1);
+}
+
+} // namespace
+
+class MainFormOptionsMenuTest : public TMainFormTestCase {
+    Q_OBJECT
+
+private slots:
+    void twoDWithoutPilesSwitchesSilentlyToAnEmptyRigidModel() {
+        TShownMainForm shown;
+        MakeThreeD(false);
+        shown.Form.SetDataChanged(false);
+        Run(shown.Form, "Options2D");
+        QVERIFY(shown.Messages.Texts().empty());
+        QCOMPARE(GroupData->K2D3D, 2);
+        QCOMPARE(GroupData->FLEXCAP, 0);
+        QCOMPARE(MainTables().PileGroup2D->RowCount(), 0);
+        QCOMPARE(MainTables().Pile2DXY->RowCount(), 0);
+        QVERIFY(shown.Form.DataChanged());
+    }
+
+    void cancellingTheTwoDConversionKeepsTheModel() {
+        TShownMainForm shown;
+        MakeThreeD(true);
+        shown.Form.SetDataChanged(false);
+        shown.Messages.QueueAnswer(TMessageAnswer::Cancel);
+        Run(shown.Form, "Options2D");
+        QCOMPARE(shown.Messages.Texts().size(), std::size_t{1});
+        QVERIFY(shown.Messages.Texts()[0].starts_with(
+            "Do you want to convert your current 3D pile layout to a 2D layout?"));
+        QCOMPARE(GroupData->K2D3D, 3);
+        QCOMPARE(GroupData->FLEXCAP, 1);
+        QCOMPARE(MainTables().PileGroup3D->RowCount(), 2);
+        QVERIFY(!shown.Form.DataChanged());
+    }
+
+    void threeDWithoutConversionLeavesOneEmptyPileRow() {
+        TShownMainForm shown;
+        GroupData->K2D3D = 2;
+        GroupData->KodeNpile = true;
+        GroupData->NPILEST = 5;
+        MainTables().PileGroup3D->SetRowCount(4);
+        shown.Messages.QueueAnswer(TMessageAnswer::No);
+        Run(shown.Form, "Options3D");
+        QCOMPARE(GroupData->K2D3D, 3);
+        QCOMPARE(MainTables().PileGroup3D->RowCount(), 1);
+        QCOMPARE(MainTables().Pile3Dxyzt->RowCount(), 1);
+        QVERIFY(!GroupData->KodeNpile);
+        QCOMPARE(GroupData->NPILEST, 0);
+        QVERIFY(MainTables().SoilMove->Columns(2).Visible());
+    }
+
+    void siUnitsTwiceStaysSI() {
+        TShownMainForm shown;
+        shown.Form.SetDataChanged(false);
+        for (int i = 0; i < 2; ++i)
+            shown.Form.MenuItem(QStringLiteral("SIUnits"))->trigger();
+        QVERIFY(GroupData->SIUnits());
+        QCOMPARE(shown.Form.Settings.DefSIUnits, 2);
+        QVERIFY(shown.Form.DataChanged());
+        Run(shown.Form, "OptionsUnits");
+        QVERIFY(shown.Form.MenuItem(QStringLiteral("SIUnits"))->isChecked());
+        QVERIFY(shown.Form.Commands().Run("EnglishUnits", "UnitsENToolButton"));
+        QVERIFY(!GroupData->SIUnits());
+        QCOMPARE(shown.Form.Settings.DefSIUnits, 1);
+    }
+
+    void theChosenCapTypeAndSolverStay() {
+        TShownMainForm shown;
+        GroupData->K2D3D = 3;
+        GroupData->FLEXCAP = 0;
+        GroupData->KODERIGID = 0;
+        shown.Form.SetDataChanged(false);
+        Run(shown.Form, "RigidCapOption");
+        Run(shown.Form, "PenaltyRigid");
+        QCOMPARE(GroupData->FLEXCAP, 0);
+        QCOMPARE(GroupData->KODERIGID, 0);
+        QVERIFY(!shown.Form.DataChanged());
+        Run(shown.Form, "LagrangeMultiplier");
+        QCOMPARE(GroupData->KODERIGID, 1);
+        Run(shown.Form, "FlexibleCapOption");
+        QCOMPARE(GroupData->FLEXCAP, 1);
+        QVERIFY(shown.Messages.Texts().empty());
+        QVERIFY(shown.Form.DataChanged());
+
+        GroupData->NNODESC = 4;
+        shown.Messages.QueueAnswer(TMessageAnswer::No);
+        Run(shown.Form, "RigidCapOption");
+        QCOMPARE(GroupData->FLEXCAP, 1);
+        QCOMPARE(shown.Messages.Texts().size(), std::size_t{1});
+        Run(shown.Form, "PileCapType");
+        QVERIFY(shown.Form.MenuItem(QStringLiteral("FlexibleCapOption"))->isChecked());
+    }
+
+    // Codes the file stores mark the model changed, those the file format
+    // once left unmarked included.
+    void optionSwitchesMarkTheModelChanged() {
+        TShownMainForm shown;
+        GroupData->ILAYERING = 0;
+        for (const char* item : {"UseLayeringCorrection", "OptionsALRF", "OptionsPrint",
+                                 "OptionsGroupReductionFactor2", "BatterPilesOption"}) {
+            shown.Form.SetDataChanged(false);
+            shown.Form.MenuItem(QString::fromLatin1(item))->trigger();
+            QVERIFY2(shown.Form.DataChanged(), item);
+        }
+        QCOMPARE(GroupData->ILAYERING, 1);
+        Run(shown.Form, "OptionsMenu");
+        QVERIFY(shown.Form.MenuItem(QStringLiteral("UseLayeringCorrection"))->isChecked());
+        QVERIFY(shown.Form.MenuItem(QStringLiteral("DonotUseifSoilofSameType"))->isEnabled());
+    }
+
+    void theEditMenuWithoutAViewOffersOnlyTheDuplicateCheckAndSets() {
+        TShownMainForm shown;
+        GroupData->FLEXCAP = 1;
+        Run(shown.Form, "EditMenu");
+        for (const char* hidden : {"InsertPile", "MoveMenu", "PasteMenu", "AddNode", "EditElement"})
+            if (QAction* item = shown.Form.MenuItem(QString::fromLatin1(hidden)))
+                QVERIFY2(!item->isVisible(), hidden);
+        for (const char* set : {"PileSets1", "NodeSets1", "PlateSets1", "BeamSets1"}) {
+            QAction* item = shown.Form.MenuItem(QString::fromLatin1(set));
+            QVERIFY2(item->isVisible() && !item->isEnabled(), set);
+        }
+    }
+};
+
+QTEST_MAIN(MainFormOptionsMenuTest)
+#include "MainFormOptionsMenuTest.moc"
