@@ -7,6 +7,7 @@
 #include "app/ToolBarRules.h"
 #include "app/View3DCommands.h"
 #include "app/View3DMenuRules.h"
+#include "app/SelectionResults.h"
 #include "app/ui/ShellWindows.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
@@ -409,6 +410,13 @@ public:
     bool ShowFlexi = false;
     bool ShowPush = false;
     bool ShowInter = false; // never set: the readers only clear it
+    // The results of the current selection and the reader of the results file.
+    TResultState Results;
+    TResultsFileReader ResultsReader;
+    // Reads the current selection's results; sets ShowResults and ShowOutput.
+    bool ReadAllResults(bool ReportErrors);
+    // All result flags False.
+    void ClearResultFlags();
 
     // ---- The current result selection ----
     int CurrentCaseComb = 0; // 1 a load case, 2 a combination
@@ -598,10 +606,11 @@ private:
     // empty when the user cancelled.
     std::string AskSaveName();
 
-    // Calls into the results reading, which does not exist yet: they do
-    // nothing.
+    // The result graphs are filled by the plots, which do not exist yet.
     void InitGraphs() {}
-    void ReadResultsOnDisk() {}
+    // The statuses and the results of the first case of the opened model's
+    // result files, when it has them.
+    void ReadResultsOnDisk();
     // Sets the buttons as the toolbar state rules say.
     void ApplyToolBarStates(const TToolBarStates& states);
     using TGroupRule = void (*)(TToolBarStates&, const TToolBarInput&, bool);
