@@ -24,16 +24,14 @@ bool ReadSelectionResults(TResultsFileReader& reader, const std::string& AllPFil
     const TResultExpectation expect = ModelResultExpectation();
     TResultData data;
     std::string error;
-    if (!reader.Read(AllPFile, expect, block, data, error)) {
-        if (ReportErrors)
-            ShowError("The results cannot be read: " + error + ".");
-        return false;
-    }
-    if (!data.HasResponse)
-        return false;
-    state.Assign(data, expect.Ndof);
+    const bool read = reader.Read(AllPFile, expect, block, data, error);
+    if (!read && ReportErrors)
+        ShowError("The results cannot be read: " + error + ".");
+    const bool results = read && data.HasResponse;
+    if (results)
+        state.Assign(data, expect.Ndof);
     TMainTables& t = MainTables();
-    StoreHeadTables(data.Response.Heads, expect.Ndof,
+    StoreHeadTables(results ? data.Response.Heads : std::vector<TPileHeadRow>{}, expect.Ndof,
                     {*t.PileDispl, *t.PileForces, *t.PileDispGlobal, *t.PIleForcesGlobal});
-    return true;
+    return results;
 }

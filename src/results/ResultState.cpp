@@ -58,8 +58,13 @@ void TResultState::Assign(const TResultData& data, int ndof) {
 
 void StoreHeadTables(const std::vector<TPileHeadRow>& heads, int ndof, const THeadTables& t) {
     const int piles = static_cast<int>(heads.size());
-    for (TGridTable* table : {&t.PileDispl, &t.PileForces, &t.PileDispGlobal, &t.PIleForcesGlobal})
+    // Rows of an earlier selection keep nothing of it.
+    for (TGridTable* table : {&t.PileDispl, &t.PileForces, &t.PileDispGlobal, &t.PIleForcesGlobal}) {
         table->SetRowCount(std::max(piles, table->MinRows()));
+        for (int row = 0; row < table->RowCount(); ++row)
+            for (int c = 0; c < table->ColCount(); ++c)
+                table->SetFloatValue(c, row, 0.0);
+    }
     for (int p = 0; p < piles; ++p) {
         const double* h = heads[p].data();
         SetRow(t.PileDispGlobal, p, 0, h, ndof);

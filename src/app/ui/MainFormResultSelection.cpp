@@ -98,8 +98,10 @@ void TMainForm::ReadResultsOnDisk() {
                                       ShowAnyOutput, ShowAnyOutputPush, true);
     if (!read || !FileExists(GroupData->FileNameAllP))
         return;
+    // The selection the model opened with, or its first case.
     CurrentCaseComb = CurrentCaseComb == 2 ? 2 : 1;
     CurrentLoadCaseComb = std::max(CurrentLoadCaseComb, 1);
+    (CurrentCaseComb == 1 ? CurrentLoadCase : CurrentLoadComb) = CurrentLoadCaseComb;
     SomeResults = ReadAllResults(true);
     if (!SomeResults)
         ShowAnyOutput = ShowAnyOutputPush = false;
