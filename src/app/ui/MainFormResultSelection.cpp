@@ -98,10 +98,9 @@ void TMainForm::ReadResultsOnDisk() {
                                       ShowAnyOutput, ShowAnyOutputPush, true);
     if (!read || !FileExists(GroupData->FileNameAllP))
         return;
-    // The selection the model opened with, or its first case.
+    // The selection the model opened with (its first case).
     CurrentCaseComb = CurrentCaseComb == 2 ? 2 : 1;
-    CurrentLoadCaseComb = std::max(CurrentLoadCaseComb, 1);
-    (CurrentCaseComb == 1 ? CurrentLoadCase : CurrentLoadComb) = CurrentLoadCaseComb;
+    CurrentLoadCaseComb = std::max(CurrentCaseComb == 1 ? CurrentLoadCase : CurrentLoadComb, 1);
     SomeResults = ReadAllResults(true);
     if (!SomeResults)
         ShowAnyOutput = ShowAnyOutputPush = false;
