@@ -1,0 +1,141 @@
+// The main window reads the results of a run when a model opens and on every
+// selection: the files are those the engine library writes for the model.
+
+#include "app/ui/MainForm.h"
+#include "app/ui/MainStatusBar.h"
+#include "engine/EngineTestModel.h"
+#include "loading/LoadTableColumns.h"
+#include "model/GrpData.h"
+#include "run/DynamicLibrary.h"
+#include "run/EngineProtocol.h"
+#include "support/TempDir.h"
+#include "support/ui/MainFormTestCase.h"
+#include "tables/MainTables.h"
+
+#include <QTest>
+#include <filesystem>
+
+namespace {
+
+// A model of piles in a row under a lateral case, a case switched off and a
+// push-over case, saved as Group.tv12d in the folder.
+std::string SaveModel(const TTempDir& dir, int piles) {
+    TEngineTestModel model(true);
+    model.SetSection(29.0e6, 50.0, 3000.0, 4.0e10, 16.0);
+    model.SetProperty(60.0, 20);
+    model.SetSoil(100.0, 100.0);
+    for (int p = 0; p < piles; ++p) {
+        TEngineTestModel::TPile pile;
+        pile.Y = 4.0 * p;
+        model.AddPile(pile);
+    }
+    const int a = model.AddCase("Lateral", 111);
+    model.AddLoad(a, {1.0e5, 3.0e4, 1.0e4, 0, 0, 2.0e5}, {0, 0, 0});
+    const int b = model.AddCase("Switched off", 111);
+    model.AddLoad(b, {1.0e5, 0, 0, 0, 0, 0}, {0, 0, 0});
+    model.SetCaseInt(b, CaseCol::RunAnalysis, 1);
+    const int c = model.AddCase("Push", 111);
+    model.AddLoad(c, {1.0e5, 3.0e4, 0, 0, 0, 0}, {0, 0, 0});
+    model.SetPushOver(c, {0.5, 1.0});
+    const std::string path = dir.File("Group.tv12d");
+    model.Save(path);
+    return path;
+}
+
+// The engine library's run of the saved model, in its folder.
+void RunEngine(const TTempDir& dir, const std::string& path) {
+    std::unique_ptr<TGroupData> model = TGroupData::Create();
+    model->FileName = path;
+    model->GetFilenames();
+    const TEngineFileNames names = EngineFileNamesOf(*model);
+    WriteEngineNamesFile(dir.File(EngineNamesFileName), names);
+    WriteEngineControl(names.Companion('y'), false);
+    TDynamicLibrary library(TORVI_ENGINE_LIBRARY);
+    library.Open();
+    auto* entry = library.FindFunction<TEngineEntryPoint>(EngineEntryPointName);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    const std::int32_t result = entry(EngineRequestAnalysis, 0);
+    std::filesystem::current_path(previous);
+    QCOMPARE(result, static_cast<std::int32_t>(TEngineResult::Completed));
+}
+
+QString StatusText(TMainForm& form) {
+    return form.StatusBar1()->PanelText(1);
+}
+
+} // namespace
+
+class MainFormResultsTest : public TMainFormTestCase {
+    Q_OBJECT
+
+private slots:
+    void openingAModelWithResultsReadsItsFirstCase() {
+        TTempDir dir;
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        const std::string path = SaveModel(dir, 1);
+        RunEngine(dir, path);
+        form.OpenFileName(path, false);
+        QVERIFY(shown.Messages.Texts().empty());
+        QCOMPARE(form.Tables().LoadCases->GetIntValue(CaseCol::Status, 0), 1);
+        QCOMPARE(form.Tables().LoadCases->GetIntValue(CaseCol::Status, 1), 9);
+        QVERIFY(form.SomeResults);
+        QVERIFY(form.ShowResults);
+        QVERIFY(form.ShowOutput);
+        QVERIFY(form.ShowAnyOutput);
+        QVERIFY(form.ShowAnyOutputPush);
+        const double head = form.Results.PileResults32D.at(0).at(0)[2];
+        QVERIFY(head != 0.0);
+        QCOMPARE(form.Tables().PileDispl->GetFloatValue(1, 0), head);
+        QCOMPARE(form.Results.SDisy, head);
+    }
+
+    void aSelectionShowsItsStatusOrReadsItsResults() {
+        TTempDir dir;
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        const std::string path = SaveModel(dir, 1);
+        RunEngine(dir, path);
+        form.OpenFileName(path, false);
+
+        form.SelectLoadCombCases(1, 2, 9, 0, 0, 0);
+        QCOMPARE(StatusText(form), QStringLiteral("Analysis not performed"));
+        QVERIFY(!form.ShowResults);
+        QVERIFY(!form.ShowOutput);
+        QVERIFY(form.SomeResults);
+        form.SelectLoadCombCases(1, 2, 3, 0, 0, 0);
+        QCOMPARE(StatusText(form), QStringLiteral("Error in Analysis"));
+        form.SelectLoadCombCases(1, 2, 0, 0, 0, 0);
+        QCOMPARE(StatusText(form), QStringLiteral("Not Analyzed"));
+        QVERIFY(!form.ShowResults);
+
+        // The push-over case: its steps, and the selection is incremental.
+        form.SelectLoadCombCases(1, 3, 1, 0, 1, 2);
+        QVERIFY(form.ShowResults);
+        QVERIFY(form.ShowOutput);
+        QVERIFY(form.CurrentCaseIncr());
+        QCOMPARE(form.Results.CapPushValues.size(), size_t(2));
+        QCOMPARE(form.Results.CapPushValues[1][1], form.Results.SDisy);
+        QVERIFY(shown.Messages.Texts().empty());
+    }
+
+    void resultsOfAnotherPileCountAreReportedOnce() {
+        TTempDir dir;
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        RunEngine(dir, SaveModel(dir, 2));
+        // The model is saved again with one pile, its results left as they are.
+        const std::string path = SaveModel(dir, 1);
+        form.OpenFileName(path, false);
+        QCOMPARE(GroupData->FileName, path);
+        QCOMPARE(shown.Messages.Texts().size(), size_t(1));
+        QVERIFY(!form.SomeResults);
+        QVERIFY(!form.ShowResults);
+        QVERIFY(!form.ShowAnyOutput);
+        QVERIFY(form.Results.PileResults32D.empty());
+    }
+};
+
+QTEST_MAIN(MainFormResultsTest)
+#include "MainFormResultsTest.moc"
