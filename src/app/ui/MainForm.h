@@ -7,6 +7,7 @@
 #include "app/ToolBarRules.h"
 #include "app/View3DCommands.h"
 #include "app/View3DMenuRules.h"
+#include "app/AlongPileGraphs.h"
 #include "app/SelectionResults.h"
 #include "app/ui/ShellWindows.h"
 #include "cap/CapMesh.h"
@@ -606,8 +607,8 @@ private:
     // empty when the user cancelled.
     std::string AskSaveName();
 
-    // The result graphs are filled by the plots, which do not exist yet.
-    void InitGraphs() {}
+    // Every result graph emptied.
+    void InitGraphs() { ::InitGraphs(Graphs); }
     // The statuses and the results of the first case of the opened model's
     // result files, when it has them.
     void ReadResultsOnDisk();

@@ -2,6 +2,7 @@
 // and the one operation that makes a load case, combination or envelope
 // current. Reading the results of the selection belongs here too, with the
 // results reading.
+#include "app/ModelQueries.h"
 #include "app/ResultSelection.h"
 #include "app/ui/MainStatusBar.h"
 #include "results/ResultsReading.h"
@@ -77,6 +78,11 @@ bool TMainForm::ReadAllResults(bool ReportErrors) {
     ShowResults =
         ReadSelectionResults(ResultsReader, GroupData->FileNameAllP, block, Results, ReportErrors);
     ShowOutput = ShowResults;
+    if (ShowResults)
+        AssignGeneralPLots(Graphs, Results.PileResults32D, ModelResultExpectation().Increments,
+                           GetNdof() == 6, GroupData->SIUnits());
+    else
+        InitGraphs();
     if (ShowResults) {
         ShowStiff = Results.itypestiff > 0;
         ShowFlexi = Results.itypeflexi > 0;
