@@ -4,6 +4,10 @@
 #include "EngineAnalysis.h"
 #include "RunControl.h"
 #include "model/GrpData.h"
+#include "run/EngineProtocol.h"
+
+#include <cstdint>
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -78,3 +82,12 @@ struct TTestRun {
     const TCaseOutcome& Case(int number) { return Analysis.Outcome().Cases[number - 1]; }
     const TGroupAnalysis& Group() const { return Analysis.Group(); }
 };
+
+// The names file and the control file of a run of the saved model, in the
+// folder of its input file; the run's file names.
+TEngineFileNames PrepareEngineRun(const TGroupData& model, const std::filesystem::path& folder);
+
+// Calls the entry point of the engine library as the run's thread does: the
+// library loaded by its file name for the call, the folder current.
+std::int32_t CallEngineLibrary(const std::string& library, const std::filesystem::path& folder,
+                               std::int32_t kodein = EngineRequestAnalysis);

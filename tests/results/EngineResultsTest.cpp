@@ -6,15 +6,12 @@
 #include "engine/EngineTestModel.h"
 #include "loading/LoadTableColumns.h"
 #include "results/ResultsReading.h"
-#include "run/DynamicLibrary.h"
-#include "run/EngineProtocol.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TempDir.h"
 #include "tables/MainTables.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 namespace {
 
@@ -41,17 +38,9 @@ protected:
     // program's model look like it.
     void Run(TEngineTestModel& model) {
         model.Save(fDir.File("Group.tv12d"));
-        fNames = EngineFileNamesOf(model.Model());
-        WriteEngineNamesFile(fDir.File(EngineNamesFileName), fNames);
-        WriteEngineControl(fNames.Companion('y'), false);
-        TDynamicLibrary library(TORVI_ENGINE_LIBRARY);
-        library.Open();
-        auto* entry = library.FindFunction<TEngineEntryPoint>(EngineEntryPointName);
-        const std::filesystem::path previous = std::filesystem::current_path();
-        std::filesystem::current_path(fDir.Path());
-        const std::int32_t result = entry(EngineRequestAnalysis, 0);
-        std::filesystem::current_path(previous);
-        ASSERT_EQ(result, static_cast<std::int32_t>(TEngineResult::Completed));
+        fNames = PrepareEngineRun(model.Model(), fDir.Path());
+        ASSERT_EQ(CallEngineLibrary(TORVI_ENGINE_LIBRARY, fDir.Path()),
+                  static_cast<std::int32_t>(TEngineResult::Completed));
         GroupData->K2D3D = model.Model().K2D3D;
         GroupData->NLCASES = model.Model().NLCASES;
         GroupData->NLCOMBS = model.Model().NLCOMBS;

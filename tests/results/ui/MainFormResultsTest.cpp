@@ -6,8 +6,6 @@
 #include "engine/EngineTestModel.h"
 #include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
-#include "run/DynamicLibrary.h"
-#include "run/EngineProtocol.h"
 #include "support/TempDir.h"
 #include "support/ui/MainFormTestCase.h"
 #include "tables/MainTables.h"
@@ -18,8 +16,9 @@
 namespace {
 
 // A model of piles in a row under a lateral case, a case switched off and a
-// push-over case, saved as Group.tv12d in the folder.
-std::string SaveModel(const TTempDir& dir, int piles) {
+// push-over case, saved as Group.tv12d in the folder and, when asked, run by
+// the engine library there; its file name.
+std::string SaveModel(const TTempDir& dir, int piles, bool run) {
     TEngineTestModel model(true);
     model.SetSection(29.0e6, 50.0, 3000.0, 4.0e10, 16.0);
     model.SetProperty(60.0, 20);
@@ -39,26 +38,22 @@ std::string SaveModel(const TTempDir& dir, int piles) {
     model.SetPushOver(c, {0.5, 1.0});
     const std::string path = dir.File("Group.tv12d");
     model.Save(path);
+    if (run) {
+        PrepareEngineRun(model.Model(), dir.Path());
+        EXPECT_EQ(CallEngineLibrary(TORVI_ENGINE_LIBRARY, dir.Path()),
+                  static_cast<std::int32_t>(TEngineResult::Completed));
+    }
     return path;
 }
 
-// The engine library's run of the saved model, in its folder.
-void RunEngine(const TTempDir& dir, const std::string& path) {
-    std::unique_ptr<TGroupData> model = TGroupData::Create();
-    model->FileName = path;
-    model->GetFilenames();
-    const TEngineFileNames names = EngineFileNamesOf(*model);
-    WriteEngineNamesFile(dir.File(EngineNamesFileName), names);
-    WriteEngineControl(names.Companion('y'), false);
-    TDynamicLibrary library(TORVI_ENGINE_LIBRARY);
-    library.Open();
-    auto* entry = library.FindFunction<TEngineEntryPoint>(EngineEntryPointName);
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.Path());
-    const std::int32_t result = entry(EngineRequestAnalysis, 0);
-    std::filesystem::current_path(previous);
-    QCOMPARE(result, static_cast<std::int32_t>(TEngineResult::Completed));
-}
+// A shown main window that opened the run model of one pile.
+struct TOpenedRun {
+    TTempDir Dir;
+    TShownMainForm Shown;
+    TMainForm& Form = Shown.Form;
+
+    TOpenedRun() { Form.OpenFileName(SaveModel(Dir, 1, true), false); }
+};
 
 QString StatusText(TMainForm& form) {
     return form.StatusBar1()->PanelText(1);
@@ -71,12 +66,9 @@ class MainFormResultsTest : public TMainFormTestCase {
 
 private slots:
     void openingAModelWithResultsReadsItsFirstCase() {
-        TTempDir dir;
-        TShownMainForm shown;
-        TMainForm& form = shown.Form;
-        const std::string path = SaveModel(dir, 1);
-        RunEngine(dir, path);
-        form.OpenFileName(path, false);
+        TOpenedRun run;
+        TShownMainForm& shown = run.Shown;
+        TMainForm& form = run.Form;
         QVERIFY(shown.Messages.Texts().empty());
         QCOMPARE(form.Tables().LoadCases->GetIntValue(CaseCol::Status, 0), 1);
         QCOMPARE(form.Tables().LoadCases->GetIntValue(CaseCol::Status, 1), 9);
@@ -92,12 +84,9 @@ private slots:
     }
 
     void aSelectionShowsItsStatusOrReadsItsResults() {
-        TTempDir dir;
-        TShownMainForm shown;
-        TMainForm& form = shown.Form;
-        const std::string path = SaveModel(dir, 1);
-        RunEngine(dir, path);
-        form.OpenFileName(path, false);
+        TOpenedRun run;
+        TShownMainForm& shown = run.Shown;
+        TMainForm& form = run.Form;
 
         form.SelectLoadCombCases(1, 2, 9, 0, 0, 0);
         QCOMPARE(StatusText(form), QStringLiteral("Analysis not performed"));
@@ -124,9 +113,9 @@ private slots:
         TTempDir dir;
         TShownMainForm shown;
         TMainForm& form = shown.Form;
-        RunEngine(dir, SaveModel(dir, 2));
+        SaveModel(dir, 2, true);
         // The model is saved again with one pile, its results left as they are.
-        const std::string path = SaveModel(dir, 1);
+        const std::string path = SaveModel(dir, 1, false);
         form.OpenFileName(path, false);
         QCOMPARE(GroupData->FileName, path);
         QCOMPARE(shown.Messages.Texts().size(), size_t(1));
