@@ -59,9 +59,15 @@ std::string WriteResults() {
     return path;
 }
 
+// The file, written once before the first timing and removed at the end.
+struct TResultsFile {
+    std::string Path = WriteResults();
+    ~TResultsFile() { std::filesystem::remove(Path); }
+};
+
 const std::string& ResultsPath() {
-    static const std::string path = WriteResults();
-    return path;
+    static const TResultsFile file;
+    return file.Path;
 }
 
 TResultExpectation Expectation() {
@@ -72,8 +78,9 @@ TResultExpectation Expectation() {
 }
 
 void BM_FileBytes(benchmark::State& state) {
+    const std::string& path = ResultsPath();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadFileBytes(ResultsPath()).size());
+        benchmark::DoNotOptimize(ReadFileBytes(path).size());
 }
 BENCHMARK(BM_FileBytes)->Unit(benchmark::kMillisecond);
 
@@ -81,9 +88,10 @@ void BM_SelectionFirstRead(benchmark::State& state) {
     const TResultExpectation e = Expectation();
     TResultData data;
     std::string error;
+    const std::string& path = ResultsPath();
     for (auto _ : state) {
         TResultsFileReader reader;
-        if (!reader.Read(ResultsPath(), e, {1, 2, false}, data, error))
+        if (!reader.Read(path, e, {1, 2, false}, data, error))
             state.SkipWithError(error.c_str());
     }
 }
@@ -94,9 +102,10 @@ void BM_SelectionAgain(benchmark::State& state) {
     TResultData data;
     std::string error;
     TResultsFileReader reader;
-    reader.Read(ResultsPath(), e, {1, 1, false}, data, error);
+    const std::string& path = ResultsPath();
+    reader.Read(path, e, {1, 1, false}, data, error);
     for (auto _ : state)
-        if (!reader.Read(ResultsPath(), e, {1, 2, false}, data, error))
+        if (!reader.Read(path, e, {1, 2, false}, data, error))
             state.SkipWithError(error.c_str());
 }
 BENCHMARK(BM_SelectionAgain)->Unit(benchmark::kMillisecond);
