@@ -416,6 +416,10 @@ public:
     TResultsFileReader ResultsReader;
     // Reads the current selection's results; sets ShowResults and ShowOutput.
     bool ReadAllResults(bool ReportErrors);
+    // The statuses of the model's result files into the loading tables and
+    // the results of the current selection (the first case of a model just
+    // opened): when a model opens and when a run ends.
+    void ReadResultsOnDisk();
     // All result flags False.
     void ClearResultFlags();
 
@@ -609,9 +613,6 @@ private:
 
     // Every result graph emptied.
     void InitGraphs() { ::InitGraphs(Graphs); }
-    // The statuses and the results of the first case of the opened model's
-    // result files, when it has them.
-    void ReadResultsOnDisk();
     // Sets the buttons as the toolbar state rules say.
     void ApplyToolBarStates(const TToolBarStates& states);
     using TGroupRule = void (*)(TToolBarStates&, const TToolBarInput&, bool);
