@@ -44,6 +44,8 @@ protected:
         GroupData->K2D3D = model.Model().K2D3D;
         GroupData->NLCASES = model.Model().NLCASES;
         GroupData->NLCOMBS = model.Model().NLCOMBS;
+        GroupData->NPILEST = model.Model().NPILEST;
+        GroupData->NPILESG = model.Model().NPILESG;
     }
 
     bool Statuses() {
@@ -119,8 +121,7 @@ TEST_F(EngineResults, FileOfAnotherPileCountIsReportedOnceAndReadsNothing) {
     Build(model, 2, 20);
     Run(model);
     // The model now holds one pile less than the file.
-    MainTables().PileGroup3D->SetRowCount(1);
-    MainTables().Pile3Dxyzt->SetRowCount(1);
+    GroupData->NPILEST = 1;
     ASSERT_TRUE(Statuses());
     EXPECT_FALSE(Read(1, 1));
     EXPECT_EQ(fSink.Texts().size(), 1u);

@@ -11,13 +11,14 @@
 #include "tables/MainTables.h"
 
 #include <QTest>
+#include <cmath>
 #include <filesystem>
 
 namespace {
 
 // A model of piles in a row under a lateral case, a case switched off and a
 // push-over case, saved as Group.tv12d in the folder and, when asked, run by
-// the engine library there; its file name.
+// the engine library there; its file name, empty when the run failed.
 std::string SaveModel(const TTempDir& dir, int piles, bool run) {
     TEngineTestModel model(true);
     model.SetSection(29.0e6, 50.0, 3000.0, 4.0e10, 16.0);
@@ -40,8 +41,9 @@ std::string SaveModel(const TTempDir& dir, int piles, bool run) {
     model.Save(path);
     if (run) {
         PrepareEngineRun(model.Model(), dir.Path());
-        EXPECT_EQ(CallEngineLibrary(TORVI_ENGINE_LIBRARY, dir.Path()),
-                  static_cast<std::int32_t>(TEngineResult::Completed));
+        if (CallEngineLibrary(TORVI_ENGINE_LIBRARY, dir.Path()) !=
+            static_cast<std::int32_t>(TEngineResult::Completed))
+            return {};
     }
     return path;
 }
@@ -52,7 +54,9 @@ struct TOpenedRun {
     TShownMainForm Shown;
     TMainForm& Form = Shown.Form;
 
-    TOpenedRun() { Form.OpenFileName(SaveModel(Dir, 1, true), false); }
+    const std::string Path = SaveModel(Dir, 1, true);
+
+    TOpenedRun() { Form.OpenFileName(Path, false); }
 };
 
 QString StatusText(TMainForm& form) {
@@ -69,6 +73,7 @@ private slots:
         TOpenedRun run;
         TShownMainForm& shown = run.Shown;
         TMainForm& form = run.Form;
+        QVERIFY(!run.Path.empty());
         QVERIFY(shown.Messages.Texts().empty());
         QCOMPARE(form.Tables().LoadCases->GetIntValue(CaseCol::Status, 0), 1);
         QCOMPARE(form.Tables().LoadCases->GetIntValue(CaseCol::Status, 1), 9);
@@ -79,8 +84,9 @@ private slots:
         QVERIFY(form.ShowAnyOutputPush);
         const double head = form.Results.PileResults32D.at(0).at(0)[2];
         QVERIFY(head != 0.0);
-        QCOMPARE(form.Tables().PileDispl->GetFloatValue(1, 0), head);
-        QCOMPARE(form.Results.SDisy, head);
+        // The rows along the piles hold 9 digits, the heads and the cap 15.
+        QVERIFY(std::abs(form.Tables().PileDispl->GetFloatValue(1, 0) - head) < 1e-8 * head);
+        QVERIFY(std::abs(form.Results.SDisy - head) < 1e-8 * head);
     }
 
     void aSelectionShowsItsStatusOrReadsItsResults() {
@@ -113,7 +119,7 @@ private slots:
         TTempDir dir;
         TShownMainForm shown;
         TMainForm& form = shown.Form;
-        SaveModel(dir, 2, true);
+        QVERIFY(!SaveModel(dir, 2, true).empty());
         // The model is saved again with one pile, its results left as they are.
         const std::string path = SaveModel(dir, 1, false);
         form.OpenFileName(path, false);
