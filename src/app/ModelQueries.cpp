@@ -17,8 +17,6 @@ constexpr int kTotalLength = 2;
 // The layout tables, and the 2-D one for its own columns.
 constexpr int kPileProperty = 2;
 constexpr int kAxialCurveSet = 4;
-// The head-coordinate tables.
-constexpr int kHeadX = 0;
 
 bool IsRow(const TGridTable& table, int row) {
     return row >= 0 && row < table.RowCount();
@@ -35,10 +33,6 @@ bool Is2D() {
 
 TGridTable& LayoutTable() {
     return Is2D() ? *MainTables().PileGroup2D : *MainTables().PileGroup3D;
-}
-
-TGridTable& HeadTable() {
-    return Is2D() ? *MainTables().Pile2DXY : *MainTables().Pile3Dxyzt;
 }
 
 // The load cases of the model that the table holds.
@@ -128,10 +122,6 @@ int GetNumberPiles() {
     return GroupData ? LayoutTable().RowCount() : 0;
 }
 
-int GetNumberPile() {
-    return GroupData ? std::min(LayoutTable().RowCount(), HeadTable().RowCount()) : 0;
-}
-
 int GetNpiles() {
     if (!GroupData)
         return 0;
@@ -165,17 +155,6 @@ int GetMaxNincr() {
     for (int pile = 1; pile <= GetNpiles(); ++pile)
         most = std::max(most, GetNincr(pile));
     return most;
-}
-
-double GetCapBottom() {
-    const int piles = GetNumberPile();
-    if (piles == 0)
-        return 0.0;
-    const TGridTable& heads = HeadTable();
-    double lowest = heads.GetFloatValue(kHeadX, 0);
-    for (int row = 1; row < piles; ++row)
-        lowest = std::min(lowest, heads.GetFloatValue(kHeadX, row));
-    return lowest;
 }
 
 bool GetShowAxialDisp(bool ShowAxialLD, int ipile) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PileHeads.h"
+
 #include <string>
 
 // Small questions about the model that the dialogs, the 3D view, the result
@@ -33,8 +35,6 @@ bool FindPushCase();
 // Piles, in the layout and head-coordinate tables of the model's analysis
 // mode (2-D or 3-D).
 int GetNumberPiles();
-// The piles both tables hold.
-int GetNumberPile();
 // The model's pile count (NPILESG or NPILEST).
 int GetNpiles();
 // Degrees of freedom of a pile head: 3 in 2-D, 6 in 3-D.
@@ -47,8 +47,6 @@ int GetNincr(int ipile);
 double GetPileLength(int i);
 // The most increments of any pile, 0 without piles.
 int GetMaxNincr();
-// The lowest pile-head X, 0 without piles.
-double GetCapBottom();
 // Whether the axial load-displacement results of the 0-based pile are shown:
 // only with results of the current format (ShowAxialLD), for every pile
 // without user axial curves, otherwise for the piles that use none.

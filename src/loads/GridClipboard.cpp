@@ -69,10 +69,10 @@ int MinZero(int i, int j, int k, int l) {
 }
 
 std::vector<std::string> Get2Values(std::string_view ss, std::string_view skodes, char separator,
-                                    char decimalSeparator) {
+                                    char decimalSeparator, int maxValues) {
     std::vector<std::string> s1;
     std::string_view t = ss;
-    while (static_cast<int>(s1.size()) < kMaxLineValues) {
+    while (static_cast<int>(s1.size()) < maxValues) {
         while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
             t.remove_prefix(1);
         const int p = MinZero(Pos(' ', t), Pos('\t', t), Pos(separator, t), Pos('\r', t));
@@ -136,9 +136,10 @@ std::vector<std::vector<std::string>> PastedRows(const TLoadGrid& grid, std::str
     const char separator = ClipboardSeparator(decimalSeparator);
     std::vector<std::vector<std::string>> rows;
     for (const std::string& line : ClipboardLines(text)) {
-        if (grid.RowLimit() > 0 && static_cast<int>(rows.size()) >= grid.RowLimit())
+        if (grid.PasteLimit() > 0 && static_cast<int>(rows.size()) >= grid.PasteLimit())
             break;
-        std::vector<std::string> values = Get2Values(line, kinds, separator, decimalSeparator);
+        std::vector<std::string> values =
+            Get2Values(line, kinds, separator, decimalSeparator, grid.LineValueLimit());
         if (AcceptedLine(grid, values))
             rows.push_back(std::move(values));
     }

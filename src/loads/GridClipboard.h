@@ -29,7 +29,7 @@ int MinZero(int i, int j, int k, int l);
 // (kinds beyond skodes are texts). A value that should be a number and is
 // not, an empty one included, ends the reading without being counted.
 std::vector<std::string> Get2Values(std::string_view ss, std::string_view skodes, char separator,
-                                    char decimalSeparator);
+                                    char decimalSeparator, int maxValues = kMaxLineValues);
 
 // The lines of clipboard text, each with its CR: lines end in CR LF, a bare
 // CR or a bare LF, and a last line without a line break is read as well.
@@ -42,7 +42,8 @@ std::string PasteValueKinds(const TLoadGrid& grid);
 // Every row of the grid as clipboard text.
 std::string GridClipboardText(const TLoadGrid& grid, char decimalSeparator);
 
-// The rows that clipboard text gives the grid, at most its row limit: the
+// The rows that clipboard text gives the grid, at most its paste limit (each
+// line read for up to its line-value limit): the
 // lines that hold exactly one value per column, with whole numbers where the
 // cells hold them (and an item's code in a drop-down column); other lines
 // are skipped.

@@ -49,6 +49,12 @@ std::vector<std::string> TLoadGrid::NewRow() const {
     return row;
 }
 
+std::vector<std::string> TLoadGrid::NewRowAt(size_t index) const {
+    if (fNewRowCopiesPrevious && index > 0 && index <= fCells.size())
+        return fCells[index - 1];
+    return NewRow();
+}
+
 void TLoadGrid::Renumber() {
     for (int col = 0; col < ColCount(); ++col)
         if (HoldsRowNumber(fColumns[col].Editor))
@@ -89,7 +95,7 @@ void TLoadGrid::SetFocusRow(int row) {
 bool TLoadGrid::AddRow() {
     if (!CanAdd())
         return false;
-    fCells.push_back(NewRow());
+    fCells.push_back(NewRowAt(fCells.size()));
     Renumber();
     fFocusRow = Rows();
     return true;
@@ -98,7 +104,7 @@ bool TLoadGrid::AddRow() {
 bool TLoadGrid::InsertRow() {
     if (!CanInsert() || fFocusRow < 1)
         return false;
-    fCells.insert(fCells.begin() + (fFocusRow - 1), NewRow());
+    fCells.insert(fCells.begin() + (fFocusRow - 1), NewRowAt(fFocusRow - 1));
     Renumber();
     return true;
 }

@@ -59,6 +59,18 @@ public:
     // from the model are never cut to it.
     int RowLimit() const { return fRowLimit; }
     void SetRowLimit(int rowLimit) { fRowLimit = rowLimit; }
+    // Most rows a paste leaves, where it takes fewer than RowLimit; 0 for
+    // RowLimit.
+    int PasteLimit() const { return fPasteLimit > 0 ? fPasteLimit : fRowLimit; }
+    void SetPasteLimit(int pasteLimit) { fPasteLimit = pasteLimit; }
+    // Values a clipboard line is read for at most: a longer line is refused
+    // only when this exceeds the values of a row.
+    int LineValueLimit() const { return fLineValueLimit; }
+    void SetLineValueLimit(int limit) { fLineValueLimit = limit; }
+    // Add and Insert give a copy of the row before the new one (Add the last
+    // row, Insert the row above the focus row) where there is one, instead of
+    // the new-row texts.
+    void SetNewRowCopiesPrevious(bool copies) { fNewRowCopiesPrevious = copies; }
 
     int Rows() const { return static_cast<int>(fCells.size()); }
     // Rows appended hold the new-row texts; the focus row stays within the rows.
@@ -98,11 +110,16 @@ public:
 private:
     bool AtLimit() const { return fRowLimit > 0 && Rows() >= fRowLimit; }
     std::vector<std::string> NewRow() const;
+    // The new row that Add or Insert puts at index (from 0).
+    std::vector<std::string> NewRowAt(size_t index) const;
     void Renumber();
     void CheckPosition(int col, int row) const;
 
     std::vector<TLoadGridColumn> fColumns;
     std::vector<std::vector<std::string>> fCells; // [row - 1][col]
     int fRowLimit = 0;
+    int fPasteLimit = 0;
+    int fLineValueLimit = 15;
+    bool fNewRowCopiesPrevious = false;
     int fFocusRow = 0;
 };

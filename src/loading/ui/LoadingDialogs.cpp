@@ -6,6 +6,7 @@
 #include "loading/ui/LoadCasesDialog.h"
 #include "loading/ui/LoadDialog.h"
 #include "loading/ui/OutputVariablesDialog.h"
+#include "loads/ui/PlateLoadsDialog.h"
 #include "model/GrpData.h"
 #include "model/ui/QtDialogWindow.h"
 #include "platform/Exception.h"
@@ -99,6 +100,7 @@ const TOptionsWindow::TFields& OptionsFields() {
 
 void InstallLoadingDialogs(ILoadingWindow* window) {
     InstallCaseOptionDialogs(window != nullptr);
+    InstallPlateLoadsDialog(window != nullptr);
     if (!window) {
         for (const char* name : {"TdlgLoadCases", "TDlgOutputVariables", "TDlgOptions"})
             RegisterDialogFactory(name, {});
