@@ -224,3 +224,14 @@ std::int32_t CallEngineLibrary(const std::string& library, const std::filesystem
     std::filesystem::current_path(previous);
     return result;
 }
+
+void TEngineTestModel::FillPileRow(int piles, int increments) {
+    SetSection(29.0e6, 50.0, 3000.0, 4.0e10, 16.0);
+    SetProperty(60.0, increments);
+    SetSoil(100.0, 100.0);
+    for (int p = 0; p < piles; ++p) {
+        TPile pile;
+        pile.Y = 4.0 * p;
+        AddPile(pile);
+    }
+}

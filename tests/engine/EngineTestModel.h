@@ -43,6 +43,9 @@ public:
     };
     // Appends a pile (a row in a 2-D model); returns its 1-based number.
     int AddPile(const TPile& pile);
+    // A 16 in steel pipe of 60 ft in the increments on soil of k = 100, and
+    // vertical fixed-head piles in a row 4 ft apart along Y from the origin.
+    void FillPileRow(int piles, int increments);
 
     // Appends a case (printing code cap, heads and along piles); returns its
     // 1-based number.

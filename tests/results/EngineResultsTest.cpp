@@ -22,14 +22,7 @@ protected:
 
     // One vertical pile with its head at the origin, or piles in a row.
     void Build(TEngineTestModel& model, int piles, int increments) {
-        model.SetSection(29.0e6, 50.0, 3000.0, 4.0e10, 16.0);
-        model.SetProperty(60.0, increments);
-        model.SetSoil(100.0, 100.0);
-        for (int p = 0; p < piles; ++p) {
-            TEngineTestModel::TPile pile;
-            pile.Y = 4.0 * p;
-            model.AddPile(pile);
-        }
+        model.FillPileRow(piles, increments);
         const int c = model.AddCase("Lateral", 111);
         model.AddLoad(c, {1.0e5, 3.0e4, 1.0e4, 0, 0, 2.0e5}, {0, 0, 0});
     }

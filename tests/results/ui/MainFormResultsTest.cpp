@@ -21,14 +21,7 @@ namespace {
 // the engine library there; its file name, empty when the run failed.
 std::string SaveModel(const TTempDir& dir, int piles, bool run) {
     TEngineTestModel model(true);
-    model.SetSection(29.0e6, 50.0, 3000.0, 4.0e10, 16.0);
-    model.SetProperty(60.0, 20);
-    model.SetSoil(100.0, 100.0);
-    for (int p = 0; p < piles; ++p) {
-        TEngineTestModel::TPile pile;
-        pile.Y = 4.0 * p;
-        model.AddPile(pile);
-    }
+    model.FillPileRow(piles, 20);
     const int a = model.AddCase("Lateral", 111);
     model.AddLoad(a, {1.0e5, 3.0e4, 1.0e4, 0, 0, 2.0e5}, {0, 0, 0});
     const int b = model.AddCase("Switched off", 111);
