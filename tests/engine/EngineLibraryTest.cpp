@@ -85,22 +85,12 @@ class EngineLibrary : public ::testing::Test {
 protected:
     void Prepare(TEngineTestModel& model) {
         model.Save(fDir.File("Group.tv12d"));
-        fNames = EngineFileNamesOf(model.Model());
-        WriteEngineNamesFile(fDir.File(EngineNamesFileName), fNames);
-        WriteEngineControl(fNames.Companion('y'), false);
+        fNames = PrepareEngineRun(model.Model(), fDir.Path());
     }
 
-    // Calls the entry point as the run's thread does: in the input file's
-    // folder, the library loaded for the call.
+    // Calls the entry point as the run's thread does, in the input file's folder.
     std::int32_t Call(std::int32_t kodein = EngineRequestAnalysis) {
-        TDynamicLibrary library(TORVI_ENGINE_LIBRARY);
-        library.Open();
-        auto* entry = library.FindFunction<TEngineEntryPoint>(EngineEntryPointName);
-        const std::filesystem::path previous = std::filesystem::current_path();
-        std::filesystem::current_path(fDir.Path());
-        const std::int32_t result = entry(kodein, 0);
-        std::filesystem::current_path(previous);
-        return result;
+        return CallEngineLibrary(TORVI_ENGINE_LIBRARY, fDir.Path(), kodein);
     }
 
     std::string File(char letter) const { return fNames.Companion(letter); }

@@ -2,6 +2,7 @@
 
 #include "ModelReading.h"
 #include "loading/LoadTableColumns.h"
+#include "run/DynamicLibrary.h"
 #include "support/FileModel.h"
 #include "tables/MainTables.h"
 
@@ -203,4 +204,34 @@ void TEngineTestModel::Save(const std::string& path) {
 TTestRun::TTestRun(const TAnalysisModel& analysis)
     : Model(analysis), Control("", ""), Analysis(Model, Control) {
     Analysis.Run();
+}
+
+TEngineFileNames PrepareEngineRun(const TGroupData& model, const std::filesystem::path& folder) {
+    TEngineFileNames names = EngineFileNamesOf(model);
+    WriteEngineNamesFile((folder / EngineNamesFileName).string(), names);
+    WriteEngineControl(names.Companion('y'), false);
+    return names;
+}
+
+std::int32_t CallEngineLibrary(const std::string& library, const std::filesystem::path& folder,
+                               std::int32_t kodein) {
+    TDynamicLibrary engine(library);
+    engine.Open();
+    auto* entry = engine.FindFunction<TEngineEntryPoint>(EngineEntryPointName);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const std::int32_t result = entry(kodein, 0);
+    std::filesystem::current_path(previous);
+    return result;
+}
+
+void TEngineTestModel::FillPileRow(int piles, int increments) {
+    SetSection(29.0e6, 50.0, 3000.0, 4.0e10, 16.0);
+    SetProperty(60.0, increments);
+    SetSoil(100.0, 100.0);
+    for (int p = 0; p < piles; ++p) {
+        TPile pile;
+        pile.Y = 4.0 * p;
+        AddPile(pile);
+    }
 }

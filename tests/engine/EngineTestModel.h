@@ -4,6 +4,10 @@
 #include "EngineAnalysis.h"
 #include "RunControl.h"
 #include "model/GrpData.h"
+#include "run/EngineProtocol.h"
+
+#include <cstdint>
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -39,6 +43,9 @@ public:
     };
     // Appends a pile (a row in a 2-D model); returns its 1-based number.
     int AddPile(const TPile& pile);
+    // A 16 in steel pipe of 60 ft in the increments on soil of k = 100, and
+    // vertical fixed-head piles in a row 4 ft apart along Y from the origin.
+    void FillPileRow(int piles, int increments);
 
     // Appends a case (printing code cap, heads and along piles); returns its
     // 1-based number.
@@ -78,3 +85,12 @@ struct TTestRun {
     const TCaseOutcome& Case(int number) { return Analysis.Outcome().Cases[number - 1]; }
     const TGroupAnalysis& Group() const { return Analysis.Group(); }
 };
+
+// The names file and the control file of a run of the saved model, in the
+// folder of its input file; the run's file names.
+TEngineFileNames PrepareEngineRun(const TGroupData& model, const std::filesystem::path& folder);
+
+// Calls the entry point of the engine library as the run's thread does: the
+// library loaded by its file name for the call, the folder current.
+std::int32_t CallEngineLibrary(const std::string& library, const std::filesystem::path& folder,
+                               std::int32_t kodein = EngineRequestAnalysis);

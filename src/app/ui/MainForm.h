@@ -7,6 +7,8 @@
 #include "app/ToolBarRules.h"
 #include "app/View3DCommands.h"
 #include "app/View3DMenuRules.h"
+#include "app/AlongPileGraphs.h"
+#include "app/SelectionResults.h"
 #include "app/ui/ShellWindows.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
@@ -473,6 +475,17 @@ public:
     bool ShowFlexi = false;
     bool ShowPush = false;
     bool ShowInter = false; // never set: the readers only clear it
+    // The results of the current selection and the reader of the results file.
+    TResultState Results;
+    TResultsFileReader ResultsReader;
+    // Reads the current selection's results; sets ShowResults and ShowOutput.
+    bool ReadAllResults(bool ReportErrors);
+    // The statuses of the model's result files into the loading tables and
+    // the results of the current selection (the first case of a model just
+    // opened): when a model opens and when a run ends.
+    void ReadResultsOnDisk();
+    // All result flags False.
+    void ClearResultFlags();
 
     // ---- The current result selection ----
     int CurrentCaseComb = 0; // 1 a load case, 2 a combination
@@ -662,10 +675,8 @@ private:
     // empty when the user cancelled.
     std::string AskSaveName();
 
-    // Calls into the results reading, which does not exist yet: they do
-    // nothing.
-    void InitGraphs() {}
-    void ReadResultsOnDisk() {}
+    // Every result graph emptied.
+    void InitGraphs() { ::InitGraphs(Graphs); }
     // Sets the buttons as the toolbar state rules say.
     void ApplyToolBarStates(const TToolBarStates& states);
     using TGroupRule = void (*)(TToolBarStates&, const TToolBarInput&, bool);

@@ -2,7 +2,10 @@
 // and the one operation that makes a load case, combination or envelope
 // current. Reading the results of the selection belongs here too, with the
 // results reading.
+#include "app/ModelQueries.h"
 #include "app/ResultSelection.h"
+#include "app/ui/MainStatusBar.h"
+#include "results/ResultsReading.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MainToolBar.h"
 #include "model/GrpData.h"
@@ -11,7 +14,15 @@
 
 #include <QToolButton>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace {
+
+bool FileExists(const std::string& name) {
+    std::error_code ec;
+    return !name.empty() && std::filesystem::is_regular_file(name, ec);
+}
 
 // The equivalent loads of the current selection, which the 3D view draws.
 void RecomputeEquivalentLoads(TMainForm& form) {
@@ -49,7 +60,59 @@ void TMainForm::UpdateLoadCaseCombButtons() {
                         request->pushkode, request->pushstep);
 }
 
-void TMainForm::SelectLoadCombCases(int combcase, int loadcase, int /*status*/, int envelopes,
+void TMainForm::ClearResultFlags() {
+    SomeResults = ShowResults = ShowOutput = ShowOutputPush = false;
+    ShowCapResults = ShowNodeRes = ShowElemRes = ShowBeamRes = false;
+    ShowStiff = ShowFlexi = ShowPush = ShowInter = false;
+}
+
+bool TMainForm::ReadAllResults(bool ReportErrors) {
+    ShowResults = ShowOutput = ShowOutputPush = ShowStiff = ShowFlexi = ShowPush = false;
+    ShowCapResults = ShowNodeRes = ShowElemRes = ShowBeamRes = ShowInter = false;
+    if (!GroupData || !FileExists(GroupData->FileNameAllP)) {
+        Results.Clear();
+        return false;
+    }
+    const TResultBlock block{CurrentCaseComb == 1 ? 1 : 2, CurrentLoadCaseComb,
+                             CurrentEnvelope > 0};
+    ShowResults =
+        ReadSelectionResults(ResultsReader, GroupData->FileNameAllP, block, Results, ReportErrors);
+    ShowOutput = ShowResults;
+    if (ShowResults)
+        AssignGeneralPLots(Graphs, Results.PileResults32D, ModelResultExpectation().Increments,
+                           GetNdof() == 6, GroupData->SIUnits());
+    else
+        InitGraphs();
+    if (ShowResults) {
+        ShowStiff = Results.itypestiff > 0;
+        ShowFlexi = Results.itypeflexi > 0;
+        ShowPush = !Results.CapPushValues.empty();
+        ShowOutputPush = ShowPush;
+    }
+    // The flexible cap's node, plate and beam results are not read yet.
+    return ShowResults;
+}
+
+void TMainForm::ReadResultsOnDisk() {
+    if (!GroupData)
+        return;
+    if (FileExists(GroupData->FileNameAllP))
+        ShowAxialLD = GetAllFileNewFormat(GroupData->FileNameAllP, false);
+    const bool read = FileExists(GroupData->FileNameStat) &&
+                      GetFirstResults(GroupData->FileNameStat, *Tables().LoadCases,
+                                      GroupData->NLCASES, *Tables().LoadComb, GroupData->NLCOMBS,
+                                      ShowAnyOutput, ShowAnyOutputPush, true);
+    if (!read || !FileExists(GroupData->FileNameAllP))
+        return;
+    // The selection the model opened with (its first case).
+    CurrentCaseComb = CurrentCaseComb == 2 ? 2 : 1;
+    CurrentLoadCaseComb = std::max(CurrentCaseComb == 1 ? CurrentLoadCase : CurrentLoadComb, 1);
+    SomeResults = ReadAllResults(true);
+    if (!SomeResults)
+        ShowAnyOutput = ShowAnyOutputPush = false;
+}
+
+void TMainForm::SelectLoadCombCases(int combcase, int loadcase, int status, int envelopes,
                                     int pushkode, int pushstep) {
     if (combcase == 1) {
         CurrentCaseComb = 1;
@@ -64,8 +127,21 @@ void TMainForm::SelectLoadCombCases(int combcase, int loadcase, int /*status*/, 
     }
     CurrentLoadCaseComb = loadcase;
     CurrentEnvelope = envelopes;
-    // The selection's results (status tells which can be read) are read by
-    // the results reading.
+    const bool some = SomeResults;
+    ClearResultFlags();
+    Results.Clear();
+    if (GroupData && FileExists(GroupData->FileNameAllP)) {
+        const std::string text = SelectionStatusText(status);
+        if (!text.empty() && envelopes == 0) {
+            fStatusBar->SetPanelText(0, QString());
+            fStatusBar->SetPanelText(1, QString::fromStdString(text));
+            fStatusBar->SetPanelText(2, QString());
+        }
+        if (status > 0 || envelopes > 0)
+            ReadAllResults(true);
+    }
+    SomeResults = some || ShowResults;
+    ShowOutput = ShowResults;
     EnableAllButtons();
     RecomputeEquivalentLoads(*this);
     Refresh3DView();

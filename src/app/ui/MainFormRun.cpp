@@ -93,7 +93,11 @@ void TMainRunHost::RunActiveChanged(bool active) {
         run->setEnabled(!active);
 }
 
-void TMainRunHost::RunFinished(const TRunEnd&) {
+void TMainRunHost::RunFinished(const TRunEnd& end) {
+    // The statuses and the current selection's results of the run just
+    // ended; a batch goes on to its next model and reads none.
+    if (end.ShowMessages)
+        fForm.ReadResultsOnDisk();
     fForm.EnableAllButtons();
     fForm.EnableFileToolButtons();
 }

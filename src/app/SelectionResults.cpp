@@ -1,0 +1,41 @@
+#include "app/SelectionResults.h"
+
+#include "app/ModelQueries.h"
+#include "model/GrpData.h"
+#include "platform/Messages.h"
+#include "tables/MainTables.h"
+
+#include <algorithm>
+
+TResultExpectation ModelResultExpectation() {
+    TResultExpectation e;
+    if (!GroupData)
+        return e;
+    e.Units = GroupData->SIUnits() ? 2 : 1;
+    e.Ndof = GetNdof();
+    // The piles of the model's count that both pile tables hold, as the
+    // engine reads them.
+    e.Piles = std::min(GetNpiles(), GetNumberPile());
+    for (int i = 1; i <= e.Piles; ++i)
+        e.Increments.push_back(GetPileNincr(i));
+    e.Kips = GroupData->UseKipsLoad();
+    return e;
+}
+
+bool ReadSelectionResults(TResultsFileReader& reader, const std::string& AllPFile,
+                          const TResultBlock& block, TResultState& state, bool ReportErrors) {
+    state.Clear();
+    const TResultExpectation expect = ModelResultExpectation();
+    TResultData data;
+    std::string error;
+    const bool read = reader.Read(AllPFile, expect, block, data, error);
+    if (!read && ReportErrors)
+        ShowError("The results cannot be read: " + error + ".");
+    const bool results = read && data.HasResponse;
+    if (results)
+        state.Assign(data, expect.Ndof);
+    TMainTables& t = MainTables();
+    StoreHeadTables(results ? data.Response.Heads : std::vector<TPileHeadRow>{}, expect.Ndof,
+                    {*t.PileDispl, *t.PileForces, *t.PileDispGlobal, *t.PIleForcesGlobal});
+    return results;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+class TGridTable;
+struct TRunStatus;
+
+// The statuses of a run into the loading tables: column 1 of LoadCases and
+// LoadComb, and column 1 of each push-over case's factor table (column 36)
+// for its steps. Cases and combinations the tables do not hold are a status
+// file of another model: nothing is stored and false is returned.
+bool StoreStatuses(const TRunStatus& status, TGridTable& LoadCases, int NLCASES,
+                   TGridTable& LoadComb, int NLCOMBS);
+
+// Reads the status file into the tables (StoreStatuses); ShALoad: some case
+// or combination has output, ShAPush: some push-over step has. True when
+// results can be read; a file that cannot be is reported when ReportErrors.
+bool GetFirstResults(const std::string& StatFile, TGridTable& LoadCases, int NLCASES,
+                     TGridTable& LoadComb, int NLCOMBS, bool& ShALoad, bool& ShAPush,
+                     bool ReportErrors);
+
+// The status-bar text of a selection that shows no results: 0 "Not
+// Analyzed", 3 "Error in Analysis", 9 "Analysis not performed"; empty
+// otherwise.
+std::string SelectionStatusText(int status);
+
+// The results file has the current format.
+bool GetAllFileNewFormat(const std::string& AllPFile, bool ReportErrors);
+
+// The moment-curvature report has a line containing "Computations".
+bool ReadBend(const std::string& BendFile, bool ReportErrors);
+
+// Readers of the older output formats, which this program's engine never
+// writes: they find nothing.
+bool ReadStiffnessCases(const std::string& OutputFile, bool ReportErrors);
+bool ReadPlotData(const std::string& PlotFile, bool ReportErrors);
+bool ReadResultsFile(const std::string& OutputFile, bool ReportErrors);

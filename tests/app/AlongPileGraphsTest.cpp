@@ -1,0 +1,28 @@
+#include "app/AlongPileGraphs.h"
+#include "plots/ResultGraphs.h"
+
+#include <gtest/gtest.h>
+
+// Two piles of 2 and 1 increments with distinct values in every column.
+TEST(AlongPileGraphs, OneCurvePerPileOfItsStationsInFeet) {
+    std::vector<std::vector<std::array<double, 30>>> along(2, std::vector<std::array<double, 30>>(4));
+    for (int p = 0; p < 2; ++p)
+        for (int s = 0; s < 4; ++s)
+            for (int c = 0; c < 30; ++c)
+                along[p][s][c] = c == 0 ? 24.0 * s : 100.0 * p + 10.0 * s + c;
+    TResultGraphs graphs;
+    ASSERT_TRUE(AssignGeneralPLots(graphs, along, {2, 1}, true, false));
+    EXPECT_EQ(graphs.XMPlot.LineCount(), 2);
+    EXPECT_EQ(graphs.XMPlot.Lines(0).Count(), 3);
+    EXPECT_EQ(graphs.XMPlot.Lines(1).Count(), 2);
+    EXPECT_DOUBLE_EQ(graphs.XMPlot.Lines(1).Data(1).x, 121.0); // resultant moment in 3-D
+    EXPECT_DOUBLE_EQ(graphs.XMPlot.Lines(1).Data(1).y, 2.0);   // 24 in
+    EXPECT_DOUBLE_EQ(graphs.XMPlotY.Lines(0).Data(2).x, 30.0);
+    ASSERT_TRUE(AssignGeneralPLots(graphs, along, {2, 1}, false, true));
+    EXPECT_DOUBLE_EQ(graphs.XMPlot.Lines(1).Data(1).x, 119.0); // moment z in 2-D
+    EXPECT_DOUBLE_EQ(graphs.XMPlot.Lines(1).Data(1).y, 24.0);  // metres kept
+    // No values along the piles: the graphs are empty.
+    EXPECT_FALSE(AssignGeneralPLots(graphs, {}, {}, true, false));
+    EXPECT_EQ(graphs.XMPlot.LineCount(), 1);
+    EXPECT_FALSE(graphs.XMPlot.HasData());
+}

@@ -1,0 +1,129 @@
+// The main window reads the results of a run when a model opens and on every
+// selection: the files are those the engine library writes for the model.
+
+#include "app/ui/MainForm.h"
+#include "app/ui/MainStatusBar.h"
+#include "engine/EngineTestModel.h"
+#include "loading/LoadTableColumns.h"
+#include "model/GrpData.h"
+#include "support/TempDir.h"
+#include "support/ui/MainFormTestCase.h"
+#include "tables/MainTables.h"
+
+#include <QTest>
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+// A model of piles in a row under a lateral case, a case switched off and a
+// push-over case, saved as Group.tv12d in the folder and, when asked, run by
+// the engine library there; its file name, empty when the run failed.
+std::string SaveModel(const TTempDir& dir, int piles, bool run) {
+    TEngineTestModel model(true);
+    model.FillPileRow(piles, 20);
+    const int a = model.AddCase("Lateral", 111);
+    model.AddLoad(a, {1.0e5, 3.0e4, 1.0e4, 0, 0, 2.0e5}, {0, 0, 0});
+    const int b = model.AddCase("Switched off", 111);
+    model.AddLoad(b, {1.0e5, 0, 0, 0, 0, 0}, {0, 0, 0});
+    model.SetCaseInt(b, CaseCol::RunAnalysis, 1);
+    const int c = model.AddCase("Push", 111);
+    model.AddLoad(c, {1.0e5, 3.0e4, 0, 0, 0, 0}, {0, 0, 0});
+    model.SetPushOver(c, {0.5, 1.0});
+    const std::string path = dir.File("Group.tv12d");
+    model.Save(path);
+    if (run) {
+        PrepareEngineRun(model.Model(), dir.Path());
+        if (CallEngineLibrary(TORVI_ENGINE_LIBRARY, dir.Path()) !=
+            static_cast<std::int32_t>(TEngineResult::Completed))
+            return {};
+    }
+    return path;
+}
+
+// A shown main window that opened the run model of one pile.
+struct TOpenedRun {
+    TTempDir Dir;
+    TShownMainForm Shown;
+    TMainForm& Form = Shown.Form;
+
+    const std::string Path = SaveModel(Dir, 1, true);
+
+    TOpenedRun() { Form.OpenFileName(Path, false); }
+};
+
+QString StatusText(TMainForm& form) {
+    return form.StatusBar1()->PanelText(1);
+}
+
+} // namespace
+
+class MainFormResultsTest : public TMainFormTestCase {
+    Q_OBJECT
+
+private slots:
+    void openingAModelWithResultsReadsItsFirstCase() {
+        TOpenedRun run;
+        TShownMainForm& shown = run.Shown;
+        TMainForm& form = run.Form;
+        QVERIFY(!run.Path.empty());
+        QVERIFY(shown.Messages.Texts().empty());
+        QCOMPARE(form.Tables().LoadCases->GetIntValue(CaseCol::Status, 0), 1);
+        QCOMPARE(form.Tables().LoadCases->GetIntValue(CaseCol::Status, 1), 9);
+        QVERIFY(form.SomeResults);
+        QVERIFY(form.ShowResults);
+        QVERIFY(form.ShowOutput);
+        QVERIFY(form.ShowAnyOutput);
+        QVERIFY(form.ShowAnyOutputPush);
+        const double head = form.Results.PileResults32D.at(0).at(0)[2];
+        QVERIFY(head != 0.0);
+        // The rows along the piles hold 9 digits, the heads and the cap 15.
+        QVERIFY(std::abs(form.Tables().PileDispl->GetFloatValue(1, 0) - head) < 1e-8 * head);
+        QVERIFY(std::abs(form.Results.SDisy - head) < 1e-8 * head);
+    }
+
+    void aSelectionShowsItsStatusOrReadsItsResults() {
+        TOpenedRun run;
+        TShownMainForm& shown = run.Shown;
+        TMainForm& form = run.Form;
+
+        form.SelectLoadCombCases(1, 2, 9, 0, 0, 0);
+        QCOMPARE(StatusText(form), QStringLiteral("Analysis not performed"));
+        QVERIFY(!form.ShowResults);
+        QVERIFY(!form.ShowOutput);
+        QVERIFY(form.SomeResults);
+        form.SelectLoadCombCases(1, 2, 3, 0, 0, 0);
+        QCOMPARE(StatusText(form), QStringLiteral("Error in Analysis"));
+        form.SelectLoadCombCases(1, 2, 0, 0, 0, 0);
+        QCOMPARE(StatusText(form), QStringLiteral("Not Analyzed"));
+        QVERIFY(!form.ShowResults);
+
+        // The push-over case: its steps, and the selection is incremental.
+        form.SelectLoadCombCases(1, 3, 1, 0, 1, 2);
+        QVERIFY(form.ShowResults);
+        QVERIFY(form.ShowOutput);
+        QVERIFY(form.CurrentCaseIncr());
+        QCOMPARE(form.Results.CapPushValues.size(), size_t(2));
+        QCOMPARE(form.Results.CapPushValues[1][1], form.Results.SDisy);
+        QVERIFY(shown.Messages.Texts().empty());
+    }
+
+    void resultsOfAnotherPileCountAreReportedOnce() {
+        TTempDir dir;
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        QVERIFY(!SaveModel(dir, 2, true).empty());
+        // The model is saved again with one pile, its results left as they are.
+        const std::string path = SaveModel(dir, 1, false);
+        form.OpenFileName(path, false);
+        QCOMPARE(GroupData->FileName, path);
+        QCOMPARE(shown.Messages.Texts().size(), size_t(1));
+        QVERIFY(!form.SomeResults);
+        QVERIFY(!form.ShowResults);
+        QVERIFY(!form.ShowAnyOutput);
+        QVERIFY(form.Results.PileResults32D.empty());
+    }
+};
+
+QTEST_MAIN(MainFormResultsTest)
+#include "MainFormResultsTest.moc"
