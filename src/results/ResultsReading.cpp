@@ -28,7 +28,7 @@ void StorePushSteps(const TCaseStatus& status, TGridTable& LoadCases, int row) {
 
 } // namespace
 
-bool StoreStatuses(const TRunStatus& status, TGridTable& LoadCases, int NLCASES,
+bool StoreStatuses(const TEngineStatus& status, TGridTable& LoadCases, int NLCASES,
                    TGridTable& LoadComb, int NLCOMBS) {
     const int cases = static_cast<int>(status.Cases.size());
     const int combs = static_cast<int>(status.Combs.size());
@@ -49,7 +49,7 @@ bool GetFirstResults(const std::string& StatFile, TGridTable& LoadCases, int NLC
                      bool ReportErrors) {
     ShALoad = ShAPush = false;
     std::string error;
-    const std::optional<TRunStatus> status = ReadStatusFile(StatFile, error);
+    const std::optional<TEngineStatus> status = ReadStatusFile(StatFile, error);
     if (status && !StoreStatuses(*status, LoadCases, NLCASES, LoadComb, NLCOMBS))
         error = "its load cases and combinations are not those of this model";
     if (!status || !error.empty()) {

@@ -3,13 +3,13 @@
 #include <string>
 
 class TGridTable;
-struct TRunStatus;
+struct TEngineStatus;
 
 // The statuses of a run into the loading tables: column 1 of LoadCases and
 // LoadComb, and column 1 of each push-over case's factor table (column 36)
 // for its steps. Cases and combinations the tables do not hold are a status
 // file of another model: nothing is stored and false is returned.
-bool StoreStatuses(const TRunStatus& status, TGridTable& LoadCases, int NLCASES,
+bool StoreStatuses(const TEngineStatus& status, TGridTable& LoadCases, int NLCASES,
                    TGridTable& LoadComb, int NLCOMBS);
 
 // Reads the status file into the tables (StoreStatuses); ShALoad: some case

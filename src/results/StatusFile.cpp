@@ -28,7 +28,7 @@ bool ReadCaseLine(const std::vector<std::string_view>& words, TCaseStatus& statu
 
 class TStatusParser {
 public:
-    explicit TStatusParser(TRunStatus& status) : fStatus(status) {}
+    explicit TStatusParser(TEngineStatus& status) : fStatus(status) {}
 
     // One line; false with the reason when it does not fit.
     bool Line(std::string_view line, std::string& error);
@@ -39,7 +39,7 @@ private:
                   int count, std::string& error);
     bool PushLine(const std::vector<std::string_view>& words, std::string& error);
 
-    TRunStatus& fStatus;
+    TEngineStatus& fStatus;
     int fCases = -1;
     int fCombs = -1;
     bool fEnded = false;
@@ -112,7 +112,7 @@ bool TStatusParser::Line(std::string_view line, std::string& error) {
 
 } // namespace
 
-std::optional<TRunStatus> ReadStatusFile(const std::string& path, std::string& error) {
+std::optional<TEngineStatus> ReadStatusFile(const std::string& path, std::string& error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         error = "the status file does not exist";
@@ -129,7 +129,7 @@ std::optional<TRunStatus> ReadStatusFile(const std::string& path, std::string& e
         error = "it is not a status file of this program";
         return std::nullopt;
     }
-    TRunStatus status;
+    TEngineStatus status;
     TStatusParser parser(status);
     for (size_t i = 2; i < lines.size() && !parser.Ended(); ++i)
         if (!parser.Line(lines[i], error)) {

@@ -20,7 +20,7 @@ struct TCaseStatus {
     int Stiffness = -1;                 // -1 when the case asks for no stiffness
 };
 
-struct TRunStatus {
+struct TEngineStatus {
     std::string Run; // STARTED, COMPLETED, STOPPED or FAILED
     int Dimension = 0;
     std::vector<TCaseStatus> Cases;
@@ -31,7 +31,7 @@ struct TRunStatus {
 
 // Reads the status file; nothing, with the reason in error, when it is
 // missing, not a status file or cut off before its END.
-std::optional<TRunStatus> ReadStatusFile(const std::string& path, std::string& error);
+std::optional<TEngineStatus> ReadStatusFile(const std::string& path, std::string& error);
 
 // A status shows results (1, or 2 for part of the load).
 inline bool HasResults(int status) {

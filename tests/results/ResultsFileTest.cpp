@@ -96,7 +96,7 @@ TEST(StatusFile, ReadsCasesStepsCombinationsAndEnvelopes) {
     TTempDir dir;
     Write(dir.File("s"), kStatus);
     std::string error;
-    const std::optional<TRunStatus> s = ReadStatusFile(dir.File("s"), error);
+    const std::optional<TEngineStatus> s = ReadStatusFile(dir.File("s"), error);
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->Run, "COMPLETED");
     ASSERT_EQ(s->Cases.size(), 3u);
