@@ -27,6 +27,8 @@ void TMainForm::CreateMenus() {
     BindCapCommands();
     BindTemplateCommands();
     BindExcelCommands();
+    BindComputationCommands();
+    BindGraphsCommands();
     BindCommand("ViewTop", &TMainForm::ViewTopClick);
 }
 
