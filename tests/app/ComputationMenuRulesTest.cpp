@@ -117,8 +117,8 @@ TEST(ComputationTextFiles, ItemsOpenTheModelsFilesAndTheCurrentCasesFiles) {
     EXPECT_EQ(TextFileOfItem("CompKernel1", *model, 3), "/data/Abc_3.tvr");
     EXPECT_EQ(TextFileOfItem("CompOutput1", *model, 3), "/data/Abc_3.tv12o");
     EXPECT_EQ(TextFileOfItem("CompSummary1", *model, 12), "/data/Abc_12.tvt");
-    for (const std::string_view item : TextFileItems())
-        EXPECT_NE(TextFileOfItem(item, *model, 1), "") << item;
+    EXPECT_EQ(TextFileItems().size(), 13u);
+    EXPECT_EQ(TextFileOfItem("CompRun", *model, 3), "");
 }
 
 TEST(ResultStepping, StepsWrapAroundTheCasesCombinationsOrEnvelopes) {

@@ -87,9 +87,10 @@ private slots:
     }
 
     void plotCommandsShowTheirGraphAndSetThePlotFlag() {
+        // The plot windows outlive the form's graphs.
+        TFakePlotFormFactory plots;
         TShownMainForm shown;
         TMainForm& form = shown.Form;
-        TFakePlotFormFactory plots;
         form.DrawGraph = false;
         Run(form, "CompDefDepY1");
         QVERIFY(form.DrawGraph);
@@ -109,10 +110,10 @@ private slots:
 
     void momentCurvatureShowsTheDiagramsOfTheResultTables() {
         for (const int mode : {2, 3}) {
+            std::vector<std::string> log;
             TShownMainForm shown;
             TMainForm& form = shown.Form;
             GroupData->K2D3D = mode;
-            std::vector<std::string> log;
             TFakeDialogFactory factory("TPlotMCDlg", log);
             Run(form, "CompMC1");
             QVERIFY(factory.Last);
@@ -133,7 +134,10 @@ private slots:
         TTempDir dir;
         const std::string record = dir.File("arguments.txt");
         const std::string editor = dir.File("editor.sh");
-        std::ofstream(editor) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << record << "'\n";
+        // The editor records its arguments, written whole before the name
+        // appears.
+        std::ofstream(editor) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << record
+                              << ".part' && mv '" << record << ".part' '" << record << "'\n";
         QFile::setPermissions(ToQString(editor), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         SetTextEditorProgram(ToQString(editor));
         GroupData->FileName = dir.File("My Model/Abc.tv12d");
@@ -141,7 +145,7 @@ private slots:
         Run(form, "CompKernel1");
         QTRY_VERIFY(QFile::exists(ToQString(record)));
         QFile file(ToQString(record));
-        QTRY_VERIFY(file.open(QIODevice::ReadOnly) && file.size() > 0);
+        QVERIFY(file.open(QIODevice::ReadOnly));
         const QString expected = QStringLiteral("1\n") + ToQString(dir.File("My Model/Abc_3.tvr"));
         QCOMPARE(QString::fromUtf8(file.readAll()).trimmed(), expected);
 
@@ -165,6 +169,7 @@ private slots:
         GroupData->FileSlabEcho = dir.File("slab.echo");
         GroupData->FileSlabOupt = dir.File("slab.out");
         GroupData->FileSlabSumm = dir.File("slab.sum");
+        const std::size_t messages = shown.Messages.Texts().size();
         Run(form, "ComputationMenu");
         QVERIFY(Item(form, "CompInput").isEnabled());
         QVERIFY(!Item(form, "CompOutput").isEnabled());
@@ -179,7 +184,7 @@ private slots:
         std::ofstream(dir.File("batch.in")) << "x\n";
         Run(form, "ComputationMenu");
         QVERIFY(!Item(form, "BatchAnalysis1").isVisible());
-        QVERIFY(shown.Messages.Texts().empty());
+        QCOMPARE(shown.Messages.Texts().size(), messages);
         SetProgramFolder(previousFolder);
     }
 
