@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+class TGridTable;
+class TWordReader;
+
 // Layouts of bars (kodereinflayout) and strands (kodestrandlayout).
 enum TBarLayout { blCircular = 0, blRectangular = 1, blManual = 2 };
 // How the thrust list is made (kodeforces).
@@ -275,6 +278,8 @@ public:
     void SetCoordsOctogonsection();
     void SetCoordsIsection();
     void SetCoordsHsection();
+    // The outline of ihsection: the H section for 1, else the I section.
+    void SetCoordsIHsection();
     void SetCoordsCsection();
     void SetCoordsTsection();
     void SetCoordsLsection();
@@ -332,6 +337,79 @@ public:
     void UpdateThrusts();
     void CheckCover();
 
+    // ==== Commands and shared refreshes (NonlinearSectionCommands.cpp) ====
+    // The bars: grid rows, positions, grid, then Update.
+    void UpdateReinfVals();
+    // The strands likewise; Update only when update is true.
+    void UpdateStrandVals(bool update);
+    // A bar layout button: the count of the layout, then UpdateReinfVals.
+    void ReinfLayoutClick();
+    // "Number Forces" changed: grid rows, thrust list and grid, Update.
+    void NumberThrustChange();
+    // The thrust mode buttons and "Update Values": Update, then the limits
+    // (the capacities in mode 0) and the generated thrusts.
+    void ValuesCapacityBtnClick();
+    // The captions of "Compression" and "Tension" for the thrust mode.
+    const char* ThrustLimitCaption(bool compression) const;
+    // The catalogue lists, after Choices took the new position: the
+    // catalogue's values into the entries, then Update.
+    void DiamReinfComboChange();
+    void DiamTransComboChange();
+    void StrandTypeComboChange();
+    void DiamStrandComboChange();
+    // The database shape family (the first shape of it) and "Rotate Shape".
+    void TypeComboBoxChange();
+    void CheckBox7Click();
+    // "H section": ihsection and the outline.
+    void HBtnClick();
+    // "Set Legs from Long. Reinf.": the legs from the bar counts, Update.
+    void SetLegsBtnClick();
+    // The stress-strain curve of the item shown: 1 concrete, 2 with the
+    // confined concrete, 3 bars, 4 strands, 5 steel section, 6 casing; 0 none.
+    int StressCurveType() const;
+    // "Show Diagrams": stores the section, computes it in a fresh engine and
+    // shows the diagram window for it. False when the section failed its
+    // checks (their messages shown) or no diagram window is registered.
+    bool ShowDiagrams() const;
+    // "Show Stress Curve": stores the section, generates the law of the item
+    // shown and shows it; false when there is none.
+    bool ShowStressCurve() const;
+    // An entry field took a new number: its own action (the bar, strand or
+    // thrust refresh for the counts, covers and areas), else the common rule,
+    // Update unless the number is negative. False when nothing ran.
+    bool EntryChanged(TSectionEntry entry);
+    // "Copy": Sections row source (from 1) into this one, name included, and
+    // loaded and shown anew.
+    void CopySection(int source);
+
+    // ==== Table windows (NonlinearSectionTables.cpp) ====
+    // The bars (strands) into the position table BarAreaCoordsChart: units,
+    // caption, comment, the sizes of the "Bar" column and one row a bar.
+    void WriteBarPositionTable(TGridTable& table) const;
+    void WriteStrandPositionTable(TGridTable& table) const;
+    // The table's rows as the bars (strands): "Number Bars" becomes the row
+    // count; a catalogue size gives its area and diameter, "User-Defined"
+    // keeps the area and takes the diameter of that area. The bars' grid
+    // shows them.
+    void ReadBarPositionTable(const TGridTable& table);
+    void ReadStrandPositionTable(const TGridTable& table);
+    // The thrusts entered by hand into ThrustChart ("F1" while the editor
+    // holds kips) and back: "Number Forces" becomes the row count.
+    void WriteThrustTable(TGridTable& table) const;
+    void ReadThrustTable(TGridTable& table);
+
+    // ==== Section file (NonlinearSectionFile.cpp) ====
+    // The lines of the section file of the working copy, without line ends.
+    std::vector<std::string> SectionFileLines() const;
+    // Writes the section file filename; raises EFileError when it cannot be
+    // written (a file of that name is then left as it was).
+    void SaveFile() const;
+    // Reads the section file at path into the working copy, sets filename and
+    // shows the section (ShowLoadedSection). Raises EInOutError for a file
+    // that cannot be read or holds no such section, leaving the working copy
+    // as it was.
+    void ReadSectionFile(const std::string& path);
+
     // ---- The model ----
     bool ThreeDimensional() const;
     bool SIModel() const;
@@ -355,6 +433,11 @@ private:
     void ReadIHPanel();
     // Update's step "shape" of kinds 3 and 9.
     void UpdateShape();
+    // Stores the section and makes a fresh engine for it.
+    TMCEng& StoreForEngine() const;
+    // Steps of ReadSectionFile.
+    void ReadSectionLines(TWordReader& in);
+    void ReadShapeChoice();
     // Steps of GetSectionValues.
     void SetLoadedExtents();
     void LoadSteelShapeChoice();

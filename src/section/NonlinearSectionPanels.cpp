@@ -363,6 +363,11 @@ void TNonlinearSection::KindButtonClick(int kind) {
     isection = kind;
     ishow = 1;
     AddBtnClick();
+    // The round kinds lay their bars out anew for their own shape.
+    if (kind == nkRoundConcrete || kind == nkRoundCased) {
+        SetNReinf();
+        UpdateReinfVals();
+    }
     SetSection();
     ShowWindows();
 }

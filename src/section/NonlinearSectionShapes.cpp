@@ -208,3 +208,10 @@ void TNonlinearSection::SetCoordsLsection() {
 void TNonlinearSection::SetCoordsL2section() {
     SetOutline(L2SectionOutline(widthd, heightd, webthick, flangethick, yc));
 }
+
+void TNonlinearSection::SetCoordsIHsection() {
+    if (ihsection == 1)
+        SetCoordsHsection();
+    else
+        SetCoordsIsection();
+}

@@ -148,10 +148,7 @@ void TNonlinearSection::ReadIHPanel() {
     fysteel = Entry(E::StressfysEdt);
     Essteel = Entry(E::EsEdt);
     ihsection = Choices.HBtn ? 1 : 0;
-    if (ihsection == 1)
-        SetCoordsHsection();
-    else
-        SetCoordsIsection();
+    SetCoordsIHsection();
 }
 
 // With no shape chosen in the lists (a stored shape the database does not

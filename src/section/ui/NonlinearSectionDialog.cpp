@@ -3,6 +3,7 @@
 #include "model/GrpData.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
+#include "platform/Numbers.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/QtText.h"
@@ -10,7 +11,10 @@
 #include "section/NonlinearSectionDrawing.h"
 #include "section/SteelShapeLists.h"
 #include "section/ui/SectionDrawingPainter.h"
+#include "section/SpinStep.h"
 #include "section/ui/SectionEditors.h"
+#include "tables/MainTables.h"
+#include "tables/Table.h"
 #include "tables/Evaluate.h"
 #include "tables/ui/DataEdit.h"
 #include "tables/ui/EditorActivation.h"
@@ -18,6 +22,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,6 +45,33 @@ using E = TSectionEntry;
 using P = TNLPanel;
 
 constexpr int kFieldWidth = 90;
+constexpr int kSpinMax = 1000; // the range of the count fields' up-downs
+
+// The count fields with spin buttons.
+bool HasSpin(E entry) {
+    switch (entry) {
+    case E::NumberReinfEdt:
+    case E::NumberReinfXEdt:
+    case E::NumberReinfYEdt:
+    case E::NumberStrandEdt:
+    case E::NumberStrandSideEdt:
+    case E::NumberThrustEdt:
+    case E::NumberTransEdt:
+    case E::NumberTransXEdt:
+    case E::NumberTransYEdt:
+    case E::EIzzIndexEdt:
+    case E::EIyyIndexEdt:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A grid cell's text is a number in the user's form.
+bool IsFloat(const QString& text) {
+    double value = 0;
+    return TryTextToFloat(FromQString(text), value, UserNumberFormat().DecimalSeparator);
+}
 
 // The buttons' faces: the kinds have no pictures of their own here.
 constexpr std::array<const char*, 10> kKindFaces = {"Rect", "Round", "Cased", "Pres. O",
@@ -97,6 +129,170 @@ void TSectionDlg::FormCreate() {
     fActivation = new TEditorActivation(this);
     connect(fActivation, &TEditorActivation::Load, this, &TSectionDlg::FormActivate);
     connect(fActivation, &TEditorActivation::Store, this, &TSectionDlg::FormDeactivate);
+    ConnectControls();
+}
+
+// ---- The controls' events ----
+
+QPushButton* TSectionDlg::Button(const char* name) const {
+    return findChild<QPushButton*>(Latin1(name));
+}
+
+void TSectionDlg::ConnectControls() {
+    auto onChoice = [this](QComboBox* combo, void (TNonlinearSection::*change)()) {
+        connect(combo, &QComboBox::activated, this,
+                [this, change] { Act([this, change] { (fSection.*change)(); }); });
+    };
+    onChoice(DiamReinfCombo, &TNonlinearSection::DiamReinfComboChange);
+    onChoice(DiamTransCombo, &TNonlinearSection::DiamTransComboChange);
+    onChoice(StrandTypeCombo, &TNonlinearSection::StrandTypeComboChange);
+    onChoice(DiamStrandCombo, &TNonlinearSection::DiamStrandComboChange);
+    onChoice(NameComboBox, &TNonlinearSection::CheckBox7Click);
+    auto onClick = [this](QAbstractButton* box, const std::function<void()>& action) {
+        connect(box, &QAbstractButton::clicked, this, [this, action] { Act(action); });
+    };
+    const auto update = [this] { fSection.AddBtnClick(); };
+    for (QAbstractButton* box : std::initializer_list<QAbstractButton*>{
+             ConfinedBtn, StrainHardBtn, MzBtn, MyBtn, FillCoreBtn, EquivEPBtn, SmoothBtn,
+             fAutoBoxes[0], fAutoBoxes[1], fAutoBoxes[2], fAutoBoxes[3]})
+        onClick(box, update);
+    for (QAbstractButton* radio : fSpiralGroup->buttons())
+        onClick(radio, update);
+    onClick(SetLegsBtn, [this] { fSection.SetLegsBtnClick(); });
+    onClick(HBtn, [this] { fSection.HBtnClick(); });
+    onClick(CheckBox7, [this] { fSection.CheckBox7Click(); });
+    onClick(ThrustZeroValueBtn, [this] {
+        fSection.UpdateThrustValues();
+        fSection.UpdateThrustGrid();
+    });
+    for (QAbstractButton* radio : fReinfLayout->buttons())
+        onClick(radio, [this] { fSection.ReinfLayoutClick(); });
+    for (QAbstractButton* radio : fStrandLayout->buttons())
+        onClick(radio, [this] { fSection.UpdateStrandVals(true); });
+    for (QAbstractButton* radio : fThrustMode->buttons())
+        onClick(radio, [this] { fSection.ValuesCapacityBtnClick(); });
+    onClick(Button("Button11"), [this] { fSection.ValuesCapacityBtnClick(); });
+    for (QTableWidget* grid : {ReinfGrid, StrandGrid, ThrustGrid})
+        connect(grid, &QTableWidget::cellChanged, this, [this, grid](int row, int col) {
+            const QTableWidgetItem* item = grid->item(row, col);
+            if (formactivated && item && !item->text().isEmpty() && IsFloat(item->text()))
+                AddBtnClick();
+        });
+    connect(Button4, &QPushButton::clicked, this, &TSectionDlg::Button4Click);
+    connect(Button7, &QPushButton::clicked, this, &TSectionDlg::Button7Click);
+    connect(Button5, &QPushButton::clicked, this, &TSectionDlg::Button5Click);
+    connect(Button("Button3"), &QPushButton::clicked, this, &TSectionDlg::Button3Click);
+    connect(Button("Button8"), &QPushButton::clicked, this, &TSectionDlg::Button8Click);
+    connect(Button("Button9"), &QPushButton::clicked, this, &TSectionDlg::Button9Click);
+    connect(Button("Button10"), &QPushButton::clicked, this, &TSectionDlg::Button10Click);
+}
+
+void TSectionDlg::Button4Click() {
+    Command([this] { fSection.ShowDiagrams(); });
+}
+
+void TSectionDlg::Button7Click() {
+    Command([this] { fSection.ShowStressCurve(); });
+}
+
+void TSectionDlg::Button3Click() {
+    Command([] {
+        if (const auto& command = UserEISetsCommand())
+            command();
+    });
+}
+
+void TSectionDlg::Button5Click() {
+    if (sectionnumbercopy < 0)
+        return;
+    Command([this] {
+        fSection.CopySection(sectionnumbercopy);
+        sectionname = fSection.sectionname;
+        setWindowTitle(ToQString(fSection.Caption()));
+        fShownTexts.fill(QString());
+    });
+}
+
+// The position and thrust tables: written, shown modally, taken back.
+void TSectionDlg::EditTable(TGridTable& table, void (TNonlinearSection::*write)(TGridTable&) const,
+                            const std::function<void()>& read) {
+    Command([&] {
+        (fSection.*write)(table);
+        table.ShowModal();
+        read();
+        fSection.AddBtnClick();
+    });
+}
+
+void TSectionDlg::Button8Click() {
+    TGridTable& table = *MainTables().BarAreaCoordsChart;
+    EditTable(table, &TNonlinearSection::WriteBarPositionTable,
+              [&] { fSection.ReadBarPositionTable(table); });
+}
+
+void TSectionDlg::Button9Click() {
+    TGridTable& table = *MainTables().BarAreaCoordsChart;
+    EditTable(table, &TNonlinearSection::WriteStrandPositionTable,
+              [&] { fSection.ReadStrandPositionTable(table); });
+}
+
+void TSectionDlg::Button10Click() {
+    TGridTable& table = *MainTables().ThrustChart;
+    EditTable(table, &TNonlinearSection::WriteThrustTable,
+              [&] { fSection.ReadThrustTable(table); });
+}
+
+// A command acts on what the controls show, and the window shows the result.
+void TSectionDlg::Command(const std::function<void()>& action) {
+    if (!fLoaded || !ReadControls())
+        return;
+    {
+        QScopedValueRollback<bool> quiet(formactivated, false);
+        try {
+            action();
+        } catch (const Exception& error) {
+            ShowError(error.Message());
+        }
+    }
+    ShowWindows();
+}
+
+// ---- The section file ----
+
+void TSectionDlg::OpenBtnClick() {
+    const QString name = QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                      QStringLiteral("Input Files (*.scn)"));
+    if (name.isEmpty())
+        return;
+    Command([&] {
+        fSection.ReadSectionFile(FromQString(name));
+        fShownTexts.fill(QString());
+        setWindowTitle(name);
+    });
+}
+
+void TSectionDlg::SaveBtnClick() {
+    if (fSection.filename.empty())
+        SaveAsBtnClick();
+    else
+        Command([this] { fSection.SaveFile(); });
+}
+
+void TSectionDlg::SaveAsBtnClick() {
+    QFileDialog dialog(this, QStringLiteral("Save As"), ToQString(fSection.filename),
+                       QStringLiteral("Input Files (*.scn)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("scn"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString name = dialog.selectedFiles().front();
+    Command([&] {
+        fSection.filename = FromQString(name);
+        fSection.SaveFile();
+        setWindowTitle(name);
+    });
+    // "Show Diagrams" waits for the next kind chosen or the next activation.
+    Button4->setEnabled(false);
 }
 
 QWidget* TSectionDlg::CreateKindButtons() {
@@ -152,10 +348,8 @@ QWidget* TSectionDlg::CreateItemArea() {
         steel->addWidget(radio);
         fSteelGroup->addButton(radio, id++);
     }
-    connect(fSteelGroup, &QButtonGroup::idClicked, this, [this] {
-        if (formactivated && ReadControls())
-            ChangeWindow();
-    });
+    connect(fSteelGroup, &QButtonGroup::idClicked, this,
+            [this] { Act([this] { fSection.AddBtnClick(); }); });
     FillCoreBtn = NewCheck("FillCoreBtn", "Fill core with Conc.");
     SmoothBtn = NewCheck("SmoothBtn", "Adjust Softening");
     EquivEPBtn = NewCheck("EquivEPBtn", "Compute Equivalent");
@@ -200,6 +394,16 @@ QWidget* TSectionDlg::CreateFoot() {
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TSectionDlg::ComboBox1Change);
     row->addWidget(Button4);
     row->addWidget(Button2);
+    // The section file's buttons are made hidden; no control shows them.
+    for (auto [name, caption, handler] :
+         {std::tuple{"OpenBtn", "Open File", &TSectionDlg::OpenBtnClick},
+          std::tuple{"SaveBtn", "Save File", &TSectionDlg::SaveBtnClick},
+          std::tuple{"SaveAsBtn", "Save As ..", &TSectionDlg::SaveAsBtnClick}}) {
+        QPushButton* button = NewDialogButton(name, Latin1(caption));
+        button->setVisible(false);
+        connect(button, &QPushButton::clicked, this, handler);
+        row->addWidget(button);
+    }
     row->addWidget(copy, 1);
     return foot;
 }
@@ -254,13 +458,51 @@ void TSectionDlg::AddEntry(QWidget& panel, TSectionEntry entry) {
     edit->SetCaption(Latin1(def.Caption));
     auto* label = new QLabel;
     edit->SetEditLabel(label);
-    RowsOf(panel).Add(label, edit);
+    const TRows rows = RowsOf(panel);
+    rows.Add(label, edit);
     fEdits[static_cast<int>(entry)] = edit;
-    // Leaving a field with an accepted entry updates the section.
-    connect(edit, &TDataEdit::EntryAccepted, this, [this] {
-        if (formactivated)
-            AddBtnClick();
+    // An accepted entry runs the field's own change action.
+    connect(edit, &TDataEdit::EntryAccepted, this, [this, entry] {
+        Act([this, entry] { fSection.EntryChanged(entry); });
     });
+    if (!HasSpin(entry))
+        return;
+    auto* spin = new QWidget;
+    spin->setObjectName(Latin1(def.Name) + QStringLiteral("Spin"));
+    auto* column = new QVBoxLayout(spin);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (bool up : {true, false}) {
+        auto* button = new QToolButton;
+        button->setObjectName(spin->objectName() + (up ? QStringLiteral("Up") : QStringLiteral("Down")));
+        button->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+        button->setFixedSize(16, 10);
+        column->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, entry, up] { SpinClick(entry, up); });
+    }
+    rows.Grid->addWidget(spin, rows.Grid->rowCount() - 1, 2);
+}
+
+void TSectionDlg::SpinClick(TSectionEntry entry, bool up) {
+    Act([this, entry, up] {
+        double& number = fSection.Entries[entry];
+        number = SpinButtonStep(number, up, 0, kSpinMax);
+        fSection.EntryChanged(entry);
+    });
+}
+
+void TSectionDlg::Act(const std::function<void()>& action) {
+    if (!fLoaded || !formactivated)
+        return;
+    QScopedValueRollback<bool> quiet(formactivated, false);
+    if (!ReadControls())
+        return;
+    try {
+        action();
+    } catch (const Exception& error) {
+        ShowError(error.Message());
+    }
+    ShowWindows();
 }
 
 QWidget* TSectionDlg::CreatePanel(TNLPanel panel) {
@@ -320,7 +562,10 @@ void TSectionDlg::AddPanelExtras(TNLPanel panel, QWidget& widget) {
         for (const std::string& name : SteelShapeTypeNames())
             TypeComboBox->addItem(ToQString(name));
         NameComboBox = NewCombo(widget, "NameComboBox", "Section Name:");
-        connect(TypeComboBox, &QComboBox::activated, this, [this] { ShowSteelShapeNames(); });
+        connect(TypeComboBox, &QComboBox::activated, this, [this] {
+            ShowSteelShapeNames();
+            Act([this] { fSection.TypeComboBoxChange(); });
+        });
         entries({E::StressfyAISCEdt, E::EsAISCEdt});
         CheckBox7 = NewCheck("CheckBox7", "Rotate Shape");
         rows.Add(CheckBox7);
@@ -567,6 +812,7 @@ void TSectionDlg::ShowSteelShapeNames() {
 }
 
 void TSectionDlg::ShowGrid(QTableWidget& grid, const TTextGrid& text) {
+    const QSignalBlocker blocker(&grid);
     grid.setColumnCount(text.ColCount());
     grid.setRowCount(text.RowCount() - 1);
     QStringList headings;
@@ -628,6 +874,17 @@ void TSectionDlg::ChangeWindow() {
             spin->setEnabled(state.Enabled);
         }
     }
+    Field(E::CompressionEdt)->SetCaption(Latin1(fSection.ThrustLimitCaption(true)));
+    Field(E::TensionEdt)->SetCaption(Latin1(fSection.ThrustLimitCaption(false)));
+    const bool manualBars = fSection.Choices.ReinfLayout == blManual;
+    ReinfGrid->setEditTriggers(manualBars ? QAbstractItemView::AllEditTriggers
+                                          : QAbstractItemView::NoEditTriggers);
+    StrandGrid->setEditTriggers(fSection.Choices.StrandLayout == blManual
+                                    ? QAbstractItemView::AllEditTriggers
+                                    : QAbstractItemView::NoEditTriggers);
+    ThrustGrid->setEditTriggers(fSection.Choices.ThrustMode == tmManual
+                                    ? QAbstractItemView::AllEditTriggers
+                                    : QAbstractItemView::NoEditTriggers);
     // The thrust limits' labels are always dimmed.
     for (E e : {E::CompressionEdt, E::TensionEdt})
         if (QLabel* label = Field(e)->EditLabel())

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <functional>
 #include <map>
 
 class QAbstractButton;
@@ -22,6 +23,7 @@ class QToolButton;
 class QVBoxLayout;
 class TDataEdit;
 class TEditorActivation;
+class TGridTable;
 class TPaintBox;
 
 // The nonlinear section editor "Section": one row of Sections edited in the
@@ -63,6 +65,19 @@ public:
     void Button2Click(); // "Close Window"
     void ComboBox1Change(int index);
     int sectionnumbercopy = -1;
+    void Button4Click();  // "Show Diagrams"
+    void Button7Click();  // "Show Stress Curve"
+    void Button5Click();  // "Copy"
+    void Button3Click();  // "User Defined EI Sets"
+    void Button8Click();  // "Edit Bar Positions"
+    void Button9Click();  // "Edit Strand Positions"
+    void Button10Click(); // "Edit Thrust Forces"
+    // The section file (their buttons are hidden).
+    void OpenBtnClick();
+    void SaveBtnClick();
+    void SaveAsBtnClick();
+    // A spin button of a count field.
+    void SpinClick(TSectionEntry entry, bool up);
 
     // ---- Showing the working copy ----
     // Every control shows the working copy (the full refresh, ShowWindows).
@@ -92,6 +107,15 @@ private:
     QWidget* CreatePanel(TNLPanel panel);
     void AddEntry(QWidget& panel, TSectionEntry entry);
     void AddPanelExtras(TNLPanel panel, QWidget& widget);
+    void ConnectControls();
+    QPushButton* Button(const char* name) const;
+    // A control's event: while the window answers events, the controls into
+    // the working copy, the action, then everything shown anew.
+    void Act(const std::function<void()>& action);
+    // A command: the same, whatever formactivated holds.
+    void Command(const std::function<void()>& action);
+    void EditTable(TGridTable& table, void (TNonlinearSection::*write)(TGridTable&) const,
+                   const std::function<void()>& read);
     QTableWidget* NewGrid(const char* name, int columns);
     QCheckBox* NewCheck(const char* name, const char* caption);
     QButtonGroup* NewRadioGroup(QWidget& panel, const char* name,

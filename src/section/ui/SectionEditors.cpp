@@ -27,3 +27,18 @@ QDialog* CreateSectionEditor(bool nonlinear, QWidget* owner, int sectionnumber,
     editor->sectionname = sectionname;
     return editor;
 }
+
+namespace {
+std::function<void()>& UserEISets() {
+    static std::function<void()> command;
+    return command;
+}
+} // namespace
+
+void SetUserEISetsCommand(std::function<void()> command) {
+    UserEISets() = std::move(command);
+}
+
+const std::function<void()>& UserEISetsCommand() {
+    return UserEISets();
+}

@@ -19,6 +19,12 @@ using TSectionEditorFactory =
 // returns the one registered before.
 TSectionEditorFactory RegisterNonlinearSectionEditor(TSectionEditorFactory factory);
 
+// The main window's command that edits the user-defined bending-stiffness
+// sets of the model ("User Defined EI Sets" of the nonlinear editor); the
+// editor's button does nothing while none is set.
+void SetUserEISetsCommand(std::function<void()> command);
+const std::function<void()>& UserEISetsCommand();
+
 // A new editor of the kind; nullptr for a nonlinear section while no
 // nonlinear editor is registered.
 QDialog* CreateSectionEditor(bool nonlinear, QWidget* owner, int sectionnumber,

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -250,6 +251,74 @@ private slots:
             return c == QColor(255, 0, 0);
         });
         QVERIFY(red > 0); // the bars and the Z axis
+    }
+
+    // A spin button steps its count within 0 to 1000 and runs the field's
+    // action: the rectangular layout's bars follow.
+    void spinButtonsStepWithinTheirRange() {
+        Record().SetIntValue(NLCol::kodereinflayout, 0, 1);
+        Record().SetIntValue(NLCol::nreinfX, 0, 2);
+        Record().SetIntValue(NLCol::nreinfY, 0, 2);
+        Open();
+        ChooseItem(1);
+        auto& up = Control<QToolButton>("NumberReinfXEdtSpinUp");
+        QVERIFY(up.isVisible());
+        QTest::mouseClick(&up, Qt::LeftButton);
+        QCOMPARE(Edit(E::NumberReinfXEdt).text(), QStringLiteral("3"));
+        QCOMPARE(fDialog->Section().nreinf, 6);
+        QCOMPARE(int(fDialog->Section().coordxreinf.size()), 6);
+        Edit(E::NumberReinfXEdt).setText(QStringLiteral("1000"));
+        QTest::mouseClick(&up, Qt::LeftButton);
+        QCOMPARE(Edit(E::NumberReinfXEdt).text(), QStringLiteral("1000"));
+        Edit(E::NumberReinfXEdt).setText(QStringLiteral("0"));
+        QTest::mouseClick(&Control<QToolButton>("NumberReinfXEdtSpinDown"), Qt::LeftButton);
+        QCOMPARE(Edit(E::NumberReinfXEdt).text(), QStringLiteral("0"));
+    }
+
+    // An edited grid cell runs Update only for a number: Update takes the
+    // width typed but not yet taken.
+    void aGridCellRunsUpdateOnlyForANumber() {
+        Record().SetIntValue(NLCol::kodeforces, 0, 2);
+        Open();
+        QTest::mouseClick(&Control<QToolButton>("ThrustBtn"), Qt::LeftButton);
+        Edit(E::NumberThrustEdt).setText(QStringLiteral("2"));
+        auto& grid = Control<QTableWidget>("ThrustGrid");
+        QVERIFY(grid.rowCount() >= 1);
+        Edit(E::TensionEdt).setText(QStringLiteral("-7"));
+        grid.item(0, 1)->setText(QStringLiteral("abc"));
+        QVERIFY(fDialog->Section().minforce != -7);
+        grid.item(0, 1)->setText(QStringLiteral("2.5"));
+        QCOMPARE(fDialog->Section().minforce, -7.0);
+    }
+
+    void kindTenDisablesTheDiagramsAndThrusts() {
+        Open();
+        QTest::mouseClick(&Control<QToolButton>("MCSectionBtn"), Qt::LeftButton);
+        QVERIFY(!Control<QPushButton>("Button4").isEnabled());
+        QVERIFY(!Control<QToolButton>("ThrustBtn").isEnabled());
+        QTest::mouseClick(&Control<QToolButton>("RectangleBtn"), Qt::LeftButton);
+        QVERIFY(Control<QPushButton>("Button4").isEnabled());
+        QVERIFY(Control<QToolButton>("ThrustBtn").isEnabled());
+        for (const char* name : {"OpenBtn", "SaveBtn", "SaveAsBtn"})
+            QVERIFY(!Control<QPushButton>(name).isVisible());
+    }
+
+    // Copying section 2 onto section 1 takes its kind and its name.
+    void copyTakesTheOtherSection() {
+        Sections.SetIntValue(SC::Nonlinear, 1, 1);
+        Sections.SetStringValue(SC::Name, 1, "Other");
+        TGridTable& other = *Sections.GetDataValue(SC::Record, 1);
+        other.SetIntValue(NLCol::isection, 0, nkSteelPipe);
+        other.SetFloatValue(NLCol::DiameterSteel, 0, 16);
+        Open();
+        auto& combo = Control<QComboBox>("ComboBox1");
+        QCOMPARE(combo.count(), 1);
+        combo.setCurrentIndex(0);
+        QTest::mouseClick(&Control<QPushButton>("Button5"), Qt::LeftButton);
+        QCOMPARE(Sections.GetStringValue(SC::Name, 0), std::string("Other"));
+        QVERIFY(Control<QToolButton>("PipeSectionBtn").isChecked());
+        QCOMPARE(Edit(E::DiameterPipeEdt).text(), QStringLiteral("16"));
+        QCOMPARE(fDialog->windowTitle(), QStringLiteral("Section: 1 (Other)"));
     }
 };
 
