@@ -47,7 +47,8 @@ TEST(ComputationMenuRules, SelectionNeedsAChoiceAndAFormatAfter7) {
         in.VersionGT7 = c.VersionGT7;
         in.NLCASES = c.NLCASES;
         in.NLCOMBS = c.NLCOMBS;
-        const auto& item = ComputationMenuStates(in).At("SelectLoadCaseorCombination1");
+        const TMenuStates states = ComputationMenuStates(in);
+        const auto& item = states.At("SelectLoadCaseorCombination1");
         EXPECT_EQ(item.Visible, c.Visible) << c.NLCASES << c.NLCOMBS;
         EXPECT_EQ(item.Enabled, c.Enabled) << c.NLCASES << c.NLCOMBS;
     }
