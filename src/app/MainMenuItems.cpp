@@ -373,7 +373,7 @@ void ComputationMenu(TMenuBuilder& m) {
     m.Item("CompOutput", "View &Output Results File");
     m.Item("CompSummary", "View &Summary Results File");
     m.Item("CompMCFile", "View &Moment Curvature File");
-    m.Sep().Hidden();
+    m.Sep("CompSlabFilesSep").Hidden();
     m.Item("EditSlabEchoFile", "View Echo File (Flexible Cap)").Hidden();
     m.Item("EditSlabOutputResultsFile", "View Output Results File (Flexible Cap)").Hidden();
     m.Item("EditSlabSummaryResultsFile", "View Summary Results File (Flexible Cap)").Hidden();

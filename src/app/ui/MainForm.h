@@ -36,6 +36,7 @@ class IFileDialogs;
 class QMdiArea;
 class QAction;
 class QMenu;
+class QTimer;
 class TGridTable;
 class TMainMenus;
 class TMainStatusBar;
@@ -409,6 +410,27 @@ public:
     TAnalysisRunner& Runner() const { return *fRunner; }
     bool AnalysisStatusExists() const { return !fLoadStatus.isNull(); }
     TDlgBatch* DlgBatch() const;
+    // ---- Computation and Graphs menus (MainFormComputationMenu.cpp,
+    // MainFormGraphsMenu.cpp) ----
+    // The drop-downs: text files by the files on disk, plots by the graphs
+    // that hold data and the result flags.
+    void ComputationMenuClick();
+    void ResultsMenuClick();
+    // The moment-curvature diagrams of the model's result tables.
+    void CompMC1Click();
+    // Older-format results: stops until the results reading is built.
+    void ReadResultsClick();
+    // The result-selection buttons: cases or combinations, envelopes, and
+    // the steps through them.
+    void LoadCaseToolButtonClick();
+    void LoadCombToolButtonClick();
+    void LoadEnveToolButtonClick();
+    void LoadNextToolButtonClick();
+    void LoadPrevToolButtonClick();
+    // A tick of TimerAnimate: the 3D view's animation advances one frame.
+    void TimerAnimateTimer();
+    // Made disabled; the 3D view's deformed-shape window starts and stops it.
+    QTimer* TimerAnimate = nullptr;
 
     // ---- Child windows (MainFormWindows.cpp) ----
     // Lets the active child window commit what is being edited.
@@ -717,6 +739,9 @@ private:
     void BindSectionCommands();
     void BindSelectLoadCaseCommands();
     void ShowSelectLoadCase();
+    void BindComputationCommands();
+    void BindGraphsCommands();
+    void StepLoadCaseComb(int (*step)(int, int));
     // Made on first use, kept for the whole run.
     QPointer<TSelectLoadCase> fSelectLoadCase;
     // The Data menu's commands beyond the pile layout and soil tables, the

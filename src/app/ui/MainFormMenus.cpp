@@ -30,6 +30,8 @@ void TMainForm::CreateMenus() {
     BindExcelCommands();
     BindEditCommands();
     BindOptionsCommands();
+    BindComputationCommands();
+    BindGraphsCommands();
     BindCommand("ViewTop", &TMainForm::ViewTopClick);
 }
 

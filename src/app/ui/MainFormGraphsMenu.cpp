@@ -1,0 +1,65 @@
+// The Graphs menu: its drop-down, the result plot commands (their tool
+// buttons run them), the moment-curvature diagrams, the graph export and
+// the tick of the animation timer.
+#include "app/GraphCommands.h"
+#include "app/GraphsMenuRules.h"
+#include "app/ToolBarSources.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/MainMenus.h"
+#include "model/GrpData.h"
+#include "view3d/Dlg3DView.h"
+
+#include <QTimer>
+
+void TMainForm::BindGraphsCommands() {
+    BindCommand("ResultsMenu", &TMainForm::ResultsMenuClick);
+    BindCommand("CompMC1", &TMainForm::CompMC1Click);
+    for (const TGraphCommand& command : GraphCommands())
+        fCommands.Bind(std::string(command.Item), [this, &command](const std::string&) {
+            ShowResultGraph(*this, Graphs.*command.Graph, command.Steps);
+        });
+    fCommands.Bind("ExportGraphstoExcel1",
+                   [this](const std::string&) { ShowStartUpDialog(Dialogs["TDlgExport"], {}); });
+    TimerAnimate = new QTimer(this);
+    TimerAnimate->setObjectName(QStringLiteral("TimerAnimate"));
+    connect(TimerAnimate, &QTimer::timeout, this, &TMainForm::TimerAnimateTimer);
+}
+
+void TMainForm::ResultsMenuClick() {
+    TGraphsMenuInput in;
+    if (GroupData) {
+        in.K2D3D = GroupData->K2D3D;
+        in.KLP = GroupData->KLP;
+        in.KAX = GroupData->KAX;
+        in.KTM = GroupData->KTM;
+        in.VersionGT7 = GroupData->VersionGT7();
+    }
+    in.ShowOutput = ShowOutput;
+    in.ShowGener = ShowGener;
+    in.ShowBend = ShowBend;
+    in.ShowStiff = ShowStiff;
+    in.ShowFlexi = ShowFlexi;
+    in.ShowPush = ShowPush;
+    in.ShowInter = ShowInter;
+    in.GraphsWithData = GraphsWithData(Graphs);
+    fMenus->Apply(GraphsMenuStates(in));
+}
+
+void TMainForm::CompMC1Click() {
+    // The diagrams come from the model's result tables, not from a report.
+    const bool is3D = GroupData && GroupData->K2D3D == 3;
+    const bool si = GroupData && GroupData->SIUnits();
+    ShowStartUpDialog(Dialogs["TPlotMCDlg"], {{"filename", std::string()},
+                                              {"kodeunits", si ? 2 : 1},
+                                              {"mzkodes", 1},
+                                              {"mykodes", is3D ? 1 : 0},
+                                              {"plotgener", true},
+                                              {"plotStressStrain", false}});
+}
+
+void TMainForm::TimerAnimateTimer() {
+    if (!V3DExists)
+        return;
+    if (TDlg3DView* view = Dlg3DView())
+        view->TimerAnimate();
+}

@@ -1,0 +1,229 @@
+#include "app/MainMenuItems.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/MainToolBar.h"
+#include "loading/LoadTableColumns.h"
+#include "model/GrpData.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/TextEditor.h"
+#include "support/FakeDialogs.h"
+#include "support/FakePlotForms.h"
+#include "support/TempDir.h"
+#include "support/ui/MainFormTestCase.h"
+#include "tables/MainTables.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTest>
+#include <QToolButton>
+#include <fstream>
+
+// The Computation and Graphs menus: their drop-downs, the plots, the
+// moment-curvature diagrams, the text files in the editor and the stepping
+// through the results.
+namespace {
+
+QAction& Item(TMainForm& form, const char* name) {
+    QAction* item = form.MenuItem(QString::fromLatin1(name));
+    if (!item)
+        qFatal("No menu item %s", name);
+    return *item;
+}
+
+QToolButton& Button(TMainForm& form, const char* name) {
+    QToolButton* button = form.GeneralToolBar()->Button(QString::fromLatin1(name));
+    if (!button)
+        qFatal("No tool button %s", name);
+    return *button;
+}
+
+void Run(TMainForm& form, const char* command) {
+    if (!form.Commands().Run(command, command))
+        qFatal("Nothing is bound to %s", command);
+}
+
+void FillGraph(TGraphPlot& graph, int points) {
+    graph.SetLineCount(1);
+    graph.SetCount(points);
+}
+
+// Three load cases, all solved.
+void ThreeSolvedCases(TMainForm& form) {
+    TGridTable& cases = *form.Tables().LoadCases;
+    GroupData->NLCASES = 3;
+    cases.SetRowCount(3);
+    for (int row = 0; row < 3; ++row)
+        cases.SetIntValue(CaseCol::Status, row, 1);
+    form.SomeResults = true;
+    form.ShowResults = true;
+}
+
+} // namespace
+
+class MainFormComputationGraphsTest : public TMainFormTestCase {
+    Q_OBJECT
+
+private slots:
+    void theGraphsMenuFollowsTheModeAndTheGraphsData() {
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        form.ShowOutput = true;
+        GroupData->K2D3D = 3;
+        FillGraph(form.Graphs.DepDefPlotY, 1); // one point draws nothing
+        FillGraph(form.Graphs.DepDefPlotZ, 2);
+        Run(form, "ResultsMenu");
+        QVERIFY(Item(form, "CompDefDepY1").isVisible());
+        QVERIFY(!Item(form, "CompDefDepY1").isEnabled());
+        QVERIFY(Item(form, "CompDefDepZ1").isEnabled());
+        QVERIFY(!Item(form, "CompDefDep2").isVisible());
+        GroupData->K2D3D = 2;
+        Run(form, "ResultsMenu");
+        QVERIFY(!Item(form, "CompDefDepZ1").isVisible());
+        QVERIFY(Item(form, "CompDefDep2").isVisible());
+        QVERIFY(Item(form, "CompAxialDepX2").isVisible());
+        // The hidden items stay hidden.
+        QVERIFY(!Item(form, "SelectLoadCase1").isVisible());
+        QVERIFY(!Item(form, "CompKernel1").isVisible());
+    }
+
+    void plotCommandsShowTheirGraphAndSetThePlotFlag() {
+        // The plot windows outlive the form's graphs.
+        TFakePlotFormFactory plots;
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        form.DrawGraph = false;
+        Run(form, "CompDefDepY1");
+        QVERIFY(form.DrawGraph);
+        // The 2-D twins run the 3-D items' commands.
+        form.Commands().Run(FindMenuItem("CompAxialDepX2")->Command, "CompAxialDepX2");
+        Run(form, "CompEIDep2");
+        // The stiffness graphs leave the plot flag as it is.
+        form.DrawGraph = false;
+        Run(form, "PileCapK11vsDeflectionX");
+        QVERIFY(!form.DrawGraph);
+        const std::vector<std::string> expected = {
+            "Create DepDefPlotY", "Show DepDefPlotY", "Create DepAxialPlotX",
+            "Show DepAxialPlotX", "Create EIPlot",    "Show EIPlot",
+            "Create K11DX",       "Show K11DX"};
+        QCOMPARE(plots.Log, expected);
+    }
+
+    void momentCurvatureShowsTheDiagramsOfTheResultTables() {
+        for (const int mode : {2, 3}) {
+            std::vector<std::string> log;
+            TShownMainForm shown;
+            TMainForm& form = shown.Form;
+            GroupData->K2D3D = mode;
+            TFakeDialogFactory factory("TPlotMCDlg", log);
+            Run(form, "CompMC1");
+            QVERIFY(factory.Last);
+            auto& f = factory.Last->Fields;
+            QCOMPARE(std::get<std::string>(f.at("filename")), std::string());
+            QCOMPARE(std::get<int>(f.at("mzkodes")), 1);
+            QCOMPARE(std::get<int>(f.at("mykodes")), mode == 3 ? 1 : 0);
+            QCOMPARE(std::get<int>(f.at("kodeunits")), GroupData->SIUnits() ? 2 : 1);
+            QCOMPARE(std::get<bool>(f.at("plotgener")), true);
+            QCOMPARE(std::get<bool>(f.at("plotStressStrain")), false);
+            QCOMPARE(log.back(), std::string("ShowModal"));
+        }
+    }
+
+    void textFilesGoToTheEditorAsOneArgument() {
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        TTempDir dir;
+        const std::string record = dir.File("arguments.txt");
+        const std::string editor = dir.File("editor.sh");
+        // The editor records its arguments, written whole before the name
+        // appears.
+        std::ofstream(editor) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << record
+                              << ".part' && mv '" << record << ".part' '" << record << "'\n";
+        QFile::setPermissions(ToQString(editor), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        SetTextEditorProgram(ToQString(editor));
+        GroupData->FileName = dir.File("My Model/Abc.tv12d");
+        form.CurrentLoadCase = 3;
+        Run(form, "CompKernel1");
+        QTRY_VERIFY(QFile::exists(ToQString(record)));
+        QFile file(ToQString(record));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString expected = QStringLiteral("1\n") + ToQString(dir.File("My Model/Abc_3.tvr"));
+        QCOMPARE(QString::fromUtf8(file.readAll()).trimmed(), expected);
+
+        SetTextEditorProgram(ToQString(dir.File("no-such-editor")));
+        Run(form, "CompInput");
+        QCOMPARE(shown.Messages.Texts().back(),
+                 std::string("An error occurred in running the Word Processor"));
+        SetTextEditorProgram(QString());
+    }
+
+    void theComputationMenuFollowsTheFilesAndTheBatchFile() {
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        TTempDir dir;
+        const std::string previousFolder = ProgramFolder();
+        SetProgramFolder(dir.Path().string());
+        GroupData->FileName = dir.File("Abc.tv12d");
+        std::ofstream(GroupData->FileName) << "x";
+        GroupData->FileNameOutp = dir.File("Abc.tv12o");
+        GroupData->FLEXCAP = 1;
+        GroupData->FileSlabEcho = dir.File("slab.echo");
+        GroupData->FileSlabOupt = dir.File("slab.out");
+        GroupData->FileSlabSumm = dir.File("slab.sum");
+        const std::size_t messages = shown.Messages.Texts().size();
+        Run(form, "ComputationMenu");
+        QVERIFY(Item(form, "CompInput").isEnabled());
+        QVERIFY(!Item(form, "CompOutput").isEnabled());
+        QVERIFY(Item(form, "EditSlabEchoFile").isVisible());
+        QVERIFY(!Item(form, "EditSlabEchoFile").isEnabled());
+        QVERIFY(Item(form, "EditSlabOutputResultsFile").isVisible());
+        QVERIFY(!Item(form, "EditSlabSummaryResultsFile").isVisible());
+        QVERIFY(!Item(form, "BatchAnalysis1").isVisible());
+        std::ofstream(dir.File("batch.in")) << "1\n";
+        Run(form, "ComputationMenu");
+        QVERIFY(Item(form, "BatchAnalysis1").isVisible());
+        std::ofstream(dir.File("batch.in")) << "x\n";
+        Run(form, "ComputationMenu");
+        QVERIFY(!Item(form, "BatchAnalysis1").isVisible());
+        QCOMPARE(shown.Messages.Texts().size(), messages);
+        SetProgramFolder(previousFolder);
+    }
+
+    void theSelectionButtonsStepAroundTheCases() {
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        ThreeSolvedCases(form);
+        form.CurrentCaseComb = 1;
+        form.EnableAllButtons();
+        Run(form, "LoadCaseToolButton");
+        form.CurrentLoadCaseComb = 3;
+        Run(form, "LoadNextToolButton");
+        QCOMPARE(form.CurrentLoadCaseComb, 1);
+        QCOMPARE(form.CurrentLoadCase, 1);
+        Run(form, "LoadPrevToolButton");
+        QCOMPARE(form.CurrentLoadCaseComb, 3);
+        QCOMPARE(form.CurrentLoadCase, 3);
+    }
+
+    void theEnvelopeButtonNeedsTheEnvelopeAndResults() {
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        ThreeSolvedCases(form);
+        GroupData->NLCOMBS = 2;
+        form.Tables().LoadComb->SetRowCount(2);
+        form.EnableAllButtons();
+        GroupData->KodeCOMBSEnv = 0;
+        Run(form, "LoadCombToolButton");
+        QCOMPARE(form.CurrentCaseComb, 2);
+        QVERIFY(!Button(form, "LoadEnveToolButton").isEnabled());
+        GroupData->KodeCOMBSEnv = 1;
+        Run(form, "LoadCombToolButton");
+        QVERIFY(Button(form, "LoadEnveToolButton").isEnabled());
+        form.SomeResults = false;
+        form.ShowResults = false;
+        Run(form, "LoadCombToolButton");
+        QVERIFY(!Button(form, "LoadEnveToolButton").isEnabled());
+    }
+};
+
+QTEST_MAIN(MainFormComputationGraphsTest)
+#include "MainFormComputationGraphsTest.moc"
