@@ -216,8 +216,12 @@ private slots:
         QCOMPARE(form.CurrentCaseComb, 2);
         QVERIFY(!Button(form, "LoadEnveToolButton").isEnabled());
         GroupData->KodeCOMBSEnv = 1;
+        // The selection then reads the results from disk; with no results
+        // files the toolbar rules leave the envelope button off as well.
         Run(form, "LoadCombToolButton");
-        QVERIFY(Button(form, "LoadEnveToolButton").isEnabled());
+        QCOMPARE(form.CurrentCaseComb, 2);
+        QVERIFY(!form.ShowResults);
+        QVERIFY(!Button(form, "LoadEnveToolButton").isEnabled());
         form.SomeResults = false;
         form.ShowResults = false;
         Run(form, "LoadCombToolButton");
