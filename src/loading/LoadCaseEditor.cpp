@@ -1,7 +1,7 @@
 #include "loading/LoadCaseEditor.h"
 
 #include "loading/LoadRows.h"
-#include "loading/SpecifiedCapLoads.h"
+#include "loading/CapLoadRecord.h"
 #include "model/GrpData.h"
 #include "model/MainServices.h"
 #include "tables/Table.h"

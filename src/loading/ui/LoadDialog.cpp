@@ -1,6 +1,6 @@
 #include "loading/ui/LoadDialog.h"
 
-#include "loading/SpecifiedCapLoads.h"
+#include "loading/CapLoadRecord.h"
 #include "loading/ui/CaseLoadEditors.h"
 #include "loading/ui/ControlOptionsDialog.h"
 #include "loading/ui/CyclicLoadingBox.h"

@@ -1,4 +1,4 @@
-#include "loading/SpecifiedCapLoads.h"
+#include "loading/CapLoadRecord.h"
 
 #include "loading/LoadTableColumns.h"
 #include "loading/ResultantLoads.h"

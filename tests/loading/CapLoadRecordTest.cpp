@@ -1,4 +1,4 @@
-#include "loading/SpecifiedCapLoads.h"
+#include "loading/CapLoadRecord.h"
 
 #include "loading/CaseLoadTables.h"
 #include "loading/LoadTableColumns.h"
@@ -22,7 +22,7 @@ struct TRecord {
     std::array<double, 3> Point{};
 };
 
-class SpecifiedCapLoads : public ::testing::Test {
+class CapLoadRecord : public ::testing::Test {
 protected:
     void SetUp() override {
         Model = TGroupData::Create();
@@ -81,10 +81,10 @@ struct TResultantCase {
     std::array<double, 3> Point;
 };
 
-class SpecifiedCapLoadsResultant : public SpecifiedCapLoads,
+class CapLoadRecordResultant : public CapLoadRecord,
                                    public ::testing::WithParamInterface<TResultantCase> {};
 
-TEST_P(SpecifiedCapLoadsResultant, RecordHoldsTheResultantAsSixForces) {
+TEST_P(CapLoadRecordResultant, RecordHoldsTheResultantAsSixForces) {
     const TResultantCase& c = GetParam();
     SetLoads(2, c.Loads);
     // A record that specified displacements before.
@@ -101,7 +101,7 @@ TEST_P(SpecifiedCapLoadsResultant, RecordHoldsTheResultantAsSixForces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Loads, SpecifiedCapLoadsResultant,
+    Loads, CapLoadRecordResultant,
     ::testing::Values(TResultantCase{"OneLoadAtItsOwnPoint",
                                      false,
                                      {{0, 10, 0, 0, 0, 0, 5, 0, 0}},
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TResultantCase{"None", false, {}, {0, 0, 0, 0, 0, 0}, {0, 0, 0}}),
     [](const auto& info) { return info.param.Name; });
 
-TEST_F(SpecifiedCapLoads, ACaseWithoutLoadsOrRecordRowGetsAZeroRecord) {
+TEST_F(CapLoadRecord, ACaseWithoutLoadsOrRecordRowGetsAZeroRecord) {
     // Count 0: the row of zeros a new case keeps is no load.
     SetLoads(1, {{0, 0, 0, 0, 0, 0, 4, 4, 4}});
     Cases.SetIntValue(CaseCol::ConcLoadNumber, 0, 0);
@@ -139,7 +139,7 @@ TEST_F(SpecifiedCapLoads, ACaseWithoutLoadsOrRecordRowGetsAZeroRecord) {
     EXPECT_EQ(r.Point, (std::array<double, 3>{}));
 }
 
-TEST_F(SpecifiedCapLoads, TheRecordsForcesBecomeOneLoadAtItsPoint) {
+TEST_F(CapLoadRecord, TheRecordsForcesBecomeOneLoadAtItsPoint) {
     // A displacement in X, a force of 7 in Y: the displacement is not carried.
     SetRecord(1, {{0, 1, 0, 0, 0, 0}, {0.5, 0, 0, 0, 0, 0}, {3, 7, 0, 0, 0, 0}, {1, 2, 3}});
     SetLoads(1, {{1, 1, 1, 1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2, 2, 2, 2}});
@@ -147,7 +147,7 @@ TEST_F(SpecifiedCapLoads, TheRecordsForcesBecomeOneLoadAtItsPoint) {
     EXPECT_EQ(Loads(1), (std::vector<TLoadRow>{{0, 7, 0, 0, 0, 0, 1, 2, 3}}));
 }
 
-TEST_F(SpecifiedCapLoads, ARecordOfDisplacementsOnlyChangesNothing) {
+TEST_F(CapLoadRecord, ARecordOfDisplacementsOnlyChangesNothing) {
     SetRecord(1, {{0, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 5, 6}, {9, 9, 9, 9, 9, 9}, {1, 2, 3}});
     SetLoads(1, {});
     EXPECT_FALSE(GetLoadCaseValuesEquiv(Cases, 1));
@@ -156,14 +156,14 @@ TEST_F(SpecifiedCapLoads, ARecordOfDisplacementsOnlyChangesNothing) {
     EXPECT_FALSE(GetLoadCaseValuesEquiv(Cases, 1));
 }
 
-TEST_F(SpecifiedCapLoads, SeveralLoadsThereAndBackBecomeTheirResultantAtTheOrigin) {
+TEST_F(CapLoadRecord, SeveralLoadsThereAndBackBecomeTheirResultantAtTheOrigin) {
     SetLoads(1, {{0, 10, 0, 0, 0, 0, 3, 0, 0}, {0, 0, 0, 4, 0, 0, 0, 2, 0}});
     GetEquivLoadCaseValues(Cases, 1, true);
     EXPECT_TRUE(GetLoadCaseValuesEquiv(Cases, 1));
     EXPECT_EQ(Loads(1), (std::vector<TLoadRow>{{0, 10, 30, 4, 0, 8, 0, 0, 0}}));
 }
 
-TEST_F(SpecifiedCapLoads, CasesThatDoNotExistAreLeftAlone) {
+TEST_F(CapLoadRecord, CasesThatDoNotExistAreLeftAlone) {
     GetEquivLoadCaseValues(Cases, 0, false);
     GetEquivLoadCaseValues(Cases, 3, false);
     EXPECT_FALSE(GetLoadCaseValuesEquiv(Cases, 3));
