@@ -5,7 +5,7 @@ set -uo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh || exit 1
 
-jobs=$(nproc)
+jobs=${TORVI_JOBS:-$(nproc)}
 status=0
 
 echo "=== Debug build: all tests"

@@ -13,6 +13,7 @@
 #include "section/NonlinearSectionFile.h"
 #include "section/SectionColumns.h"
 #include "support/RecordingMainServices.h"
+#include "support/TempDir.h"
 #include "tables/FloatColumn.h"
 #include "tables/MainTables.h"
 #include "tables/WordRead.h"
@@ -30,15 +31,15 @@ protected:
     TRecordingMainServices Services;
     TNonlinearSection S;
 
+    // Each test its own folder: the test processes run side by side.
+    TTempDir Dir;
+
     void TearDown() override {
         SetUserNumberFormat({});
-        std::remove(FileName().c_str());
         TNonlinearSectionTest::TearDown();
     }
 
-    static std::string FileName() {
-        return (std::filesystem::temp_directory_path() / "torvi_nl_section_test.scn").string();
-    }
+    std::string FileName() const { return Dir.File("section.scn"); }
 
     // A 12 x 24 rectangle with 8 #8 bars in the rectangular layout (3 by 3)
     // and three thrusts entered by hand.
