@@ -1,5 +1,6 @@
 #include "app/ui/Application.h"
 
+#include "cap/ui/CapSizeDialog.h"
 #include "cap/ui/DefineSetsDialog.h"
 #include "model/VersionTags.h"
 #include "platform/ui/UserLocale.h"
@@ -30,4 +31,5 @@ void InitialiseApplication(QApplication& application) {
     InstallPlotFormFactory();
     RegisterSectionListDialog();
     RegisterDefineSetsDialog();
+    RegisterCapSizeDialog();
 }
