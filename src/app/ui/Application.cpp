@@ -1,5 +1,7 @@
 #include "app/ui/Application.h"
 
+#include "cap/ui/CapBeamDialog.h"
+#include "cap/ui/CapPlateDialog.h"
 #include "cap/ui/CapSizeDialog.h"
 #include "cap/ui/DefineSetsDialog.h"
 #include "model/VersionTags.h"
@@ -32,4 +34,6 @@ void InitialiseApplication(QApplication& application) {
     RegisterSectionListDialog();
     RegisterDefineSetsDialog();
     RegisterCapSizeDialog();
+    RegisterCapPlateDialog();
+    RegisterCapBeamDialog();
 }
