@@ -349,6 +349,7 @@ void TDlgCapPlate::FormActivate() {
     fPreview->clear();
     act = true;
     FitToContents(*this);
+    PlaceOverMainWindow(*this);
 }
 
 bool TDlgCapPlate::Plates() const {
