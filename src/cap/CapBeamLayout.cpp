@@ -23,33 +23,30 @@ struct TBeam {
     int Section;
 };
 
+// Appends a beam between each two piles that follow one another on one grid
+// line; pileAt(k) is the pile at the line's k-th crossing, or -1.
+template <class TPileAt>
+void LineBeams(int crossings, TPileAt pileAt, int section, std::vector<TBeam>& beams) {
+    int previous = -1;
+    for (int k = 0; k < crossings; ++k) {
+        const int q = pileAt(k);
+        if (q < 0)
+            continue;
+        if (previous >= 0)
+            beams.push_back({previous, q, section});
+        previous = q;
+    }
+}
+
 // The beams between neighbouring piles on the grid lines: constant Y first.
 std::vector<TBeam> AutomaticBeams(const TPileGrid& grid, int section) {
     std::vector<TBeam> beams;
     const int ny = grid.NCoordsY();
     const int nz = grid.NCoordsZ();
-    for (int iy = 0; iy < ny; ++iy) {
-        int previous = -1;
-        for (int iz = 0; iz < nz; ++iz) {
-            const int q = grid.Code[iy][iz];
-            if (q < 0)
-                continue;
-            if (previous >= 0)
-                beams.push_back({previous, q, section});
-            previous = q;
-        }
-    }
-    for (int iz = 0; iz < nz; ++iz) {
-        int previous = -1;
-        for (int iy = 0; iy < ny; ++iy) {
-            const int q = grid.Code[iy][iz];
-            if (q < 0)
-                continue;
-            if (previous >= 0)
-                beams.push_back({previous, q, section});
-            previous = q;
-        }
-    }
+    for (int iy = 0; iy < ny; ++iy)
+        LineBeams(nz, [&](int iz) { return grid.Code[iy][iz]; }, section, beams);
+    for (int iz = 0; iz < nz; ++iz)
+        LineBeams(ny, [&](int iy) { return grid.Code[iy][iz]; }, section, beams);
     return beams;
 }
 
