@@ -81,6 +81,12 @@ int GetNumber(const TGridTable& TCoord) {
 }
 
 std::string ComputeGridsYZ(const TGroupData& Model, bool match) {
+    return ComputeGridsYZ(TCapGridInput{Model.CenterY, Model.CenterZ, Model.CapL, Model.CapW,
+                                        Model.NelemY, Model.NelemZ},
+                          match);
+}
+
+std::string ComputeGridsYZ(const TCapGridInput& Model, bool match) {
     const TMainTables& tables = MainTables();
     if (Model.NelemY < 1 || Model.NelemY + 1LL > MaxCapGridLines)
         return TooManyLines("Y", Model.NelemY + 1LL);

@@ -27,6 +27,16 @@ int GetNumber(const TGridTable& TCoord);
 // and NelemZ + 1 across CapW round CenterZ, each line the one before plus the
 // step. With match, the pile heads of the current model are merged in.
 std::string ComputeGridsYZ(const TGroupData& Model, bool match);
+// The same from the values a dialog shows before they are stored.
+struct TCapGridInput {
+    double CenterY = 0.0;
+    double CenterZ = 0.0;
+    double CapL = 0.0;
+    double CapW = 0.0;
+    int NelemY = 0;
+    int NelemZ = 0;
+};
+std::string ComputeGridsYZ(const TCapGridInput& input, bool match);
 // Merges the pile-grid coordinates into ascending grid tables: a value within
 // the pile grid's tolerance of a line is already there, else it goes before
 // the first line above it or at the end. Only column 0 moves.

@@ -1,5 +1,8 @@
 #include "app/ui/Application.h"
 
+#include "cap/ui/CapBeamDialog.h"
+#include "cap/ui/CapPlateDialog.h"
+#include "cap/ui/CapSizeDialog.h"
 #include "cap/ui/DefineSetsDialog.h"
 #include "model/VersionTags.h"
 #include "platform/ui/UserLocale.h"
@@ -30,4 +33,7 @@ void InitialiseApplication(QApplication& application) {
     InstallPlotFormFactory();
     RegisterSectionListDialog();
     RegisterDefineSetsDialog();
+    RegisterCapSizeDialog();
+    RegisterCapPlateDialog();
+    RegisterCapBeamDialog();
 }

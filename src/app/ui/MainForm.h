@@ -101,7 +101,8 @@ public:
     // The dialogs and views these refresh do not exist yet, so their
     // existence flags stay False and nothing calls these.
     void DlgLoadFormActivate() override {}
-    void DlgCapSizeFormActivate() override {}
+    // The open pile-cap options read the model again (MainFormCapOptions.cpp).
+    void DlgCapSizeFormActivate() override;
     void DlgOptionsFormActivate() override {}
     void DlgSideViewFormActivate() override {}
     // The top view builds its plan again (MainFormTopView.cpp).

@@ -89,12 +89,6 @@ void TMainForm::DataPile3DxyzClick() {
     EditTable(*this, *Tables().Pile3Dxyzt, Modal());
 }
 
-void TMainForm::OptionsPileCapClick() {
-    TDialogSteps steps;
-    steps.Refreshes3DView = true;
-    ShowDialogOnFirstUse(*this, Dialogs["TDlgCapSize"], steps);
-}
-
 void TMainForm::DataSoilLayersClick() {
     TTableSteps steps;
     steps.ClearsPlotFlag = true;
