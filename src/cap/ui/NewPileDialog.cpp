@@ -211,12 +211,7 @@ void TdlgNewPile::AddField(int field, QWidget* group, int row) {
     }
     auto* edit = new TDataEdit;
     edit->setObjectName(name);
-    edit->BeginInitialization();
-    edit->SetMinVal(-1e300);
-    edit->SetMaxVal(1e300);
     edit->SetNumber(PileValue(TPileValues{}, field));
-    edit->EndInitialization();
-    edit->SetIntegerOnly(false);
     edit->SetEditLabel(label);
     edit->SetCaption(EditCaption(field, false));
     fEdits[field] = edit;
