@@ -344,24 +344,47 @@ bool PileFieldWaitsForExpression(int field) {
     }
 }
 
-bool PileFieldChanged(TPileDialogData& data, int field, std::optional<double> value) {
-    if (!value)
-        return false;
-    double current = *value;
-    if (field < PileIntegerCount)
-        current = std::round(current);
-    int& mark = PileMark(data.Marks, field);
-    if (current != PileValue(data.Back, field)) {
+namespace {
+
+// The mark after a change to a value that differs from the loaded one or not.
+int MoveMark(int& mark, bool differs) {
+    if (differs) {
         if (mark == 0)
             mark = 2;
         else if (mark == 1) {
             mark = 3;
-            return true;
+            return 1;
         }
     } else if (mark == 2) {
         mark = 0;
     }
-    return false;
+    return 0;
+}
+
+} // namespace
+
+int CheckValuesInt(int& mark, int loaded, std::optional<int> current) {
+    return current ? MoveMark(mark, *current != loaded) : 0;
+}
+
+int CheckValuesDataInt(int& mark, int loaded, std::optional<double> current) {
+    return current ? MoveMark(mark, std::round(*current) != loaded) : 0;
+}
+
+int CheckValuesFloat(int& mark, double loaded, std::optional<double> current) {
+    return current ? MoveMark(mark, *current != loaded) : 0;
+}
+
+bool PileFieldChanged(TPileDialogData& data, int field, std::optional<double> value) {
+    int& mark = PileMark(data.Marks, field);
+    if (field == PileField::NumberofPiles)
+        return CheckValuesDataInt(mark, data.Back.i[field], value) == 1;
+    if (field < PileIntegerCount) {
+        const std::optional<int> current =
+            value ? std::optional<int>(static_cast<int>(std::lround(*value))) : std::nullopt;
+        return CheckValuesInt(mark, data.Back.i[field], current) == 1;
+    }
+    return CheckValuesFloat(mark, PileValue(data.Back, field), value) == 1;
 }
 
 TPileValues ShownPileValues(const TPileValues& stored) {

@@ -106,6 +106,12 @@ std::optional<int> ListInteger(const std::string& text);
 // and 1 to 3; equal moves 2 back to 0 and keeps 3. True when a mark went from
 // 1 to 3, after which every control is repainted.
 bool PileFieldChanged(TPileDialogData& data, int field, std::optional<double> value);
+// The steps of PileFieldChanged by kind: a list's integer, the number of
+// piles (rounded) and a real, each compared exactly with the loaded value;
+// nullopt moves nothing. 1 exactly when the mark went from 1 to 3, else 0.
+int CheckValuesInt(int& mark, int loaded, std::optional<int> current);
+int CheckValuesDataInt(int& mark, int loaded, std::optional<double> current);
+int CheckValuesFloat(int& mark, double loaded, std::optional<double> current);
 // The field waits for CheckLastChar before it compares.
 bool PileFieldWaitsForExpression(int field);
 // A field with mark 1 is painted silver.

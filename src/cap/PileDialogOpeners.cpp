@@ -2,10 +2,13 @@
 
 #include "cap/PileDialog.h"
 #include "model/GrpData.h"
+#include "model/PileHeads.h"
 #include "platform/Exception.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
 #include "view3d/Dlg3DView.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -83,9 +86,9 @@ void EditPile(TDialogSlot& slot, int ARow) {
         return;
     if (made)
         window->SetField("pilenumber", ARow);
-    int pilenumber = std::get<int>(window->Field("pilenumber"));
-    if (pilenumber == 0)
-        pilenumber = 1;
+    // An add mode's next pile is no pile yet: the last pile is shown then.
+    const int pilenumber =
+        std::clamp(std::get<int>(window->Field("pilenumber")), 1, std::max(1, GetNumberPile()));
     window->SetField("pilenumber", pilenumber);
     window->SetField("kodeinsert", PileDialogMode::OnePile);
     PileDialog(*window).ShowEditPile(pilenumber);

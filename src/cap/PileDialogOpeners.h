@@ -27,8 +27,9 @@ void InsertPileClick(TDialogSlot& slot);
 // "Pile &Layout": EditSelectedPile while piles are selected in the 3D view,
 // else EditPile(1).
 void PilePropertiesClick(TDialogSlot& slot);
-// One-pile mode: a new dialog shows pile ARow, an open one keeps its pile (0
-// becomes 1).
+// One-pile mode: a new dialog shows pile ARow, an open one keeps its pile;
+// 0 becomes 1 and a number beyond the piles (an add mode's next pile) the
+// last pile.
 void EditPile(TDialogSlot& slot, int ARow);
 // Selected-piles mode: pilenumber the number of piles selected.
 void EditSelectedPile(TDialogSlot& slot);

@@ -308,6 +308,8 @@ TEST_F(PileDialogOpenersTest, AddPileProposesTheNextRowAndSetsTheSettings) {
 }
 
 TEST_F(PileDialogOpenersTest, PileLayoutWithoutSelectionEditsOnePileAndKeepsAnOpenDialogsPile) {
+    MainTables().PileGroup3D->SetRowCount(4);
+    MainTables().Pile3Dxyzt->SetRowCount(4);
     PilePropertiesClick(Slot);
     EXPECT_EQ(Field("kodeinsert"), PileDialogMode::OnePile);
     EXPECT_EQ(Field("pilenumber"), 1);
@@ -315,6 +317,11 @@ TEST_F(PileDialogOpenersTest, PileLayoutWithoutSelectionEditsOnePileAndKeepsAnOp
     EditPile(Slot, 1);
     EXPECT_EQ(Made, 1);
     EXPECT_EQ(Last->Loads, (Texts{"ShowEditPile 1", "ShowEditPile 3"}));
+    // An add mode's next pile, 5, is no pile yet.
+    Last->Fields["pilenumber"] = 5;
+    EditPile(Slot, 1);
+    EXPECT_EQ(Field("pilenumber"), 4);
+    Last->Loads.pop_back();
     // A picked pile reruns nothing outside selected-piles mode.
     PileDialogPilePicked(Slot);
     EXPECT_EQ(Last->Loads.size(), 2u);

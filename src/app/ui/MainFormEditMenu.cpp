@@ -23,13 +23,15 @@ void TMainForm::BindEditCommands() {
         {"PileSets1", 0}, {"PlateSets1", 1}, {"NodeSets1", 2}, {"BeamSets1", 3}};
     for (const auto& [item, settype] : sets)
         fCommands.Bind(item, [this, settype](const std::string&) { DefineSetsClick(settype); });
-    // The pile dialog, shown without blocking.
-    fCommands.Bind("InsertPile", [this](const std::string&) {
-        DrawGraph = false;
-        InsertPileClick(Dialogs["TdlgNewPile"]);
-    });
-    fCommands.Bind("PileProperties",
-                   [this](const std::string&) { PilePropertiesClick(Dialogs["TdlgNewPile"]); });
+    // The pile dialog, shown without blocking; the tool buttons do the same.
+    for (const char* item : {"InsertPile", "AddPileToolButton"})
+        fCommands.Bind(item, [this](const std::string&) {
+            DrawGraph = false;
+            InsertPileClick(Dialogs["TdlgNewPile"]);
+        });
+    for (const char* item : {"PileProperties", "PileLayoutToolButton"})
+        fCommands.Bind(item,
+                       [this](const std::string&) { PilePropertiesClick(Dialogs["TdlgNewPile"]); });
 }
 
 void TMainForm::EditMenuClick() {

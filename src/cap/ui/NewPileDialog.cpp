@@ -173,6 +173,8 @@ void TdlgNewPile::FormCreate() {
     groups->addWidget(GroupLayout);
     groups->addWidget(headGroup, 0, Qt::AlignTop);
     auto* outer = new QVBoxLayout(this);
+    // A single border: the size follows the fields shown.
+    outer->setSizeConstraint(QLayout::SetFixedSize);
     outer->addLayout(groups);
     outer->addLayout(buttons);
 
