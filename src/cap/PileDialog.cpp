@@ -387,22 +387,24 @@ bool PileFieldChanged(TPileDialogData& data, int field, std::optional<double> va
     return CheckValuesFloat(mark, PileValue(data.Back, field), value) == 1;
 }
 
+namespace {
+
+// The values with both springs converted by the model.
+TPileValues ConvertSprings(TPileValues values, double (TGroupData::*convert)(double) const) {
+    if (GroupData)
+        for (const int spring : {0, 1})
+            values.x[spring] = (*GroupData.*convert)(values.x[spring]);
+    return values;
+}
+
+} // namespace
+
 TPileValues ShownPileValues(const TPileValues& stored) {
-    TPileValues shown = stored;
-    if (GroupData) {
-        shown.x[0] = GroupData->AdjustLoad(stored.x[0]);
-        shown.x[1] = GroupData->AdjustLoad(stored.x[1]);
-    }
-    return shown;
+    return ConvertSprings(stored, &TGroupData::AdjustLoad);
 }
 
 TPileValues StoredPileValues(const TPileValues& shown) {
-    TPileValues stored = shown;
-    if (GroupData) {
-        stored.x[0] = GroupData->ReAdjustLoad(shown.x[0]);
-        stored.x[1] = GroupData->ReAdjustLoad(shown.x[1]);
-    }
-    return stored;
+    return ConvertSprings(shown, &TGroupData::ReAdjustLoad);
 }
 
 TPileValues LoadPile(TPileDialogData& data, const TPileEdit& stored) {

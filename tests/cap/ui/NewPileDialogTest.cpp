@@ -25,6 +25,14 @@ namespace {
 
 const QColor kSilver(192, 192, 192);
 
+// Where the pictures of the window go when TORVI_SCREENSHOTS names a folder.
+void SavePicture(QWidget& window, const char* name) {
+    const QByteArray folder = qgetenv("TORVI_SCREENSHOTS");
+    if (!folder.isEmpty())
+        window.grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') +
+                           QLatin1String(name) + QStringLiteral(".png"));
+}
+
 } // namespace
 
 // The pile dialog opened by its openers over a shown main window, on a 3-D
@@ -121,6 +129,7 @@ private slots:
         QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Editing an Existing Pile"));
         QVERIFY(Silver(List("SoilResistance")));
         QVERIFY(!Silver(Edit("CenterX")));
+        SavePicture(*Dialog(), "NewPileSelected3D");
         QVERIFY(Control<QPushButton>("CancelButton").isVisible());
         QVERIFY(!Control<QGroupBox>("GroupSelect").isVisible());
         Type(Edit("CenterX"), QStringLiteral("7"));
@@ -270,6 +279,7 @@ private slots:
         QVERIFY(!List("HeadTypeyy").isVisible());
         QVERIFY(Edit("NumberofPiles").isVisible());
         QVERIFY(Edit("PiletoPileSpace").isVisible());
+        SavePicture(*Dialog(), "NewPileAdd2D");
         Type(Edit("NumberofPiles"), QStringLiteral("4"));
         Type(Edit("Distance"), QStringLiteral("1.5"));
         List("SoilResistance").setEditText(QStringLiteral("2"));
