@@ -89,10 +89,12 @@ void TdlgNewPile::FormCreate() {
 
     GroupLayout = new QGroupBox(QStringLiteral("Pile Layout - Number "));
     GroupLayout->setObjectName(QStringLiteral("GroupLayout"));
-    new QGridLayout(GroupLayout);
+    auto* layoutGrid = new QGridLayout(GroupLayout);
     int row = 0;
     for (int field : kLayoutFields)
         AddField(field, GroupLayout, row++);
+    // Room the other group takes goes below the fields.
+    layoutGrid->setRowStretch(row, 1);
 
     auto* headGroup = new QGroupBox(QStringLiteral("Pile Head Coordinates"));
     headGroup->setObjectName(QStringLiteral("GroupHead"));
@@ -123,6 +125,7 @@ void TdlgNewPile::FormCreate() {
     fNotes2D.push_back(NewNote("** Batter Angle, angle from X(+)-axis to pile Axis (positive for "
                                "counter-clockwise, use 0 for vertical pile)"));
     headGrid->addWidget(fNotes2D.back(), row++, 0, 1, 2);
+    headGrid->setRowStretch(row, 1);
 
     GroupSelect = new QGroupBox(QStringLiteral("Select Pile Number"));
     GroupSelect->setObjectName(QStringLiteral("GroupSelect"));
@@ -318,6 +321,8 @@ void TdlgNewPile::FormActivate() {
     CancelButton->setVisible(!onePile);
     if (onePile)
         ShowLayoutPile();
+    // The window takes the size of the fields now shown.
+    layout()->activate();
 }
 
 void TdlgNewPile::ShowLayoutCaption() {

@@ -24,10 +24,11 @@ class MainFormPileDialogTest : public TMainFormTestCase {
 private slots:
     void theItemsAndButtonsOpenThePileDialogInItsModes() {
         RegisterNewPileDialog();
-        TRecordingCapModel model;
-        model.Piles[1] = {};
         TShownMainForm shown;
         TMainForm& form = shown.Form;
+        // In place of the main window's cap model while it lives.
+        TRecordingCapModel model;
+        model.Piles[1] = {};
         GroupData->K2D3D = 3;
         GroupData->KodeNpile = true;
         MainTables().PileGroup3D->SetRowCount(2);
