@@ -5,6 +5,7 @@
 #include "support/RecordingCapModel.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ui/WindowFocus.h"
+#include "support/ui/WindowPicture.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
 #include "tables/ui/DataEdit.h"
@@ -24,14 +25,6 @@
 namespace {
 
 const QColor kSilver(192, 192, 192);
-
-// Where the pictures of the window go when TORVI_SCREENSHOTS names a folder.
-void SavePicture(QWidget& window, const char* name) {
-    const QByteArray folder = qgetenv("TORVI_SCREENSHOTS");
-    if (!folder.isEmpty())
-        window.grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') +
-                           QLatin1String(name) + QStringLiteral(".png"));
-}
 
 } // namespace
 
