@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cap/PileValues.h"
+
 #include <array>
 
 class TGroupData;
@@ -70,6 +72,28 @@ public:
     virtual bool EditBeamElemKodes(int elem, const TBeamKodes& k, int n1, int n2, int n3,
                                    double f4, double f5, double f6, double f7, double f8,
                                    double f9) = 0;
+    // ---- Pile editing: the operations the pile dialog (TdlgNewPile) calls ----
+    // Piles are 1-based rows of the pile tables of the model's kind (2-D:
+    // PileGroup2D with Pile2DXY, 3-D: PileGroup3D with Pile3Dxyzt); values
+    // are stored values (TPileValues). Until the pile editing is built they
+    // write and load nothing and answer false.
+    // Appends a pile with every value (the first pile takes the placeholder
+    // row), sets KodeNpile, marks the model changed and reports the piles
+    // added.
+    virtual bool AddDataPile(const TPileValues& /*pile*/) { return false; }
+    // Writes into pile index the values whose marks are above 1; marks the
+    // model changed.
+    virtual bool ChangeDataPile(int /*index*/, const TPileEdit& /*pile*/) { return false; }
+    // ChangeDataPile for every pile selected in the 3D view.
+    virtual bool ChangeDataPiles(const TPileEdit& /*pile*/) { return false; }
+    // The values of pile ARow, every mark 0; false for no such pile.
+    virtual bool ShowEditPile(int /*ARow*/, TPileEdit& /*pile*/) { return false; }
+    // The values of the first pile selected in the 3D view (pile 1 when that
+    // entry is not positive) with mark 1 where the selected piles differ
+    // from it and 0 elsewhere (the reduction-factor sets always 0).
+    virtual bool EditSelectedPile(TPileEdit& /*pile*/) { return false; }
+    // The 3D view redraws the piles.
+    virtual void RedrawPileChanges() {}
 };
 
 // The cap model over a mesh it does not own, on the tables of MainTables()

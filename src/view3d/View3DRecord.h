@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -733,4 +734,10 @@ struct T3DViewRecord {
     // ---- Camera state ----
     // the user has panned: resizing keeps the pan instead of re-centring
     bool PanningActive = false;
+    // ---- Picking and the pile dialog (i_layoutpile, selectedpile and
+    // numberpilescopied above) ----
+    // Called by picking after a click that picked a pile; the main window
+    // installs it to rerun EditSelectedPile while the pile dialog edits the
+    // selected piles. Empty: nothing runs.
+    std::function<void()> PilePicked;
 };

@@ -4,6 +4,7 @@
 #include "cap/ui/CapPlateDialog.h"
 #include "cap/ui/CapSizeDialog.h"
 #include "cap/ui/DefineSetsDialog.h"
+#include "cap/ui/NewPileDialog.h"
 #include "model/VersionTags.h"
 #include "platform/ui/UserLocale.h"
 #include "plots/ui/PlotFormFactory.h"
@@ -36,4 +37,5 @@ void InitialiseApplication(QApplication& application) {
     RegisterCapSizeDialog();
     RegisterCapPlateDialog();
     RegisterCapBeamDialog();
+    RegisterNewPileDialog();
 }

@@ -3,6 +3,7 @@
 #include "app/ui/MainMenus.h"
 #include "app/ui/MainToolBar.h"
 
+#include "cap/PileDialogOpeners.h"
 #include "view3d/Dlg3DView.h"
 #include "view3d/ui/Dlg3DViewWindow.h"
 
@@ -22,6 +23,7 @@ void TMainForm::Open3DView(bool kodecirc) {
                                  }});
     V3DExists = true;
     TDlg3DView& view = *Dlg3DView();
+    view.PilePicked = [this] { PileDialogPilePicked(Dialogs["TdlgNewPile"]); };
     if (kodecirc)
         view.koderectangularcap = false;
     Show3DView();

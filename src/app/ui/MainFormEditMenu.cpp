@@ -4,6 +4,7 @@
 #include "app/EditOptionsMenuRules.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MainMenus.h"
+#include "cap/PileDialogOpeners.h"
 #include "model/GrpData.h"
 #include "tables/MainTables.h"
 #include "tables/TableChart.h"
@@ -22,6 +23,15 @@ void TMainForm::BindEditCommands() {
         {"PileSets1", 0}, {"PlateSets1", 1}, {"NodeSets1", 2}, {"BeamSets1", 3}};
     for (const auto& [item, settype] : sets)
         fCommands.Bind(item, [this, settype](const std::string&) { DefineSetsClick(settype); });
+    // The pile dialog, shown without blocking; the tool buttons do the same.
+    for (const char* item : {"InsertPile", "AddPileToolButton"})
+        fCommands.Bind(item, [this](const std::string&) {
+            DrawGraph = false;
+            InsertPileClick(Dialogs["TdlgNewPile"]);
+        });
+    for (const char* item : {"PileProperties", "PileLayoutToolButton"})
+        fCommands.Bind(item,
+                       [this](const std::string&) { PilePropertiesClick(Dialogs["TdlgNewPile"]); });
 }
 
 void TMainForm::EditMenuClick() {

@@ -9,6 +9,7 @@
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ui/WindowFocus.h"
+#include "support/ui/WindowPicture.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
 #include "tables/ui/TableFormFactory.h"
@@ -33,14 +34,6 @@ namespace {
 using Texts = std::vector<std::string>;
 using Numbers = std::vector<int>;
 using L = TNamedSetList;
-
-// Where the pictures of the windows go when TORVI_SCREENSHOTS names a folder.
-void SavePicture(QWidget& window, const char* name) {
-    const QByteArray folder = qgetenv("TORVI_SCREENSHOTS");
-    if (!folder.isEmpty())
-        window.grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') +
-                           QLatin1String(name) + QStringLiteral(".png"));
-}
 
 } // namespace
 
