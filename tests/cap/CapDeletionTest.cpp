@@ -7,19 +7,8 @@
 
 namespace {
 
-class CapDeletion : public TCapTablesTest {
+class CapDeletion : public TInstalledCapModelTest {
 protected:
-    void SetUp() override {
-        TCapTablesTest::SetUp();
-        fPrevious = SetCapModel(&Model);
-    }
-    void TearDown() override {
-        SetCapModel(fPrevious);
-        TCapTablesTest::TearDown();
-    }
-
-    void Build() { AutoFEM(Mesh, *GroupData); }
-
     // Five 3-D piles whose head X is 10 times their number.
     static void FivePiles() {
         TMainTables& t = MainTables();
@@ -45,12 +34,6 @@ protected:
             numbers.push_back(table.GetIntValue(0, row));
         return numbers;
     }
-
-    TRecordingMainServices Services;
-    TCapModel Model{Mesh};
-
-private:
-    ICapModel* fPrevious = nullptr;
 };
 
 TEST_F(CapDeletion, PilesGoFromBothTablesAndTheRestMoveUp) {

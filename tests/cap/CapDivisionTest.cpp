@@ -8,20 +8,8 @@ namespace {
 
 using TCells = std::vector<std::vector<std::string>>;
 
-class CapDivision : public TCapTablesTest {
+class CapDivision : public TInstalledCapModelTest {
 protected:
-    void SetUp() override {
-        TCapTablesTest::SetUp();
-        fPrevious = SetCapModel(&Model);
-    }
-    void TearDown() override {
-        SetCapModel(fPrevious);
-        TCapTablesTest::TearDown();
-    }
-
-    // The mesh of the tables as they stand, as the view's selection sees it.
-    void Build() { AutoFEM(Mesh, *GroupData); }
-
     // Numbers and nodes of each plate (or beam), row by row.
     static std::vector<std::vector<int>> Connect(const TGridTable& table, int nodes) {
         std::vector<std::vector<int>> rows(table.RowCount());
@@ -37,17 +25,6 @@ protected:
         return {nodes.GetFloatValue(1, row), nodes.GetFloatValue(2, row),
                 nodes.GetFloatValue(3, row)};
     }
-
-    int Changes() const {
-        return static_cast<int>(
-            std::count(Services.Calls.begin(), Services.Calls.end(), "SetDataChanged(1)"));
-    }
-
-    TRecordingMainServices Services;
-    TCapModel Model{Mesh};
-
-private:
-    ICapModel* fPrevious = nullptr;
 };
 
 TEST_F(CapDivision, OneByOneChangesNothing) {
