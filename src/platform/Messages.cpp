@@ -12,7 +12,7 @@ public:
     void Show(TMessageKind, const std::string& text) override { std::cerr << text << '\n'; }
     TMessageAnswer Ask(const std::string& text, TMessageButtons buttons) override {
         std::cerr << text << '\n';
-        return buttons == TMessageButtons::Ok ? TMessageAnswer::Ok : TMessageAnswer::Yes;
+        return FirstAnswer(buttons);
     }
 };
 
@@ -20,6 +20,12 @@ TStderrSink defaultSink;
 std::atomic<IMessageSink*> currentSink{&defaultSink};
 
 } // namespace
+
+TMessageAnswer FirstAnswer(TMessageButtons buttons) {
+    return buttons == TMessageButtons::Ok || buttons == TMessageButtons::OkCancel
+               ? TMessageAnswer::Ok
+               : TMessageAnswer::Yes;
+}
 
 IMessageSink& MessageSink() {
     return *currentSink.load();

@@ -9,7 +9,7 @@ enum class TMessageKind { Information, Warning, Error };
 
 enum class TMessageAnswer { Yes, No, Cancel, Ok };
 
-enum class TMessageButtons { Ok, YesNo, YesNoCancel };
+enum class TMessageButtons { Ok, YesNo, YesNoCancel, OkCancel };
 
 class IMessageSink {
 public:
@@ -19,6 +19,9 @@ public:
 };
 
 // The sink in use; messages go to standard error until one is installed.
+// The first of the buttons: the answer of a sink that asks nobody.
+TMessageAnswer FirstAnswer(TMessageButtons buttons);
+
 IMessageSink& MessageSink();
 
 // Installs a sink (nullptr restores the default) and returns the previous one.

@@ -4,16 +4,7 @@
 
 namespace {
 
-class CapModelEditing : public TCapTablesTest {
-protected:
-    int Changes() const {
-        return static_cast<int>(
-            std::count(Services.Calls.begin(), Services.Calls.end(), "SetDataChanged(1)"));
-    }
-
-    TRecordingMainServices Services;
-    TCapModel Model{Mesh};
-};
+class CapModelEditing : public TInstalledCapModelTest {};
 
 TEST_F(CapModelEditing, TheFirstNodeFillsThePlaceholderRow) {
     TGridTable& nodes = *MainTables().NodeCoordinates;

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "cap/CapMesh.h"
+#include "cap/CapMeshBuild.h"
+#include "cap/CapModel.h"
 #include "model/GrpData.h"
+#include "support/RecordingMainServices.h"
 #include "tables/MainTables.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <vector>
@@ -78,4 +82,32 @@ protected:
     }
 
     TCapMesh Mesh;
+};
+
+// The same with a cap model over the test's mesh installed as the one in
+// use, and the main window's services recorded.
+class TInstalledCapModelTest : public TCapTablesTest {
+protected:
+    void SetUp() override {
+        TCapTablesTest::SetUp();
+        fPrevious = SetCapModel(&Model);
+    }
+    void TearDown() override {
+        SetCapModel(fPrevious);
+        TCapTablesTest::TearDown();
+    }
+
+    // The mesh of the tables as they stand.
+    void Build() { AutoFEM(Mesh, *GroupData); }
+    // How often the model was marked changed.
+    int Changes() const {
+        return static_cast<int>(
+            std::count(Services.Calls.begin(), Services.Calls.end(), "SetDataChanged(1)"));
+    }
+
+    TRecordingMainServices Services;
+    TCapModel Model{Mesh};
+
+private:
+    ICapModel* fPrevious = nullptr;
 };

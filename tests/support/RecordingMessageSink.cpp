@@ -15,7 +15,7 @@ TMessageAnswer TRecordingMessageSink::Ask(const std::string& text, TMessageButto
     std::lock_guard lock(fMutex);
     fRecords.push_back({TMessageKind::Information, text});
     if (fAnswers.empty())
-        return buttons == TMessageButtons::Ok ? TMessageAnswer::Ok : TMessageAnswer::Yes;
+        return FirstAnswer(buttons);
     TMessageAnswer answer = fAnswers.front();
     fAnswers.pop_front();
     return answer;

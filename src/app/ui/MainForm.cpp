@@ -6,6 +6,7 @@
 #include "app/ui/MainMenus.h"
 #include "app/ui/MainRunHost.h"
 #include "app/ui/MainStatusBar.h"
+#include "cap/ui/DividePlateDialog.h"
 #include "exchange/ui/MCDiagramExportCommand.h"
 #include "loading/ui/LoadingDialogs.h"
 #include "model/GrpData.h"
@@ -58,6 +59,7 @@ TMainForm::~TMainForm() {
     InstallLoadingDialogs(nullptr);
     InstallMCDiagramExport(false);
     InstallPlotMCDlg(false);
+    RegisterDividePlateDialog({});
     SetCapModel(fPreviousCapModel);
     SetMainServices(fPreviousServices);
 }

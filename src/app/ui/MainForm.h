@@ -301,6 +301,20 @@ public:
     // The pile-editing buttons after a change of the 3D view's selection.
     void UdpateCopyToolButtons();
 
+    // ---- Dividing and deleting (MainFormCapEditing.cpp) ----
+    // The 3D view's selected plates into ny by nz pieces, beams into n.
+    void DivideElements(int ny, int nz);
+    void DivideBeams(int ny);
+    void DivideBeamClick();
+    // The Edit menu's deletions of the 3D view's selection, after the
+    // confirmation; the view then shows no selection, hiding or highlight.
+    void DeleteMenuClick();
+    void DeleteNodeClick();
+    void DeleteUnconnectNodeClick();
+    void DeleteElementClick();
+    void DeleteBeamClick();
+    void DeleteAllSelectedClick();
+
     // ---- The Options menu (MainFormOptionsMenu.cpp) ----
     // The drop-down handler: the options of the model and the user choices.
     void OptionsMenuClick();
@@ -753,6 +767,7 @@ private:
     void BindExcelCommands();
     // The Edit and Options menus' commands.
     void BindEditCommands();
+    void BindCapEditingCommands();
     void BindOptionsCommands();
     // The template dialog closed: its layout built when OK was pressed.
     void TemplateDialogClosed(IDialogWindow& dialog);

@@ -94,6 +94,10 @@ TMessageAnswer TQtMessageSink::ShowMessageBox(TMessageKind kind, const QString& 
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setIcon(QMessageBox::Question);
         break;
+    case TMessageButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Yes:

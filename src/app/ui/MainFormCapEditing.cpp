@@ -1,0 +1,131 @@
+// The Edit menu's commands that divide and delete piles and cap objects of
+// the 3D view's selection.
+#include "app/ui/MainForm.h"
+#include "cap/CapDeletion.h"
+#include "cap/CapDivision.h"
+#include "cap/CapMesh.h"
+#include "cap/CapModel.h"
+#include "cap/ui/DividePlateDialog.h"
+#include "model/GrpData.h"
+#include "model/PileHeads.h"
+#include "platform/Messages.h"
+#include "view3d/Dlg3DView.h"
+
+#include <algorithm>
+
+namespace {
+
+// The 1-based positions of the first count objects whose flag is set.
+std::vector<int> SelectedPositions(const std::vector<int>& flags, int count) {
+    std::vector<int> positions;
+    const int n = std::min(count, static_cast<int>(flags.size()));
+    for (int i = 0; i < n; ++i)
+        if (flags[i] > 0)
+            positions.push_back(i + 1);
+    return positions;
+}
+
+TDeletionSelection ViewSelection(const TDlg3DView& view) {
+    const TCapMesh& mesh = CapModel().Mesh();
+    return {SelectedPositions(view.SelectedPileFlags, GetNumberPile()),
+            SelectedPositions(view.SelectedNodeFlags, mesh.nnodes),
+            SelectedPositions(view.SelectedPlateFlags, mesh.nelemns),
+            SelectedPositions(view.SelectedBeamFlags, mesh.ntbeams)};
+}
+
+// After a deletion the rows that moved up would carry the selection, hiding
+// and highlights of others, and the rows past the new ends those of the
+// objects deleted (the view's reset clears only the objects that remain).
+void ClearViewMarks(TDlg3DView& view) {
+    for (std::vector<int>* flags : {&view.SelectedPileFlags, &view.SelectedNodeFlags,
+                                    &view.SelectedPlateFlags, &view.SelectedBeamFlags,
+                                    &view.HiddenPileFlags, &view.HiddenPlateFlags,
+                                    &view.HiddenBeamFlags, &view.highlightedpile,
+                                    &view.highlightedFEMnode, &view.highlightedFEMelem,
+                                    &view.highlightedFEMbeam})
+        std::fill(flags->begin(), flags->end(), 0);
+    view.numberhidepiles = 0;
+    view.numberhideFEMElemns = 0;
+    view.numberhideFEMBeams = 0;
+    view.i_highlightmode = 0;
+    view.i_highlightpile = -1;
+    view.i_highlightnode = -1;
+    view.i_highlightFEMnode = -1;
+    view.i_highlightFEMelem = -1;
+    view.i_highlightFEMBeam = -1;
+}
+
+void RunDeletion(TDeletion what) {
+    TDlg3DView* view = Dlg3DView();
+    if (!GroupData || !view)
+        return;
+    const TDeletionSelection selection = ViewSelection(*view);
+    if (AskUser(DeletionQuestion(what, selection), TMessageButtons::OkCancel) !=
+        TMessageAnswer::Ok)
+        return;
+    DeleteObjects(what, CapModel().Mesh(), selection);
+    view->GetCapDims();
+    view->GetMaxDims();
+    ClearViewMarks(*view);
+    view->ReDrawResetSelectPile();
+}
+
+} // namespace
+
+void TMainForm::BindCapEditingCommands() {
+    RegisterDividePlateDialog({[this](int ny, int nz) { DivideElements(ny, nz); },
+                               [this](int n) { DivideBeams(n); }});
+    BindCommand("DivideBeam", &TMainForm::DivideBeamClick);
+    BindCommand("DeleteMenu", &TMainForm::DeleteMenuClick);
+    BindCommand("DeleteNode", &TMainForm::DeleteNodeClick);
+    BindCommand("DeleteUnconnectNode", &TMainForm::DeleteUnconnectNodeClick);
+    BindCommand("DeleteElement", &TMainForm::DeleteElementClick);
+    BindCommand("DeleteBeam", &TMainForm::DeleteBeamClick);
+    BindCommand("DeleteAllSelected", &TMainForm::DeleteAllSelectedClick);
+}
+
+void TMainForm::DivideElements(int ny, int nz) {
+    if (TDlg3DView* view = Dlg3DView()) {
+        const TDivisionResult result = ::DivideElements(CapModel().Mesh(), view->SelectedPlateFlags, ny, nz);
+        if (!result.Refusal.empty())
+            ShowInformation(result.Refusal);
+    }
+}
+
+void TMainForm::DivideBeams(int ny) {
+    if (TDlg3DView* view = Dlg3DView()) {
+        const TDivisionResult result = ::DivideBeams(CapModel().Mesh(), view->SelectedBeamFlags, ny);
+        if (!result.Refusal.empty())
+            ShowInformation(result.Refusal);
+    }
+}
+
+void TMainForm::DivideBeamClick() {
+    TDialogSteps steps;
+    steps.Fields = {{"kodebeam", true}};
+    ShowDialogOnFirstUse(*this, Dialogs["TdlgDividePlate"], steps);
+}
+
+void TMainForm::DeleteMenuClick() {
+    RunDeletion(TDeletion::Piles);
+}
+
+void TMainForm::DeleteNodeClick() {
+    RunDeletion(TDeletion::Nodes);
+}
+
+void TMainForm::DeleteUnconnectNodeClick() {
+    RunDeletion(TDeletion::UnconnectedNodes);
+}
+
+void TMainForm::DeleteElementClick() {
+    RunDeletion(TDeletion::Plates);
+}
+
+void TMainForm::DeleteBeamClick() {
+    RunDeletion(TDeletion::Beams);
+}
+
+void TMainForm::DeleteAllSelectedClick() {
+    RunDeletion(TDeletion::AllSelected);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TCapMesh;
+
+// Deleting the piles and the flexible cap's nodes, plates and beams of the
+// current model (GroupData, the tables of MainTables()). A pile's number is
+// its row, so deleting a pile renumbers the piles after it; cap objects keep
+// the numbers their tables store. A node is deleted only while no plate and
+// no beam of the mesh uses it; the mesh is read as it stood before the
+// command.
+
+// The row-level operations, on 0-based rows; each removes the row whatever
+// the table's least row count. A pile goes from both tables of its layout
+// (2-D or 3-D).
+void DeleteDataPile(int index);
+void DeleteFEMNode(const TCapMesh& mesh, int index);
+void DeleteFEMElem(int index);
+void DeleteFEMBeam(int index);
+
+// The deletion commands of the Edit menu.
+enum class TDeletion { Piles, Nodes, UnconnectedNodes, Plates, Beams, AllSelected };
+
+// The 3D view's selection: 1-based positions per kind, in ascending order.
+struct TDeletionSelection {
+    std::vector<int> Piles;
+    std::vector<int> Nodes;
+    std::vector<int> Plates;
+    std::vector<int> Beams;
+};
+
+// The question the command asks before it deletes anything; when piles are
+// deleted and the named pile sets or the beams between pile heads name by
+// number a pile whose number the deletion changes, they are listed after it,
+// since they keep their numbers and would then name other piles.
+std::string DeletionQuestion(TDeletion what, const TDeletionSelection& selection);
+
+// Deletes what the command deletes (piles, then plates, beams and nodes for
+// "Delete All Selected"), each list from its last entry, updates the model's
+// count of each kind deleted from, rebuilds the mesh when cap objects went
+// and marks the model changed. The view's part (its boxes, selection and
+// hiding) is the caller's.
+void DeleteObjects(TDeletion what, const TCapMesh& mesh, const TDeletionSelection& selection);

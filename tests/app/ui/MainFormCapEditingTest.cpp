@@ -1,0 +1,100 @@
+#include "app/ui/MainForm.h"
+#include "cap/CapModel.h"
+#include "model/GrpData.h"
+#include "platform/TextFile.h"
+#include "support/TempDir.h"
+#include "support/ui/MainFormTestCase.h"
+#include "tables/MainTables.h"
+#include "view3d/Dlg3DView.h"
+
+#include <QTest>
+
+// Dividing and deleting what the 3D view has selected, on a flexible cap of
+// four nodes, one plate and two beams.
+class MainFormCapEditingTest : public TMainFormTestCase {
+    Q_OBJECT
+
+    TTempDir fDir;
+    std::string fPier;
+
+    TDlg3DView& Open(TShownMainForm& shown) {
+        shown.Form.OpenFileName(fPier, false);
+        TDlg3DView* view = Dlg3DView();
+        if (!view)
+            qFatal("The 3D view did not open with the model");
+        return *view;
+    }
+
+private slots:
+    void initTestCase() {
+        fPier = fDir.File("pier.tv12d");
+        WriteFileBytesAtomically(
+            fPier, ReadFileBytes(FixturePath("model/fixtures/FlexibleCap3D.tv12d")));
+    }
+
+    void deletionAsksFirstAndLeavesNothingSelected() {
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        TDlg3DView& view = Open(shown);
+        shown.Messages.Clear();
+        view.SelectedPlateFlags[0] = 1;
+        view.numberselectedFEMElemns = 1;
+        view.HiddenBeamFlags[1] = 1;
+        view.numberhideFEMBeams = 1;
+
+        shown.Messages.QueueAnswer(TMessageAnswer::Cancel);
+        QVERIFY(form.Commands().Run("DeleteElement", "DeleteElement"));
+        QCOMPARE(MainTables().PlateConnect->RowCount(), 1);
+        QCOMPARE(view.numberselectedFEMElemns, 1);
+        QVERIFY(!form.DataChanged());
+
+        QVERIFY(form.Commands().Run("DeleteElement", "DeleteElement"));
+        QCOMPARE(shown.Messages.Texts().back(),
+                 std::string("Click OK if you want to proceed with deletion of selected Plates"));
+        QCOMPARE(GroupData->NPLATES, 0);
+        QCOMPARE(form.CapMesh.nelemns, 0);
+        QCOMPARE(view.numberselectedFEMElemns, 0);
+        QCOMPARE(view.SelectedPlateFlags[0], 0);
+        QCOMPARE(view.HiddenBeamFlags[1], 0);
+        QCOMPARE(view.numberhideFEMBeams, 0);
+        QVERIFY(form.DataChanged());
+
+        // The beams use every node: none is unconnected until they go too.
+        QVERIFY(form.Commands().Run("DeleteUnconnectNode", "DeleteUnconnectNode"));
+        QCOMPARE(form.CapMesh.nnodes, 4);
+        view.SelectedBeamFlags[0] = 1;
+        view.SelectedBeamFlags[1] = 1;
+        view.numberselectedFEMBeams = 2;
+        QVERIFY(form.Commands().Run("DeleteBeam", "DeleteBeam"));
+        QCOMPARE(form.CapMesh.ntbeams, 0);
+        QVERIFY(form.Commands().Run("DeleteUnconnectNode", "DeleteUnconnectNode"));
+        QCOMPARE(form.CapMesh.nnodes, 0);
+        QCOMPARE(GroupData->NNODESC, 0);
+
+        // What is left saves and reads back the same.
+        const std::string bytes = GroupData->FileBytes();
+        std::unique_ptr<TGroupData> read = TGroupData::CreateFromText(fPier, bytes);
+        QVERIFY(read);
+        QCOMPARE(read->FileBytes(), bytes);
+        for (const std::string& text : shown.Messages.Texts())
+            QVERIFY2(text.starts_with("Click OK if you want to proceed"), text.c_str());
+    }
+
+    void divisionDividesTheSelectedPlateAndBeam() {
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        TDlg3DView& view = Open(shown);
+        view.SelectedPlateFlags[0] = 1;
+        form.DivideElements(2, 2);
+        QCOMPARE(form.CapMesh.nelemns, 4);
+        QCOMPARE(form.CapMesh.nnodes, 4 + 5);
+        QVERIFY(form.DataChanged());
+
+        view.SelectedBeamFlags[0] = 1;
+        form.DivideBeams(3);
+        QCOMPARE(form.CapMesh.ntbeams, 2 + 2);
+    }
+};
+
+QTEST_MAIN(MainFormCapEditingTest)
+#include "MainFormCapEditingTest.moc"
