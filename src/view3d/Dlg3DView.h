@@ -484,6 +484,7 @@ public:
     void CapBeamResultsWindow() {}
     void RotateViewWindow() {}
     void DrawLoadingWindow() {}
+    void DrawSpringWindow() {}
     void HighLightPileWindow() {}
     void HighLightElemWindow() {}
     void HighLightBeamWindow() {}

@@ -768,6 +768,10 @@ private:
     // The Edit and Options menus' commands.
     void BindEditCommands();
     void BindCapEditingCommands();
+    // The duplicate-pile check, the node and plate dialogs, the view's
+    // drawing switches and grid and spring windows (MainFormPileEditing.cpp).
+    void BindPileEditingCommands();
+    void OpenObjectDialog(const std::string& name, const TDialogFields& fields);
     void BindOptionsCommands();
     // The template dialog closed: its layout built when OK was pressed.
     void TemplateDialogClosed(IDialogWindow& dialog);

@@ -30,6 +30,7 @@ void TMainForm::CreateMenus() {
     BindExcelCommands();
     BindEditCommands();
     BindCapEditingCommands();
+    BindPileEditingCommands();
     BindOptionsCommands();
     BindComputationCommands();
     BindGraphsCommands();
