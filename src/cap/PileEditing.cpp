@@ -115,6 +115,10 @@ bool AddDataPile(const TPileValues& pile) {
                         std::to_string(layout.MaxRows()));
         return false;
     }
+    // The placeholder rows go: the first pile's row holds the defaults.
+    if (!GroupData->KodeNpile)
+        for (TGridTable* table : {&layout, &Heads()})
+            table->SetRowCount(0);
     layout.SetRowCount(rows);
     GroupData->KodeNpile = true;
     Heads().SetRowCount(rows);

@@ -149,7 +149,11 @@ TEST_F(PileEditing, TheFirstPileReplacesThePlaceholderRows) {
     Model(3);
     View().numberpilescopied = 0;
     ASSERT_FALSE(GroupData->KodeNpile);
+    Layout()->SetIntValue(15, 0, 4); // a status left in a placeholder row
+    Heads()->SetFloatValue(2, 0, 9);
     EXPECT_TRUE(AddDataPile(PileAt(5)));
+    EXPECT_EQ(Layout()->GetIntValue(15, 0), 0);
+    EXPECT_EQ(Heads()->GetFloatValue(2, 0), 0);
     EXPECT_EQ(Layout()->RowCount(), 1);
     EXPECT_EQ(Heads()->RowCount(), 1);
     EXPECT_TRUE(GroupData->KodeNpile);
