@@ -508,6 +508,14 @@ public:
     void ReadResultsOnDisk();
     // All result flags False.
     void ClearResultFlags();
+    // The graphs' unit labels for the model's units and kips display.
+    void AdjustLoadGraphs();
+    // LoadCaseCombStr into the graphs' captions when PlotLoadCaseCombs.
+    void SetLoadCaseCombStr();
+    // The user-curve graphs from the curve tables; sets ShowUser.
+    void UserDefinedCurves();
+    // The flexible cap's results of the selection; sets the cap flags.
+    void ReadCapResults(bool ReportErrors);
 
     // ---- The current result selection ----
     int CurrentCaseComb = 0; // 1 a load case, 2 a combination
