@@ -181,19 +181,34 @@ void TMainForm::ReadResultsOnDisk() {
 
 void TMainForm::SelectLoadCombCases(int combcase, int loadcase, int status, int envelopes,
                                     int pushkode, int pushstep) {
-    if (combcase == 1) {
-        CurrentCaseComb = 1;
-        CurrentLoadCase = loadcase;
-        PushOverKode = pushkode;
-        CurrentStepPush = pushstep;
-    } else {
-        CurrentCaseComb = 2;
-        CurrentLoadComb = loadcase;
-        PushOverKode = 0;
-        CurrentStepPush = 0;
-    }
+    if (combcase == 1)
+        SelectLoadCases(loadcase, status, envelopes, pushkode, pushstep);
+    else
+        SelectLoadComb(loadcase, status, envelopes);
+}
+
+void TMainForm::SelectLoadCases(int loadcase, int status, int envelopes, int pushkode,
+                                int pushstep) {
+    CurrentCaseComb = 1;
+    CurrentLoadCase = loadcase;
     CurrentLoadCaseComb = loadcase;
     CurrentEnvelope = envelopes;
+    PushOverKode = pushkode;
+    CurrentStepPush = pushstep;
+    ReadSelection(status, envelopes);
+}
+
+void TMainForm::SelectLoadComb(int loadcomb, int status, int envelopes) {
+    CurrentCaseComb = 2;
+    CurrentLoadComb = loadcomb;
+    CurrentLoadCaseComb = loadcomb;
+    CurrentEnvelope = envelopes;
+    PushOverKode = 0;
+    CurrentStepPush = 0;
+    ReadSelection(status, envelopes);
+}
+
+void TMainForm::ReadSelection(int status, int envelopes) {
     const bool some = SomeResults;
     ClearResultFlags();
     Results.Clear();
