@@ -3,13 +3,26 @@
 
 #include <gtest/gtest.h>
 
-// Two piles of 2 and 1 increments with distinct values in every column.
-TEST(AlongPileGraphs, OneCurvePerPileOfItsStationsInFeet) {
-    std::vector<std::vector<std::array<double, 30>>> along(2, std::vector<std::array<double, 30>>(4));
-    for (int p = 0; p < 2; ++p)
-        for (int s = 0; s < 4; ++s)
+namespace {
+
+using TAlong = std::vector<std::vector<std::array<double, 30>>>;
+
+// Piles of stations with distinct values in every column: the distance
+// depth * station, then 100 * pile + 10 * station + column.
+TAlong Along(int piles, int stations, double depth) {
+    TAlong along(piles, std::vector<std::array<double, 30>>(stations));
+    for (int p = 0; p < piles; ++p)
+        for (int s = 0; s < stations; ++s)
             for (int c = 0; c < 30; ++c)
-                along[p][s][c] = c == 0 ? 24.0 * s : 100.0 * p + 10.0 * s + c;
+                along[p][s][c] = c == 0 ? depth * s : 100.0 * p + 10.0 * s + c;
+    return along;
+}
+
+} // namespace
+
+// Two piles of 2 and 1 increments.
+TEST(AlongPileGraphs, OneCurvePerPileOfItsStationsInFeet) {
+    const TAlong along = Along(2, 4, 24.0);
     TResultGraphs graphs;
     ASSERT_TRUE(AssignGeneralPLots(graphs, along, {2, 1}, true, false));
     EXPECT_EQ(graphs.XMPlot.LineCount(), 2);
@@ -28,11 +41,7 @@ TEST(AlongPileGraphs, OneCurvePerPileOfItsStationsInFeet) {
 }
 
 TEST(AlongPileGraphs, ThreeGraphPlotsHoldDeflectionMomentAndShearOfEachPile) {
-    std::vector<std::vector<std::array<double, 30>>> along(2, std::vector<std::array<double, 30>>(3));
-    for (int p = 0; p < 2; ++p)
-        for (int s = 0; s < 3; ++s)
-            for (int c = 0; c < 30; ++c)
-                along[p][s][c] = c == 0 ? 12.0 * s : 100.0 * p + 10.0 * s + c;
+    const TAlong along = Along(2, 3, 12.0);
     TResultGraphs graphs;
     ASSERT_TRUE(AssignGeneralPLots(graphs, along, {2, 1}, true, false));
     TGraphPlot& dmv = graphs.DepDMVPlot;
