@@ -515,6 +515,8 @@ public:
     void AdjustLoadGraphs();
     // LoadCaseCombStr into the graphs' captions when PlotLoadCaseCombs.
     void SetLoadCaseCombStr();
+    // LoadCaseCombStr named after the current selection, into the captions.
+    void NameSelection();
     // The user-curve graphs from the curve tables; sets ShowUser.
     void UserDefinedCurves();
     // The flexible cap's results of the selection; sets the cap flags.

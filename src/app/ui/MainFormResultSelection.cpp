@@ -88,6 +88,11 @@ void TMainForm::SetLoadCaseCombStr() {
     ::SetLoadCaseCombStr(Graphs, LoadCaseCombStr, Settings.PlotLoadCaseCombs);
 }
 
+void TMainForm::NameSelection() {
+    LoadCaseCombStr = LoadCaseCombName(CurrentCaseComb, CurrentLoadCaseComb, CurrentEnvelope > 0);
+    SetLoadCaseCombStr();
+}
+
 void TMainForm::UserDefinedCurves() {
     ShowUser = ::UserDefinedCurves(Graphs, Tables());
 }
@@ -117,6 +122,7 @@ void TMainForm::ReadCapResults(bool ReportErrors) {
 bool TMainForm::ReadAllResults(bool ReportErrors) {
     ShowResults = ShowOutput = ShowOutputPush = ShowStiff = ShowFlexi = ShowPush = false;
     ShowCapResults = ShowNodeRes = ShowElemRes = ShowBeamRes = ShowInter = false;
+    NameSelection();
     if (!GroupData || !FileExists(GroupData->FileNameAllP)) {
         Results.Clear();
         return false;
@@ -126,6 +132,8 @@ bool TMainForm::ReadAllResults(bool ReportErrors) {
     ShowResults =
         ReadSelectionResults(ResultsReader, GroupData->FileNameAllP, block, Results, ReportErrors);
     ShowOutput = ShowResults;
+    // The labels follow the kips display the values were read in.
+    AdjustLoadGraphs();
     // Without results the graphs along the piles are emptied; the curve
     // graphs keep the model's curves.
     AssignGeneralPLots(Graphs, Results.PileResults32D, ModelResultExpectation().Increments,
@@ -137,8 +145,6 @@ bool TMainForm::ReadAllResults(bool ReportErrors) {
         ShowOutputPush = ShowPush;
         ReadCapResults(ReportErrors);
     }
-    LoadCaseCombStr = LoadCaseCombName(CurrentCaseComb, CurrentLoadCaseComb, CurrentEnvelope > 0);
-    SetLoadCaseCombStr();
     return ShowResults;
 }
 
@@ -216,6 +222,7 @@ void TMainForm::ReadSelection(int status, int envelopes) {
     // they open: closed before the graphs are refilled, opened again after.
     HideSome();
     AssignGeneralPLots(Graphs, {}, {}, false, false);
+    NameSelection();
     if (GroupData && FileExists(GroupData->FileNameAllP)) {
         const std::string text = SelectionStatusText(status);
         if (!text.empty() && envelopes == 0) {
