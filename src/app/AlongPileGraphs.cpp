@@ -3,6 +3,7 @@
 #include "plots/ResultGraphs.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 namespace {
@@ -57,10 +58,10 @@ using TAlong = std::vector<std::vector<std::array<double, 30>>>;
 void FillCurve(TLine& line, const std::vector<std::array<double, 30>>& stations, int count,
                int column, bool si) {
     line.SetCount(count);
-    for (int s = 0; s < count; ++s) {
-        line.Data(s).x = stations[s][column];
-        line.Data(s).y = si ? stations[s][0] : stations[s][0] / 12.0;
-    }
+    const double scale = si ? 1.0 : 1.0 / 12.0;
+    std::span<TFloatPoint> points = line.Points();
+    for (int s = 0; s < count; ++s)
+        points[s] = {stations[s][column], stations[s][0] * scale};
 }
 
 int Stations(const TAlong& along, const std::vector<int>& increments, int p) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     // Raises the list-index error outside the points.
     TFloatPoint& Data(int index);
     const TFloatPoint& Data(int index) const;
+    // All points at once, for the readers that fill whole curves.
+    std::span<TFloatPoint> Points() { return fData; }
 
 private:
     std::vector<TFloatPoint> fData;
