@@ -397,6 +397,9 @@ public:
     // equivalent loads of the selection and the 3D view follow it.
     void SelectLoadCombCases(int combcase, int loadcase, int status, int envelopes, int pushkode,
                              int pushstep);
+    // The load case (or envelope, or push-over step) and the combination.
+    void SelectLoadCases(int loadcase, int status, int envelopes, int pushkode, int pushstep);
+    void SelectLoadComb(int loadcomb, int status, int envelopes);
     // Computation menu "Select Load Case or Combination" (plot flag
     // cleared), its hidden twin of the Graphs menu and the toolbar button
     // (MainFormSelectLoadCase.cpp): the selection dialog, modal, with
@@ -523,6 +526,19 @@ public:
     void ReadResultsOnDisk();
     // All result flags False.
     void ClearResultFlags();
+    // The graphs' unit labels for the model's units and kips display.
+    void AdjustLoadGraphs();
+    // LoadCaseCombStr into the graphs' captions when PlotLoadCaseCombs.
+    void SetLoadCaseCombStr();
+    // LoadCaseCombStr named after the current selection, into the captions.
+    void NameSelection();
+    // The user-curve graphs from the curve tables; sets ShowUser.
+    void UserDefinedCurves();
+    // The flexible cap's results of the selection; sets the cap flags.
+    void ReadCapResults(bool ReportErrors);
+    // The results of the selection just made, of its status, and what
+    // follows them.
+    void ReadSelection(int status, int envelopes);
 
     // ---- The current result selection ----
     int CurrentCaseComb = 0; // 1 a load case, 2 a combination
