@@ -26,13 +26,14 @@ TOutline Rectangle(double y0, double z0, double y1, double z1) {
     return {{y1, z1}, {y0, z1}, {y0, z0}, {y1, z0}};
 }
 
-struct TDims {
-    double W, D, tf, tw;
+// Half the width and depth, the flange and web thicknesses at depth x.
+struct TSizes {
+    double w, d, tf, tw;
 };
 
-TDims Dims(const TDlg3DView& view, int index, double x) {
-    return {view.GetWidthS(index, x), view.GetDepthS(index, x), view.GetFlangeTh(index, x),
-            view.GetWebth(index, x)};
+TSizes Sizes(const TDlg3DView& view, int index, double x) {
+    return {view.GetWidthS(index, x) / 2.0, view.GetDepthS(index, x) / 2.0,
+            view.GetFlangeTh(index, x), view.GetWebth(index, x)};
 }
 
 } // namespace
@@ -63,9 +64,7 @@ TPileSection PileSection(const TDlg3DView& view, int index, double x) {
 }
 
 TOutline OuterOutline(const TDlg3DView& view, int index, const TPileSection& section, double x) {
-    const auto [W, D, tf, tw] = Dims(view, index, x);
-    const double w = W / 2.0;
-    const double d = D / 2.0;
+    const auto [w, d, tf, tw] = Sizes(view, index, x);
     switch (section.Kind) {
     case TPileShapeKind::Round:
         return {};
@@ -74,7 +73,7 @@ TOutline OuterOutline(const TDlg3DView& view, int index, const TPileSection& sec
     case TPileShapeKind::Octagon: {
         const double c = view.GetNlSectType(index, x) == kSquarePrestressed
                              ? view.GetCornerCh(index, x)
-                             : W / ((std::sqrt(2.0) + 1.0) * std::sqrt(2.0));
+                             : 2.0 * w / ((std::sqrt(2.0) + 1.0) * std::sqrt(2.0));
         const double e = w - c;
         return {{w, e}, {e, w}, {-e, w}, {-w, e}, {-w, -e}, {-e, -w}, {e, -w}, {w, -e}};
     }
@@ -120,9 +119,7 @@ TOutline InnerOutline(const TDlg3DView& view, int index, const TPileSection& sec
 
 std::vector<TOutline> EndFacePieces(const TDlg3DView& view, int index,
                                     const TPileSection& section, double x) {
-    const auto [W, D, tf, tw] = Dims(view, index, x);
-    const double w = W / 2.0;
-    const double d = D / 2.0;
+    const auto [w, d, tf, tw] = Sizes(view, index, x);
     switch (section.Kind) {
     case TPileShapeKind::Round:
         return {};

@@ -131,6 +131,45 @@ TEST_F(Dlg3DViewPilesTest, ARectangleWithoutAVoidHasFourSidesAndPlainEnds) {
     EXPECT_EQ(Fans(6), 2 * 4);
 }
 
+TEST_F(Dlg3DViewPilesTest, EachPolygonalShapeHasItsSidesAndEndPieces) {
+    // Shape code, steel family, nonlinear kind; side faces a half; end-face
+    // fans and their points.
+    struct TCase {
+        int Shape, Family, Kind;
+        int Sides, EndPieces;
+        std::size_t EndPoints;
+    };
+    const TCase cases[] = {
+        {2, 0, 0, 4, 1, 6},   // rectangle
+        {2, 0, 6, 8, 1, 10},  // octagonal prestressed
+        {2, 0, 5, 8, 1, 10},  // square prestressed, chamfered corners
+        {5, 11, 0, 4, 1, 6},  // HSS
+        {3, 0, 0, 12, 3, 6},  // I, flanges across y
+        {5, 0, 0, 12, 3, 6},  // W steel shape
+        {4, 0, 0, 12, 3, 6},  // I, flanges across z
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Shape * 100 + c.Family * 10 + c.Kind);
+        SetProperties(1, 10, 10.0, c.Shape);
+        TGridTable& sections = *MainTables().Sections;
+        sections.SetFloatValue(kWidth, 0, 12.0);
+        sections.SetFloatValue(kDepth, 0, 12.0);
+        sections.SetFloatValue(9, 0, 1.0);
+        sections.SetFloatValue(10, 0, 0.5);
+        sections.SetIntValue(40, 0, c.Family);
+        TGridTable& record = *sections.GetDataValue(45, 0);
+        record.SetRowCount(1);
+        record.SetIntValue(0, 0, c.Kind);
+        record.SetFloatValue(5, 0, 2.0);
+        sections.SetIntValue(44, 0, c.Kind != 0 ? 1 : 0);
+        SetVerticalPiles({{0.0, 0.0}});
+        GL.ClearGeometry();
+        View().DrawPiles();
+        EXPECT_EQ(Fans(4), 20 * c.Sides);
+        EXPECT_EQ(Fans(c.EndPoints), 2 * c.EndPieces);
+    }
+}
+
 TEST_F(Dlg3DViewPilesTest, ATwoDimensionalSubGroupStandsAboutZeroAndOneRowShowsTheMiddle) {
     SetProperties(1, 10, 10.0);
     SetSubGroups({{0.0, 3, 1, 3.0}});
