@@ -3,6 +3,7 @@
 #include "model/DialogFactories.h"
 #include "view3d/GlWindow.h"
 #include "view3d/PictureLayout.h"
+#include "view3d/ScenePileResults.h"
 #include "view3d/View3DRecord.h"
 
 #include <array>
@@ -165,6 +166,47 @@ public:
     // A pick at (X, Y): the hits become the selection (picking's own code);
     // until then the selection band is let go.
     void ProcessSelection(int X, int Y, int kode, TMouseButton Button, TShiftState Shift);
+
+    // ---- The soil layers (Dlg3DViewSoil.cpp); ns a NewerSoilLayer row,
+    // positions in drawing units ----
+    // One layer by the ground: a box, a layer whose top follows the ground,
+    // or nothing when it lies above the ground.
+    void DrawAnySoilLayer(int ns);
+    void DrawRectSoilLayer(int ns, double Xpos, double Xpos2);
+    void DrawGeneralSoilLayer(int ns, double Xpos, double Xpos2);
+    // The labels at Xpos and Xpos2 printing the depths xPosd and xPos2d
+    // (model units).
+    void DrawSoilLayerLabels(int ns, double Xpos, double Xpos2, double xPosd, double xPos2d);
+    // The colour of the layer's soil type with alpha trans.
+    void SetColorLayer(int i, double trans);
+    std::string GetLayerLabel(int i) const;
+
+    // ---- The cap (Dlg3DViewCap.cpp) ----
+    // A rigid rectangular cap whose bottom follows the pile heads.
+    void DrawNonRegularCapCoords();
+    // The flexible cap's mesh.
+    void DrawFlexibleCap();
+
+    // ---- Pile and rigid-cap results (ScenePileResults.cpp): i a pile row,
+    // k a station (-1 reads as 0); 0 for anything the results lack ----
+    double DisplY(int i, int k) const;
+    double DisplZ(int i, int k) const;
+    double RotatZZ(int i, int k) const;
+    double RotatYY(int i, int k) const;
+    int HingeZZ(int i, int k) const;
+    int HingeYY(int i, int k) const;
+    double DispX(int i) const;
+    double DispY(int i) const;
+    double DispZ(int i) const;
+    double DispXT(int i) const;
+    double GetPileCapResult(int i) const;
+    // While ShowContourPlot is on, the contour colour of quantity k at station
+    // j of pile i, or (Int) at end jp of half jj of an increment.
+    void SetContourColor(int i, int j, int k);
+    void SetContourColorInt(int i, int j, int k, int jj, int jp);
+    // The pile result extremes by scope (PileScope), filled by the results
+    // scene.
+    std::array<TPileResultExtremes, 3> PileExtremes;
 
     // ---- Primitives (Dlg3DViewScene.cpp, Dlg3DViewPrimitives.cpp) ----
     // They draw in the current transformation with the caller's colour. Back

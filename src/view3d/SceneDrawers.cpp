@@ -4,9 +4,7 @@
 
 #include "view3d/Dlg3DView.h"
 
-void TDlg3DView::DrawAllSoilLayers() {}
-void TDlg3DView::DrawCap() {}
-void TDlg3DView::DrawPiles() {}
+void TDlg3DView::DrawFlexibleCap() {}
 void TDlg3DView::DrawCapResponse() {}
 void TDlg3DView::DrawLoading() {}
 void TDlg3DView::DrawDistLoad() {}
@@ -15,7 +13,6 @@ void TDlg3DView::DrawDistLoadBeams() {}
 void TDlg3DView::DrawConcLoadBeams() {}
 void TDlg3DView::DrawPileDiagrams() {}
 void TDlg3DView::DrawBeamDiagrams() {}
-void TDlg3DView::DrawVerticalLines() {}
 void TDlg3DView::DrawContourLegend() {}
 void TDlg3DView::DrawCapContourLegend() {}
 void TDlg3DView::DrawSelectionBox() {}
