@@ -15,6 +15,7 @@
 #include "tables/Table.h"
 #include "view3d/CapNodeResults.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -80,6 +81,55 @@ private:
     bool fThickness;
     bool fNodes;
 };
+
+// One Begin-End run shared by consecutive primitives of one kind: a run is
+// ended before anything that may not come between Begin and End (names,
+// texts, state changes, other drawing).
+class TPrimitiveRun {
+public:
+    explicit TPrimitiveRun(TglWindow& gl) : fGL(gl) {}
+    ~TPrimitiveRun() { End(); }
+    TPrimitiveRun(const TPrimitiveRun&) = delete;
+    TPrimitiveRun& operator=(const TPrimitiveRun&) = delete;
+    void Begin(int mode) {
+        if (fMode == mode)
+            return;
+        End();
+        fGL.glBegins(mode);
+        fMode = mode;
+    }
+    void End() {
+        if (fMode >= 0)
+            fGL.glEnds();
+        fMode = -1;
+    }
+
+private:
+    TglWindow& fGL;
+    int fMode = -1;
+};
+
+// The corners lie in one plane (within a millionth of the plate's size).
+bool Planar(const std::array<TPoint, 4>& p) {
+    TPoint d1{}, d2{};
+    for (std::size_t a = 0; a < 3; ++a) {
+        d1[a] = p[2][a] - p[0][a];
+        d2[a] = p[3][a] - p[1][a];
+    }
+    const TPoint n{d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2],
+                   d1[0] * d2[1] - d1[1] * d2[0]};
+    const double nn = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    const double size = std::sqrt(d1[0] * d1[0] + d1[1] * d1[1] + d1[2] * d1[2]) +
+                        std::sqrt(d2[0] * d2[0] + d2[1] * d2[1] + d2[2] * d2[2]);
+    if (nn == 0.0)
+        return true;
+    // The two diagonals of a flat quadrilateral are coplanar: the distance
+    // between their lines is 0.
+    double gap = 0.0;
+    for (std::size_t a = 0; a < 3; ++a)
+        gap += (p[1][a] - p[0][a]) * n[a] / nn;
+    return std::abs(gap) <= 1e-6 * size;
+}
 
 class TFlexibleCapDrawing {
 public:
@@ -216,16 +266,18 @@ private:
     }
 
     // ---- Edges ----
+    // An edge of a plate is straight, displaced or not (its two corners
+    // alone move it): one line each, on the mid surface or on both faces.
     void DrawEdges() {
         gl.Color(1.0, 0.5, 0.0, 1.0);
         const bool thick = v.ShowPileCapThickness;
-        const double step = 2.0 / m;
+        TPrimitiveRun run(gl);
         for (int i = 0; i < E(); ++i) {
             if (Hidden(i) || Section(i) <= 0)
                 continue;
             const TPlateCorners c = Corners(i);
             const std::array<int, 4> codes = EntryOf(mesh.EdgeCodes, i, std::array<int, 4>{});
-            gl.glBegins(GLC::LINES);
+            run.Begin(GLC::LINES);
             for (std::size_t k = 0; k < 4; ++k) {
                 if (codes[k] >= 2)
                     continue;
@@ -234,20 +286,13 @@ private:
                 if (thick && codes[k] == 0)
                     for (const auto& [pc, ec] : {kCorners[k], kCorners[(k + 1) % 4]})
                         Line(At(c, pc, ec, kTop), At(c, pc, ec, kBottom));
-                const double dpsi = (pe - ps) / 2.0 * step;
-                const double deta = (ee - es) / 2.0 * step;
-                for (int s = 0; s < m; ++s) {
-                    const double p0 = ps + s * dpsi, e0 = es + s * deta;
-                    const double p1 = p0 + dpsi, e1 = e0 + deta;
-                    if (thick) {
-                        Line(At(c, p0, e0, kTop), At(c, p1, e1, kTop));
-                        Line(At(c, p0, e0, kBottom), At(c, p1, e1, kBottom));
-                    } else {
-                        Line(At(c, p0, e0, kMid), At(c, p1, e1, kMid));
-                    }
+                if (thick) {
+                    Line(At(c, ps, es, kTop), At(c, pe, ee, kTop));
+                    Line(At(c, ps, es, kBottom), At(c, pe, ee, kBottom));
+                } else {
+                    Line(At(c, ps, es, kMid), At(c, pe, ee, kMid));
                 }
             }
-            gl.glEnds();
         }
     }
 
@@ -273,25 +318,39 @@ private:
         return (fContour && v.ShowCapContourPlotOnlyMaxs) || !Hidden(i);
     }
 
+    // The cells per side of plate c: a flat undeformed plate is drawn whole,
+    // a curved or deformed one (or a contour) in m x m cells.
+    int Cells(const TPlateCorners& c) const {
+        return fContour || v.ShowDeformedShape || !Planar(c.Position) ? m : 1;
+    }
+
     void DrawPlates() {
+        // Without thickness the surface shows from both sides.
+        const bool twoSided = !v.ShowPileCapThickness;
+        if (twoSided)
+            gl.Disable(GLC::CULL_FACE);
+        TPrimitiveRun run(gl);
         for (int i = 0; i < E(); ++i) {
             if (!PlateShown(i))
                 continue;
-            v.SetElemColor(i);
-            if (fNaming)
-                gl.LoadName(i + P + N() + 3);
             const TPlateCorners c = Corners(i);
+            if (fNaming) {
+                run.End();
+                gl.LoadName(i + P + N() + 3);
+            }
             if (!PlateDrawn(i, c))
                 continue;
+            v.SetElemColor(i);
             if (fContour)
-                DrawContourFace(i, c);
+                DrawContourFace(run, i, c);
             else
-                DrawFace(c);
+                DrawFace(run, c);
             if (v.ShowPileCapThickness && !fContour) {
                 v.SetElemColor(i);
-                DrawSideWalls(i, c);
+                DrawSideWalls(run, i, c);
             }
             if (v.ShowPileCapElemnNumbers) {
+                run.End();
                 gl.Disable(GLC::DEPTH_TEST);
                 gl.Color(1.0, 0.0, 0.0, 1.0);
                 const TPoint at = At(c, 0.0, 0.0, v.ShowPileCapThickness ? kTop : kMid);
@@ -299,6 +358,9 @@ private:
                 gl.Enable(GLC::DEPTH_TEST);
             }
         }
+        run.End();
+        if (twoSided)
+            gl.Enable(GLC::CULL_FACE);
         if (fNaming)
             gl.LoadName(P + N() + E() + 3);
         if (v.CapPlateResultsExists)
@@ -311,33 +373,35 @@ private:
                              v.addedelemnode4);
     }
 
-    // Both sides of the mid surface, or the top and the bottom face.
-    void DrawFace(const TPlateCorners& c) {
+    // The mid surface (seen from both sides), or the top and the bottom
+    // face.
+    void DrawFace(TPrimitiveRun& run, const TPlateCorners& c) {
         const bool thick = v.ShowPileCapThickness;
-        const double d = 2.0 / m;
-        gl.glBegins(kQuads);
-        for (int a = 0; a < m; ++a) {
-            for (int b = 0; b < m; ++b) {
+        const int cells = Cells(c);
+        const double d = 2.0 / cells;
+        run.Begin(kQuads);
+        for (int a = 0; a < cells; ++a) {
+            for (int b = 0; b < cells; ++b) {
                 const double psi = -1.0 + a * d;
                 const double eta = -1.0 + b * d;
                 const TFace first = thick ? kTop : kMid;
-                const TFace second = thick ? kBottom : kMid;
                 Vertex(At(c, psi, eta, first));
                 Vertex(At(c, psi + d, eta, first));
                 Vertex(At(c, psi + d, eta + d, first));
                 Vertex(At(c, psi, eta + d, first));
-                Vertex(At(c, psi, eta, second));
-                Vertex(At(c, psi, eta + d, second));
-                Vertex(At(c, psi + d, eta + d, second));
-                Vertex(At(c, psi + d, eta, second));
+                if (!thick)
+                    continue;
+                Vertex(At(c, psi, eta, kBottom));
+                Vertex(At(c, psi, eta + d, kBottom));
+                Vertex(At(c, psi + d, eta + d, kBottom));
+                Vertex(At(c, psi + d, eta, kBottom));
             }
         }
-        gl.glEnds();
     }
 
-    // The contour over the mid surface: per cell two fans round its centre,
-    // one for each side, as triangles.
-    void DrawContourFace(int i, const TPlateCorners& c) {
+    // The contour over the mid surface (seen from both sides): per cell a
+    // fan round its centre, as triangles.
+    void DrawContourFace(TPrimitiveRun& run, int i, const TPlateCorners& c) {
         const double d = 2.0 / m;
         const auto value = [&](double psi, double eta) {
             const TPoint at = At(c, psi, eta, kMid, true);
@@ -348,7 +412,7 @@ private:
             v.SetContourCapColor(val);
             Vertex(At(c, psi, eta, kMid));
         };
-        gl.glBegins(GLC::TRIANGLES);
+        run.Begin(GLC::TRIANGLES);
         for (int a = 0; a < m; ++a) {
             for (int b = 0; b < m; ++b) {
                 const double psi = -1.0 + a * d;
@@ -360,25 +424,23 @@ private:
                     vals[k] = value(cell[k][0], cell[k][1]);
                 const double cp = psi + d / 2.0, ce = eta + d / 2.0;
                 const double centre = value(cp, ce);
-                for (const int dir : {1, -1}) {
-                    for (int k = 0; k < 4; ++k) {
-                        const auto from = static_cast<std::size_t>((4 + dir * k) % 4);
-                        const auto to = static_cast<std::size_t>((4 + dir * (k + 1)) % 4);
-                        coloured(cp, ce, centre);
-                        coloured(cell[from][0], cell[from][1], vals[from]);
-                        coloured(cell[to][0], cell[to][1], vals[to]);
-                    }
+                for (std::size_t k = 0; k < 4; ++k) {
+                    const std::size_t next = (k + 1) % 4;
+                    coloured(cp, ce, centre);
+                    coloured(cell[k][0], cell[k][1], vals[k]);
+                    coloured(cell[next][0], cell[next][1], vals[next]);
                 }
             }
         }
-        gl.glEnds();
     }
 
     // The walls of the plate's own edges, joining its top and bottom faces.
-    void DrawSideWalls(int i, const TPlateCorners& c) {
+    void DrawSideWalls(TPrimitiveRun& run, int i, const TPlateCorners& c) {
         const std::array<int, 4> codes = EntryOf(mesh.EdgeCodes, i, std::array<int, 4>{});
-        const double step = 2.0 / m;
-        gl.glBegins(kQuads);
+        // An undeformed wall is flat; a deformed one twists along the edge.
+        const int steps = v.ShowDeformedShape ? m : 1;
+        const double step = 2.0 / steps;
+        run.Begin(kQuads);
         for (std::size_t k = 0; k < 4; ++k) {
             if (codes[k] != 0)
                 continue;
@@ -386,7 +448,7 @@ private:
             const auto& [pe, ee] = kCorners[(k + 1) % 4];
             const double dpsi = (pe - ps) / 2.0 * step;
             const double deta = (ee - es) / 2.0 * step;
-            for (int s = 0; s < m; ++s) {
+            for (int s = 0; s < steps; ++s) {
                 const double p0 = ps + s * dpsi, e0 = es + s * deta;
                 Vertex(At(c, p0, e0, kTop));
                 Vertex(At(c, p0, e0, kBottom));
@@ -394,7 +456,6 @@ private:
                 Vertex(At(c, p0 + dpsi, e0 + deta, kTop));
             }
         }
-        gl.glEnds();
     }
 
     // The integration points of the plate the plate results window shows,

@@ -37,6 +37,12 @@ protected:
         return static_cast<std::size_t>(std::count_if(
             GL.Shapes.begin(), GL.Shapes.end(), [mode](const auto& s) { return s.Mode == mode; }));
     }
+    std::size_t QuadVertices() const {
+        std::size_t n = 0;
+        for (const auto& shape : GL.Shapes)
+            n += shape.Mode == kQuads ? shape.Points.size() : 0;
+        return n;
+    }
     // The edge line pieces lying on Y = y.
     int EdgePiecesAt(double y) const {
         int pieces = 0;
@@ -52,30 +58,36 @@ TEST_F(Dlg3DViewFlexibleCapTest, AboveAThousandPlatesEachSideHasFourCells) {
     EXPECT_EQ(TDlg3DView::PlateSubdivisions(1000), 10);
     EXPECT_EQ(TDlg3DView::PlateSubdivisions(1001), 4);
     TwoPlates();
+    // A flat plate is one quadrilateral; a deformed one is cut into cells.
     View().DrawFlexibleCap();
-    // Per plate one run of 10 x 10 cells, each drawn from both sides.
-    ASSERT_EQ(Count(kQuads), 2u);
-    EXPECT_EQ(GL.Shapes[2].Points.size(), 10u * 10u * 8u);
+    EXPECT_EQ(QuadVertices(), 2u * 4u);
+    View().ShowDeformedShape = true;
+    GL.ClearGeometry();
+    View().DrawFlexibleCap();
+    EXPECT_EQ(QuadVertices(), 2u * 10u * 10u * 4u);
+    // So is a plate whose corners are not in one plane.
+    View().ShowDeformedShape = false;
+    Mesh().NodeCoords[3][0] = 0.5;
+    GL.ClearGeometry();
+    View().DrawFlexibleCap();
+    EXPECT_EQ(QuadVertices(), 10u * 10u * 4u + 4u);
 }
 
 TEST_F(Dlg3DViewFlexibleCapTest, ASharedEdgeIsDrawnOnce) {
     TwoPlates();
     View().DrawFlexibleCap();
-    EXPECT_EQ(EdgePiecesAt(1.0), 10);
-    EXPECT_EQ(EdgePiecesAt(0.0), 10);
-    EXPECT_EQ(EdgePiecesAt(2.0), 10);
+    EXPECT_EQ(EdgePiecesAt(1.0), 1);
+    EXPECT_EQ(EdgePiecesAt(0.0), 1);
+    EXPECT_EQ(EdgePiecesAt(2.0), 1);
 }
 
 TEST_F(Dlg3DViewFlexibleCapTest, WithThicknessOnlyOwnEdgesGetWalls) {
     TwoPlates();
     View().ShowPileCapThickness = true;
     View().DrawFlexibleCap();
-    // Three own edges per plate, ten wall quadrilaterals each.
-    std::size_t walls = 0;
-    for (const auto& shape : GL.Shapes)
-        if (shape.Mode == kQuads && shape.Points.size() != 800u)
-            walls += shape.Points.size() / 4;
-    EXPECT_EQ(walls, 60u);
+    // Top and bottom faces, and a wall on each of the three own edges of
+    // each plate.
+    EXPECT_EQ(QuadVertices(), 2u * 8u + 6u * 4u);
     // The faces lie at X -/+ t/2.
     for (const auto& shape : GL.Shapes)
         if (shape.Mode == kQuads) {
@@ -129,10 +141,7 @@ TEST_F(Dlg3DViewFlexibleCapTest, AnOpenNodeResultsWindowShowsNodesWithoutThickne
     View().CapNodeResultsExists = true;
     View().DrawFlexibleCap();
     EXPECT_EQ(Count(GLC::POINTS), 6u);
-    for (const auto& shape : GL.Shapes)
-        if (shape.Mode == kQuads) {
-            EXPECT_EQ(shape.Points.size(), 800u);
-        }
+    EXPECT_EQ(QuadVertices(), 2u * 4u);
     EXPECT_TRUE(View().ShowPileCapThickness);
     EXPECT_FALSE(View().ShowPileCapFEMNodes);
 }
