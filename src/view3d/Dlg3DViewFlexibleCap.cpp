@@ -325,8 +325,9 @@ private:
     }
 
     void DrawPlates() {
-        // Without thickness the surface shows from both sides.
-        const bool twoSided = !v.ShowPileCapThickness;
+        // The mid surface (without thickness, and any contour) shows from
+        // both sides.
+        const bool twoSided = !v.ShowPileCapThickness || fContour;
         if (twoSided)
             gl.Disable(GLC::CULL_FACE);
         TPrimitiveRun run(gl);

@@ -207,4 +207,55 @@ TEST_F(Dlg3DViewCapBeamsTest, TheNumberSitsAtTheMiddleOfTheShiftedBeam) {
     EXPECT_EQ(GL.RasterPositions[0], (TGeometryGlWindow::TPoint{-1, 5, 0}));
 }
 
+TEST_F(Dlg3DViewCapBeamsTest, BeamResultsAreInterpolatedBetweenTheirStations) {
+    BeamTo(0.0, 10.0, 0.0);
+    TCapMesh& mesh = Mesh();
+    const auto station = [](double at, double value) {
+        std::vector<double> row(13, 0.0);
+        row[0] = at;
+        row[7] = value;
+        return row;
+    };
+    mesh.BeamResults = {{station(0, 1), station(5, 2), station(10, 4)}};
+    mesh.nbeamip = 3;
+    mesh.BeamResultsKode = {0};
+    EXPECT_EQ(View().BeamDefInt(0, 0, 2.5), 0.0);
+    mesh.BeamResultsKode = {1};
+    struct {
+        double x, value;
+    } const cases[] = {{-1, 1}, {0, 1}, {2.5, 1.5}, {5, 2}, {7.5, 3}, {12, 4}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(View().BeamDefInt(0, 0, c.x), c.value) << c.x;
+    EXPECT_EQ(View().BeamDefInt(0, 9, 2.5), 0.0);
+    EXPECT_EQ(View().BeamDefInt(1, 0, 2.5), 0.0);
+    EXPECT_DOUBLE_EQ(View().CapBeamPosX(0, 1), 5.0);
+    EXPECT_EQ(View().CapBeamPosX(0, 3), 0.0);
+}
+
+TEST_F(Dlg3DViewCapBeamsTest, TheDeformedBeamMovesWithItsFirstNodeAndDeflectsFromIt) {
+    BeamTo(0.0, 10.0, 0.0);
+    TCapMesh& mesh = Mesh();
+    mesh.NodeResults = {{0.5, 0, 0, 0, 0, 0}, {0.5, 0, 0, 0, 0, 0}};
+    mesh.NodeResultsKode = {1, 1};
+    std::vector<double> end1(13, 0.0), end2(13, 0.0);
+    end1[8] = 0.25;
+    end2[0] = 10.0;
+    end2[8] = 1.25;
+    mesh.BeamResults = {{end1, end2}};
+    mesh.nbeamip = 2;
+    mesh.BeamResultsKode = {1};
+    View().ShowDeformedShape = true;
+    View().dFactor = 2.0;
+    GL.Translations.clear();
+    View().DrawBeams();
+    // The frame moves by d1 x dFactor; the lines deflect by 2 x (1.25 - 0.25)
+    // along local y at the far end.
+    ASSERT_GE(GL.Translations.size(), 2u);
+    EXPECT_EQ(GL.Translations[1], (TGeometryGlWindow::TPoint{1, 0, 0}));
+    const auto lines = ShapesOf(GLC::LINES);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_DOUBLE_EQ(lines[0]->Points[0][1], 0.0);
+    EXPECT_DOUBLE_EQ(lines[7]->Points[1][1], 2.0);
+}
+
 } // namespace
