@@ -5,7 +5,7 @@
 // added.
 
 #include "view3d/CapBeamFrame.h"
-#include "view3d/CapNodeResults.h"
+#include "view3d/CapNodePoints.h"
 #include "view3d/Dlg3DView.h"
 
 #include "cap/CapMesh.h"
@@ -337,6 +337,9 @@ void DrawOffsetConnectors(TDlg3DView& view, const TBeamFrame& f) {
 } // namespace
 
 void TDlg3DView::DrawBeams() {
+    // Without a model there is nothing to draw.
+    if (!GroupData)
+        return;
     const TCapMesh& mesh = CapModel().Mesh();
     if (ShowPileCapFEMBeams) {
         maxincr = GetMaxIncr();

@@ -13,7 +13,7 @@
 #include "model/GrpData.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
-#include "view3d/CapNodeResults.h"
+#include "view3d/CapNodePoints.h"
 
 #include <cmath>
 #include <string>
@@ -140,7 +140,7 @@ public:
           P(view.GetNumberPile()) {}
 
     void Draw() {
-        if (GroupData && GroupData->FlexType == 1) {
+        if (GroupData->FlexType == 1) {
             DrawBeamDefinitionLines();
             return;
         }
@@ -544,12 +544,7 @@ private:
                 continue;
             if (fNaming)
                 gl.LoadName(i + P + 2);
-            TPoint at = NodePosition(i);
-            if (v.ShowDeformedShape) {
-                const TPoint d = NodeDisp(i);
-                for (std::size_t a = 0; a < 3; ++a)
-                    at[a] += d[a] * v.dFactor;
-            }
+            const TPoint at = NodeDrawingPosition(v, mesh, i);
             v.SetNodeColor(i);
             gl.Disable(GLC::DEPTH_TEST);
             v.DrawNode(at[0], at[1], at[2]);
@@ -613,7 +608,7 @@ private:
 int TDlg3DView::PlateSubdivisions(int nelemns) { return nelemns > kFinePlateLimit ? 4 : 10; }
 
 void TDlg3DView::DrawFlexibleCap() {
-    if (!ShowPileCap)
+    if (!ShowPileCap || !GroupData)
         return;
     TFlexibleCapDrawing(*this, CapModel().Mesh()).Draw();
 }

@@ -5,13 +5,12 @@
 #include "view3d/Dlg3DView.h"
 
 #include "cap/CapMesh.h"
-#include "cap/CapMeshQueries.h"
 #include "cap/CapModel.h"
 #include "cap/NumberIndex.h"
 #include "model/MainServices.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
-#include "view3d/CapNodeResults.h"
+#include "view3d/CapNodePoints.h"
 
 #include <algorithm>
 #include <charconv>
@@ -47,36 +46,13 @@ const TGridTable* NodeSetMembers(const std::string& name) {
     return nullptr;
 }
 
-// The node's drawing position, displaced with the deformed shape.
-std::array<double, 3> LinkEnd(const TDlg3DView& view, const TCapMesh& mesh, int node) {
-    double x = 0.0, y = 0.0, z = 0.0;
-    GetNodeCoords(mesh, node, x, y, z);
-    std::array<double, 3> p{view.AdjustDepth(x), view.AdjustDepth(y), view.AdjustDepth(z)};
-    if (view.ShowDeformedShape) {
-        const std::array<double, 3> d = NodeDisplacement(mesh, node);
-        for (std::size_t a = 0; a < 3; ++a)
-            p[a] += d[a] * view.dFactor;
-    }
-    return p;
-}
-
 // The link between node indices a and b; none when either names no node.
 void DrawLinkBetween(TDlg3DView& view, const TCapMesh& mesh, int a, int b) {
     if (a < 0 || b < 0)
         return;
-    const std::array<double, 3> A = LinkEnd(view, mesh, a);
-    const std::array<double, 3> B = LinkEnd(view, mesh, b);
     Teal(view.GL);
-    view.GL.glBegins(GLC::LINES);
-    for (int h = 1; h <= kLinkPieces; ++h) {
-        const double s0 = static_cast<double>(h - 1) / kLinkPieces;
-        const double s1 = static_cast<double>(h) / kLinkPieces;
-        view.GL.Vertex3(A[0] + (B[0] - A[0]) * s0, A[1] + (B[1] - A[1]) * s0,
-                        A[2] + (B[2] - A[2]) * s0);
-        view.GL.Vertex3(A[0] + (B[0] - A[0]) * s1, A[1] + (B[1] - A[1]) * s1,
-                        A[2] + (B[2] - A[2]) * s1);
-    }
-    view.GL.glEnds();
+    DrawLinePieces(view.GL, NodeDrawingPosition(view, mesh, a), NodeDrawingPosition(view, mesh, b),
+                   kLinkPieces);
 }
 
 // Calls link(n) for every slave node number n of one entry of master m.
@@ -100,7 +76,7 @@ void ForEachSlave(const TCapMesh& mesh, int m, const std::string& entry,
 } // namespace
 
 void TDlg3DView::DrawRigidLinks() {
-    if (!ShowPileCapRigidLinks)
+    if (!ShowPileCapRigidLinks || !GroupData)
         return;
     Teal(GL);
     TCapMesh& mesh = CapModel().Mesh();
@@ -125,13 +101,8 @@ void TDlg3DView::DrawRigidLinks() {
 }
 
 void TDlg3DView::DrawRigidLink(int node1, int node2) {
+    if (!GroupData)
+        return;
     const TCapMesh& mesh = CapModel().Mesh();
-    const auto find = [&mesh](int number) {
-        const int n = std::min(mesh.nnodes, static_cast<int>(mesh.NodeIndex.size()));
-        for (int k = 0; k < n; ++k)
-            if (mesh.NodeIndex[static_cast<std::size_t>(k)] == number)
-                return k;
-        return -1;
-    };
-    DrawLinkBetween(*this, mesh, find(node1), find(node2));
+    DrawLinkBetween(*this, mesh, FindMeshNode(mesh, node1), FindMeshNode(mesh, node2));
 }

@@ -183,8 +183,10 @@ TEST_F(Dlg3DViewCapBeamsTest, TheBeamBeingAddedIsDrawnEvenWithBeamsOff) {
     View().addedbeamnode2 = 9;
     View().DrawBeams();
     const auto lines = ShapesOf(GLC::LINES);
-    ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[7]->Points[1], (TGeometryGlWindow::TPoint{0, 8, 0}));
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0]->Points.size(), 16u);
+    EXPECT_EQ(lines[0]->Points[1], (TGeometryGlWindow::TPoint{0, 1, 0}));
+    EXPECT_EQ(lines[0]->Points[15], (TGeometryGlWindow::TPoint{0, 8, 0}));
     EXPECT_EQ(lines[0]->Colour, (TGeometryGlWindow::TColour{1, 1, 0, 1}));
 }
 
