@@ -5,6 +5,7 @@
 
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
+#include "model/GrpData.h"
 #include "view3d/CapNodePoints.h"
 
 namespace {

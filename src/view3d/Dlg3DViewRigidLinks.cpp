@@ -6,6 +6,7 @@
 
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
+#include "model/GrpData.h"
 #include "cap/NumberIndex.h"
 #include "model/MainServices.h"
 #include "tables/MainTables.h"
