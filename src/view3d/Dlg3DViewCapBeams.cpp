@@ -295,7 +295,8 @@ void DrawOneBeam(TDlg3DView& view, const TBeamFrame& f) {
     gl.Rotate(f.angler, 1.0, 0.0, 0.0);
     gl.Rotate(f.angler2, 0.0, 0.0, 1.0);
     gl.Rotate(f.angles, 1.0, 0.0, 0.0);
-    if (view.kodewirebeam)
+    // A section kind without a solid shape shows as the beam's line.
+    if (view.kodewirebeam || BeamShapeAt(view, f, f.L / 2.0) == TBeamShape::None)
         DrawWireBeam(view, f);
     else
         DrawSolidBeam(view, f);

@@ -196,6 +196,7 @@ TEST_F(Dlg3DViewCapBeamsTest, AKindOutsideTheShapesIsDrawnAsItsLineInSolidMode) 
     BeamTo(0.0, 10.0, 0.0);
     View().DrawBeams();
     EXPECT_TRUE(ShapesOf(GLC::TRIANGLE_FAN).empty());
+    EXPECT_EQ(ShapesOf(GLC::LINES).size(), 8u);
 }
 
 TEST_F(Dlg3DViewCapBeamsTest, TheNumberSitsAtTheMiddleOfTheShiftedBeam) {
