@@ -353,6 +353,72 @@ public:
     // from 20 to 50.
     int SurfaceGridCells() const;
 
+    // ---- The flexible cap (Dlg3DViewFlexibleCap.cpp, Dlg3DViewCapBeams.cpp,
+    // Dlg3DViewBeamSolids.cpp, Dlg3DViewRigidLinks.cpp,
+    // Dlg3DViewAddingPreview.cpp) ----
+    // A cap with FLEXCAP > 0 (DrawCap hands it over): plates, edges, nodes,
+    // numbers, plate offsets, integration points of the highlighted plate,
+    // the beams and rigid links, and the section cut; nodes and plates under
+    // their pick names.
+    void DrawFlexibleCap();
+    // The subdivisions per plate side: 10, or 4 above 1000 plates.
+    static int PlateSubdivisions(int nelemns);
+    // Every cap beam in its frame, wire or solid, under its pick name; then
+    // the offset connectors and the beam being added.
+    void DrawBeams();
+    // Length and frame angles (degrees) of beam i, drawing units: the frame
+    // is angler about X, then angler2 about Z, then angles about X.
+    void GetBeamParams(int i, double& pLength, double& angler, double& angler2,
+                       double& angles) const;
+    // End jj + 1 of beam i (jj 0 or 1), drawing units.
+    void GetBeamCoord(int i, int jj, double& Xc, double& Yc, double& Zc) const;
+    // Inside a beam frame: the drawing moved by -(tempdx, tempdy, tempdz)
+    // along the global axes (kode 0) or back by it (kode 1). The offset and
+    // the point have no effect.
+    void AdjustTrans(int kode, double angles, double angler2, double angler, double offx,
+                     double offy, double offz, double tempdx, double tempdy, double tempdz,
+                     double tempx, double tempy, double tempz);
+    // The rigid links of the first ntlinks rigid sets, teal.
+    void DrawRigidLinks();
+    // The link between nodes numbered node1 and node2.
+    void DrawRigidLink(int node1, int node2);
+    // The yellow preview of a beam or plate being added (node numbers).
+    void DrawAddingBeam(int node1, int node2);
+    void DrawAddingElem(int node1, int node2, int node3, int node4);
+
+    // ---- Cap results of the drawing (Dlg3DViewCapResults.cpp); the
+    // contour colours and values come with the results scene and until then
+    // change nothing and read 0 ----
+    // Beam i's result column j + 7 at x (drawing units) from end 1, between
+    // its result stations; 0 without results.
+    double BeamDefInt(int i, int j, double x) const;
+    // Distance from end 1 (table units) of result station j of beam i.
+    double CapBeamPosX(int i, int j) const;
+    void SetBeamContourColor(int i, int j, int k, int jj);
+    void SetBeamContourColorInt(int i, int j, int k, int kj, int jj, int jp);
+    double GetCapContourValue(int itype, int index, int i) const;
+    void SetContourCapColor(double temp);
+    // The value at a point of plate ielem from its interpolated value.
+    double getnewval(int ielem, double value, double X, double Y, double Z) const;
+    // Integration point j (0 to 8) of plate i, model units.
+    double CapElemXc(int i, int j) const;
+    double CapElemYc(int i, int j) const;
+    double CapElemZc(int i, int j) const;
+    // The bilinear shape values at (psi, eta) in [-1, 1]^2, and their sum
+    // with four corner values.
+    static std::array<double, 4> shape4(double psi, double eta);
+    static double dmult4(const std::array<double, 4>& N, const std::array<double, 4>& v);
+    // The objects holding the largest and smallest value of a quantity (-1
+    // none): over all objects (0), the visible ones (1), the selected ones
+    // (2); beams by result type and component, cap nodes by group and
+    // quantity. The results scene fills them.
+    struct TExtremeObjects {
+        int Max = -1;
+        int Min = -1;
+    };
+    std::array<std::array<std::array<TExtremeObjects, 7>, 7>, 3> BeamContourExtremes{};
+    std::array<std::array<std::array<TExtremeObjects, 6>, 4>, 3> CapContourExtremes{};
+
     // The text of every number the view shows (i_numbermode,
     // i_numberdigits), always with ".".
     std::string GetValueLabel(double Value) const;
