@@ -18,10 +18,3 @@ void TDlg3DView::DrawBeamDiagrams() {}
 void TDlg3DView::DrawVerticalLines() {}
 void TDlg3DView::DrawContourLegend() {}
 void TDlg3DView::DrawCapContourLegend() {}
-void TDlg3DView::DrawSelectionBox() {}
-
-void TDlg3DView::ProcessSelection(int, int, int, TMouseButton, TShiftState) {
-    // Nothing is picked yet: the band is let go and the picture redrawn.
-    SelectionBoxActive = false;
-    GL.Invalidate();
-}
