@@ -1,5 +1,5 @@
 // A box pick of the 3D view over a flexible-cap mesh of 10,000 plates and
-// 10,201 nodes filling a 1280 x 800 control, every object under the box,
+// 10,201 nodes over a 640 x 400 control (xvfb's screen holds it), every object under the box,
 // against one frame of the same scene drawn in immediate mode without names.
 // The mesh is drawn here under the names the cap drawing loads. Run under
 // xvfb-run (llvmpipe).
@@ -15,24 +15,29 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 800;
+constexpr int kWidth = 640;
+constexpr int kHeight = 400;
 constexpr int kSide = 100; // plates a side
 constexpr int kQuads = 0x0007; // GL_QUADS
 
 class TMeshGlWindow : public TQtGlWindow {
 public:
     bool Named = false;
+    // The piles of the model (the names of the mesh come after theirs).
+    int Piles = 0;
 
     void DrawMesh() {
-        const TPickCounts c{0, (kSide + 1) * (kSide + 1), kSide * kSide, 0};
-        const double w = static_cast<double>(kWidth) / (kSide + 1);
-        const double h = static_cast<double>(kHeight) / (kSide + 1);
-        const auto x = [w](int i) { return -kWidth / 2.0 + (i + 0.5) * w; };
-        const auto y = [h](int j) { return -kHeight / 2.0 + (j + 0.5) * h; };
+        const TPickCounts c{Piles, (kSide + 1) * (kSide + 1), kSide * kSide, 0};
+        // The mesh over the middle 80 % of the window.
+        const double w = 0.8 * kWidth / (kSide + 1);
+        const double h = 0.8 * kHeight / (kSide + 1);
+        const auto x = [w](int i) { return -0.4 * kWidth + (i + 0.5) * w; };
+        const auto y = [h](int j) { return -0.4 * kHeight + (j + 0.5) * h; };
         MatrixMode(GLC::MODELVIEW);
         PushMatrix();
         LoadIdentity();
@@ -92,6 +97,13 @@ struct TBenchView {
             mesh.ElemIndex[static_cast<std::size_t>(i)] = i + 1;
         View = std::make_unique<TDlg3DView>(GL, T3DViewHost{[] { return false; }, [] {}, [] {},
                                                               [] {}, {}});
+        // The selection lists hold the whole mesh, which is larger than the
+        // tables' limits.
+        for (std::vector<int>* list : {&View->SelectedNodeFlags, &View->selectedFEMnodes})
+            list->resize(static_cast<std::size_t>(mesh.nnodes) + 1);
+        for (std::vector<int>* list : {&View->SelectedPlateFlags, &View->selectedFEMelemns})
+            list->resize(static_cast<std::size_t>(mesh.nelemns) + 1);
+        GL.Piles = View->GetNumberPile();
         GL.OnContextReady = nullptr;
         View->SetClientSize(kWidth, kHeight);
         GL.SetWindowSize(kWidth, kHeight);
@@ -123,7 +135,10 @@ void BM_BoxPickOverTheMesh(benchmark::State& state) {
     }
     if (view.numberselectedFEMElemns != kSide * kSide ||
         view.numberselectedFEMNodes != (kSide + 1) * (kSide + 1))
-        state.SkipWithError("the box did not select the whole mesh");
+        state.SkipWithError(("the box selected " + std::to_string(view.numberselectedFEMElemns) +
+                             " plates and " + std::to_string(view.numberselectedFEMNodes) +
+                             " nodes")
+                                .c_str());
 }
 BENCHMARK(BM_BoxPickOverTheMesh)->Unit(benchmark::kMillisecond);
 

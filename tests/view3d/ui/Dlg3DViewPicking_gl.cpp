@@ -48,14 +48,13 @@ protected:
         TQtGlWindow::DoPushName(name);
         if (name != 0)
             return;
-        Squares([this](int i) { LoadName(static_cast<int>(PileName(i + 1))); });
-        LoadName(static_cast<int>(SeparatorName({Piles, 0, 0, 0}, TPickKind::Pile)));
-        Quad(Surface.center().x(), Surface.center().y(), Surface.width() / 2.0);
+        Squares([this](int i) { LoadName(static_cast<int>(PileName(i + 1))); }, true);
     }
 
 private:
+    // With the surface after the piles, under the piles' separator.
     template <class TBefore>
-    void Squares(TBefore before) {
+    void Squares(TBefore before, bool surface = false) {
         MatrixMode(GLC::MODELVIEW);
         PushMatrix();
         LoadIdentity();
@@ -65,6 +64,10 @@ private:
             before(i);
             Quad(Heads[static_cast<std::size_t>(i)].x(), Heads[static_cast<std::size_t>(i)].y(),
                  kHalfSide);
+        }
+        if (surface) {
+            LoadName(static_cast<int>(SeparatorName({Piles, 0, 0, 0}, TPickKind::Pile)));
+            Quad(Surface.center().x(), Surface.center().y(), Surface.width() / 2.0);
         }
         PopMatrix();
     }
@@ -90,7 +93,8 @@ struct TPickWindow {
         GroupData = TGroupData::Create();
         SetSectionDiameters({24.0});
         SetPileTypeSections({1});
-        SetPiles3D({{0.0, 0.0}, {6.0, 0.0}, {0.0, 6.0}, {6.0, 6.0}});
+        // Apart along Y: the view looks along Z at rotations 0.
+        SetPiles3D({{0.0, 0.0}, {6.0, 3.0}, {12.0, 0.0}, {18.0, 3.0}});
         MainTables().PileType->SetFloatValue(2, 0, 20.0);
         View = std::make_unique<TDlg3DView>(
             GL, T3DViewHost{[] { return false; }, [] {}, [] {}, [] {}, {}});
