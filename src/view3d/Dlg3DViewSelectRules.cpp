@@ -9,6 +9,7 @@
 #include "view3d/SetMarking.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -34,95 +35,65 @@ void MarkByLookup(std::span<int> flags, int nj, const std::function<int(int i)>&
     MarkWhere(flags, [&](int i) { return nj >= 1 && lookup(i) + 1 == nj; });
 }
 
+// The rules every kind has: one object, all, by named set; false for
+// another rule.
+bool MarkCommonRule(std::span<int> flags, int ni, int nj, const std::function<void()>& markSet) {
+    switch (ni) {
+    case kOne:
+        MarkOne(flags, nj);
+        return true;
+    case kAll:
+        std::fill(flags.begin(), flags.end(), 1);
+        return true;
+    case kBySet:
+        markSet();
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void TDlg3DView::SelectPiles(int ni, int nj) {
     const std::span<int> flags = Entries(SelectedPileFlags, GetNumberPile());
-    switch (ni) {
-    case kOne:
-        MarkOne(flags, nj);
-        break;
-    case kByProperty:
+    const bool common =
+        MarkCommonRule(flags, ni, nj, [&] { MarkPileSet(flags, *MainTables().PIleSets2, nj); });
+    if (!common && ni == kByProperty)
         MarkByLookup(flags, nj, [this](int i) { return GetPropertyIndex(i); });
-        break;
-    case kAll:
-        std::fill(flags.begin(), flags.end(), 1);
-        break;
-    case kByLDCurve:
+    else if (!common && ni == kByLDCurve)
         MarkByLookup(flags, nj, [this](int i) { return GetPropertyLDCurve(i); });
-        break;
-    case kByTRCurve:
+    else if (!common && ni == kByTRCurve)
         MarkByLookup(flags, nj, [this](int i) { return GetPropertyTRCurve(i); });
-        break;
-    case kBySet:
-        MarkPileSet(flags, *MainTables().PIleSets2, nj);
-        break;
-    default:
-        break;
-    }
     FinishRuleSelection(kPiles);
 }
 
 void TDlg3DView::SelectElemns(int ni, int nj) {
     const TCapMesh& mesh = CapModel().Mesh();
     const std::span<int> flags = Entries(SelectedPlateFlags, mesh.nelemns);
-    switch (ni) {
-    case kOne:
-        MarkOne(flags, nj);
-        break;
-    case kByProperty:
-        MarkWhere(flags, [&](int i) {
-            return nj >= 1 && i < static_cast<int>(mesh.ElemMater.size()) &&
-                   mesh.ElemMater[static_cast<std::size_t>(i)] == nj;
-        });
-        break;
-    case kAll:
-        std::fill(flags.begin(), flags.end(), 1);
-        break;
-    case kBySet:
+    const bool common = MarkCommonRule(flags, ni, nj, [&] {
         MarkMeshSet(flags, *MainTables().ElemSets2, nj, mesh.ElemIndex, mesh.nelemns);
-        break;
-    default:
-        break;
-    }
+    });
+    if (!common && ni == kByProperty)
+        MarkBySection(flags, mesh.ElemMater, nj >= 1 ? nj : -1);
     FinishRuleSelection(kPlates);
 }
 
 void TDlg3DView::SelectNodes(int ni, int nj) {
     const TCapMesh& mesh = CapModel().Mesh();
     const std::span<int> flags = Entries(SelectedNodeFlags, mesh.nnodes);
-    switch (ni) {
-    case kOne:
-        MarkOne(flags, nj);
-        break;
-    case kAll:
-        std::fill(flags.begin(), flags.end(), 1);
-        break;
-    case kBySet:
+    MarkCommonRule(flags, ni, nj, [&] {
         MarkMeshSet(flags, *MainTables().NOdeSets2, nj, mesh.NodeIndex, mesh.nnodes);
-        break;
-    default:
-        break;
-    }
+    });
     FinishRuleSelection(kNodes);
 }
 
 void TDlg3DView::SelectBeams(int ni, int nj) {
     const TCapMesh& mesh = CapModel().Mesh();
     const std::span<int> flags = Entries(SelectedBeamFlags, mesh.ntbeams);
-    switch (ni) {
-    case kOne:
-        MarkOne(flags, nj);
-        break;
-    case kAll:
-        std::fill(flags.begin(), flags.end(), 1);
-        break;
-    case kBySet:
+    MarkCommonRule(flags, ni, nj, [&] {
         MarkMeshSet(flags, *MainTables().BeamSets2, nj, mesh.BeamsIndex, mesh.ntbeams);
-        break;
-    default:
-        break;
-    }
+    });
     FinishRuleSelection(kBeams);
 }
 
