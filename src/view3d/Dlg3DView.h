@@ -76,10 +76,11 @@ constexpr int ConcLoadBeams = 12;
 //
 // The frame (display lists, projection, model and cap boxes, grid lines), the
 // camera with its mouse handling and history, and the picture for printing
-// and saving are here. The drawers of the soil, cap, piles, loads and results,
-// picking, hiding and the tool windows come with their own code; until then
-// their steps draw or do nothing (SceneDrawers.cpp) and the tool windows'
-// flags stay False.
+// and saving are here, and so are picking, selection, hiding and the openers
+// of the companion windows. The drawers of the soil, cap, piles, loads and
+// results come with their own code; until then their steps draw nothing
+// (SceneDrawers.cpp). A companion window opens once its subsystem has
+// registered its factory; until then its flag stays False.
 class TDlg3DView : public T3DViewRecord {
 public:
     static constexpr const char* Caption = "Torvi - 3D View";
