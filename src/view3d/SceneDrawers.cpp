@@ -15,10 +15,3 @@ void TDlg3DView::DrawPileDiagrams() {}
 void TDlg3DView::DrawBeamDiagrams() {}
 void TDlg3DView::DrawContourLegend() {}
 void TDlg3DView::DrawCapContourLegend() {}
-void TDlg3DView::DrawSelectionBox() {}
-
-void TDlg3DView::ProcessSelection(int, int, int, TMouseButton, TShiftState) {
-    // Nothing is picked yet: the band is let go and the picture redrawn.
-    SelectionBoxActive = false;
-    GL.Invalidate();
-}

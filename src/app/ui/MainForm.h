@@ -32,6 +32,7 @@
 #include <vector>
 
 class IExcelExchange;
+struct TSelectionModeHost;
 class IFileDialogs;
 class QMdiArea;
 class QAction;
@@ -314,6 +315,12 @@ public:
     void DeleteElementClick();
     void DeleteBeamClick();
     void DeleteAllSelectedClick();
+
+    // ---- The selection modes (MainFormSelectModes.cpp) ----
+    void BindSelectModeCommands();
+    TSelectionModeHost SelectionModeHost();
+    // Panel 0 of the status bar: the 3D view's selection.
+    void ShowSelectionStatus(const std::string& text);
 
     // ---- The Options menu (MainFormOptionsMenu.cpp) ----
     // The drop-down handler: the options of the model and the user choices.

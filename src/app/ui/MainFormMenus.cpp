@@ -30,6 +30,7 @@ void TMainForm::CreateMenus() {
     BindExcelCommands();
     BindEditCommands();
     BindCapEditingCommands();
+    BindSelectModeCommands();
     BindOptionsCommands();
     BindComputationCommands();
     BindGraphsCommands();
