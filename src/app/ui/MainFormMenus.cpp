@@ -29,6 +29,7 @@ void TMainForm::CreateMenus() {
     BindTemplateCommands();
     BindExcelCommands();
     BindEditCommands();
+    BindCapElementCommands();
     BindOptionsCommands();
     BindComputationCommands();
     BindGraphsCommands();
