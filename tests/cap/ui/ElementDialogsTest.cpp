@@ -130,12 +130,15 @@ private slots:
     }
 
     void selectedNodesAreSilverWhereTheyDifferAndFollowPicks() {
+        // Nodes 2 and 12 at the same Y, at Z 0 and 1.
+        MainTables().NodeCoordinates->SetFloatValue(1, 3, 0.5);
+        CapModel().AutoFEM();
         fView->numberselectedFEMNodes = 2;
-        fView->selectedFEMnodes[0] = 1;
-        fView->selectedFEMnodes[1] = 3;
+        fView->selectedFEMnodes[0] = 2;
+        fView->selectedFEMnodes[1] = 4;
         QDialog& dialog = Open("TdlgNewNode", 1, 0, 1);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Editing Selected Nodes"));
-        QCOMPARE(Control<QLineEdit>(dialog, "EditHighlightPile").text(), QStringLiteral("1 ... 3"));
+        QCOMPARE(Control<QLineEdit>(dialog, "EditHighlightPile").text(), QStringLiteral("2 ... 12"));
         QVERIFY(!Control<QPushButton>(dialog, "AddNewPile").isVisible());
         auto& z = Control<TDataEdit>(dialog, "ReferZ");
         QCOMPARE(z.Number(), 0.5);
@@ -148,10 +151,11 @@ private slots:
         QTest::mouseClick(&Control<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
         QVERIFY(fWindow->Closed());
         const TGridTable& nodes = *MainTables().NodeCoordinates;
-        QCOMPARE(nodes.GetFloatValue(3, 0), 2.0);
-        QCOMPARE(nodes.GetFloatValue(3, 2), 2.0);
-        QCOMPARE(nodes.GetFloatValue(3, 1), 0.0);
-        QCOMPARE(nodes.GetFloatValue(2, 2), 0.0);
+        QCOMPARE(nodes.GetFloatValue(3, 1), 2.0);
+        QCOMPARE(nodes.GetFloatValue(3, 3), 2.0);
+        QCOMPARE(nodes.GetFloatValue(3, 2), 1.0);
+        QCOMPARE(nodes.GetFloatValue(1, 3), 0.5);
+        QVERIFY(fMessages->Texts().empty());
         QVERIFY(!fView->FEMNodePicked);
     }
 
