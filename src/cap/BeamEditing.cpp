@@ -104,8 +104,7 @@ bool TBeamEditing::WriteSelected(const std::vector<int>& rows) {
                                          NodeEntry(Section), v[3], v[4], v[5], v[6], v[7], v[8]);
 }
 
-const std::vector<int>* TBeamEditing::SelectionList(const T3DViewRecord& view,
-                                                    int& count) const {
+const std::vector<int>* TBeamEditing::SelectionList(const T3DViewRecord& view, int& count) const {
     count = view.numberselectedFEMBeams;
     return &view.selectedFEMbeams;
 }

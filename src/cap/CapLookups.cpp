@@ -38,8 +38,8 @@ int FindNode(int node1) {
 int FindNodeCoords(double xx, double yy, double zz, int exceptRow) {
     const TGridTable& nodes = *MainTables().NodeCoordinates;
     return FirstRow(nodes, [&](int row) {
-        return row != exceptRow && Near(nodes.GetFloatValue(1, row), xx) && Near(nodes.GetFloatValue(2, row), yy) &&
-               Near(nodes.GetFloatValue(3, row), zz);
+        return row != exceptRow && Near(nodes.GetFloatValue(1, row), xx) &&
+               Near(nodes.GetFloatValue(2, row), yy) && Near(nodes.GetFloatValue(3, row), zz);
     });
 }
 

@@ -145,7 +145,8 @@ void TElementEditing::SetValue(int field, double value) {
 }
 
 void TElementEditing::Track() {
-    valueschanged = firstentry || std::any_of(Changed.begin(), Changed.end(), [](bool c) { return c; });
+    valueschanged =
+        firstentry || std::any_of(Changed.begin(), Changed.end(), [](bool c) { return c; });
 }
 
 void TElementEditing::ChooseItem(int item) {

@@ -135,8 +135,7 @@ protected:
 
     // The 0-based rows selected in the 3D view, in the list's order.
     std::vector<int> SelectedRows() const;
-    virtual const std::vector<int>* SelectionList(const T3DViewRecord& view,
-                                                  int& count) const = 0;
+    virtual const std::vector<int>* SelectionList(const T3DViewRecord& view, int& count) const = 0;
     // The number entered in a node field (rounded to the nearest integer).
     int NodeEntry(int field) const;
     static void Redraw();

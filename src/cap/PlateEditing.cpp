@@ -86,8 +86,8 @@ std::string TPlateEditing::CheckSelected(const std::vector<int>& rows) const {
 
 bool TPlateEditing::WriteAdd(int number) {
     const std::vector<int> n = Nodes();
-    return CapModel().AddPlateElem(number, n[0], n[1], n[2], n[3], NodeEntry(Section),
-                                   Values[5], Values[6], Values[7]);
+    return CapModel().AddPlateElem(number, n[0], n[1], n[2], n[3], NodeEntry(Section), Values[5],
+                                   Values[6], Values[7]);
 }
 
 bool TPlateEditing::WriteOne(int row, int number) {
@@ -104,8 +104,7 @@ bool TPlateEditing::WriteSelected(const std::vector<int>& rows) {
                                           Values[5], Values[6], Values[7]);
 }
 
-const std::vector<int>* TPlateEditing::SelectionList(const T3DViewRecord& view,
-                                                     int& count) const {
+const std::vector<int>* TPlateEditing::SelectionList(const T3DViewRecord& view, int& count) const {
     count = view.numberselectedFEMElemns;
     return &view.selectedFEMelemns;
 }

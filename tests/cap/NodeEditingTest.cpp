@@ -1,5 +1,5 @@
-#include "ElementEditingFixture.h"
 #include "cap/NodeEditing.h"
+#include "ElementEditingFixture.h"
 
 namespace {
 
@@ -112,10 +112,8 @@ TEST_F(NodeEditing, AllSelectedShowsAveragesAndWritesOnlyTheTypedCoordinate) {
 
     Node.SetValue(TNodeEditing::Z, 2.0);
     EXPECT_TRUE(Node.OKButtonClick());
-    const std::vector<std::vector<std::string>> expected{{"7", "0", "0", "0"},
-                                                         {"3", "0", "1", "2"},
-                                                         {"12", "0", "5", "2"},
-                                                         {"4", "0.5", "2", "1"}};
+    const std::vector<std::vector<std::string>> expected{
+        {"7", "0", "0", "0"}, {"3", "0", "1", "2"}, {"12", "0", "5", "2"}, {"4", "0.5", "2", "1"}};
     EXPECT_EQ(Cells(Nodes()), expected);
     // One rebuild and one changed mark for all of them.
     EXPECT_EQ(Services.Calls, std::vector<std::string>{"SetDataChanged(1)"});
@@ -135,9 +133,9 @@ TEST_F(NodeEditing, AllSelectedRefusesMovingNodesOntoEachOtherOrAnotherNode) {
     Node.SetValue(TNodeEditing::Y, 1.0);
     Node.SetValue(TNodeEditing::Z, 1.0);
     EXPECT_FALSE(Node.Save());
-    EXPECT_EQ(Texts(), (std::vector<std::string>{
-                           "Coordinates already exist in node: 30\r Please Check! ",
-                           "Coordinates already exist in node: 20\r Please Check! "}));
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{"Coordinates already exist in node: 30\r Please Check! ",
+                                        "Coordinates already exist in node: 20\r Please Check! "}));
     EXPECT_EQ(Cells(Nodes()), before);
 }
 
@@ -161,8 +159,8 @@ TEST_F(NodeEditing, OneNodeFollowsTheListAndRefusesAnotherNodesPlace) {
     Node.SetValue(TNodeEditing::Y, 1.0);
     Node.SetValue(TNodeEditing::Z, 1.0);
     EXPECT_FALSE(Node.AddNewPileClick());
-    EXPECT_EQ(Texts(), std::vector<std::string>{
-                           "Coordinates already exist in node: 20\r Please Check! "});
+    EXPECT_EQ(Texts(),
+              std::vector<std::string>{"Coordinates already exist in node: 20\r Please Check! "});
     // A move smaller than the tolerance is no clash with the node itself.
     Node.SetValue(TNodeEditing::Y, 2.0 + 5e-7);
     Node.SetValue(TNodeEditing::Z, 0.0);

@@ -37,7 +37,7 @@ TEST_F(PlateEditing, AddingChecksNumbersNodesAndConnectivityInTurn) {
         {{1, 2, 3, 99}, "Node Number: 99 (Node 4) does not exists \r Please Check! "},
         {{2, 5, 4, 1}, "Connectivity already exist in element: 1\r Please Check! "},
         {{6, 5, 2, 3}, "Connectivity already exist in element: 2\r Please Check! "},
-        {{4, 5, 2, 1}, ""}, // the reverse of plate 1
+        {{4, 5, 2, 1}, ""},     // the reverse of plate 1
         {{5.2, 6, 9, 7.6}, ""}, // node 8 typed as 7.6
     };
     for (const TCase& c : cases) {
@@ -119,9 +119,10 @@ TEST_F(PlateEditing, AllSelectedWritesOnlyTheChangedColumnsAndChecksEveryPlate) 
     // Node 1 of both to 6: plate 1 would be 6 2 5 4, plate 3 would be 6 5 8 7.
     Plate.SetValue(TPlateEditing::Node1, 2);
     EXPECT_FALSE(Plate.Save());
-    EXPECT_EQ(Texts(), (std::vector<std::string>{
-                           "Node Number: 99 (Node 1) does not exists \r Please Check! ",
-                           "Node Numbers for Node 1 and Node 2 are the same (2)\r Please Check! "}));
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{
+                  "Node Number: 99 (Node 1) does not exists \r Please Check! ",
+                  "Node Numbers for Node 1 and Node 2 are the same (2)\r Please Check! "}));
     EXPECT_EQ(Cells(Plates()), expected);
 }
 

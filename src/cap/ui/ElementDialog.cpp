@@ -16,8 +16,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,8 +45,7 @@ QString Name(const char* text) {
 
 } // namespace
 
-TElementDialog::TElementDialog(TElementEditing& editing, const TElementForm& form,
-                               QWidget* parent)
+TElementDialog::TElementDialog(TElementEditing& editing, const TElementForm& form, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       fEditing(editing) {
@@ -95,7 +94,8 @@ void TElementDialog::FormCreate(const TElementForm& form) {
             fEdits[i]->SetEditLabel(label);
     }
     if (form.SectionsButton) {
-        SectionsButton = NewDialogButton("SectionsButton", QStringLiteral("Edit/View Cross Sections"));
+        SectionsButton =
+            NewDialogButton("SectionsButton", QStringLiteral("Edit/View Cross Sections"));
         outer->addWidget(SectionsButton);
         connect(SectionsButton, &QPushButton::clicked, this, &TElementDialog::SectionsButtonClick);
     }
@@ -127,7 +127,8 @@ void TElementDialog::FormCreate(const TElementForm& form) {
     connect(CancelButton, &QPushButton::clicked, this, &TElementDialog::CancelButtonClick);
     connect(AddNewPile, &QPushButton::clicked, this, &TElementDialog::AddNewPileClick);
     connect(ComboPileNumber, &QComboBox::activated, this, &TElementDialog::ComboPileNumberChange);
-    connect(SpinUp, &QToolButton::clicked, this, [this] { SpinButtonHighlightPileUpDownClick(true); });
+    connect(SpinUp, &QToolButton::clicked, this,
+            [this] { SpinButtonHighlightPileUpDownClick(true); });
     connect(SpinDown, &QToolButton::clicked, this,
             [this] { SpinButtonHighlightPileUpDownClick(false); });
     connect(EditHighlightPile, &QLineEdit::textEdited, this, &TElementDialog::NumberChange);

@@ -11,18 +11,19 @@ const TElementForm kNodeForm{"dlgNewNode",
                               {"ReferY", "Y", "Node Coordinates", "L2"},
                               {"ReferZ", "Z", "Node Coordinates", "L2"}}};
 
-const TElementForm kPlateForm{"dlgNewPlate",
-                              "New Plate",
-                              "Plate Number:",
-                              {{"Refer1", "Node 1", "Plate Connectivity", "", true},
-                               {"Refer2", "Node 2", "Plate Connectivity", "", true},
-                               {"Refer3", "Node 3", "Plate Connectivity", "", true},
-                               {"Refer4", "Node 4", "Plate Connectivity", "", true},
-                               {"ComboBox3", "Plate Properties:", "Plate Properties", "", false, true},
-                               {"OffsetX", "Offset X", "Plate Offsets", "L2"},
-                               {"OffsetY", "Offset Y", "Plate Offsets", "L2"},
-                               {"OffsetZ", "Offset Z", "Plate Offsets", "L2"}},
-                              true};
+const TElementForm kPlateForm{
+    "dlgNewPlate",
+    "New Plate",
+    "Plate Number:",
+    {{"Refer1", "Node 1", "Plate Connectivity", "", true},
+     {"Refer2", "Node 2", "Plate Connectivity", "", true},
+     {"Refer3", "Node 3", "Plate Connectivity", "", true},
+     {"Refer4", "Node 4", "Plate Connectivity", "", true},
+     {"ComboBox3", "Plate Properties:", "Plate Properties", "", false, true},
+     {"OffsetX", "Offset X", "Plate Offsets", "L2"},
+     {"OffsetY", "Offset Y", "Plate Offsets", "L2"},
+     {"OffsetZ", "Offset Z", "Plate Offsets", "L2"}},
+    true};
 
 const TElementForm kBeamForm{"dlgNewBeam",
                              "New Beam",

@@ -48,7 +48,8 @@ class ElementDialogsTest : public QObject {
         fWindow->SetField(nodes ? "nodenumber" : "elemnumber", row);
         fWindow->SetField(nodes ? "nodeindex" : "elemindex", number);
         fWindow->Show();
-        auto* dialog = static_cast<QDialog*>(static_cast<TQtDialogWindow*>(fWindow.get())->Dialog());
+        auto* dialog =
+            static_cast<QDialog*>(static_cast<TQtDialogWindow*>(fWindow.get())->Dialog());
         if (!HasFocus(*dialog))
             qWarning("the dialog did not get the focus");
         return *dialog;
@@ -138,7 +139,8 @@ private slots:
         fView->selectedFEMnodes[1] = 4;
         QDialog& dialog = Open("TdlgNewNode", 1, 0, 1);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Editing Selected Nodes"));
-        QCOMPARE(Control<QLineEdit>(dialog, "EditHighlightPile").text(), QStringLiteral("2 ... 12"));
+        QCOMPARE(Control<QLineEdit>(dialog, "EditHighlightPile").text(),
+                 QStringLiteral("2 ... 12"));
         QVERIFY(!Control<QPushButton>(dialog, "AddNewPile").isVisible());
         auto& z = Control<TDataEdit>(dialog, "ReferZ");
         QCOMPARE(z.Number(), 0.5);
