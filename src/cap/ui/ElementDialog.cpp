@@ -8,6 +8,7 @@
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowActivation.h"
+#include "platform/ui/WindowPlacement.h"
 #include "section/SectionListCommand.h"
 #include "tables/ui/DataEdit.h"
 #include "view3d/Dlg3DView.h"
@@ -199,6 +200,7 @@ void TElementDialog::ShowControls() {
     }
     if (view)
         CheckBox2->setChecked(view->ShowPileCapNodeNumbers);
+    FitToContents(*this);
 }
 
 void TElementDialog::ShowValues() {
@@ -414,6 +416,10 @@ void TElementDialogWindow::Show() {
     if (!dialog)
         return;
     const bool open = dialog->isVisible();
+    if (!open) {
+        dialog->ShowControls();
+        PlaceOverMainWindow(*dialog);
+    }
     TQtDialogWindow::Show();
     if (open)
         dialog->FormActivate();

@@ -56,6 +56,9 @@ public:
     ~TElementDialog() override;
 
     TElementEditing& Editing() const { return fEditing; }
+    // The caption and controls of the mode, the window sized to show them
+    // and its caption.
+    void ShowControls();
 
     // ---- The window's events ----
     void FormActivate();
@@ -85,7 +88,6 @@ protected:
 private:
     void FormCreate(const TElementForm& form);
     QWidget* NewField(int index, const TElementFieldForm& field);
-    void ShowControls();
     void ShowValues();
     void FillList(int field);
     void FieldChange(int field);
