@@ -4,6 +4,7 @@
 #include "cap/ui/CapPlateDialog.h"
 #include "cap/ui/CapSizeDialog.h"
 #include "cap/ui/DefineSetsDialog.h"
+#include "cap/ui/ElementDialog.h"
 #include "cap/ui/NewPileDialog.h"
 #include "model/VersionTags.h"
 #include "platform/ui/UserLocale.h"
@@ -38,4 +39,5 @@ void InitialiseApplication(QApplication& application) {
     RegisterCapPlateDialog();
     RegisterCapBeamDialog();
     RegisterNewPileDialog();
+    RegisterElementDialogs();
 }

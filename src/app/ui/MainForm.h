@@ -322,6 +322,14 @@ public:
     // Panel 0 of the status bar: the 3D view's selection.
     void ShowSelectionStatus(const std::string& text);
 
+    // ---- The cap node, plate and beam dialogs (MainFormCapElements.cpp) ----
+    // "Add Node", "Edit Node(s)", "Add Plate", "Edit Plate(s)", "Add Beam",
+    // "Edit Beam(s)": the kind's dialog, modeless, in the mode the command
+    // and the 3D view's selection give.
+    void BindCapElementCommands();
+    void ShowElementDialog(const std::string& name, bool nodes, int kodeinsert, int elemnumber,
+                           int elemindex);
+
     // ---- The Options menu (MainFormOptionsMenu.cpp) ----
     // The drop-down handler: the options of the model and the user choices.
     void OptionsMenuClick();

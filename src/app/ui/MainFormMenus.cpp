@@ -31,6 +31,7 @@ void TMainForm::CreateMenus() {
     BindEditCommands();
     BindCapEditingCommands();
     BindSelectModeCommands();
+    BindCapElementCommands();
     BindOptionsCommands();
     BindComputationCommands();
     BindGraphsCommands();
