@@ -1,6 +1,7 @@
 #include "app/ui/Application.h"
 
 #include "cap/ui/DefineSetsDialog.h"
+#include "cap/ui/PlacementDialogs.h"
 #include "model/VersionTags.h"
 #include "platform/ui/UserLocale.h"
 #include "plots/ui/PlotFormFactory.h"
@@ -30,4 +31,5 @@ void InitialiseApplication(QApplication& application) {
     InstallPlotFormFactory();
     RegisterSectionListDialog();
     RegisterDefineSetsDialog();
+    RegisterPlacementDialogs();
 }
