@@ -1,4 +1,5 @@
 #include "cap/CapLookups.h"
+#include "cap/CapMesh.h"
 #include "cap/CapModel.h"
 #include "cap/PlacementEdits.h"
 #include "model/GrpData.h"

@@ -1,6 +1,7 @@
 #include "cap/PlacementEdits.h"
 
 #include "cap/CapCopies.h"
+#include "cap/CapMesh.h"
 #include "cap/CapModel.h"
 #include "cap/MoveLists.h"
 #include "cap/PileRows.h"
