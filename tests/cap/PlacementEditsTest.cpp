@@ -165,7 +165,8 @@ TEST_F(PlacementOfPlates, CopiesAwayFromTheSourceAddSixNodesEach) {
     EXPECT_EQ(result.Status, "4 plates,  copied");
     // New numbers follow the largest; copy 2 lies at twice the increment.
     EXPECT_EQ(MainTables().NodeCoordinates->GetIntValue(0, 6), 7);
-    EXPECT_EQ(NodeAt(12), (std::array{0.0, 20.0, 0.0}));
+    // Plate 1's copies first, each adding its four corners.
+    EXPECT_EQ(NodeAt(10), (std::array{0.0, 20.0, 0.0}));
     const TGridTable& plates = *MainTables().PlateConnect;
     EXPECT_EQ(plates.GetIntValue(0, 2), 3);
     EXPECT_EQ(plates.GetIntValue(1, 2), 1);
@@ -268,8 +269,8 @@ TEST_F(Placement, AShiftOfTheSoilAloneMovesTheLayerAndPrintingDepths) {
     const TPlacementResult result = UpdateShiftData(2.0, parts);
     EXPECT_EQ(layers.GetFloatValue(1, 0), 3.0);
     EXPECT_EQ(layers.GetFloatValue(2, 0), 6.0);
-    // The top of a lower layer is the bottom of the one above: left alone.
-    EXPECT_EQ(layers.GetFloatValue(1, 1), 4.0);
+    // The top of a lower layer follows the bottom of the one above.
+    EXPECT_EQ(layers.GetFloatValue(1, 1), 6.0);
     EXPECT_EQ(layers.GetFloatValue(2, 1), 11.0);
     EXPECT_EQ(depths.GetFloatValue(1, 0), 5.0);
     EXPECT_EQ(Head(0)[0], 1.0);

@@ -154,7 +154,8 @@ bool TDlgPasteOptions::ReadFields() {
         fOptions.Refer[k] = Refer[k]->Number();
         fOptions.Target[k] = Target[k]->Number();
     }
-    fOptions.RowX = static_cast<int>(RowX->Number());
+    if (fOptions.copyobjects)
+        fOptions.RowX = static_cast<int>(RowX->Number());
     fOptions.ShiftPiles = CheckBox2->isChecked();
     fOptions.ShiftSoil = CheckBox1->isChecked();
     fOptions.ShiftLoading = CheckBox3->isChecked();

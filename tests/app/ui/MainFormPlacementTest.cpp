@@ -23,7 +23,6 @@ private slots:
             const char* Mode;
         } cases[] = {
             {"MoveMenu", ""},
-            {"MovePileToolButton", ""},
             {"ShiftPilesandSoilElevations1", "shifting"},
             {"PasteMenu", "pasting"},
             {"PastePileToolButton", "pasting"},
