@@ -5,6 +5,7 @@
 #include "loading/ui/LoadCombDialog.h"
 #include "loading/ui/OutputVariablesDialog.h"
 #include "loading/ui/RowControlGrid.h"
+#include "loading/ui/RowListCommands.h"
 #include "model/GrpData.h"
 #include "platform/Messages.h"
 #include "platform/ui/QtMessageSink.h"
@@ -137,27 +138,8 @@ TdlgCombLoad::TdlgCombLoad(TMainTables& Tables, TGroupData& Model, ILoadingWindo
         if (column == NameColumn)
             fList.SetFocusRow(row + 1);
     });
-    connect(fGrid, &TRowControlGrid::HeadingClicked, this, [this](int column) {
-        if (column != RunColumn)
-            return;
-        fList.RunAll();
-        for (int m = 1; m <= fList.CombCount(); ++m)
-            fGrid->SetChecked(m - 1, RunColumn, fList.Row(m).RunAnalysis == 0);
-    });
-    connect(fAddButton, &QPushButton::clicked, this, [this] {
-        fList.Add();
-        ShowList();
-        fGrid->ScrollToRow(fList.CombCount() - 1);
-    });
-    connect(fInsertButton, &QPushButton::clicked, this, [this] {
-        fList.Insert();
-        ShowList();
-    });
-    connect(fDeleteButton, &QPushButton::clicked, this, [this] {
-        const TMessageOwner owner(this);
-        fList.Delete(fConfirmDelete->isChecked());
-        ShowList();
-    });
+    BindRowListCommands(this, {fGrid, fAddButton, fInsertButton, fDeleteButton, fConfirmDelete, RunColumn},
+                        fList, &TLoadCombList::CombCount, [this] { ShowList(); });
     connect(fEnvelopes, &TEnvelopeOptionsBox::OutputVariablesClicked, this,
             &TdlgCombLoad::Button1Click);
     connect(fOKButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -4,6 +4,7 @@
 #include "loading/ui/EnvelopeOptionsBox.h"
 #include "loading/ui/OutputVariablesDialog.h"
 #include "loading/ui/RowControlGrid.h"
+#include "loading/ui/RowListCommands.h"
 #include "model/GrpData.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
@@ -108,27 +109,8 @@ TdlgLoadCases::TdlgLoadCases(TMainTables& Tables, TGroupData& Model, ILoadingWin
         if (column != RunColumn)
             fList.SetFocusRow(row + 1);
     });
-    connect(fGrid, &TRowControlGrid::HeadingClicked, this, [this](int column) {
-        if (column != RunColumn)
-            return;
-        fList.RunAll();
-        for (int k = 1; k <= fList.CaseCount(); ++k)
-            fGrid->SetChecked(k - 1, RunColumn, fList.Row(k).RunAnalysis == 0);
-    });
-    connect(fAddButton, &QPushButton::clicked, this, [this] {
-        fList.Add();
-        ShowList();
-        fGrid->ScrollToRow(fList.CaseCount() - 1);
-    });
-    connect(fInsertButton, &QPushButton::clicked, this, [this] {
-        fList.Insert();
-        ShowList();
-    });
-    connect(fDeleteButton, &QPushButton::clicked, this, [this] {
-        TMessageOwner owner(this);
-        fList.Delete(fConfirmDelete->isChecked());
-        ShowList();
-    });
+    BindRowListCommands(this, {fGrid, fAddButton, fInsertButton, fDeleteButton, fConfirmDelete, RunColumn},
+                        fList, &TLoadCaseList::CaseCount, [this] { ShowList(); });
     connect(fEnvelopes, &TEnvelopeOptionsBox::OutputVariablesClicked, this,
             &TdlgLoadCases::Button1Click);
     connect(fLoadCombButton, &QPushButton::clicked, this, &TdlgLoadCases::LoadCombButtonClick);

@@ -66,14 +66,7 @@ TDlgLoadComb::TDlgLoadComb(TMainTables& Tables, TGroupData& Model, ILoadingWindo
                                   TLoadCombEditor::MinIncrement, TLoadCombEditor::MaxIncrement);
     fOutputVariables = NewButton("Button1", "Output Variables Along Piles");
     fPrint->AddBelow(fOutputVariables);
-    connect(fPrint, &TPrintChoicesBox::ChoicesClicked, this, [this](const TPrintChoices& choices) {
-        fEditor.Print = choices;
-        fPrint->SetIncrementEnabled(fEditor.PrintIncrementEnabled());
-    });
-    connect(fPrint, &TPrintChoicesBox::IncrementChanged, this, [this](int increment) {
-        fEditor.SetPrintIncrement(increment);
-        fPrint->ShowChoices(fEditor.Print, fEditor.PrintIncrement);
-    });
+    BindPrintChoices(fPrint, fEditor);
     connect(fOutputVariables, &QPushButton::clicked, this,
             [this] { WithSubDialog([this] { EditOutputVariables(); }); });
     fEditOptions = NewButton("EditOptionsButton", "Edit Analysis Options");

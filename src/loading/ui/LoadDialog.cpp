@@ -201,14 +201,7 @@ QGroupBox* TDlgLoad::CreatePrintGroup() {
     fGroups[PrintResults] = fPrint;
     fOutputVariables = NewButton("OutputVarButton", "Output Variables Along Piles");
     fPrint->AddBelow(fOutputVariables);
-    connect(fPrint, &TPrintChoicesBox::ChoicesClicked, this, [this](const TPrintChoices& choices) {
-        fEditor.Print = choices;
-        fPrint->SetIncrementEnabled(fEditor.PrintIncrementEnabled());
-    });
-    connect(fPrint, &TPrintChoicesBox::IncrementChanged, this, [this](int increment) {
-        fEditor.SetPrintIncrement(increment);
-        fPrint->ShowChoices(fEditor.Print, fEditor.PrintIncrement);
-    });
+    BindPrintChoices(fPrint, fEditor);
     connect(fOutputVariables, &QPushButton::clicked, this,
             [this] { WithSubDialog([this] { EditOutputVariables(); }); });
     return fPrint;

@@ -58,3 +58,20 @@ private:
     QToolButton* fSpinDown;
     int fShownIncrement = 1;
 };
+
+// Ties the box to an editor that holds the choices (`Print`, `PrintIncrement`,
+// `SetPrintIncrement`, `PrintIncrementEnabled`): a click stores them and
+// enables the increment, an entered increment is kept within the editor's
+// limits and shown again.
+template <class TEditor>
+void BindPrintChoices(TPrintChoicesBox* box, TEditor& editor) {
+    QObject::connect(box, &TPrintChoicesBox::ChoicesClicked, box,
+                     [box, &editor](const TPrintChoices& choices) {
+                         editor.Print = choices;
+                         box->SetIncrementEnabled(editor.PrintIncrementEnabled());
+                     });
+    QObject::connect(box, &TPrintChoicesBox::IncrementChanged, box, [box, &editor](int increment) {
+        editor.SetPrintIncrement(increment);
+        box->ShowChoices(editor.Print, editor.PrintIncrement);
+    });
+}
