@@ -1,8 +1,9 @@
 #include "cap/ui/GridOptionsDialog.h"
 
 #include "cap/ViewPlacement.h"
+#include "cap/ui/EntryField.h"
 #include "model/GrpData.h"
-#include "platform/Exception.h"
+#include "model/ui/FieldlessDialogWindow.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/WindowActivation.h"
 #include "platform/ui/WindowPlacement.h"
@@ -18,22 +19,6 @@
 
 #include <cmath>
 
-namespace {
-
-class TGridOptionsWindow : public TQtDialogWindow {
-public:
-    using TQtDialogWindow::TQtDialogWindow;
-    void SetField(const std::string& name, const TDialogValue&) override {
-        throw EAssertionFailed("TdlgGridOptions has no field " + name);
-    }
-    TDialogValue Field(const std::string& name) const override {
-        throw EAssertionFailed("TdlgGridOptions has no field " + name);
-    }
-    bool Closed() const override { return TQtDialogWindow::Closed() || !Dialog(); }
-};
-
-} // namespace
-
 TdlgGridOptions::TdlgGridOptions(QWidget* parent) : QDialog(parent) {
     FormCreate();
 }
@@ -48,12 +33,9 @@ void TdlgGridOptions::FormCreate() {
     auto* grid = new QGridLayout(GroupRefer);
     const char* axes[] = {"X", "Y", "Z"};
     for (int k = 0; k < 3; ++k) {
-        Refer[k] = new TDataEdit;
-        Refer[k]->setObjectName(QStringLiteral("Refer") + QString::fromLatin1(axes[k]));
-        auto* label = new QLabel;
-        Refer[k]->SetEditLabel(label);
-        Refer[k]->SetCaption(QString::fromLatin1(axes[k]));
-        Refer[k]->SetUnitsString(QStringLiteral("L2"));
+        QLabel* label = nullptr;
+        Refer[k] = NewEntryField(QStringLiteral("Refer") + QString::fromLatin1(axes[k]),
+                                 QString::fromLatin1(axes[k]), "L2", false, label);
         grid->addWidget(label, 0, k);
         grid->addWidget(Refer[k], 1, k);
         connect(Refer[k], &QLineEdit::textChanged, this, &TdlgGridOptions::CheckChanges);
@@ -134,6 +116,7 @@ void TdlgGridOptions::closeEvent(QCloseEvent* event) {
 
 void RegisterGridOptionsDialog() {
     RegisterDialogFactory("TdlgGridOptions", [] {
-        return std::make_unique<TGridOptionsWindow>(new TdlgGridOptions(DialogParent()));
+        return std::make_unique<TFieldlessDialogWindow>(new TdlgGridOptions(DialogParent()),
+                                                        "TdlgGridOptions");
     });
 }

@@ -1,8 +1,9 @@
 #include "cap/ui/PasteArrayOptionsDialog.h"
 
 #include "cap/ViewPlacement.h"
+#include "cap/ui/EntryField.h"
 #include "model/GrpData.h"
-#include "platform/Exception.h"
+#include "model/ui/FieldlessDialogWindow.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/WindowActivation.h"
@@ -16,38 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// A numeric entry field with its label.
-TDataEdit* NewField(const QString& name, const QString& caption, const char* units,
-                    bool integerOnly, QLabel*& label) {
-    auto* field = new TDataEdit;
-    field->setObjectName(name);
-    label = new QLabel;
-    field->SetEditLabel(label);
-    field->SetCaption(caption);
-    if (units)
-        field->SetUnitsString(QString::fromLatin1(units));
-    if (integerOnly)
-        field->SetIntegerOnly(true);
-    return field;
-}
-
-// The window as the commands see it: no fields of its own.
-class TPasteArrayOptionsWindow : public TQtDialogWindow {
-public:
-    using TQtDialogWindow::TQtDialogWindow;
-    void SetField(const std::string& name, const TDialogValue&) override {
-        throw EAssertionFailed("TDlgPasteArrayOptions has no field " + name);
-    }
-    TDialogValue Field(const std::string& name) const override {
-        throw EAssertionFailed("TDlgPasteArrayOptions has no field " + name);
-    }
-    bool Closed() const override { return TQtDialogWindow::Closed() || !Dialog(); }
-};
-
-} // namespace
 
 TDlgPasteArrayOptions::TDlgPasteArrayOptions(QWidget* parent) : QDialog(parent) {
     FormCreate();
@@ -77,10 +46,10 @@ void TDlgPasteArrayOptions::FormCreate() {
     const char* axes[] = {"X", "Y", "Z"};
     for (int k = 0; k < 3; ++k) {
         const QString axis = QString::fromLatin1(axes[k]);
-        Refer[k] = NewField(QStringLiteral("Refer") + axis, axis + QStringLiteral(" direction"),
+        Refer[k] = NewEntryField(QStringLiteral("Refer") + axis, axis + QStringLiteral(" direction"),
                             "L2", false, ReferLabels[k]);
-        Rows[k] = NewField(QStringLiteral("Target") + axis, axis, nullptr, true, RowLabels[k]);
-        Center[k] = NewField(QStringLiteral("Center") + axis, axis + QStringLiteral(" Coord"), "L2",
+        Rows[k] = NewEntryField(QStringLiteral("Target") + axis, axis, nullptr, true, RowLabels[k]);
+        Center[k] = NewEntryField(QStringLiteral("Center") + axis, axis + QStringLiteral(" Coord"), "L2",
                              false, CenterLabels[k]);
         Center[k]->SetNumber(0);
     }
@@ -92,9 +61,9 @@ void TDlgPasteArrayOptions::FormCreate() {
     PolarOptions->setObjectName(QStringLiteral("PolarOptions"));
     QLabel* linesLabel = nullptr;
     QLabel* angleLabel = nullptr;
-    NumberLines = NewField(QStringLiteral("NumberLines"), QStringLiteral("Number of Lines"),
+    NumberLines = NewEntryField(QStringLiteral("NumberLines"), QStringLiteral("Number of Lines"),
                            nullptr, true, linesLabel);
-    AngleIncrement = NewField(QStringLiteral("AngleIncrement"), QStringLiteral("Angle Increment"),
+    AngleIncrement = NewEntryField(QStringLiteral("AngleIncrement"), QStringLiteral("Angle Increment"),
                               nullptr, false, angleLabel);
     NumberLines->SetNumber(fOptions.NumberLines);
     AngleIncrement->SetNumber(fOptions.AngleIncrement);
@@ -211,7 +180,7 @@ void TDlgPasteArrayOptions::CancelButtonClick() {
 
 void RegisterPasteArrayOptionsDialog() {
     RegisterDialogFactory("TDlgPasteArrayOptions", [] {
-        return std::make_unique<TPasteArrayOptionsWindow>(
-            new TDlgPasteArrayOptions(DialogParent()));
+        return std::make_unique<TFieldlessDialogWindow>(
+            new TDlgPasteArrayOptions(DialogParent()), "TDlgPasteArrayOptions");
     });
 }

@@ -1,6 +1,7 @@
 #include "cap/ui/PasteOptionsDialog.h"
 
 #include "cap/ViewPlacement.h"
+#include "cap/ui/EntryField.h"
 #include "model/GrpData.h"
 #include "platform/Exception.h"
 #include "platform/ui/DialogButtons.h"
@@ -30,12 +31,8 @@ QGroupBox* TDlgPasteOptions::PointGroup(const char* name, const QString& caption
     auto* grid = new QGridLayout(group);
     const char* axes[] = {"X", "Y", "Z"};
     for (int k = 0; k < 3; ++k) {
-        fields[k] = new TDataEdit;
-        fields[k]->setObjectName(QString::fromLatin1(prefix) + QString::fromLatin1(axes[k]));
-        labels[k] = new QLabel;
-        fields[k]->SetEditLabel(labels[k]);
-        fields[k]->SetCaption(QString::fromLatin1(axes[k]));
-        fields[k]->SetUnitsString(QStringLiteral("L2"));
+        fields[k] = NewEntryField(QString::fromLatin1(prefix) + QString::fromLatin1(axes[k]),
+                                  QString::fromLatin1(axes[k]), "L2", false, labels[k]);
         grid->addWidget(labels[k], 0, k);
         grid->addWidget(fields[k], 1, k);
     }
@@ -57,12 +54,8 @@ void TDlgPasteOptions::FormCreate() {
                              "Target");
     GroupNumber = new QGroupBox(QStringLiteral("Number of copies"));
     GroupNumber->setObjectName(QStringLiteral("GroupNumber"));
-    RowX = new TDataEdit;
-    RowX->setObjectName(QStringLiteral("RowX"));
-    auto* rowLabel = new QLabel;
-    RowX->SetEditLabel(rowLabel);
-    RowX->SetCaption(QStringLiteral("N"));
-    RowX->SetIntegerOnly(true);
+    QLabel* rowLabel = nullptr;
+    RowX = NewEntryField(QStringLiteral("RowX"), QStringLiteral("N"), nullptr, true, rowLabel);
     RowX->SetNumber(1);
     auto* number = new QHBoxLayout(GroupNumber);
     number->addWidget(rowLabel);
