@@ -124,6 +124,10 @@ TCapModel& DefaultModel() {
 
 std::atomic<ICapModel*> currentModel{nullptr};
 
+// The open deferred rebuilds, and whether an edit skipped its rebuild.
+int deferredRebuilds = 0;
+bool rebuildPending = false;
+
 } // namespace
 
 void TCapModel::AutoFEM() {
@@ -148,7 +152,10 @@ bool TCapModel::GenerFEM(int shapetype, int platekode, int beamkode, int intbeam
 }
 
 void TCapModel::Changed() {
-    AutoFEM();
+    if (deferredRebuilds > 0)
+        rebuildPending = true;
+    else
+        AutoFEM();
     MainServices().SetDataChanged(true);
 }
 
@@ -276,4 +283,15 @@ ICapModel& CapModel() {
 
 ICapModel* SetCapModel(ICapModel* model) {
     return currentModel.exchange(model);
+}
+
+TDeferredCapRebuild::TDeferredCapRebuild() {
+    ++deferredRebuilds;
+}
+
+TDeferredCapRebuild::~TDeferredCapRebuild() {
+    if (--deferredRebuilds > 0 || !rebuildPending)
+        return;
+    rebuildPending = false;
+    CapModel().AutoFEM();
 }

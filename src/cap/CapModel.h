@@ -160,3 +160,14 @@ ICapModel& CapModel();
 // Installs a cap model (nullptr restores the default) and returns the
 // previous one, nullptr for the default. Not owned.
 ICapModel* SetCapModel(ICapModel* model);
+
+// While one lives, the edits of TCapModel skip their rebuild (the changed mark
+// stays); the last to go rebuilds the mesh once when an edit ran meanwhile.
+// For batches whose look-ups read the tables, not the mesh.
+class TDeferredCapRebuild {
+public:
+    TDeferredCapRebuild();
+    ~TDeferredCapRebuild();
+    TDeferredCapRebuild(const TDeferredCapRebuild&) = delete;
+    TDeferredCapRebuild& operator=(const TDeferredCapRebuild&) = delete;
+};

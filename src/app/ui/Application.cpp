@@ -6,6 +6,7 @@
 #include "cap/ui/DefineSetsDialog.h"
 #include "cap/ui/ElementDialog.h"
 #include "cap/ui/NewPileDialog.h"
+#include "cap/ui/PlacementDialogs.h"
 #include "model/VersionTags.h"
 #include "platform/ui/UserLocale.h"
 #include "plots/ui/PlotFormFactory.h"
@@ -40,4 +41,5 @@ void InitialiseApplication(QApplication& application) {
     RegisterCapBeamDialog();
     RegisterNewPileDialog();
     RegisterElementDialogs();
+    RegisterPlacementDialogs();
 }

@@ -293,7 +293,10 @@ public:
     void SelectMenuClick();
     // The paste-options dialog, without blocking, to move the selected piles
     // or (shifting) to shift piles, soil and loading.
-    void ShowPasteOptions(bool shifting);
+    // The placement dialog with the named mode flag set (none: move piles).
+    void ShowPasteOptions(const std::string& mode);
+    void ShowPasteArrayOptions();
+    void GridOptionsClick();
     // A copy of the selected piles is pending.
     void CopyMenuClick();
     void DivideElementClick();
