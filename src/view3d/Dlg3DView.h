@@ -206,8 +206,6 @@ public:
     // ---- The cap (Dlg3DViewCap.cpp) ----
     // A rigid rectangular cap whose bottom follows the pile heads.
     void DrawNonRegularCapCoords();
-    // The flexible cap's mesh.
-    void DrawFlexibleCap();
 
     // ---- Pile and rigid-cap results (ScenePileResults.cpp): i a pile row,
     // k a station (-1 reads as 0); 0 for anything the results lack ----

@@ -4,7 +4,6 @@
 
 #include "view3d/Dlg3DView.h"
 
-void TDlg3DView::DrawFlexibleCap() {}
 void TDlg3DView::DrawCapResponse() {}
 void TDlg3DView::DrawLoading() {}
 void TDlg3DView::DrawDistLoad() {}

@@ -1,7 +1,8 @@
 // Picking on a real context (Mesa under xvfb-run): clicks at pile heads
 // projected with the view's camera select the piles under the pile pick
-// names, which draw red. The piles here are squares the test draws at the
-// heads under the names the pile drawing loads.
+// names, which draw red. The piles are picked as the view draws them; squares
+// in the view's pile colours mark their heads, and an unnamed surface stands
+// for a rigid cap.
 
 #include "model/GrpData.h"
 #include "support/TopViewModel.h"
@@ -43,16 +44,16 @@ public:
     }
 
 protected:
-    // The frame pushes name 0 before the scene is drawn with pick names.
+    // The frame pushes name 0 before the scene is drawn with pick names; the
+    // piles themselves come with their own names.
     void DoPushName(unsigned name) override {
         TQtGlWindow::DoPushName(name);
-        if (name != 0)
-            return;
-        Squares([this](int i) { LoadName(static_cast<int>(PileName(i + 1))); }, true);
+        if (name == 0)
+            Squares([](int) {}, true);
     }
 
 private:
-    // With the surface after the piles, under the piles' separator.
+    // The squares, or only the surface under the piles' separator.
     template <class TBefore>
     void Squares(TBefore before, bool surface = false) {
         MatrixMode(GLC::MODELVIEW);
@@ -60,7 +61,7 @@ private:
         LoadIdentity();
         Disable(GLC::CULL_FACE);
         Disable(GLC::DEPTH_TEST);
-        for (int i = 0; i < static_cast<int>(Heads.size()); ++i) {
+        for (int i = 0; !surface && i < static_cast<int>(Heads.size()); ++i) {
             before(i);
             Quad(Heads[static_cast<std::size_t>(i)].x(), Heads[static_cast<std::size_t>(i)].y(),
                  kHalfSide);
