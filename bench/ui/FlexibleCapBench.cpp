@@ -2,6 +2,7 @@
 // 100,000 plates compiled into the cap's display list and replayed on a
 // 1280 x 800 control, against drawing it directly each frame. Run under
 // xvfb-run (llvmpipe).
+#include "WindowBenchMain.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
 #include "model/GrpData.h"
@@ -130,13 +131,5 @@ BENCHMARK(BM_FlexibleCapImmediate)->Arg(10000)->Arg(100000)->Unit(benchmark::kMi
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "xcb");
 }

@@ -2,6 +2,7 @@
 // increments compiled into the piles' display list, and one frame replaying
 // that list, on a 1280 x 800 control. The frame time should grow about in
 // proportion to the pile count. Run under xvfb-run (llvmpipe).
+#include "WindowBenchMain.h"
 #include "model/GrpData.h"
 #include "tables/MainTables.h"
 #include "view3d/Dlg3DView.h"
@@ -106,13 +107,5 @@ BENCHMARK(BM_ReplayPiles)->Arg(250)->Arg(2500)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "xcb");
 }

@@ -3,6 +3,7 @@
 // against one frame of the same scene drawn in immediate mode without names.
 // The mesh is drawn here under the names the cap drawing loads. Run under
 // xvfb-run (llvmpipe).
+#include "WindowBenchMain.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
 #include "model/GrpData.h"
@@ -156,13 +157,5 @@ BENCHMARK(BM_DrawTheMesh)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "xcb");
 }
