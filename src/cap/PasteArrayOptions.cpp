@@ -1,6 +1,7 @@
 #include "cap/PasteArrayOptions.h"
 
 #include "cap/PileRows.h"
+#include "cap/TableLimit.h"
 #include "platform/Messages.h"
 #include "tables/Table.h"
 
@@ -41,9 +42,7 @@ std::vector<std::string> TPasteArrayOptions::Faults(int numberselectedpiles) con
     }
     const long long added = CopiesPerPile() * std::max(numberselectedpiles, 0);
     if (added > 0 && PileRowsFree() < added)
-        faults.push_back("Can not add " + std::to_string(added) +
-                         " piles, since it will exceed the maximum number allowed, " +
-                         std::to_string(PilePropertyTable().MaxRows()));
+        faults.push_back(TableLimitMessage(added, "piles", PilePropertyTable().MaxRows()));
     return faults;
 }
 

@@ -1,6 +1,7 @@
 #include "cap/PasteOptions.h"
 
 #include "cap/PileRows.h"
+#include "cap/TableLimit.h"
 #include "platform/Messages.h"
 #include "tables/MainTables.h"
 
@@ -14,9 +15,7 @@ void CheckRoom(std::vector<std::string>& faults, const TGridTable& table, long l
                const char* kind) {
     if (count <= 0 || RowsFree(table) >= count)
         return;
-    faults.push_back("Can not add " + std::to_string(count) + " " + kind +
-                     ", since it will exceed the maximum number allowed, " +
-                     std::to_string(table.MaxRows()));
+    faults.push_back(TableLimitMessage(count, kind, table.MaxRows()));
 }
 
 long long Count(const std::vector<int>& list, int copies) {

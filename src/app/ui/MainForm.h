@@ -322,7 +322,7 @@ public:
     // ---- The selection modes (MainFormSelectModes.cpp) ----
     void BindSelectModeCommands();
     TSelectionModeHost SelectionModeHost();
-    // Panel 0 of the status bar: the 3D view's selection.
+    // Panel 0 of the status bar: the 3D view's selection and the placement summaries.
     void ShowSelectionStatus(const std::string& text);
 
     // ---- The cap node, plate and beam dialogs (MainFormCapElements.cpp) ----

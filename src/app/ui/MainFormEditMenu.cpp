@@ -4,7 +4,6 @@
 #include "app/EditOptionsMenuRules.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MainMenus.h"
-#include "app/ui/MainStatusBar.h"
 #include "cap/PileDialogOpeners.h"
 #include "model/EditStatus.h"
 #include "model/GrpData.h"
@@ -37,9 +36,9 @@ void TMainForm::BindEditCommands() {
         UdpateCopyToolButtons();
     });
     // The placement commands write their summary into the status bar.
-    SetEditStatusWriter([bar = QPointer<TMainStatusBar>(StatusBar1())](const std::string& text) {
-        if (bar)
-            bar->SetPanelText(0, QString::fromStdString(text));
+    SetEditStatusWriter([form = QPointer<TMainForm>(this)](const std::string& text) {
+        if (form)
+            form->ShowSelectionStatus(text);
     });
     BindCommand("DivideElement", &TMainForm::DivideElementClick);
     const std::pair<const char*, int> sets[] = {
