@@ -4,12 +4,16 @@
 
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
+#include "app/AlongPileGraphs.h"
+#include "plots/ResultGraphs.h"
+#include "results/ResultState.h"
 #include "results/ResultsFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -109,5 +113,25 @@ void BM_SelectionAgain(benchmark::State& state) {
             state.SkipWithError(error.c_str());
 }
 BENCHMARK(BM_SelectionAgain)->Unit(benchmark::kMillisecond);
+
+// The whole of a selection but the tables: the block, the result state and
+// the graphs along the piles.
+void BM_SelectionIntoStateAndGraphs(benchmark::State& state) {
+    const TResultExpectation e = Expectation();
+    TResultData data;
+    std::string error;
+    TResultsFileReader reader;
+    TResultState results;
+    TResultGraphs graphs;
+    const std::string& path = ResultsPath();
+    reader.Read(path, e, {1, 1, false}, data, error);
+    for (auto _ : state) {
+        if (!reader.Read(path, e, {1, 2, false}, data, error))
+            state.SkipWithError(error.c_str());
+        results.Assign(std::move(data), 6);
+        AssignGeneralPLots(graphs, results.PileResults32D, e.Increments, true, false);
+    }
+}
+BENCHMARK(BM_SelectionIntoStateAndGraphs)->Unit(benchmark::kMillisecond);
 
 } // namespace

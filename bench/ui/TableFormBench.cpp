@@ -1,6 +1,7 @@
 // Opening the editor window of a large table: only the rows in view get
 // in-grid controls and only the cells in view are read, so a table of ten
 // thousand rows opens about as fast as a small one.
+#include "WindowBenchMain.h"
 #include "tables/ColumnTypes.h"
 #include "tables/ColumnTypesChart.h"
 #include "tables/Table.h"
@@ -82,15 +83,8 @@ BENCHMARK(BM_OpenChartTableEditor)->Arg(10)->Arg(10000)->Unit(benchmark::kMillis
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    RegisterColumnTypes();
-    InstallTableFormFactory();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "offscreen", [] {
+        RegisterColumnTypes();
+        InstallTableFormFactory();
+    });
 }

@@ -1,6 +1,7 @@
 // The top view of a large layout: collecting the piles from the tables,
 // fitting the window and painting the plan, against painting the same
 // numbered circles alone.
+#include "WindowBenchMain.h"
 #include "cap/ui/DlgTopView.h"
 #include "model/GrpData.h"
 #include "tables/MainTables.h"
@@ -82,13 +83,5 @@ BENCHMARK(BM_PaintCirclesOnly)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "offscreen");
 }

@@ -1,6 +1,7 @@
 // The 3D view's frame replays display lists: a frame of 10,000 and of 100,000
 // quads replayed from a list on a 1280 x 800 control, against drawing the same
 // quads in immediate mode. Run under xvfb-run (llvmpipe).
+#include "WindowBenchMain.h"
 #include "view3d/ui/QtGlWindow.h"
 
 #include <QApplication>
@@ -83,13 +84,5 @@ BENCHMARK(BM_DrawImmediate)->Arg(10000)->Arg(100000)->Unit(benchmark::kMilliseco
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "xcb");
 }

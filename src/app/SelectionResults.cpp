@@ -6,6 +6,7 @@
 #include "tables/MainTables.h"
 
 #include <algorithm>
+#include <utility>
 
 TResultExpectation ModelResultExpectation() {
     TResultExpectation e;
@@ -32,10 +33,11 @@ bool ReadSelectionResults(TResultsFileReader& reader, const std::string& AllPFil
     if (!read && ReportErrors)
         ShowError("The results cannot be read: " + error + ".");
     const bool results = read && data.HasResponse;
-    if (results)
-        state.Assign(data, expect.Ndof);
     TMainTables& t = MainTables();
     StoreHeadTables(results ? data.Response.Heads : std::vector<TPileHeadRow>{}, expect.Ndof,
                     {*t.PileDispl, *t.PileForces, *t.PileDispGlobal, *t.PIleForcesGlobal});
+    // The block's arrays (some 60 MB in a large model) are taken over.
+    if (results)
+        state.Assign(std::move(data), expect.Ndof);
     return results;
 }

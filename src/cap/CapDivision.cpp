@@ -3,6 +3,7 @@
 #include "cap/CapLookups.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
+#include "cap/TableLimit.h"
 #include "model/GrpData.h"
 #include "model/MainServices.h"
 #include "tables/MainTables.h"
@@ -157,11 +158,6 @@ void Finish(bool plates) {
 }
 
 } // namespace
-
-std::string TableLimitMessage(int n, const std::string& objects, int maxRows) {
-    return "Can not add " + std::to_string(n) + " " + objects +
-           ", since it will exceed the maximum number allowed, " + std::to_string(maxRows);
-}
 
 TDivisionResult DivideElements(const TCapMesh& mesh, const std::vector<int>& SelectedPlateFlags,
                                int ny, int nz) {

@@ -33,7 +33,3 @@ TDivisionResult DivideElements(const TCapMesh& mesh, const std::vector<int>& Sel
 // piece keeps the end zone at node 1, the last the one at node 2.
 TDivisionResult DivideBeams(const TCapMesh& mesh, const std::vector<int>& SelectedBeamFlags,
                             int n);
-
-// "Can not add " + n + " nodes, since it will exceed the maximum number
-// allowed, " + the limit (and so for plates and beams).
-std::string TableLimitMessage(int n, const std::string& objects, int maxRows);

@@ -35,18 +35,20 @@ int FindNode(int node1) {
     return FirstRow(nodes, [&](int row) { return nodes.GetIntValue(0, row) == node1; });
 }
 
-int FindNodeCoords(double xx, double yy, double zz) {
+int FindNodeCoords(double xx, double yy, double zz, int exceptRow) {
     const TGridTable& nodes = *MainTables().NodeCoordinates;
     return FirstRow(nodes, [&](int row) {
-        return Near(nodes.GetFloatValue(1, row), xx) && Near(nodes.GetFloatValue(2, row), yy) &&
-               Near(nodes.GetFloatValue(3, row), zz);
+        return row != exceptRow && Near(nodes.GetFloatValue(1, row), xx) &&
+               Near(nodes.GetFloatValue(2, row), yy) && Near(nodes.GetFloatValue(3, row), zz);
     });
 }
 
-int FindElemConnect(int n1, int n2, int n3, int n4) {
+int FindElemConnect(int n1, int n2, int n3, int n4, int exceptRow) {
     const TGridTable& plates = *MainTables().PlateConnect;
     const int wanted[4] = {n1, n2, n3, n4};
     return FirstRow(plates, [&](int row) {
+        if (row == exceptRow)
+            return false;
         for (int shift = 0; shift < 4; ++shift) {
             bool same = true;
             for (int k = 0; k < 4 && same; ++k)
@@ -58,9 +60,11 @@ int FindElemConnect(int n1, int n2, int n3, int n4) {
     });
 }
 
-int FindBeamConnect(int n1, int n2) {
+int FindBeamConnect(int n1, int n2, int exceptRow) {
     const TGridTable& beams = *MainTables().BeamConnect;
     return FirstRow(beams, [&](int row) {
+        if (row == exceptRow)
+            return false;
         const int a = beams.GetIntValue(2, row);
         const int b = beams.GetIntValue(3, row);
         return (a == n1 && b == n2) || (a == n2 && b == n1);
@@ -79,12 +83,39 @@ int GetMaxBeam() {
     return MaxNumber(*MainTables().BeamConnect);
 }
 
+namespace {
+
+TElementDialogStart AddStart(const TGridTable& table, bool TGroupData::*entered, int largest) {
+    const int rows = table.RowCount();
+    return {0, GroupData && *GroupData.*entered ? rows + 1 : rows, largest + 1};
+}
+
+TElementDialogStart EditStart(int numberselected, int firstNumber) {
+    return {numberselected > 0 ? 1 : 2, 0, firstNumber};
+}
+
+} // namespace
+
 TBeamDialogStart AddBeamStart() {
-    const int rows = MainTables().BeamConnect->RowCount();
-    const bool entered = GroupData && GroupData->KodeNbeams;
-    return {0, entered ? rows + 1 : rows, GetMaxBeam() + 1};
+    return AddStart(*MainTables().BeamConnect, &TGroupData::KodeNbeams, GetMaxBeam());
 }
 
 TBeamDialogStart EditBeamStart(int numberselectedFEMBeams) {
-    return {numberselectedFEMBeams > 0 ? 1 : 2, 0, GetBeamIndex(0)};
+    return EditStart(numberselectedFEMBeams, GetBeamIndex(0));
+}
+
+TElementDialogStart AddNodeStart() {
+    return AddStart(*MainTables().NodeCoordinates, &TGroupData::KodeNnodes, GetMaxNode());
+}
+
+TElementDialogStart EditNodeStart(int numberselectedFEMNodes) {
+    return EditStart(numberselectedFEMNodes, GetNodeIndex(0));
+}
+
+TElementDialogStart AddPlateStart() {
+    return AddStart(*MainTables().PlateConnect, &TGroupData::KodeNplate, GetMaxPlate());
+}
+
+TElementDialogStart EditPlateStart(int numberselectedFEMElemns) {
+    return EditStart(numberselectedFEMElemns, GetElemIndex(0));
 }

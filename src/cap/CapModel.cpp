@@ -7,6 +7,7 @@
 #include "model/MainServices.h"
 #include "tables/MainTables.h"
 
+#include <algorithm>
 #include <atomic>
 #include <span>
 #include <vector>
@@ -123,6 +124,10 @@ TCapModel& DefaultModel() {
 
 std::atomic<ICapModel*> currentModel{nullptr};
 
+// The open deferred rebuilds, and whether an edit skipped its rebuild.
+int deferredRebuilds = 0;
+bool rebuildPending = false;
+
 } // namespace
 
 void TCapModel::AutoFEM() {
@@ -147,7 +152,10 @@ bool TCapModel::GenerFEM(int shapetype, int platekode, int beamkode, int intbeam
 }
 
 void TCapModel::Changed() {
-    AutoFEM();
+    if (deferredRebuilds > 0)
+        rebuildPending = true;
+    else
+        AutoFEM();
     MainServices().SetDataChanged(true);
 }
 
@@ -223,6 +231,51 @@ bool TCapModel::EditBeamElemKodes(int elem, const TBeamKodes& k, int n1, int n2,
     return true;
 }
 
+// ---- Many rows at once ----
+
+namespace {
+
+bool RowsInTable(const TCapKind& kind, const std::vector<int>& rows) {
+    return std::all_of(rows.begin(), rows.end(), [&](int row) { return RowInTable(kind, row); });
+}
+
+bool EditRows(const TCapKind& kind, const std::vector<int>& rows, const TRowValues& values,
+              bool counts) {
+    if (!RowsInTable(kind, rows))
+        return false;
+    for (int row : rows)
+        EditRow(kind, row, nullptr, values, counts);
+    return true;
+}
+
+} // namespace
+
+bool TCapModel::EditNodesCoordsKodes(const std::vector<int>& nodes, const TNodeKodes& k,
+                                     double xx, double yy, double zz) {
+    if (!EditRows(kNodes, nodes, {{}, {xx, yy, zz}, k}, false))
+        return false;
+    Changed();
+    return true;
+}
+
+bool TCapModel::EditPlatesElemKodes(const std::vector<int>& elems, const TPlateKodes& k, int n1,
+                                    int n2, int n3, int n4, int n5, double f6, double f7,
+                                    double f8) {
+    if (!EditRows(kPlates, elems, {{n1, n2, n3, n4, n5}, {f6, f7, f8}, k}, true))
+        return false;
+    Changed();
+    return true;
+}
+
+bool TCapModel::EditBeamsElemKodes(const std::vector<int>& elems, const TBeamKodes& k, int n1,
+                                   int n2, int n3, double f4, double f5, double f6, double f7,
+                                   double f8, double f9) {
+    if (!EditRows(kBeams, elems, {{n1, n2, n3}, {f4, f5, f6, f7, f8, f9}, k}, true))
+        return false;
+    Changed();
+    return true;
+}
+
 ICapModel& CapModel() {
     ICapModel* model = currentModel.load();
     return model ? *model : DefaultModel();
@@ -230,4 +283,15 @@ ICapModel& CapModel() {
 
 ICapModel* SetCapModel(ICapModel* model) {
     return currentModel.exchange(model);
+}
+
+TDeferredCapRebuild::TDeferredCapRebuild() {
+    ++deferredRebuilds;
+}
+
+TDeferredCapRebuild::~TDeferredCapRebuild() {
+    if (--deferredRebuilds > 0 || !rebuildPending)
+        return;
+    rebuildPending = false;
+    CapModel().AutoFEM();
 }

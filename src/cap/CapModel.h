@@ -3,6 +3,7 @@
 #include "cap/PileValues.h"
 
 #include <array>
+#include <vector>
 
 class TGroupData;
 struct TCapMesh;
@@ -94,6 +95,18 @@ public:
     virtual bool EditSelectedPile(TPileEdit& /*pile*/) { return false; }
     // The 3D view redraws the piles.
     virtual void RedrawPileChanges() {}
+
+    // The Kodes edits of many rows at once with one rebuild and one changed
+    // mark: the all-selected modes of the node, plate and beam dialogs.
+    // Nothing is written when any row lies outside its table.
+    virtual bool EditNodesCoordsKodes(const std::vector<int>& nodes, const TNodeKodes& k,
+                                      double xx, double yy, double zz) = 0;
+    virtual bool EditPlatesElemKodes(const std::vector<int>& elems, const TPlateKodes& k, int n1,
+                                     int n2, int n3, int n4, int n5, double f6, double f7,
+                                     double f8) = 0;
+    virtual bool EditBeamsElemKodes(const std::vector<int>& elems, const TBeamKodes& k, int n1,
+                                    int n2, int n3, double f4, double f5, double f6, double f7,
+                                    double f8, double f9) = 0;
 };
 
 // The cap model over a mesh it does not own, on the tables of MainTables()
@@ -126,6 +139,13 @@ public:
                       double f6, double f7, double f8, double f9) override;
     bool EditBeamElemKodes(int elem, const TBeamKodes& k, int n1, int n2, int n3, double f4,
                            double f5, double f6, double f7, double f8, double f9) override;
+    bool EditNodesCoordsKodes(const std::vector<int>& nodes, const TNodeKodes& k, double xx,
+                              double yy, double zz) override;
+    bool EditPlatesElemKodes(const std::vector<int>& elems, const TPlateKodes& k, int n1, int n2,
+                             int n3, int n4, int n5, double f6, double f7, double f8) override;
+    bool EditBeamsElemKodes(const std::vector<int>& elems, const TBeamKodes& k, int n1, int n2,
+                            int n3, double f4, double f5, double f6, double f7, double f8,
+                            double f9) override;
 
     // The pile editing of cap/PileEditing.h on the piles selected in the 3D view.
     bool AddDataPile(const TPileValues& pile) override;
@@ -148,3 +168,14 @@ ICapModel& CapModel();
 // Installs a cap model (nullptr restores the default) and returns the
 // previous one, nullptr for the default. Not owned.
 ICapModel* SetCapModel(ICapModel* model);
+
+// While one lives, the edits of TCapModel skip their rebuild (the changed mark
+// stays); the last to go rebuilds the mesh once when an edit ran meanwhile.
+// For batches whose look-ups read the tables, not the mesh.
+class TDeferredCapRebuild {
+public:
+    TDeferredCapRebuild();
+    ~TDeferredCapRebuild();
+    TDeferredCapRebuild(const TDeferredCapRebuild&) = delete;
+    TDeferredCapRebuild& operator=(const TDeferredCapRebuild&) = delete;
+};

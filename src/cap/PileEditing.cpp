@@ -4,7 +4,8 @@
 #include "cap/PileDialog.h"
 #include "model/GrpData.h"
 #include "model/MainServices.h"
-#include "model/StatusSummary.h"
+#include "cap/PlacementSelection.h"
+#include "model/EditStatus.h"
 #include "platform/Messages.h"
 #include "run/RunChecks.h"
 #include "tables/MainTables.h"
@@ -190,8 +191,9 @@ void DisplayStatusAdded() {
     TDlg3DView* view = Dlg3DView();
     if (!view)
         return;
-    if (view->numberpilescopied > 0)
-        ShowStatusSummary(std::to_string(view->numberpilescopied) + " piles added");
+    const TPlacementResult status = PileStatus(view->numberpilescopied, "added");
+    if (status.WritesStatus)
+        ShowEditStatus(status.Status);
     view->numberpilescopied = 0;
 }
 

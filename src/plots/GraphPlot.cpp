@@ -39,16 +39,26 @@ TGraphPlot::TGraphPlot(std::string name, int tag, std::string caption)
 
 TGraphPlot::~TGraphPlot() = default;
 
-void TGraphPlot::SetLineCount(int count) {
+void TGraphPlot::SetSetLineCount(std::vector<TLine>& set, int count) {
     count = std::max(count, 0);
-    if (count < LineCount())
-        fLines.resize(static_cast<std::size_t>(count), TLine(0));
-    while (LineCount() < count) {
-        const int points = Count();
+    if (count < static_cast<int>(set.size()))
+        set.resize(static_cast<std::size_t>(count), TLine(0));
+    while (static_cast<int>(set.size()) < count) {
+        // Every set's new curve takes main curve 0's points and is numbered
+        // after the main curves.
         TLine line(LineCount() + 1);
-        line.SetCount(points);
-        fLines.push_back(std::move(line));
+        line.SetCount(Count());
+        set.push_back(std::move(line));
     }
+}
+
+void TGraphPlot::SetSetCount(std::vector<TLine>& set, int count) {
+    for (TLine& line : set)
+        line.SetCount(count);
+}
+
+void TGraphPlot::SetLineCount(int count) {
+    SetSetLineCount(fLines, count);
 }
 
 int TGraphPlot::Count() const {
@@ -56,8 +66,17 @@ int TGraphPlot::Count() const {
 }
 
 void TGraphPlot::SetCount(int count) {
-    for (TLine& line : fLines)
-        line.SetCount(count);
+    SetSetCount(fLines, count);
+}
+
+TLine& TGraphPlot::Lines2(int index) {
+    CheckListIndex(index, LineCount2());
+    return fLines2[static_cast<std::size_t>(index)];
+}
+
+TLine& TGraphPlot::Lines3(int index) {
+    CheckListIndex(index, LineCount3());
+    return fLines3[static_cast<std::size_t>(index)];
 }
 
 TLine& TGraphPlot::Lines(int index) {

@@ -2,6 +2,7 @@
 
 #include "plots/GraphPlot.h"
 
+#include <string>
 #include <vector>
 
 // The fifty result graphs of the main window, filled by the results reading.
@@ -66,7 +67,8 @@ struct TResultGraphs {
     TGraphPlot SpecialPlot{"SpecialPlot", 0, ""};
     TGraphPlot PushOverPlot{"PushOverPlot", 0, ""};
 
-    TResultGraphs() = default;
+    // The graphs with their axis titles, unit tokens and curve names.
+    TResultGraphs();
     TResultGraphs(const TResultGraphs&) = delete;
     TResultGraphs& operator=(const TResultGraphs&) = delete;
 
@@ -74,4 +76,16 @@ struct TResultGraphs {
     std::vector<TGraphPlot*> All();
     // The graph of a Tag above 0; nullptr for none.
     TGraphPlot* ByTag(int tag);
+    // The twenty graphs along the piles, the three-graph plots last.
+    std::vector<TGraphPlot*> AlongPiles();
 };
+
+// The unit labels of the graphs for the model: Units 2 in SI models, else
+// 1; the graphs along the piles count forces in kips ("F1") when the model
+// shows its loads in kips, as their values then are, in pounds ("F")
+// otherwise. The other graphs hold values in the model's own units.
+void AdjustLoadGraphs(TResultGraphs& graphs, bool kips, bool si);
+
+// The name of the selection in the graphs' user captions, empty when the
+// captions carry none (show false).
+void SetLoadCaseCombStr(TResultGraphs& graphs, const std::string& LoadCaseCombStr, bool show);

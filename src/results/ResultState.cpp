@@ -3,6 +3,7 @@
 #include "tables/Table.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -30,29 +31,33 @@ void SetRow(TGridTable& table, int row, int firstColumn, const double* values, i
 } // namespace
 
 void TResultState::Assign(const TResultData& data, int ndof) {
+    Assign(TResultData(data), ndof);
+}
+
+void TResultState::Assign(TResultData&& data, int ndof) {
     Clear();
     HasResponse = data.HasResponse;
-    const TResponseData& r = data.Response;
-    PileResults32D = r.Along;
+    TResponseData& r = data.Response;
+    PileResults32D = std::move(r.Along);
     const std::array<double, 6> d = InSixComponents(r.CapDisplacement, ndof);
     const std::array<double, 6> f = InSixComponents(r.CapForce, ndof);
     SDisx = d[0], SDisy = d[1], SDisz = d[2], SRotx = d[3], SRoty = d[4], SRotz = d[5];
     Forcex = f[0], Forcey = f[1], Forcez = f[2], Momentx = f[3], Momenty = f[4], Momentz = f[5];
-    const TFoundationStiffness& s = data.Stiffness;
+    TFoundationStiffness& s = data.Stiffness;
     nfactors = s.nfactors;
     factorstiff = s.factorstiff;
     itypestiff = s.itypestiff;
     itypeflexi = s.itypeflexi;
     if (!s.CapFlexibility.empty())
-        CapFlexibility = s.CapFlexibility;
+        CapFlexibility = std::move(s.CapFlexibility);
     if (!s.CapStiffness.empty())
-        CapStiffness = s.CapStiffness;
-    PushFactors = data.PushFactors;
-    for (const TResponseData& step : data.PushSteps) {
-        PileDepthPushValues.push_back(step.Along);
-        kodeIndexDepthPushValues.push_back(step.ColumnIndex);
-        PileHeadPushValues.push_back(step.Heads);
+        CapStiffness = std::move(s.CapStiffness);
+    PushFactors = std::move(data.PushFactors);
+    for (TResponseData& step : data.PushSteps) {
         CapPushValues.push_back(CapValues(step, ndof));
+        PileDepthPushValues.push_back(std::move(step.Along));
+        kodeIndexDepthPushValues.push_back(std::move(step.ColumnIndex));
+        PileHeadPushValues.push_back(std::move(step.Heads));
     }
 }
 

@@ -32,6 +32,8 @@ struct TResultState {
     void Clear() { *this = TResultState{}; }
     // The block's results; the push-over arrays when it has steps.
     void Assign(const TResultData& data, int ndof);
+    // The same, taking over the block's arrays rather than copying them.
+    void Assign(TResultData&& data, int ndof);
     // The block has results of the cap and piles.
     bool HasResponse = false;
 };

@@ -1,6 +1,10 @@
 #include "results/ResultWords.h"
 
 #include "platform/Numbers.h"
+#include "tables/WordRead.h"
+
+#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -41,25 +45,7 @@ bool ReadNumbers(std::string_view line, std::vector<double>& values) {
 }
 
 int Get2Strings(std::string_view ss, std::vector<std::string>& s1, int nmax) {
-    s1.clear();
-    if (nmax <= 0)
-        return 0;
-    size_t i = 0;
-    while (i < ss.size() && (ss[i] == ' ' || ss[i] == '\t'))
-        ++i;
-    auto separator = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; };
-    while (i < ss.size() && static_cast<int>(s1.size()) < nmax) {
-        const size_t start = i;
-        while (i < ss.size() && !separator(ss[i]))
-            ++i;
-        s1.emplace_back(ss.substr(start, i - start));
-        if (i >= ss.size())
-            break;
-        // One separator ends the word; blanks and tabs after it are skipped,
-        // a comma or carriage return after it ends an empty word.
-        ++i;
-        while (i < ss.size() && (ss[i] == ' ' || ss[i] == '\t'))
-            ++i;
-    }
+    s1.assign(static_cast<std::size_t>(std::max(nmax, 0)), std::string());
+    s1.resize(static_cast<std::size_t>(::Get2Strings(ss, std::span<std::string>(s1))));
     return static_cast<int>(s1.size());
 }

@@ -99,6 +99,18 @@ bool ReadBend(const std::string& BendFile, bool ReportErrors) {
     }
 }
 
+bool ReadGenerated(const std::string&, bool) {
+    return false;
+}
+
+std::string LoadCaseCombName(int CaseComb, int number, bool envelope) {
+    const bool cases = CaseComb == 1;
+    if (envelope)
+        return std::string(number == 1 ? "Minimum" : "Maximum") + " Envelope, " +
+               (cases ? "Load Cases" : "Load Combinations");
+    return (cases ? "Load Case " : "Load Comb. ") + std::to_string(number);
+}
+
 bool ReadStiffnessCases(const std::string&, bool) {
     return false;
 }

@@ -30,6 +30,16 @@ bool GetAllFileNewFormat(const std::string& AllPFile, bool ReportErrors);
 // The moment-curvature report has a line containing "Computations".
 bool ReadBend(const std::string& BendFile, bool ReportErrors);
 
+// The generated axial load-displacement, torque-rotation and p-y curves of
+// the plot-data file. This program's engine writes no plot-data file and
+// uses no generated curves: nothing is found.
+bool ReadGenerated(const std::string& PlotFile, bool ReportErrors);
+
+// The name of a selection in the graphs' captions: "Load Case 3", "Load
+// Comb. 2", "Minimum Envelope, Load Cases", "Maximum Envelope, Load
+// Combinations" (number 1 the minimum, 2 the maximum of the envelopes).
+std::string LoadCaseCombName(int CaseComb, int number, bool envelope);
+
 // Readers of the older output formats, which this program's engine never
 // writes: they find nothing.
 bool ReadStiffnessCases(const std::string& OutputFile, bool ReportErrors);

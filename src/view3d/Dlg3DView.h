@@ -3,11 +3,15 @@
 #include "model/DialogFactories.h"
 #include "view3d/GlWindow.h"
 #include "view3d/PictureLayout.h"
+#include "view3d/ScenePileResults.h"
 #include "view3d/View3DRecord.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 // What the 3D view needs of the main window.
@@ -25,6 +29,19 @@ struct T3DViewHost {
     // its four items (hide selected, hide all but the selected, reverse
     // hiding, show all).
     std::function<void(const std::array<std::string, 4>& captions)> PopupHidingMenu;
+};
+
+// What the selection of the 3D view tells the main window (each may be
+// empty).
+struct T3DViewSelectionHost {
+    // Panel 0 of the status bar: the summary of the selection.
+    std::function<void(const std::string& text)> ShowSelectionStatus;
+    // The selection changed: the copy and paste buttons follow it.
+    std::function<void()> UdpateCopyToolButtons;
+    // A pick reached an object of a kind (0 piles, 1 nodes, 2 plates, 3
+    // beams) with this number: the main window's add and edit windows of
+    // that kind follow it.
+    std::function<void(int kind, int number)> ObjectPicked;
 };
 
 // The picture commands need the window system: the window that holds the
@@ -60,10 +77,11 @@ constexpr int ConcLoadBeams = 12;
 //
 // The frame (display lists, projection, model and cap boxes, grid lines), the
 // camera with its mouse handling and history, and the picture for printing
-// and saving are here. The drawers of the soil, cap, piles, loads and results,
-// picking, hiding and the tool windows come with their own code; until then
-// their steps draw or do nothing (SceneDrawers.cpp) and the tool windows'
-// flags stay False.
+// and saving are here, and so are picking, selection, hiding and the openers
+// of the companion windows. The drawers of the soil, cap, piles, loads and
+// results come with their own code; until then their steps draw nothing
+// (SceneDrawers.cpp). A companion window opens once its subsystem has
+// registered its factory; until then its flag stays False.
 class TDlg3DView : public T3DViewRecord {
 public:
     static constexpr const char* Caption = "Torvi - 3D View";
@@ -83,6 +101,7 @@ public:
 
     // The OpenGL control.
     TglWindow& GL;
+    void SetSelectionHost(T3DViewSelectionHost host) { fSelectionHost = std::move(host); }
 
     // ---- Window events ----
     // The view became the active child window. The first time: the boxes,
@@ -160,11 +179,54 @@ public:
     void DrawAxes();
     void DrawContourLegend();
     void DrawCapContourLegend();
-    // The rubber band of a selection or zoom window.
+    // The rubber band of a selection or zoom window (Dlg3DViewPicking.cpp).
     void DrawSelectionBox();
-    // A pick at (X, Y): the hits become the selection (picking's own code);
-    // until then the selection band is let go.
+    // A pick released at (X, Y) (Dlg3DViewPicking.cpp): the scene drawn once
+    // with pick names into a selection buffer around the release point (the
+    // box from the press point in a box mode, else 6 x 6 pixels); the hits
+    // of the kinds whose mode is on become the selection: a plain pick
+    // replaces it, Shift adds, Ctrl toggles, the right button always sets.
+    // A pick that hits nothing clears it. kode is not read.
     void ProcessSelection(int X, int Y, int kode, TMouseButton Button, TShiftState Shift);
+
+    // ---- The soil layers (Dlg3DViewSoil.cpp); ns a NewerSoilLayer row,
+    // positions in drawing units ----
+    // One layer by the ground: a box, a layer whose top follows the ground,
+    // or nothing when it lies above the ground.
+    void DrawAnySoilLayer(int ns);
+    void DrawRectSoilLayer(int ns, double Xpos, double Xpos2);
+    void DrawGeneralSoilLayer(int ns, double Xpos, double Xpos2);
+    // The labels at Xpos and Xpos2 printing the depths xPosd and xPos2d
+    // (model units).
+    void DrawSoilLayerLabels(int ns, double Xpos, double Xpos2, double xPosd, double xPos2d);
+    // The colour of the layer's soil type with alpha trans.
+    void SetColorLayer(int i, double trans);
+    std::string GetLayerLabel(int i) const;
+
+    // ---- The cap (Dlg3DViewCap.cpp) ----
+    // A rigid rectangular cap whose bottom follows the pile heads.
+    void DrawNonRegularCapCoords();
+
+    // ---- Pile and rigid-cap results (ScenePileResults.cpp): i a pile row,
+    // k a station (-1 reads as 0); 0 for anything the results lack ----
+    double DisplY(int i, int k) const;
+    double DisplZ(int i, int k) const;
+    double RotatZZ(int i, int k) const;
+    double RotatYY(int i, int k) const;
+    int HingeZZ(int i, int k) const;
+    int HingeYY(int i, int k) const;
+    double DispX(int i) const;
+    double DispY(int i) const;
+    double DispZ(int i) const;
+    double DispXT(int i) const;
+    double GetPileCapResult(int i) const;
+    // While ShowContourPlot is on, the contour colour of quantity k at station
+    // j of pile i, or (Int) at end jp of half jj of an increment.
+    void SetContourColor(int i, int j, int k);
+    void SetContourColorInt(int i, int j, int k, int jj, int jp);
+    // The pile result extremes by scope (PileScope), filled by the results
+    // scene.
+    std::array<TPileResultExtremes, 3> PileExtremes;
 
     // ---- Primitives (Dlg3DViewScene.cpp, Dlg3DViewPrimitives.cpp) ----
     // They draw in the current transformation with the caller's colour. Back
@@ -311,6 +373,72 @@ public:
     // from 20 to 50.
     int SurfaceGridCells() const;
 
+    // ---- The flexible cap (Dlg3DViewFlexibleCap.cpp, Dlg3DViewCapBeams.cpp,
+    // Dlg3DViewBeamSolids.cpp, Dlg3DViewRigidLinks.cpp,
+    // Dlg3DViewAddingPreview.cpp) ----
+    // A cap with FLEXCAP > 0 (DrawCap hands it over): plates, edges, nodes,
+    // numbers, plate offsets, integration points of the highlighted plate,
+    // the beams and rigid links, and the section cut; nodes and plates under
+    // their pick names.
+    void DrawFlexibleCap();
+    // The subdivisions per plate side: 10, or 4 above 1000 plates.
+    static int PlateSubdivisions(int nelemns);
+    // Every cap beam in its frame, wire or solid, under its pick name; then
+    // the offset connectors and the beam being added.
+    void DrawBeams();
+    // Length and frame angles (degrees) of beam i, drawing units: the frame
+    // is angler about X, then angler2 about Z, then angles about X.
+    void GetBeamParams(int i, double& pLength, double& angler, double& angler2,
+                       double& angles) const;
+    // End jj + 1 of beam i (jj 0 or 1), drawing units.
+    void GetBeamCoord(int i, int jj, double& Xc, double& Yc, double& Zc) const;
+    // Inside a beam frame: the drawing moved by -(tempdx, tempdy, tempdz)
+    // along the global axes (kode 0) or back by it (kode 1). The offset and
+    // the point have no effect.
+    void AdjustTrans(int kode, double angles, double angler2, double angler, double offx,
+                     double offy, double offz, double tempdx, double tempdy, double tempdz,
+                     double tempx, double tempy, double tempz);
+    // The rigid links of the first ntlinks rigid sets, teal.
+    void DrawRigidLinks();
+    // The link between nodes numbered node1 and node2.
+    void DrawRigidLink(int node1, int node2);
+    // The yellow preview of a beam or plate being added (node numbers).
+    void DrawAddingBeam(int node1, int node2);
+    void DrawAddingElem(int node1, int node2, int node3, int node4);
+
+    // ---- Cap results of the drawing (Dlg3DViewCapResults.cpp); the
+    // contour colours and values come with the results scene and until then
+    // change nothing and read 0 ----
+    // Beam i's result column j + 7 at x (drawing units) from end 1, between
+    // its result stations; 0 without results.
+    double BeamDefInt(int i, int j, double x) const;
+    // Distance from end 1 (table units) of result station j of beam i.
+    double CapBeamPosX(int i, int j) const;
+    void SetBeamContourColor(int i, int j, int k, int jj);
+    void SetBeamContourColorInt(int i, int j, int k, int kj, int jj, int jp);
+    double GetCapContourValue(int itype, int index, int i) const;
+    void SetContourCapColor(double temp);
+    // The value at a point of plate ielem from its interpolated value.
+    double getnewval(int ielem, double value, double X, double Y, double Z) const;
+    // Integration point j (0 to 8) of plate i, model units.
+    double CapElemXc(int i, int j) const;
+    double CapElemYc(int i, int j) const;
+    double CapElemZc(int i, int j) const;
+    // The bilinear shape values at (psi, eta) in [-1, 1]^2, and their sum
+    // with four corner values.
+    static std::array<double, 4> shape4(double psi, double eta);
+    static double dmult4(const std::array<double, 4>& N, const std::array<double, 4>& v);
+    // The objects holding the largest and smallest value of a quantity (-1
+    // none): over all objects (0), the visible ones (1), the selected ones
+    // (2); beams by result type and component, cap nodes by group and
+    // quantity. The results scene fills them.
+    struct TExtremeObjects {
+        int Max = -1;
+        int Min = -1;
+    };
+    std::array<std::array<std::array<TExtremeObjects, 7>, 7>, 3> BeamContourExtremes{};
+    std::array<std::array<std::array<TExtremeObjects, 6>, 4>, 3> CapContourExtremes{};
+
     // The text of every number the view shows (i_numbermode,
     // i_numberdigits), always with ".".
     std::string GetValueLabel(double Value) const;
@@ -371,19 +499,64 @@ public:
     void ResetSelectFEMbeam();
     // No pile hidden.
     void ResetHidingPiles();
-    // The hiding commands (they come with the hiding of objects; nothing yet).
-    void HideSelectedPiles() {}
-    void HideSelectedElemns() {}
-    void HideSelectedBeams() {}
-    void HideExceptSelectedPiles() {}
-    void HideExceptSelectedElemns() {}
-    void HideExceptSelectedBeams() {}
-    void ShowAllPiles() {}
-    void ShowAllElemns() {}
-    void ShowAllBeams() {}
-    void ReverseHidingPiles() {}
-    void ReverseHidingElemns() {}
-    void ReverseHidingBeams() {}
+    // Each kind cleared, then ReDrawPileChanges.
+    void ReDrawResetSelectPiles();
+    void ReDrawResetSelectNodes();
+    void ReDrawResetSelectPlates();
+    void ReDrawResetSelectBeams();
+    // As ReDrawPileChanges, after a change of the grid options.
+    void ReDrawGridChanges() { ReDrawPileChanges(); }
+    // The list (ascending 1-based positions) and count of a kind from its
+    // flags; the pile sum also moves a deselected reference pile to the
+    // lowest selected one and keeps ReferX..Z at its head.
+    void SumSelectedPile();
+    void SumSelectedFEMnodes();
+    void SumSelectedFEMelemns();
+    void SumSelectedFEMbeams();
+    // Panel 0 after a selection mode was switched off.
+    void UpdateSelected();
+
+    // ---- Selection by rule and by list (Dlg3DViewSelectRules.cpp) ----
+    // ni 0 one object nj, 1 by pile property or plate section nj, 2 all, 3
+    // and 4 piles by generated LD or TR curve nj, 5 by named set nj (1 "ALL":
+    // all). Then the sum, panel 0 with the count and up to eight positions,
+    // the redraw and the copy buttons.
+    void SelectPiles(int ni, int nj);
+    void SelectElemns(int ni, int nj);
+    void SelectNodes(int ni, int nj);
+    void SelectBeams(int ni, int nj);
+    // With ni 0 the kind's flags become exactly the list's positions; any ni
+    // then finishes as the selection by rule.
+    void SelectPileNumbers(int ni, const std::string& ss);
+    void SelectElemNumbers(int ni, const std::string& ss);
+    void SelectNodeNumbers(int ni, const std::string& ss);
+    void SelectBeamNumbers(int ni, const std::string& ss);
+    // With ni 0 the kind's highlight entries become exactly the list's
+    // positions; other ni do nothing. The caller redraws.
+    void HighlightPileNumbers(int ni, const std::string& ss);
+    void HighlightElemNumbers(int ni, const std::string& ss);
+    void HighlightNodeNumbers(int ni, const std::string& ss);
+    void HighlightBeamNumbers(int ni, const std::string& ss);
+
+    // ---- Hiding (Dlg3DViewHiding.cpp); each redraws, the selection stays ----
+    void HideSelectedPiles();
+    void HideSelectedElemns();
+    void HideSelectedBeams();
+    void HideExceptSelectedPiles();
+    void HideExceptSelectedElemns();
+    void HideExceptSelectedBeams();
+    void ShowAllPiles();
+    void ShowAllElemns();
+    void ShowAllBeams();
+    void ReverseHidingPiles();
+    void ReverseHidingElemns();
+    void ReverseHidingBeams();
+    // No plate (beam) hidden; no redraw.
+    void ResetHidingFEMelemns();
+    void ResetHidingFEMbeams();
+    // numberhideFEMElemns and numberhideFEMBeams from the flags.
+    void SumHideFEMelemns();
+    void SumHideFEMbeams();
 
     // ---- Highlighting by rule (Dlg3DViewSets.cpp) ----
     // The highlight entries of one kind: np -1 all, np 0 none, whatever ni;
@@ -468,33 +641,47 @@ public:
     // The page set-up margins of the next print, thousandths of an inch.
     TPageMargins PageMargins;
 
-    // ---- The tool windows: each opens with its own subsystem; until then
-    // nothing opens and its flag stays False ----
-    void DeformedShapeWindow() {}
-    void ContourPlotWindow() {}
-    void PileDiagramsWindow() {}
-    void CapResponseWindow() {}
-    void PileTopWindow() {}
-    void PileLateralWindow() {}
-    void CapContourPlotWindow() {}
-    void CapSectionCutWindow() {}
-    void BeamDiagramsWindow() {}
-    void CapNodeResultsWindow() {}
-    void CapPlateResultsWindow() {}
-    void CapBeamResultsWindow() {}
-    void RotateViewWindow() {}
-    void DrawLoadingWindow() {}
-    void DrawSpringWindow() {}
-    void HighLightPileWindow() {}
-    void HighLightElemWindow() {}
-    void HighLightBeamWindow() {}
-    void HighLightNodeWindow() {}
+    // ---- The companion windows (Dlg3DViewCompanions.cpp): each made by the
+    // factory its subsystem registers under the window class's name (nothing
+    // opens while none is), owned by the view, its flag set, its fields set
+    // and shown without waiting; a window already open is shown again. The
+    // window clears its flag when it closes ----
+    void DeformedShapeWindow();
+    void ContourPlotWindow();
+    void PileDiagramsWindow();
+    void CapResponseWindow();
+    // Also SelectPileEnabled := True (it stays so after the window closed).
+    void PileTopWindow();
+    void PileLateralWindow();
+    void CapContourPlotWindow();
+    void CapSectionCutWindow();
+    void BeamDiagramsWindow();
+    void CapNodeResultsWindow();
+    void CapPlateResultsWindow();
+    void CapBeamResultsWindow();
+    void RotateViewWindow();
+    void DrawLoadingWindow();
+    void DrawSpringWindow();
+    void OptionValuesWindow();
+    // The highlight window of a kind and its select twin share one window.
+    void HighLightPileWindow();
+    void SelectPileWindow();
+    void HighLightElemWindow();
+    void SelectElemWindow();
+    void HighLightBeamWindow();
+    void SelectBeamWindow();
+    void HighLightNodeWindow();
+    void SelectNodeWindow();
+    // The open companion window of that class; nullptr when none is.
+    IDialogWindow* CompanionWindow(const std::string& instance);
     // The named-sets window of settype (0 piles, 1 plates, 2 nodes, 3
     // beams), owned by the view: made when DefineSetsExists is False (which
     // it then sets), given the type and shown without waiting. The window
     // clears the flag when it closes.
     void DefineSets(int settype);
-    void UpdateOtherWindows() {}
+    // The open pile-top, pile lateral and contour windows refresh their
+    // values for the current load case.
+    void UpdateOtherWindows();
 
     // ---- The results scene: extremes and animation (nothing yet) ----
     void TimerAnimate() {}
@@ -566,6 +753,8 @@ public:
     std::vector<int> HiddenPileFlags;
     std::vector<int> HiddenPlateFlags;
     std::vector<int> HiddenBeamFlags;
+    // The text the selection last wrote into panel 0 of the status bar.
+    std::string SelectionStatus;
 
 private:
     enum class TRedraw { Complete, PileChanges };
@@ -592,7 +781,27 @@ private:
     // while the texts hold their creation defaults.
     void SetModelTextDefaults();
 
+    // The flags and lists of one kind of selection (ProcessSelection, sums).
+    struct TSelectionKind;
+    TSelectionKind SelectionKind(int kind);
+    // The end of every selection by rule or list of a kind.
+    void FinishRuleSelection(int kind);
+    // One pick into a selection buffer; the hit count (negative after an
+    // overflow the largest buffer could not hold).
+    int PickHits(int X, int Y, std::vector<unsigned>& buffer, int& width, int& height);
+    void RestoreAfterPick(int width, int height);
+    void HandPickedToWindows();
+    void ShowSelectionStatus(const std::string& text);
+    void OpenCompanion(const std::string& instance, const std::string& windowClass,
+                       bool T3DViewRecord::*flag,
+                       const std::vector<std::pair<std::string, TDialogValue>>& fields);
+
     T3DViewHost fHost;
+    T3DViewSelectionHost fSelectionHost;
+    // The companion windows by instance name (one class may have several).
+    std::unordered_map<std::string, std::unique_ptr<TDialogSlot>> fCompanions;
+    // The viewport of the last pick, device pixels.
+    std::array<int, 4> fPickViewport{};
     T3DViewPictureCommands fPicture;
     TDialogSlot fDefineSets{"TDlgDefineSets"};
     int fClientWidth = ClientWidth;

@@ -165,7 +165,7 @@ void TDlg3DView::GetCapDims() {
     const double D = GetMaxDiam();
     const TGroupData& model = *GroupData;
 
-    if (model.FLEXCAP == 1) {
+    if (model.FLEXCAP > 0) {
         const TCapMesh& mesh = CapModel().Mesh();
         CapBoxThickness = model.AdjustDepth(model.CapD);
         CapBoxBottomX = heads.Max[0];

@@ -2,23 +2,17 @@
 
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
-#include "cap/NumberIndex.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
 #include "view3d/Dlg3DView.h"
+#include "view3d/SetMarking.h"
 
 #include <algorithm>
-#include <functional>
 #include <span>
 
 namespace {
 
-enum THighlightRule { kBySection = 1, kBySet = 4 };
-
-// Entries 0 to n - 1 of a kind's highlight array (as many as it holds).
-std::span<int> Entries(std::vector<int>& flags, int n) {
-    return std::span<int>(flags).first(std::min(flags.size(), static_cast<std::size_t>(std::max(n, 0))));
-}
+enum THighlightRule { kBySection = 1, kByLDCurve = 2, kByTRCurve = 3, kBySet = 4 };
 
 // np -1 highlights all and 0 none, whatever the rule; true when np was one
 // of them.
@@ -27,40 +21,6 @@ bool AllOrNone(std::span<int> entries, int np) {
         return false;
     std::fill(entries.begin(), entries.end(), np == -1 ? 1 : 0);
     return true;
-}
-
-// Set np of the set table; indexOf turns a member into its entry (-1 for a
-// member that names no object).
-void MarkSet(std::span<int> entries, TGridTable& sets, int np,
-             const std::function<int(int member)>& indexOf) {
-    if (np == 1) {
-        std::fill(entries.begin(), entries.end(), 1);
-        return;
-    }
-    std::fill(entries.begin(), entries.end(), 0);
-    if (np < 1 || sets.RowCount() < np)
-        return;
-    const TGridTable& members = *sets.GetDataValue(2, np - 1);
-    for (int row = 0; row < members.RowCount(); ++row) {
-        const int index = indexOf(members.GetIntValue(0, row));
-        if (index >= 0 && index < static_cast<int>(entries.size()))
-            entries[static_cast<std::size_t>(index)] = 1;
-    }
-}
-
-// The mesh entries of set np: members are node, plate or beam numbers.
-void MarkMeshSet(std::span<int> entries, TGridTable& sets, int np, const std::vector<int>& numbers,
-                 int count) {
-    int largest = 0;
-    int smallest = 0;
-    const TNumberIndex index(numbers, std::min(count, static_cast<int>(numbers.size())), largest,
-                             smallest);
-    MarkSet(entries, sets, np, [&index](int member) { return index.Find(member); });
-}
-
-void MarkBySection(std::span<int> entries, const std::vector<int>& sections, int np) {
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        entries[i] = i < sections.size() && sections[i] == np ? 1 : 0;
 }
 
 } // namespace
@@ -80,10 +40,14 @@ void TDlg3DView::HighlightPiles(int ni, int np) {
     const std::span<int> entries = Entries(highlightedpile, GetNumberPile());
     if (AllOrNone(entries, np))
         return;
-    // The rules by pile property and by generated curve come with the
-    // highlight windows.
-    if (ni == kBySet)
-        MarkSet(entries, *MainTables().PIleSets2, np, [](int member) { return member - 1; });
+    if (ni == kBySection)
+        MarkWhere(entries, [this, np](int i) { return GetPropertyIndex(i) + 1 == np; });
+    else if (ni == kByLDCurve)
+        MarkWhere(entries, [this, np](int i) { return GetPropertyLDCurve(i) + 1 == np; });
+    else if (ni == kByTRCurve)
+        MarkWhere(entries, [this, np](int i) { return GetPropertyTRCurve(i) + 1 == np; });
+    else if (ni == kBySet)
+        MarkPileSet(entries, *MainTables().PIleSets2, np);
 }
 
 void TDlg3DView::HighlightElemns(int ni, int np) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -49,6 +50,24 @@ bool CheckNumbers(const std::string& ss) {
     return TryTextToInt(first.substr(0, first.find(':')), number);
 }
 
+void ForEachListValue(const std::string& ss, int first, int last,
+                      const std::function<void(int value)>& visit) {
+    std::vector<std::string> items;
+    SplitString(items, ss, ',');
+    for (const std::string& item : items) {
+        TRange range;
+        if (!ItemRange(item, range))
+            continue;
+        // Start at the first value of the range that is at least first.
+        std::int64_t k = range.First;
+        if (k < first)
+            k += (first - k + range.Step - 1) / range.Step * range.Step;
+        const std::int64_t end = std::min<std::int64_t>(range.Last, last);
+        for (; k <= end; k += range.Step)
+            visit(static_cast<int>(k));
+    }
+}
+
 void GetNumbersFromString(const std::string& ss, std::vector<int>& selnumbers, int& nmaxsel,
                           int& ntotsel, int nmax) {
     nmaxsel = 0;
@@ -57,24 +76,12 @@ void GetNumbersFromString(const std::string& ss, std::vector<int>& selnumbers, i
     if (selnumbers.size() < size)
         selnumbers.resize(size);
     std::fill_n(selnumbers.begin(), size, 0);
-    std::vector<std::string> items;
-    SplitString(items, ss, ',');
-    for (const std::string& item : items) {
-        TRange range;
-        if (!ItemRange(item, range))
-            continue;
-        // Start at the first value of the range that is at least 1.
-        std::int64_t k = range.First;
-        if (k < 1)
-            k += (1 - k + range.Step - 1) / range.Step * range.Step;
-        const std::int64_t last = std::min<std::int64_t>(range.Last, nmax - 1);
-        for (; k <= last; k += range.Step) {
-            int& entry = selnumbers[static_cast<std::size_t>(k)];
-            if (entry != 0)
-                continue;
-            entry = 1;
-            ++ntotsel;
-            nmaxsel = std::max(nmaxsel, static_cast<int>(k));
-        }
-    }
+    ForEachListValue(ss, 1, nmax - 1, [&](int k) {
+        int& entry = selnumbers[static_cast<std::size_t>(k)];
+        if (entry != 0)
+            return;
+        entry = 1;
+        ++ntotsel;
+        nmaxsel = std::max(nmaxsel, k);
+    });
 }

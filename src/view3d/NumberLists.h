@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,3 +24,8 @@ bool CheckNumbers(const std::string& ss);
 // 1 to nmax - 1, however far it reaches.
 void GetNumbersFromString(const std::string& ss, std::vector<int>& selnumbers, int& nmaxsel,
                           int& ntotsel, int nmax);
+// Every value of the list within first to last, item by item in the list's
+// order (a value named twice is visited twice). A range costs only its values
+// within the bounds, however far it reaches.
+void ForEachListValue(const std::string& ss, int first, int last,
+                      const std::function<void(int value)>& visit);

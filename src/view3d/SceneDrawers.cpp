@@ -4,9 +4,6 @@
 
 #include "view3d/Dlg3DView.h"
 
-void TDlg3DView::DrawAllSoilLayers() {}
-void TDlg3DView::DrawCap() {}
-void TDlg3DView::DrawPiles() {}
 void TDlg3DView::DrawCapResponse() {}
 void TDlg3DView::DrawLoading() {}
 void TDlg3DView::DrawDistLoad() {}
@@ -15,13 +12,5 @@ void TDlg3DView::DrawDistLoadBeams() {}
 void TDlg3DView::DrawConcLoadBeams() {}
 void TDlg3DView::DrawPileDiagrams() {}
 void TDlg3DView::DrawBeamDiagrams() {}
-void TDlg3DView::DrawVerticalLines() {}
 void TDlg3DView::DrawContourLegend() {}
 void TDlg3DView::DrawCapContourLegend() {}
-void TDlg3DView::DrawSelectionBox() {}
-
-void TDlg3DView::ProcessSelection(int, int, int, TMouseButton, TShiftState) {
-    // Nothing is picked yet: the band is let go and the picture redrawn.
-    SelectionBoxActive = false;
-    GL.Invalidate();
-}

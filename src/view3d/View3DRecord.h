@@ -529,6 +529,13 @@ struct T3DViewRecord {
     // beam picked last, -1 none
     int selectedFEMBeam = 0;
 
+    // ---- The node, plate and beam dialogs following the picks: each
+    // installs its callback while it is open; picking calls the one of the
+    // kind picked with the 0-based row of the object ----
+    std::function<void(int row)> FEMNodePicked;
+    std::function<void(int row)> FEMElemPicked;
+    std::function<void(int row)> FEMBeamPicked;
+
     // ---- Grid, reference point and target ----
     // snap-to-grid flag: kept and shown by the grid options window; no drawing or editing operation
     // reads it

@@ -121,3 +121,32 @@ TEST(CapModel, TheWindowsModelIsUsedOnceInstalled) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CapModelEditing, ManyRowsAtOnceWriteAllOrNothing) {
+    SetGridNodes(2, 2);
+    const auto before = Cells(*MainTables().NodeCoordinates);
+    EXPECT_FALSE(Model.EditNodesCoordsKodes({0, 4}, {true, false, false}, 9.0, 9.0, 9.0));
+    EXPECT_EQ(Cells(*MainTables().NodeCoordinates), before);
+    EXPECT_EQ(Changes(), 0);
+    ASSERT_TRUE(Model.EditNodesCoordsKodes({0, 3}, {true, false, false}, 9.0, 9.0, 9.0));
+    EXPECT_EQ(Mesh.NodeCoords[0], (std::array{9.0, 0.0, 0.0}));
+    EXPECT_EQ(Mesh.NodeCoords[3], (std::array{9.0, 1.0, 1.0}));
+    EXPECT_EQ(Mesh.NodeCoords[1], (std::array{0.0, 1.0, 0.0}));
+    EXPECT_EQ(Changes(), 1);
+
+    SetPlates({{1, 1, 2, 4, 3}, {2, 1, 2, 4, 3}});
+    SetBeams({{1, 1, 2}, {2, 3, 4}});
+    ASSERT_TRUE(Model.EditPlatesElemKodes({1}, {false, false, false, false, true}, 0, 0, 0, 0, 5,
+                                          0.0, 0.0, 0.0));
+    EXPECT_EQ(MainTables().PlateConnect->GetIntValue(1, 1), 5);
+    EXPECT_EQ(MainTables().PlateConnect->GetIntValue(1, 0), 1);
+    ASSERT_TRUE(Model.EditBeamsElemKodes({0, 1}, {false, true}, 0, 4, 0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                                         0.0));
+    EXPECT_EQ(Cells(*MainTables().BeamConnect)[0][3], "4");
+    EXPECT_EQ(Cells(*MainTables().BeamConnect)[1][2], "3");
+    EXPECT_EQ(Changes(), 3);
+}
+
+} // namespace

@@ -4,7 +4,7 @@
 #include "cap/CapModel.h"
 #include "cap/PileDialog.h"
 #include "model/GrpData.h"
-#include "model/StatusSummary.h"
+#include "model/EditStatus.h"
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
 #include "tables/MainTables.h"
@@ -12,6 +12,7 @@
 #include "view3d/Dlg3DView.h"
 #include "view3d/NullGlWindow.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -53,11 +54,11 @@ class PileEditing : public ::testing::Test {
 protected:
     void SetUp() override {
         GroupData = TGroupData::Create();
-        fPreviousSink = SetStatusSummarySink([this](const std::string& t) { Status.push_back(t); });
+        fPreviousSink = SetEditStatusWriter([this](const std::string& t) { Status.push_back(t); });
     }
     void TearDown() override {
         fView.reset();
-        SetStatusSummarySink(fPreviousSink);
+        SetEditStatusWriter(fPreviousSink);
         GroupData.reset();
     }
     void Model(int k2d3d) {
@@ -98,7 +99,7 @@ protected:
 private:
     TNullGlWindow fGL;
     std::unique_ptr<TDlg3DView> fView;
-    TStatusSummarySink fPreviousSink;
+    std::function<void(const std::string&)> fPreviousSink;
 };
 
 // Where each value goes, in both kinds of model: the property-table column,

@@ -270,3 +270,16 @@ TEST(ResultWords, Get2StringsSplitsAtBlanksCommasAndReturns) {
     EXPECT_EQ(words, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(Get2Strings("", words, 5), 0);
 }
+
+TEST(SelectionName, NamesCasesCombinationsAndEnvelopes) {
+    const struct {
+        int CaseComb, Number;
+        bool Envelope;
+        const char* Name;
+    } cases[] = {{1, 3, false, "Load Case 3"},
+                 {2, 12, false, "Load Comb. 12"},
+                 {1, 1, true, "Minimum Envelope, Load Cases"},
+                 {2, 2, true, "Maximum Envelope, Load Combinations"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadCaseCombName(c.CaseComb, c.Number, c.Envelope), c.Name);
+}

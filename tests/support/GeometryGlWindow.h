@@ -3,6 +3,7 @@
 #include "support/RecordingGlWindow.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 // The recording control that also keeps the geometry: every Begin-End run
@@ -24,12 +25,22 @@ public:
     std::vector<TPoint> Translations;
     // Where texts begin.
     std::vector<TPoint> RasterPositions;
+    // The rotations, in order.
+    struct TTurn {
+        double Angle, X, Y, Z;
+    };
+    std::vector<TTurn> Rotations;
+    // The texts written, one per raster position (their glyphs are drawn only
+    // once a context reserved them: MakeContext).
+    std::vector<std::string> Texts;
 
     void ClearGeometry() {
         Shapes.clear();
         Colours.clear();
         Translations.clear();
         RasterPositions.clear();
+        Rotations.clear();
+        Texts.clear();
     }
     TColour LastColour() const {
         return Colours.empty() ? TColour{-1, -1, -1, -1} : Colours.back();
@@ -56,5 +67,16 @@ protected:
     void DoRasterPos3(float x, float y, float z) override {
         TRecordingGlWindow::DoRasterPos3(x, y, z);
         RasterPositions.push_back({x, y, z});
+        Texts.emplace_back();
+    }
+    void DoRotate(double angle, double x, double y, double z) override {
+        TRecordingGlWindow::DoRotate(angle, x, y, z);
+        Rotations.push_back({angle, x, y, z});
+    }
+    void DoCallList(unsigned list) override {
+        TRecordingGlWindow::DoCallList(list);
+        const unsigned base = GlyphBase();
+        if (base != 0 && list >= base && list < base + GlyphCount && !Texts.empty())
+            Texts.back().push_back(static_cast<char>(FirstGlyph + (list - base)));
     }
 };

@@ -433,6 +433,9 @@ TEST_F(Dlg3DViewMouseTest, ARightPressOpensTheHidingMenuAndKeepsThePressPosition
 
 TEST_F(Dlg3DViewMouseTest, ASelectionPressDragsABandThatPickingLetsGo) {
     View().SelectPilesEnabled = true;
+    // The first frame records the first view; the pick draws a frame too.
+    GL.Paint();
+    const int views = View().nviewvals;
     GL.MouseDown(TMouseButton::mbLeft, ssLeft, 10, 20);
     EXPECT_TRUE(View().SelectionBoxActive);
     GL.MouseMove(ssLeft, 50, 60);
@@ -441,7 +444,7 @@ TEST_F(Dlg3DViewMouseTest, ASelectionPressDragsABandThatPickingLetsGo) {
     EXPECT_FALSE(View().SelectionBoxActive);
     EXPECT_EQ(View().MouseState, 0);
     // A pick records no view.
-    EXPECT_EQ(View().nviewvals, 0);
+    EXPECT_EQ(View().nviewvals, views);
 }
 
 // ---- The printed page -----------------------------------------------------------------

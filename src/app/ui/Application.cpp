@@ -4,7 +4,9 @@
 #include "cap/ui/CapPlateDialog.h"
 #include "cap/ui/CapSizeDialog.h"
 #include "cap/ui/DefineSetsDialog.h"
+#include "cap/ui/ElementDialog.h"
 #include "cap/ui/NewPileDialog.h"
+#include "cap/ui/PlacementDialogs.h"
 #include "model/VersionTags.h"
 #include "platform/ui/UserLocale.h"
 #include "plots/ui/PlotFormFactory.h"
@@ -38,4 +40,6 @@ void InitialiseApplication(QApplication& application) {
     RegisterCapPlateDialog();
     RegisterCapBeamDialog();
     RegisterNewPileDialog();
+    RegisterElementDialogs();
+    RegisterPlacementDialogs();
 }

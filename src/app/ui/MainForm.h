@@ -32,6 +32,7 @@
 #include <vector>
 
 class IExcelExchange;
+struct TSelectionModeHost;
 class IFileDialogs;
 class QMdiArea;
 class QAction;
@@ -292,7 +293,10 @@ public:
     void SelectMenuClick();
     // The paste-options dialog, without blocking, to move the selected piles
     // or (shifting) to shift piles, soil and loading.
-    void ShowPasteOptions(bool shifting);
+    // The placement dialog with the named mode flag set (none: move piles).
+    void ShowPasteOptions(const std::string& mode);
+    void ShowPasteArrayOptions();
+    void GridOptionsClick();
     // A copy of the selected piles is pending.
     void CopyMenuClick();
     void DivideElementClick();
@@ -314,6 +318,20 @@ public:
     void DeleteElementClick();
     void DeleteBeamClick();
     void DeleteAllSelectedClick();
+
+    // ---- The selection modes (MainFormSelectModes.cpp) ----
+    void BindSelectModeCommands();
+    TSelectionModeHost SelectionModeHost();
+    // Panel 0 of the status bar: the 3D view's selection and the placement summaries.
+    void ShowSelectionStatus(const std::string& text);
+
+    // ---- The cap node, plate and beam dialogs (MainFormCapElements.cpp) ----
+    // "Add Node", "Edit Node(s)", "Add Plate", "Edit Plate(s)", "Add Beam",
+    // "Edit Beam(s)": the kind's dialog, modeless, in the mode the command
+    // and the 3D view's selection give.
+    void BindCapElementCommands();
+    void ShowElementDialog(const std::string& name, bool nodes, int kodeinsert, int elemnumber,
+                           int elemindex);
 
     // ---- The Options menu (MainFormOptionsMenu.cpp) ----
     // The drop-down handler: the options of the model and the user choices.
@@ -397,6 +415,9 @@ public:
     // equivalent loads of the selection and the 3D view follow it.
     void SelectLoadCombCases(int combcase, int loadcase, int status, int envelopes, int pushkode,
                              int pushstep);
+    // The load case (or envelope, or push-over step) and the combination.
+    void SelectLoadCases(int loadcase, int status, int envelopes, int pushkode, int pushstep);
+    void SelectLoadComb(int loadcomb, int status, int envelopes);
     // Computation menu "Select Load Case or Combination" (plot flag
     // cleared), its hidden twin of the Graphs menu and the toolbar button
     // (MainFormSelectLoadCase.cpp): the selection dialog, modal, with
@@ -523,6 +544,19 @@ public:
     void ReadResultsOnDisk();
     // All result flags False.
     void ClearResultFlags();
+    // The graphs' unit labels for the model's units and kips display.
+    void AdjustLoadGraphs();
+    // LoadCaseCombStr into the graphs' captions when PlotLoadCaseCombs.
+    void SetLoadCaseCombStr();
+    // LoadCaseCombStr named after the current selection, into the captions.
+    void NameSelection();
+    // The user-curve graphs from the curve tables; sets ShowUser.
+    void UserDefinedCurves();
+    // The flexible cap's results of the selection; sets the cap flags.
+    void ReadCapResults(bool ReportErrors);
+    // The results of the selection just made, of its status, and what
+    // follows them.
+    void ReadSelection(int status, int envelopes);
 
     // ---- The current result selection ----
     int CurrentCaseComb = 0; // 1 a load case, 2 a combination
@@ -768,10 +802,9 @@ private:
     // The Edit and Options menus' commands.
     void BindEditCommands();
     void BindCapEditingCommands();
-    // The duplicate-pile check, the node and plate dialogs, the view's
-    // drawing switches and grid and spring windows (MainFormPileEditing.cpp).
+    // The duplicate-pile check and the view's drawing switches and springs
+    // window (MainFormPileEditing.cpp).
     void BindPileEditingCommands();
-    void OpenObjectDialog(const std::string& name, const TDialogFields& fields);
     void BindOptionsCommands();
     // The template dialog closed: its layout built when OK was pressed.
     void TemplateDialogClosed(IDialogWindow& dialog);

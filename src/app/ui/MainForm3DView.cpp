@@ -20,7 +20,10 @@ void TMainForm::Open3DView(bool kodecirc) {
                                  [this] { Close3DView(); }, [this] { CheckTransformButtons(); },
                                  [this](const std::array<std::string, 4>& captions) {
                                      PopupHidingMenu(captions);
-                                 }});
+                                 }})
+            .SetSelectionHost({[this](const std::string& text) { ShowSelectionStatus(text); },
+                               [this] { UdpateCopyToolButtons(); },
+                               {}});
     V3DExists = true;
     TDlg3DView& view = *Dlg3DView();
     view.PilePicked = [this] { PileDialogPilePicked(Dialogs["TdlgNewPile"]); };

@@ -5,19 +5,41 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/MainMenus.h"
 #include "cap/PileDialogOpeners.h"
+#include "model/EditStatus.h"
 #include "model/GrpData.h"
 #include "tables/MainTables.h"
 #include "tables/TableChart.h"
 #include "view3d/Dlg3DView.h"
 
+#include <QPointer>
+
 
 void TMainForm::BindEditCommands() {
     BindCommand("EditMenu", &TMainForm::EditMenuClick);
     BindCommand("SelectMenu", &TMainForm::SelectMenuClick);
-    fCommands.Bind("MoveMenu", [this](const std::string&) { ShowPasteOptions(false); });
-    fCommands.Bind("ShiftPilesandSoilElevations1",
-                   [this](const std::string&) { ShowPasteOptions(true); });
+    const std::pair<const char*, const char*> placements[] = {
+        {"MoveMenu", ""},
+        {"ShiftPilesandSoilElevations1", "shifting"},
+        {"PasteMenu", "pasting"},
+        {"PastePileToolButton", "pasting"},
+        {"CopyAllSelected", "copyobjects"},
+        {"MoveAllSelected", "moveobjects"}};
+    for (const auto& [item, mode] : placements)
+        fCommands.Bind(item, [this, mode](const std::string&) { ShowPasteOptions(mode); });
+    BindCommand("PasteArrayMenu", &TMainForm::ShowPasteArrayOptions);
+    BindCommand("PasteArrayToolButton", &TMainForm::ShowPasteArrayOptions);
+    BindCommand("GridOptions", &TMainForm::GridOptionsClick);
     BindCommand("CopyMenu", &TMainForm::CopyMenuClick);
+    fCommands.Bind("CopyPileToolButton", [this](const std::string&) {
+        if (TDlg3DView* view = Dlg3DView())
+            view->copykode = true;
+        UdpateCopyToolButtons();
+    });
+    // The placement commands write their summary into the status bar.
+    SetEditStatusWriter([form = QPointer<TMainForm>(this)](const std::string& text) {
+        if (form)
+            form->ShowSelectionStatus(text);
+    });
     BindCommand("DivideElement", &TMainForm::DivideElementClick);
     const std::pair<const char*, int> sets[] = {
         {"PileSets1", 0}, {"PlateSets1", 1}, {"NodeSets1", 2}, {"BeamSets1", 3}};
@@ -66,15 +88,24 @@ void TMainForm::SelectMenuClick() {
         view->ReDrawResetSelectPile();
 }
 
-void TMainForm::ShowPasteOptions(bool shifting) {
+void TMainForm::ShowPasteOptions(const std::string& mode) {
     TDialogSteps steps;
     steps.Modal = false;
-    steps.Fields = {{"pasting", false},
-                    {"shifting", shifting},
-                    {"objects", false},
-                    {"copyobjects", false},
-                    {"moveobjects", false}};
+    for (const char* flag : {"pasting", "shifting", "objects", "copyobjects", "moveobjects"})
+        steps.Fields.emplace_back(flag, mode == flag);
     ShowDialogOnFirstUse(*this, Dialogs["TDlgPasteOptions"], steps);
+}
+
+void TMainForm::ShowPasteArrayOptions() {
+    TDialogSteps steps;
+    steps.Modal = false;
+    ShowDialogOnFirstUse(*this, Dialogs["TDlgPasteArrayOptions"], steps);
+}
+
+void TMainForm::GridOptionsClick() {
+    TDialogSteps steps;
+    steps.Modal = false;
+    ShowDialogOnFirstUse(*this, Dialogs["TdlgGridOptions"], steps);
 }
 
 void TMainForm::CopyMenuClick() {

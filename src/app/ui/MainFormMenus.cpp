@@ -30,6 +30,8 @@ void TMainForm::CreateMenus() {
     BindExcelCommands();
     BindEditCommands();
     BindCapEditingCommands();
+    BindSelectModeCommands();
+    BindCapElementCommands();
     BindPileEditingCommands();
     BindOptionsCommands();
     BindComputationCommands();

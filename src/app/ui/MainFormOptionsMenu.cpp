@@ -84,6 +84,7 @@ void TMainForm::BindOptionsCommands() {
     for (const auto& [item, choice] : choices)
         fCommands.Bind(item, [this, choice](const std::string&) {
             Settings.*choice = !(Settings.*choice);
+            SetLoadCaseCombStr();
         });
 }
 

@@ -4,6 +4,8 @@
 // results reading.
 #include "app/ModelQueries.h"
 #include "app/ResultSelection.h"
+#include "app/UserCurveGraphs.h"
+#include "cap/CapResultFiles.h"
 #include "app/ui/MainStatusBar.h"
 #include "results/ResultsReading.h"
 #include "app/ui/MainForm.h"
@@ -11,6 +13,7 @@
 #include "model/GrpData.h"
 #include "platform/ui/BusyCursor.h"
 #include "tables/MainTables.h"
+#include "view3d/Dlg3DView.h"
 
 #include <QToolButton>
 
@@ -36,6 +39,16 @@ void RecomputeEquivalentLoads(TMainForm& form) {
     form.EquivSpecDispCase();
     form.EquivLoadNodesCaseComb();
     form.EquivSpringNodesCase();
+}
+
+// The pile extremes of the new selection in the open 3D view and the
+// view's result windows that follow the selection.
+void RefreshViewResults() {
+    TDlg3DView* view = Dlg3DView();
+    if (!view)
+        return;
+    view->GetMaxContourView();
+    view->UpdateOtherWindows();
 }
 
 } // namespace
@@ -66,9 +79,50 @@ void TMainForm::ClearResultFlags() {
     ShowStiff = ShowFlexi = ShowPush = ShowInter = false;
 }
 
+void TMainForm::AdjustLoadGraphs() {
+    if (GroupData)
+        ::AdjustLoadGraphs(Graphs, GroupData->UseKipsLoad(), GroupData->SIUnits());
+}
+
+void TMainForm::SetLoadCaseCombStr() {
+    ::SetLoadCaseCombStr(Graphs, LoadCaseCombStr, Settings.PlotLoadCaseCombs);
+}
+
+void TMainForm::NameSelection() {
+    LoadCaseCombStr = LoadCaseCombName(CurrentCaseComb, CurrentLoadCaseComb, CurrentEnvelope > 0);
+    SetLoadCaseCombStr();
+}
+
+void TMainForm::UserDefinedCurves() {
+    ShowUser = ::UserDefinedCurves(Graphs, Tables());
+}
+
+// The flexible cap's node, plate and beam results of the selection, each
+// file read only when it exists. The files hold load cases and
+// combinations, no envelopes.
+void TMainForm::ReadCapResults(bool ReportErrors) {
+    if (GroupData->FLEXCAP <= 0 || CurrentEnvelope > 0)
+        return;
+    TCaseCombSelection selection{CurrentCaseComb, CurrentLoadCase, CurrentLoadComb,
+                                 CurrentLoadCaseComb};
+    const auto read = [&](auto reader, const std::string& file) {
+        return FileExists(file) && reader(CapMesh, file, selection, ReportErrors);
+    };
+    ShowNodeRes = read(ReadCaseCombNodeResFile, GroupData->FileSlabNode);
+    ShowCapResults = ShowNodeRes;
+    ShowElemRes = read(ReadCaseCombElemResFile, GroupData->FileSlabElem);
+    ShowBeamRes = read(ReadCaseCombBeamResFile, GroupData->FileSlabBeam);
+    CurrentLoadCaseComb = selection.CurrentLoadCaseComb;
+    if (TDlg3DView* view = Dlg3DView()) {
+        view->GetMaxCapContourView();
+        view->GetMaxBeamContourView();
+    }
+}
+
 bool TMainForm::ReadAllResults(bool ReportErrors) {
     ShowResults = ShowOutput = ShowOutputPush = ShowStiff = ShowFlexi = ShowPush = false;
     ShowCapResults = ShowNodeRes = ShowElemRes = ShowBeamRes = ShowInter = false;
+    NameSelection();
     if (!GroupData || !FileExists(GroupData->FileNameAllP)) {
         Results.Clear();
         return false;
@@ -78,58 +132,97 @@ bool TMainForm::ReadAllResults(bool ReportErrors) {
     ShowResults =
         ReadSelectionResults(ResultsReader, GroupData->FileNameAllP, block, Results, ReportErrors);
     ShowOutput = ShowResults;
-    if (ShowResults)
-        AssignGeneralPLots(Graphs, Results.PileResults32D, ModelResultExpectation().Increments,
-                           GetNdof() == 6, GroupData->SIUnits());
-    else
-        InitGraphs();
+    // The labels follow the kips display the values were read in.
+    AdjustLoadGraphs();
+    // Without results the graphs along the piles are emptied; the curve
+    // graphs keep the model's curves.
+    AssignGeneralPLots(Graphs, Results.PileResults32D, ModelResultExpectation().Increments,
+                       GetNdof() == 6, GroupData->SIUnits());
     if (ShowResults) {
         ShowStiff = Results.itypestiff > 0;
         ShowFlexi = Results.itypeflexi > 0;
         ShowPush = !Results.CapPushValues.empty();
         ShowOutputPush = ShowPush;
+        ReadCapResults(ReportErrors);
     }
-    // The flexible cap's node, plate and beam results are not read yet.
     return ShowResults;
 }
 
 void TMainForm::ReadResultsOnDisk() {
     if (!GroupData)
         return;
-    if (FileExists(GroupData->FileNameAllP))
-        ShowAxialLD = GetAllFileNewFormat(GroupData->FileNameAllP, false);
-    const bool read = FileExists(GroupData->FileNameStat) &&
-                      GetFirstResults(GroupData->FileNameStat, *Tables().LoadCases,
-                                      GroupData->NLCASES, *Tables().LoadComb, GroupData->NLCOMBS,
-                                      ShowAnyOutput, ShowAnyOutputPush, true);
-    if (!read || !FileExists(GroupData->FileNameAllP))
+    const TGroupData& g = *GroupData;
+    if (g.VersionNGT7()) {
+        // Results of the older output files, which only older engines wrote.
+        if (FileExists(g.FileNameOutp))
+            ShowStiff = ReadStiffnessCases(g.FileNameOutp, false);
+        if (FileExists(g.FileNamePlot))
+            ShowOutput = ReadPlotData(g.FileNamePlot, false);
+        if (FileExists(g.FileNameOutp))
+            ShowResults = ReadResultsFile(g.FileNameOutp, false);
+        SomeResults = ShowResults;
         return;
-    // The selection the model opened with (its first case).
-    CurrentCaseComb = CurrentCaseComb == 2 ? 2 : 1;
-    CurrentLoadCaseComb = std::max(CurrentCaseComb == 1 ? CurrentLoadCase : CurrentLoadComb, 1);
-    SomeResults = ReadAllResults(true);
-    if (!SomeResults)
-        ShowAnyOutput = ShowAnyOutputPush = false;
+    }
+    AdjustLoadGraphs();
+    if (FileExists(g.FileNameAllP))
+        ShowAxialLD = GetAllFileNewFormat(g.FileNameAllP, false);
+    const bool read = FileExists(g.FileNameStat) &&
+                      GetFirstResults(g.FileNameStat, *Tables().LoadCases, g.NLCASES,
+                                      *Tables().LoadComb, g.NLCOMBS, ShowAnyOutput,
+                                      ShowAnyOutputPush, true);
+    if (read && FileExists(g.FileNameAllP)) {
+        // The selection the model opened with (its first case).
+        CurrentCaseComb = CurrentCaseComb == 2 ? 2 : 1;
+        CurrentLoadCaseComb = std::max(CurrentCaseComb == 1 ? CurrentLoadCase : CurrentLoadComb, 1);
+        SomeResults = ReadAllResults(true);
+        if (!SomeResults)
+            ShowAnyOutput = ShowAnyOutputPush = false;
+    }
+    if (FileExists(g.FileNamePlot))
+        ShowGener = ReadGenerated(g.FileNamePlot, false);
+    if (FileExists(g.FileNameBend))
+        ShowBend = ReadBend(g.FileNameBend, false);
+    UserDefinedCurves();
 }
 
 void TMainForm::SelectLoadCombCases(int combcase, int loadcase, int status, int envelopes,
                                     int pushkode, int pushstep) {
-    if (combcase == 1) {
-        CurrentCaseComb = 1;
-        CurrentLoadCase = loadcase;
-        PushOverKode = pushkode;
-        CurrentStepPush = pushstep;
-    } else {
-        CurrentCaseComb = 2;
-        CurrentLoadComb = loadcase;
-        PushOverKode = 0;
-        CurrentStepPush = 0;
-    }
+    if (combcase == 1)
+        SelectLoadCases(loadcase, status, envelopes, pushkode, pushstep);
+    else
+        SelectLoadComb(loadcase, status, envelopes);
+}
+
+void TMainForm::SelectLoadCases(int loadcase, int status, int envelopes, int pushkode,
+                                int pushstep) {
+    CurrentCaseComb = 1;
+    CurrentLoadCase = loadcase;
     CurrentLoadCaseComb = loadcase;
     CurrentEnvelope = envelopes;
+    PushOverKode = pushkode;
+    CurrentStepPush = pushstep;
+    ReadSelection(status, envelopes);
+}
+
+void TMainForm::SelectLoadComb(int loadcomb, int status, int envelopes) {
+    CurrentCaseComb = 2;
+    CurrentLoadComb = loadcomb;
+    CurrentLoadCaseComb = loadcomb;
+    CurrentEnvelope = envelopes;
+    PushOverKode = 0;
+    CurrentStepPush = 0;
+    ReadSelection(status, envelopes);
+}
+
+void TMainForm::ReadSelection(int status, int envelopes) {
     const bool some = SomeResults;
     ClearResultFlags();
     Results.Clear();
+    // The plot windows take their bounds and legends from the data when
+    // they open: closed before the graphs are refilled, opened again after.
+    HideSome();
+    AssignGeneralPLots(Graphs, {}, {}, false, false);
+    NameSelection();
     if (GroupData && FileExists(GroupData->FileNameAllP)) {
         const std::string text = SelectionStatusText(status);
         if (!text.empty() && envelopes == 0) {
@@ -142,7 +235,12 @@ void TMainForm::SelectLoadCombCases(int combcase, int loadcase, int status, int 
     }
     SomeResults = some || ShowResults;
     ShowOutput = ShowResults;
+    if (GroupData && FileExists(GroupData->FileNamePlot))
+        ShowGener = ReadGenerated(GroupData->FileNamePlot, false);
+    OpenPrevPlots();
+    ShowActivePrevPlot();
     EnableAllButtons();
     RecomputeEquivalentLoads(*this);
+    RefreshViewResults();
     Refresh3DView();
 }

@@ -145,6 +145,10 @@ void TSelectLoadCase::ShowState() {
 
 void TSelectLoadCase::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Shown, the dialog holds the current selection already: the activation
+    // that refreshes it again may come late, or not at all when the desktop
+    // keeps the focus elsewhere.
+    FormActivate();
     if (!fPlaced) {
         // Created over the middle of the main window.
         PlaceOverMainWindow(*this);

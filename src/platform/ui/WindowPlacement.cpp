@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 QWidget* MainWindowOf(QWidget* owner) {
     while (owner && owner->parentWidget())
@@ -32,6 +33,20 @@ void PlaceOverMainWindow(QWidget& dialog) {
         CheckFormIsEntireVisible(left, top, width, height,
                                  {desktop.x(), desktop.y(), desktop.width(), desktop.height()});
     }
+    dialog.move(left, top);
+}
+
+void PlaceOnMainWindow(QWidget& dialog, double across, double down) {
+    const QWidget* main = MainWindowOf(dialog.parentWidget());
+    if (!main)
+        return;
+    const QRect frame = main->frameGeometry();
+    const QSize size = dialog.size() + (frame.size() - main->size());
+    auto n = [](double v) { return static_cast<int>(std::lround(v)); };
+    int left = frame.left() + n(across * frame.width()) - n(size.width() / 2.0);
+    int top = frame.top() + n(down * frame.height()) - n(size.height() / 2.0);
+    left = std::max(std::min(left, frame.left() + frame.width() - size.width()), frame.left());
+    top = std::max(top, frame.top());
     dialog.move(left, top);
 }
 

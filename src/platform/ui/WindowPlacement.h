@@ -11,6 +11,11 @@ QWidget* MainWindowOf(QWidget* owner);
 // the main window's screen. A dialog without a parent stays where it is.
 void PlaceOverMainWindow(QWidget& dialog);
 
+// Places a dialog with its centre at the fractions across and down of the
+// main window of its parent (0.75, 0.25: three quarters across, a quarter
+// down), moved back within the main window's left, top and right edges.
+void PlaceOnMainWindow(QWidget& dialog, double across, double down);
+
 // Sizes a window to what its layout asks for (also when that is smaller than
 // before, after controls were hidden), but wide enough to show its caption.
 void FitToContents(QWidget& window);

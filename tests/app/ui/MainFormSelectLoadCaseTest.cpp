@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -46,6 +47,8 @@ private slots:
         auto check = [&](QWidget* modal) {
             auto* dialog = qobject_cast<TSelectLoadCase*>(modal);
             QVERIFY(dialog);
+            // Closed on every way out, so that a failed check cannot hang.
+            const auto close = qScopeGuard([dialog] { dialog->accept(); });
             QCOMPARE(dialog->parentWidget(), &form);
             QVERIFY(form.SelectLoadCaseActive);
             // The first showing makes the first case current.
@@ -55,7 +58,6 @@ private slots:
             emit dialog->ComboBox1()->activated(2);
             QCOMPARE(dialog->Edit2()->text(), QStringLiteral("Analysis not performed"));
             ++shown;
-            dialog->accept();
         };
         WhenModal(check);
         form.SelectLoadCaseorCombination1Click();
@@ -70,10 +72,10 @@ private slots:
         WhenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<TSelectLoadCase*>(modal);
             QVERIFY(dialog);
+            const auto close = qScopeGuard([dialog] { dialog->accept(); });
             QCOMPARE(dialog->ComboBox1()->currentText(), QStringLiteral("3/3"));
             QCOMPARE(dialog->Edit1()->text(), QStringLiteral("Case 3"));
             ++shown;
-            dialog->accept();
         });
         form.Commands().Run("LoadCaseCombToolButton", "LoadCaseCombToolButton");
         QCOMPARE(shown, 2);

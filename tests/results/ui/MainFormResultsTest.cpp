@@ -6,6 +6,7 @@
 #include "engine/EngineTestModel.h"
 #include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "plots/ui/PlotFormFactory.h"
 #include "support/TempDir.h"
 #include "support/ui/MainFormTestCase.h"
 #include "tables/MainTables.h"
@@ -106,6 +107,27 @@ private slots:
         QCOMPARE(form.Results.CapPushValues.size(), size_t(2));
         QCOMPARE(form.Results.CapPushValues[1][1], form.Results.SDisy);
         QVERIFY(shown.Messages.Texts().empty());
+    }
+
+    void aSelectionReopensThePlotWindowsOnItsCurves() {
+        IPlotFormFactory* previous = SetPlotFormFactory(&QtPlotFormFactory());
+        {
+            TOpenedRun run;
+            TMainForm& form = run.Form;
+            form.Settings.PlotLoadCaseCombs = true;
+            TGraphPlot& moments = form.Graphs.XMPlot;
+            moments.Show();
+            QVERIFY(moments.FormExists());
+            form.SelectLoadCombCases(1, 3, 1, 0, 0, 0);
+            QVERIFY(moments.FormExists());
+            QCOMPARE(moments.UserCaption, std::string("Load Case 3"));
+            QCOMPARE(moments.XCaption(), std::string("Resultant Moment"));
+            QCOMPARE(moments.Lines(0).Data(1).x, form.Results.PileResults32D.at(0).at(1)[11]);
+            // A case without results empties the graphs along the piles.
+            form.SelectLoadCombCases(1, 2, 9, 0, 0, 0);
+            QVERIFY(!moments.HasData());
+        }
+        SetPlotFormFactory(previous);
     }
 
     void resultsOfAnotherPileCountAreReportedOnce() {

@@ -63,7 +63,8 @@ private slots:
         const QImage picture = gl->grabFramebuffer();
         QCOMPARE(picture.pixel(0, 0), qRgb(255, 255, 255));
         QCOMPARE(picture.pixel(502, 399), qRgb(255, 255, 255));
-        QCOMPARE(picture.pixel(250, 200), qRgb(255, 255, 255));
+        // In the middle the new model's two piles under their rigid cap.
+        QVERIFY(picture.pixel(250, 200) != qRgb(255, 255, 255));
         // The first frame recorded its view.
         QCOMPARE(view.nviewvals, 1);
         const QString screenshot = qEnvironmentVariable("TORVI_SCREENSHOT");

@@ -1,0 +1,114 @@
+// Hiding of piles, plates and beams: the hidden objects are not drawn and so
+// cannot be picked; the selection stays as it is.
+
+#include "view3d/Dlg3DView.h"
+
+#include "cap/CapMesh.h"
+#include "cap/CapModel.h"
+#include "view3d/SetMarking.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Hiding accumulates: the selected are hidden besides those hidden already.
+void HideSelected(std::span<int> hidden, const std::vector<int>& selected) {
+    for (std::size_t i = 0; i < hidden.size(); ++i)
+        if (selected[i] == 1)
+            hidden[i] = 1;
+}
+
+void HideExceptSelected(std::span<int> hidden, const std::vector<int>& selected) {
+    for (std::size_t i = 0; i < hidden.size(); ++i)
+        hidden[i] = selected[i] == 1 ? 0 : 1;
+}
+
+void Reverse(std::span<int> hidden) {
+    for (int& flag : hidden)
+        flag = flag == 0 ? 1 : 0;
+}
+
+int Sum(std::span<int> hidden) {
+    return std::accumulate(hidden.begin(), hidden.end(), 0);
+}
+
+} // namespace
+
+void TDlg3DView::HideSelectedPiles() {
+    HideSelected(Entries(HiddenPileFlags, GetNumberPile()), SelectedPileFlags);
+    ReDrawPileChanges();
+}
+
+void TDlg3DView::HideSelectedElemns() {
+    HideSelected(Entries(HiddenPlateFlags, CapModel().Mesh().nelemns), SelectedPlateFlags);
+    ReDrawPileChanges();
+}
+
+void TDlg3DView::HideSelectedBeams() {
+    HideSelected(Entries(HiddenBeamFlags, CapModel().Mesh().ntbeams), SelectedBeamFlags);
+    ReDrawPileChanges();
+}
+
+void TDlg3DView::HideExceptSelectedPiles() {
+    HideExceptSelected(Entries(HiddenPileFlags, GetNumberPile()), SelectedPileFlags);
+    ReDrawPileChanges();
+}
+
+void TDlg3DView::HideExceptSelectedElemns() {
+    HideExceptSelected(Entries(HiddenPlateFlags, CapModel().Mesh().nelemns), SelectedPlateFlags);
+    ReDrawPileChanges();
+}
+
+void TDlg3DView::HideExceptSelectedBeams() {
+    HideExceptSelected(Entries(HiddenBeamFlags, CapModel().Mesh().ntbeams), SelectedBeamFlags);
+    ReDrawPileChanges();
+}
+
+void TDlg3DView::ShowAllPiles() {
+    ResetHidingPiles();
+    ReDrawPileChanges();
+}
+
+void TDlg3DView::ShowAllElemns() {
+    ResetHidingFEMelemns();
+    ReDrawPileChanges();
+}
+
+void TDlg3DView::ShowAllBeams() {
+    ResetHidingFEMbeams();
+    ReDrawPileChanges();
+}
+
+void TDlg3DView::ReverseHidingPiles() {
+    Reverse(Entries(HiddenPileFlags, GetNumberPile()));
+    ReDrawPileChanges();
+}
+
+void TDlg3DView::ReverseHidingElemns() {
+    Reverse(Entries(HiddenPlateFlags, CapModel().Mesh().nelemns));
+    ReDrawPileChanges();
+}
+
+void TDlg3DView::ReverseHidingBeams() {
+    Reverse(Entries(HiddenBeamFlags, CapModel().Mesh().ntbeams));
+    ReDrawPileChanges();
+}
+
+void TDlg3DView::ResetHidingFEMelemns() {
+    std::fill(HiddenPlateFlags.begin(), HiddenPlateFlags.end(), 0);
+    numberhideFEMElemns = 0;
+}
+
+void TDlg3DView::ResetHidingFEMbeams() {
+    std::fill(HiddenBeamFlags.begin(), HiddenBeamFlags.end(), 0);
+    numberhideFEMBeams = 0;
+}
+
+void TDlg3DView::SumHideFEMelemns() {
+    numberhideFEMElemns = Sum(Entries(HiddenPlateFlags, CapModel().Mesh().nelemns));
+}
+
+void TDlg3DView::SumHideFEMbeams() {
+    numberhideFEMBeams = Sum(Entries(HiddenBeamFlags, CapModel().Mesh().ntbeams));
+}
