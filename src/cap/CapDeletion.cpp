@@ -210,3 +210,10 @@ void ClearViewMarks(TDlg3DView& view) {
     view.i_highlightFEMelem = -1;
     view.i_highlightFEMBeam = -1;
 }
+
+void RedrawAfterDeletion(TDlg3DView& view) {
+    view.GetCapDims();
+    view.GetMaxDims();
+    ClearViewMarks(view);
+    view.ReDrawResetSelectPile();
+}

@@ -55,3 +55,6 @@ void DeleteObjects(TDeletion what, const TCapMesh& mesh, const TDeletionSelectio
 // objects deleted (the view's reset clears only the objects that remain):
 // every flag of the four kinds is cleared and nothing is highlighted.
 void ClearViewMarks(TDlg3DView& view);
+// Then the boxes recomputed, ClearViewMarks, and the selections cleared and
+// the picture rebuilt.
+void RedrawAfterDeletion(TDlg3DView& view);

@@ -57,16 +57,6 @@ void ShowTwoPiles() {
     ShowInformation("The two piles defined are duplicate to each other\rPlease check");
 }
 
-void ViewAfterDeletion() {
-    TDlg3DView* view = Dlg3DView();
-    if (!view)
-        return;
-    view->GetCapDims();
-    view->GetMaxDims();
-    ClearViewMarks(*view);
-    view->ReDrawResetSelectPile();
-}
-
 } // namespace
 
 std::vector<int> DuplicatePileMarks() {
@@ -126,7 +116,8 @@ void CheckDuplicatePiles() {
             for (const int row : plan.Rows)
                 DeleteDataPile(row);
             CountPiles();
-            ViewAfterDeletion();
+            if (TDlg3DView* view = Dlg3DView())
+                RedrawAfterDeletion(*view);
             MainServices().SetDataChanged(true);
             if (plan.StopsAtMinimum)
                 ShowTwoPiles();

@@ -42,10 +42,7 @@ void RunDeletion(TDeletion what) {
         TMessageAnswer::Ok)
         return;
     DeleteObjects(what, CapModel().Mesh(), selection);
-    view->GetCapDims();
-    view->GetMaxDims();
-    ClearViewMarks(*view);
-    view->ReDrawResetSelectPile();
+    RedrawAfterDeletion(*view);
 }
 
 } // namespace
