@@ -41,11 +41,13 @@ constexpr TDisplaySwitchCommand kDisplaySwitches[] = {
     // One row of a 2-D layout; the view also fits the drawing to the window.
     {"Only1Row", &V::ShowOnly1RowOption, &R::ShowOnly1Row},
     {"PileNumbersOption", &V::ShowPileNumbersOption, nullptr},
+    {"PilePropertiesOption", &V::ShowPilePropertiesOption, nullptr},
     {"PileLocalAxesOption", &V::ShowPileLocalAxesOption, nullptr},
     {"PileHeadConnectionsOption", &V::ShowPileHeadConnectionsOption, nullptr},
     {"PileCapOption", &V::ShowPileCapOption, &R::ShowPileCap},
     {"FEMNodesOption", &V::ShowPileCapFEMNodesOption, &R::ShowPileCapFEMNodes},
     {"NodeNumbers", &V::ShowPileCapNodeNumbersOption, &R::ShowPileCapNodeNumbers},
+    {"ElementNumbers", &V::ShowPileCapElemnNumbersOption, &R::ShowPileCapElemnNumbers},
     {"FEMEdgesOption", &V::ShowPileCapFEMEdgesOption, &R::ShowPileCapFEMEdges},
     {"FEMElemnsOption", &V::ShowPileCapFEMElemnsOption, &R::ShowPileCapFEMElemns},
     {"CapThicknessOption", &V::ShowPileCapThicknessOption, &R::ShowPileCapThickness},

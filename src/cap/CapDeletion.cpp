@@ -6,6 +6,9 @@
 #include "model/GrpData.h"
 #include "model/MainServices.h"
 #include "tables/MainTables.h"
+#include "view3d/Dlg3DView.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -139,11 +142,17 @@ std::string DeletionQuestion(TDeletion what, const TDeletionSelection& selection
     const bool piles = what == TDeletion::Piles || what == TDeletion::AllSelected;
     if (!GroupData || !piles || selection.Piles.empty())
         return text;
+    return text + RenumberedPilesNote(selection.Piles.front());
+}
+
+std::string RenumberedPilesNote(int firstPile) {
+    if (!GroupData)
+        return {};
     const std::vector<std::string> lines =
-        RenumberedPileReferences(selection.Piles.front(), PileTable().RowCount());
+        RenumberedPileReferences(firstPile, PileTable().RowCount());
     if (lines.empty())
-        return text;
-    text += "\r\rThese name piles by number and will name other piles after the deletion:";
+        return {};
+    std::string text = "\r\rThese name piles by number and will name other piles after the deletion:";
     for (const std::string& line : lines)
         text += "\r" + line;
     return text;
@@ -181,4 +190,30 @@ void DeleteObjects(TDeletion what, const TCapMesh& mesh, const TDeletionSelectio
     if (cap)
         CapModel().AutoFEM();
     MainServices().SetDataChanged(true);
+}
+
+void ClearViewMarks(TDlg3DView& view) {
+    for (std::vector<int>* flags : {&view.SelectedPileFlags, &view.SelectedNodeFlags,
+                                    &view.SelectedPlateFlags, &view.SelectedBeamFlags,
+                                    &view.HiddenPileFlags, &view.HiddenPlateFlags,
+                                    &view.HiddenBeamFlags, &view.highlightedpile,
+                                    &view.highlightedFEMnode, &view.highlightedFEMelem,
+                                    &view.highlightedFEMbeam})
+        std::fill(flags->begin(), flags->end(), 0);
+    view.numberhidepiles = 0;
+    view.numberhideFEMElemns = 0;
+    view.numberhideFEMBeams = 0;
+    view.i_highlightmode = 0;
+    view.i_highlightpile = -1;
+    view.i_highlightnode = -1;
+    view.i_highlightFEMnode = -1;
+    view.i_highlightFEMelem = -1;
+    view.i_highlightFEMBeam = -1;
+}
+
+void RedrawAfterDeletion(TDlg3DView& view) {
+    view.GetCapDims();
+    view.GetMaxDims();
+    ClearViewMarks(view);
+    view.ReDrawResetSelectPile();
 }

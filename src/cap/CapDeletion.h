@@ -4,6 +4,7 @@
 #include <vector>
 
 struct TCapMesh;
+class TDlg3DView;
 
 // Deleting the piles and the flexible cap's nodes, plates and beams of the
 // current model (GroupData, the tables of MainTables()). A pile's number is
@@ -37,9 +38,23 @@ struct TDeletionSelection {
 // since they keep their numbers and would then name other piles.
 std::string DeletionQuestion(TDeletion what, const TDeletionSelection& selection);
 
+// What the question adds when piles from number firstPile (1-based) on are
+// deleted or moved up: the named pile sets and the beams between pile heads
+// that name one of them by number, after a blank line; empty when none does.
+std::string RenumberedPilesNote(int firstPile);
+
 // Deletes what the command deletes (piles, then plates, beams and nodes for
 // "Delete All Selected"), each list from its last entry, updates the model's
 // count of each kind deleted from, rebuilds the mesh when cap objects went
 // and marks the model changed. The view's part (its boxes, selection and
 // hiding) is the caller's.
 void DeleteObjects(TDeletion what, const TCapMesh& mesh, const TDeletionSelection& selection);
+
+// After a deletion the rows that moved up would carry the selection, hiding
+// and highlights of others, and the rows past the new ends those of the
+// objects deleted (the view's reset clears only the objects that remain):
+// every flag of the four kinds is cleared and nothing is highlighted.
+void ClearViewMarks(TDlg3DView& view);
+// Then the boxes recomputed, ClearViewMarks, and the selections cleared and
+// the picture rebuilt.
+void RedrawAfterDeletion(TDlg3DView& view);

@@ -76,8 +76,8 @@ public:
     // ---- Pile editing: the operations the pile dialog (TdlgNewPile) calls ----
     // Piles are 1-based rows of the pile tables of the model's kind (2-D:
     // PileGroup2D with Pile2DXY, 3-D: PileGroup3D with Pile3Dxyzt); values
-    // are stored values (TPileValues). Until the pile editing is built they
-    // write and load nothing and answer false.
+    // are stored values (TPileValues). These defaults write and load nothing
+    // and answer false.
     // Appends a pile with every value (the first pile takes the placeholder
     // row), sets KodeNpile, marks the model changed and reports the piles
     // added.
@@ -146,6 +146,14 @@ public:
     bool EditBeamsElemKodes(const std::vector<int>& elems, const TBeamKodes& k, int n1, int n2,
                             int n3, double f4, double f5, double f6, double f7, double f8,
                             double f9) override;
+
+    // The pile editing of cap/PileEditing.h on the piles selected in the 3D view.
+    bool AddDataPile(const TPileValues& pile) override;
+    bool ChangeDataPile(int index, const TPileEdit& pile) override;
+    bool ChangeDataPiles(const TPileEdit& pile) override;
+    bool ShowEditPile(int ARow, TPileEdit& pile) override;
+    bool EditSelectedPile(TPileEdit& pile) override;
+    void RedrawPileChanges() override;
 
 private:
     // The rebuild and the changed mark that end every edit.

@@ -802,6 +802,9 @@ private:
     // The Edit and Options menus' commands.
     void BindEditCommands();
     void BindCapEditingCommands();
+    // The duplicate-pile check and the view's drawing switches and springs
+    // window (MainFormPileEditing.cpp).
+    void BindPileEditingCommands();
     void BindOptionsCommands();
     // The template dialog closed: its layout built when OK was pressed.
     void TemplateDialogClosed(IDialogWindow& dialog);

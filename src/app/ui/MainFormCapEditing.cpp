@@ -33,28 +33,6 @@ TDeletionSelection ViewSelection(const TDlg3DView& view) {
             SelectedPositions(view.SelectedBeamFlags, mesh.ntbeams)};
 }
 
-// After a deletion the rows that moved up would carry the selection, hiding
-// and highlights of others, and the rows past the new ends those of the
-// objects deleted (the view's reset clears only the objects that remain).
-void ClearViewMarks(TDlg3DView& view) {
-    for (std::vector<int>* flags : {&view.SelectedPileFlags, &view.SelectedNodeFlags,
-                                    &view.SelectedPlateFlags, &view.SelectedBeamFlags,
-                                    &view.HiddenPileFlags, &view.HiddenPlateFlags,
-                                    &view.HiddenBeamFlags, &view.highlightedpile,
-                                    &view.highlightedFEMnode, &view.highlightedFEMelem,
-                                    &view.highlightedFEMbeam})
-        std::fill(flags->begin(), flags->end(), 0);
-    view.numberhidepiles = 0;
-    view.numberhideFEMElemns = 0;
-    view.numberhideFEMBeams = 0;
-    view.i_highlightmode = 0;
-    view.i_highlightpile = -1;
-    view.i_highlightnode = -1;
-    view.i_highlightFEMnode = -1;
-    view.i_highlightFEMelem = -1;
-    view.i_highlightFEMBeam = -1;
-}
-
 void RunDeletion(TDeletion what) {
     TDlg3DView* view = Dlg3DView();
     if (!GroupData || !view)
@@ -64,10 +42,7 @@ void RunDeletion(TDeletion what) {
         TMessageAnswer::Ok)
         return;
     DeleteObjects(what, CapModel().Mesh(), selection);
-    view->GetCapDims();
-    view->GetMaxDims();
-    ClearViewMarks(*view);
-    view->ReDrawResetSelectPile();
+    RedrawAfterDeletion(*view);
 }
 
 } // namespace

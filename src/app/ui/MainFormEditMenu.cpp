@@ -51,9 +51,14 @@ void TMainForm::BindEditCommands() {
             DrawGraph = false;
             InsertPileClick(Dialogs["TdlgNewPile"]);
         });
+    // The menu item clears the plot flag, the tool button leaves it.
     for (const char* item : {"PileProperties", "PileLayoutToolButton"})
-        fCommands.Bind(item,
-                       [this](const std::string&) { PilePropertiesClick(Dialogs["TdlgNewPile"]); });
+        fCommands.Bind(item, [this, menu = std::string(item) == "PileProperties"](
+                                 const std::string&) {
+            if (menu)
+                DrawGraph = false;
+            PilePropertiesClick(Dialogs["TdlgNewPile"]);
+        });
 }
 
 void TMainForm::EditMenuClick() {

@@ -32,6 +32,7 @@ void TMainForm::CreateMenus() {
     BindCapEditingCommands();
     BindSelectModeCommands();
     BindCapElementCommands();
+    BindPileEditingCommands();
     BindOptionsCommands();
     BindComputationCommands();
     BindGraphsCommands();
