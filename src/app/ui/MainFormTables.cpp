@@ -4,7 +4,7 @@
 #include "app/PileLayoutConversion.h"
 #include "app/SoilModelColumns.h"
 #include "app/TableHelpTexts.h"
-#include "app/ui/BatterAnglePictures.h"
+#include "model/ui/PileAnglePictures.h"
 #include "app/ui/MainForm.h"
 #include "model/GrpData.h"
 #include "model/ModelTables.h"

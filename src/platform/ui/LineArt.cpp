@@ -1,0 +1,47 @@
+#include "platform/ui/LineArt.h"
+
+#include "platform/ui/PaintBox.h"
+
+#include <QLineF>
+#include <QPainter>
+#include <QString>
+
+namespace {
+
+void ArrowHead(QPainter& p, QPointF from, QPointF to) {
+    const QLineF back(to, from);
+    for (double turn : {25.0, -25.0}) {
+        QLineF wing = back;
+        wing.setLength(8);
+        wing.setAngle(back.angle() + turn);
+        p.drawLine(wing);
+    }
+}
+
+} // namespace
+
+void DrawArrow(QPainter& p, QPointF from, QPointF to, const QString& label) {
+    p.drawLine(from, to);
+    ArrowHead(p, from, to);
+    if (!label.isEmpty())
+        p.drawText(to + QPointF(4, 4), label);
+}
+
+void DrawDimension(QPainter& p, QPointF a, QPointF b) {
+    p.drawLine(a, b);
+    ArrowHead(p, a, b);
+    ArrowHead(p, b, a);
+}
+
+TPaintBox* NewLineArtPicture(const char* name, QSize size, std::function<void(QPainter&)> paint) {
+    auto* box = new TPaintBox;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFixedSize(size);
+    box->SetOnPaint([paint = std::move(paint), box](QPainter& p) {
+        p.fillRect(box->rect(), Qt::white);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1));
+        paint(p);
+    });
+    return box;
+}
