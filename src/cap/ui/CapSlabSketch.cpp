@@ -11,10 +11,10 @@
 namespace {
 
 constexpr int kWidth = 270;
-constexpr int kHeight = 145;
+constexpr int kHeight = 156;
 // The top face: its centre, half the Y edge (to the right) and half the Z
 // edge (receding to the upper right, the perspective).
-const QPointF kCentre(150, 58);
+const QPointF kCentre(150, 64);
 const QPointF kHalfY(50, 0);
 const QPointF kHalfZ(22, -17);
 constexpr double kThickness = 26;
@@ -29,21 +29,36 @@ void Label(QPainter& p, QPointF at, const QString& text) {
     p.drawText(at, text);
 }
 
-// A label centred under the point.
-void LabelUnder(QPainter& p, QPointF at, const QString& text) {
+// A label centred above the point.
+void LabelAbove(QPainter& p, QPointF at, const QString& text) {
     const QFontMetrics metrics = p.fontMetrics();
-    p.drawText(at + QPointF(-metrics.horizontalAdvance(text) / 2.0, metrics.ascent() + 2), text);
+    p.drawText(at + QPointF(-metrics.horizontalAdvance(text) / 2.0, -metrics.descent() - 3), text);
 }
 
-// The axes from the centre of the top face: X through the slab downwards
-// (hidden part dashed), Y and Z on the top face and beyond.
-void Axes(QPainter& p, QPointF yEnd, QPointF zEnd) {
+// The axes from the centre of the top face, right-handed: X downwards
+// through the slab (dashed where the slab hides it), Y to the right, Z
+// towards the viewer.
+void Axes(QPainter& p, QPointF yEnd) {
+    const QPointF front = kCentre - kHalfZ + Down(kThickness);
     p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    p.drawLine(kCentre, kCentre + Down(kThickness));
+    p.drawLine(kCentre, QPointF(kCentre.x(), front.y()));
     p.setPen(QPen(Qt::black, 1.4));
-    DrawArrow(p, kCentre + Down(kThickness), kCentre + Down(kThickness + 48), QStringLiteral("X"));
+    DrawArrow(p, QPointF(kCentre.x(), front.y()), QPointF(kCentre.x(), front.y() + 28),
+              QStringLiteral("X"));
     DrawArrow(p, kCentre, yEnd, QStringLiteral("Y"));
-    DrawArrow(p, kCentre, zEnd, QStringLiteral("Z"));
+    DrawArrow(p, kCentre, kCentre - 2.4 * kHalfZ, QStringLiteral("Z"));
+}
+
+// The dimension along Y between two points of the top face, rise above them
+// behind the slab.
+void YDimension(QPainter& p, QPointF backLeft, QPointF backRight, double rise,
+                const QString& text) {
+    p.setPen(QPen(Qt::darkBlue, 1));
+    const QPointF above = Down(-rise);
+    p.drawLine(backLeft, backLeft + Down(-rise - 4));
+    p.drawLine(backRight, backRight + Down(-rise - 4));
+    DrawDimension(p, backLeft + above, backRight + above);
+    LabelAbove(p, (backLeft + backRight) / 2 + above, text);
 }
 
 void Thickness(QPainter& p, QPointF topFront) {
@@ -68,12 +83,9 @@ void Rectangular(QPainter& p) {
     p.setBrush(kSlab);
     p.drawPolygon(QPolygonF({frontLeft, frontRight, backRight, backLeft}));
     p.setBrush(Qt::NoBrush);
-    Axes(p, kCentre + kHalfY + QPointF(36, 0), kCentre + 1.9 * kHalfZ);
+    Axes(p, kCentre + kHalfY + QPointF(36, 0));
 
-    p.setPen(QPen(Qt::darkBlue, 1));
-    const QPointF below = Down(t + 12);
-    DrawDimension(p, frontLeft + below, frontRight + below);
-    LabelUnder(p, (frontLeft + frontRight) / 2 + below, QStringLiteral("Y dimension"));
+    YDimension(p, backLeft, backRight, 10, QStringLiteral("Y dimension"));
     const QPointF aside(10, 0);
     DrawDimension(p, frontRight + Down(t) + aside, backRight + Down(t) + aside);
     Label(p, (frontRight + backRight) / 2 + Down(t) + aside + QPointF(8, 8), QStringLiteral("Z dim."));
@@ -97,12 +109,10 @@ void Circular(QPainter& p) {
     p.setBrush(kSlab);
     p.drawEllipse(top);
     p.setBrush(Qt::NoBrush);
-    Axes(p, kCentre + QPointF(ry + 36, 0), kCentre + 1.9 * kHalfZ);
+    Axes(p, kCentre + QPointF(ry + 36, 0));
 
-    p.setPen(QPen(Qt::darkBlue, 1));
-    const QPointF below = Down(t + rz + 12);
-    DrawDimension(p, kCentre + QPointF(-ry, 0) + below, kCentre + QPointF(ry, 0) + below);
-    LabelUnder(p, kCentre + below, QStringLiteral("Diameter"));
+    YDimension(p, kCentre + QPointF(-ry, 0), kCentre + QPointF(ry, 0), rz + 10,
+               QStringLiteral("Diameter"));
     Thickness(p, kCentre + QPointF(-ry, 0));
 }
 

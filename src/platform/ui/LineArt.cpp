@@ -2,6 +2,7 @@
 
 #include "platform/ui/PaintBox.h"
 
+#include <QFontMetrics>
 #include <QLineF>
 #include <QPainter>
 #include <QString>
@@ -23,8 +24,16 @@ void ArrowHead(QPainter& p, QPointF from, QPointF to) {
 void DrawArrow(QPainter& p, QPointF from, QPointF to, const QString& label) {
     p.drawLine(from, to);
     ArrowHead(p, from, to);
-    if (!label.isEmpty())
-        p.drawText(to + QPointF(4, 4), label);
+    if (label.isEmpty())
+        return;
+    // Beyond the head, in the direction of the arrow.
+    QLineF beyond(from, to);
+    beyond.setLength(beyond.length() + 9);
+    const QFontMetrics metrics = p.fontMetrics();
+    const QPointF centre = beyond.p2();
+    p.drawText(centre + QPointF(-metrics.horizontalAdvance(label) / 2.0,
+                                (metrics.ascent() - metrics.descent()) / 2.0),
+               label);
 }
 
 void DrawDimension(QPainter& p, QPointF a, QPointF b) {

@@ -124,6 +124,7 @@ private slots:
         QVERIFY(!Silver(Edit("CenterX")));
         QVERIFY(Control<QWidget>("ImageAngles3D").isVisible());
         QVERIFY(!Control<QWidget>("ImageBatterAngle").isVisible());
+        QCoreApplication::sendPostedEvents(); // the layout follows the fields shown
         SavePicture(*Dialog(), "NewPileSelected3D");
         QVERIFY(Control<QPushButton>("CancelButton").isVisible());
         QVERIFY(!Control<QGroupBox>("GroupSelect").isVisible());
@@ -276,6 +277,7 @@ private slots:
         QVERIFY(Edit("PiletoPileSpace").isVisible());
         QVERIFY(Control<QWidget>("ImageBatterAngle").isVisible());
         QVERIFY(!Control<QWidget>("ImageAngles3D").isVisible());
+        QCoreApplication::sendPostedEvents(); // the layout follows the fields shown
         SavePicture(*Dialog(), "NewPileAdd2D");
         Type(Edit("NumberofPiles"), QStringLiteral("4"));
         Type(Edit("Distance"), QStringLiteral("1.5"));
