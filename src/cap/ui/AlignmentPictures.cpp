@@ -82,6 +82,16 @@ void OffsetBar(QPainter& p, double from, double to) {
     p.drawLine(QPointF(kBarX - 6, from), QPointF(kBarX + 6, from));
 }
 
+// One element of the depth, drawn by element, placed against the pile head.
+void OnPileHead(QPainter& p, TCapAlignment alignment, double depth,
+                void (*element)(QPainter&, double)) {
+    const double axis = kHead + AxisBelow(alignment, depth);
+    Pile(p, kHead);
+    element(p, axis);
+    PileHead(p, kHead);
+    OffsetBar(p, kHead, axis);
+}
+
 } // namespace
 
 QSize AlignmentPictureSize() {
@@ -91,22 +101,12 @@ QSize AlignmentPictureSize() {
 void PaintAlignment(QPainter& p, TAlignmentPictureKind kind, TCapAlignment alignment) {
     p.save();
     switch (kind) {
-    case TAlignmentPictureKind::PlatePile: {
-        const double plate = kHead + AxisBelow(alignment, kPlate);
-        Pile(p, kHead);
-        Plate(p, plate);
-        PileHead(p, kHead);
-        OffsetBar(p, kHead, plate);
+    case TAlignmentPictureKind::PlatePile:
+        OnPileHead(p, alignment, kPlate, Plate);
         break;
-    }
-    case TAlignmentPictureKind::BeamPile: {
-        const double beam = kHead + AxisBelow(alignment, kBeam);
-        Pile(p, kHead);
-        Beam(p, beam);
-        PileHead(p, kHead);
-        OffsetBar(p, kHead, beam);
+    case TAlignmentPictureKind::BeamPile:
+        OnPileHead(p, alignment, kBeam, Beam);
         break;
-    }
     case TAlignmentPictureKind::BeamPlate: {
         // The pile heads at the plate axis; "Top" hangs the beam below the
         // plate with the top faces flush, "Bottom" stands it on the plate.

@@ -9,11 +9,11 @@
 
 namespace {
 
-void ArrowHead(QPainter& p, QPointF from, QPointF to) {
+void ArrowHead(QPainter& p, QPointF from, QPointF to, TArrowHead head) {
     const QLineF back(to, from);
-    for (double turn : {25.0, -25.0}) {
+    for (double turn : {head.Spread, -head.Spread}) {
         QLineF wing = back;
-        wing.setLength(8);
+        wing.setLength(head.Length);
         wing.setAngle(back.angle() + turn);
         p.drawLine(wing);
     }
@@ -21,9 +21,9 @@ void ArrowHead(QPainter& p, QPointF from, QPointF to) {
 
 } // namespace
 
-void DrawArrow(QPainter& p, QPointF from, QPointF to, const QString& label) {
+void DrawArrow(QPainter& p, QPointF from, QPointF to, const QString& label, TArrowHead head) {
     p.drawLine(from, to);
-    ArrowHead(p, from, to);
+    ArrowHead(p, from, to, head);
     if (label.isEmpty())
         return;
     // Beyond the head, in the direction of the arrow.
@@ -36,10 +36,10 @@ void DrawArrow(QPainter& p, QPointF from, QPointF to, const QString& label) {
                label);
 }
 
-void DrawDimension(QPainter& p, QPointF a, QPointF b) {
+void DrawDimension(QPainter& p, QPointF a, QPointF b, TArrowHead head) {
     p.drawLine(a, b);
-    ArrowHead(p, a, b);
-    ArrowHead(p, b, a);
+    ArrowHead(p, a, b, head);
+    ArrowHead(p, b, a, head);
 }
 
 TPaintBox* NewLineArtPicture(const char* name, QSize size, std::function<void(QPainter&)> paint) {
