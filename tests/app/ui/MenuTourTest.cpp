@@ -80,8 +80,8 @@ public:
         fModalCount = 0;
     }
     // Closes what is open besides the main window, recording it when an item
-    // opened it.
-    void CloseModeless(bool record = true) {
+    // opened it; the 3D view may stay.
+    void CloseModeless(bool record = true, bool keepView = false) {
         QApplication::processEvents();
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window != &fMain && window->isVisible() && !qobject_cast<QMenu*>(window)) {
@@ -91,6 +91,8 @@ public:
             }
         if (auto* area = fMain.findChild<QMdiArea*>())
             for (QMdiSubWindow* child : area->subWindowList()) {
+                if (keepView && child->windowTitle().endsWith(QStringLiteral("3D View")))
+                    continue;
                 if (record)
                     See(*child);
                 child->close();
@@ -153,13 +155,19 @@ class MenuTourTest : public TMainFormTestCase {
 private slots:
     void everyItemOpensItsWindowsOverTheMainWindowWithTheirCaptionsWhole_data() {
         QTest::addColumn<QString>("fixture");
-        QTest::newRow("rigid cap, 3-D") << QStringLiteral("model/fixtures/Version9SI3D.tv12d");
-        QTest::newRow("flexible cap") << QStringLiteral("model/fixtures/FlexibleCap3D.tv12d");
-        QTest::newRow("2-D bent") << QStringLiteral("model/fixtures/Bent2DSI.tv12d");
+        // With the 3D view open the Edit menu offers the pile and cap editors.
+        QTest::addColumn<bool>("withView");
+        QTest::newRow("rigid cap, 3-D") << QStringLiteral("model/fixtures/Version9SI3D.tv12d") << false;
+        QTest::newRow("flexible cap") << QStringLiteral("model/fixtures/FlexibleCap3D.tv12d") << false;
+        QTest::newRow("2-D bent") << QStringLiteral("model/fixtures/Bent2DSI.tv12d") << false;
+        QTest::newRow("flexible cap, 3D view open")
+            << QStringLiteral("model/fixtures/FlexibleCap3D.tv12d") << true;
+        QTest::newRow("2-D bent, 3D view open") << QStringLiteral("model/fixtures/Bent2DSI.tv12d") << true;
     }
 
     void everyItemOpensItsWindowsOverTheMainWindowWithTheirCaptionsWhole() {
         QFETCH(QString, fixture);
+        QFETCH(bool, withView);
         TTempDir dir;
         const std::string model = dir.File(std::filesystem::path(fixture.toStdString()).filename().string());
         std::filesystem::copy_file(FixturePath(fixture.toStdString()), model);
@@ -175,7 +183,7 @@ private slots:
 
         for (const auto& [menu, action] : items) {
             shown.Form.OpenFileName(model, false);
-            watch.CloseModeless(false);
+            watch.CloseModeless(false, withView);
             emit menu->aboutToShow();
             if (!action->isVisible() || !action->isEnabled() || LeftOut(action->text()))
                 continue;
