@@ -67,8 +67,8 @@ void Draw3D(QPainter& p) {
     const double toPile = QLineF(head, tip).angle();
     AngleArc(p, head, 34, toProjection, 360.0);
     AngleArc(p, head, 24, toPile, toProjection);
-    p.drawText(head + QPointF(40, 16), QStringLiteral("Alpha*"));
-    p.drawText(head + QPointF(30, 52), QStringLiteral("Beta**"));
+    p.drawText(head + QPointF(40, 16), QStringLiteral("Alpha"));
+    p.drawText(head + QPointF(30, 52), QStringLiteral("Beta"));
     p.drawText(QPointF(8, 18), QStringLiteral("3-D: vertical pile Alpha 0, Beta 90"));
 }
 
