@@ -4,10 +4,10 @@
 #include "app/PileLayoutConversion.h"
 #include "app/SoilModelColumns.h"
 #include "app/TableHelpTexts.h"
-#include "app/ui/BatterAnglePictures.h"
 #include "app/ui/MainForm.h"
 #include "model/GrpData.h"
 #include "model/ModelTables.h"
+#include "model/ui/PileAnglePictures.h"
 #include "platform/Messages.h"
 #include "tables/MainTables.h"
 

@@ -2,6 +2,7 @@
 
 #include "cap/CapModel.h"
 #include "cap/KeptPlateMesh.h"
+#include "cap/ui/AlignmentPictures.h"
 #include "cap/ui/CapDialogControls.h"
 #include "model/DialogFactories.h"
 #include "model/GrpData.h"
@@ -10,6 +11,7 @@
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/ui/DialogButtons.h"
+#include "platform/ui/PaintBox.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/WindowPlacement.h"
 #include "tables/MainTables.h"
@@ -105,6 +107,7 @@ TDlgCapPlate::TDlgCapPlate(QWidget* parent) : QDialog(parent) {
     fPlateBeamGroup = CreateAlignmentGroup("Plate-Beam Alignment (Vertical)", fPlateBeam, DeAxis,
                                            fAxisLabel, "RadioButtonPlateBeam");
     beams->addWidget(fPlateBeamGroup);
+    AddAlignmentPictures();
     CheckBox5 = NewCapCheckBox("CheckBox5", "Generate Internal Beams");
     beams->addWidget(CheckBox5);
     beams->addStretch();
@@ -283,6 +286,52 @@ QGroupBox* TDlgCapPlate::CreateAlignmentGroup(const char* caption,
     return group;
 }
 
+// The pictures under the radios of the two alignment groups: the plate-pile
+// ones in the first, the beam-plate and the beam-pile ones in the second.
+void TDlgCapPlate::AddAlignmentPictures() {
+    struct TPictureSet {
+        TAlignmentPictureKind Kind;
+        const char* Name;
+        const char* Caption;
+        QGroupBox* Group;
+    };
+    const TPictureSet sets[] = {
+        {TAlignmentPictureKind::PlatePile, "PlatePile", "Plate-Pile Head Alignment",
+         fPlatePileGroup},
+        {TAlignmentPictureKind::BeamPlate, "BeamPlate", "Beam-Plate Top Alignment",
+         fPlateBeamGroup},
+        {TAlignmentPictureKind::BeamPile, "BeamPile", "Beam-Pile Head Alignment",
+         fPlateBeamGroup},
+    };
+    for (const TPictureSet& set : sets) {
+        const int k = static_cast<int>(set.Kind);
+        auto* layout = static_cast<QVBoxLayout*>(set.Group->layout());
+        fPictureLabels[k] = new QLabel(QString::fromLatin1(set.Caption));
+        fPictureLabels[k]->setObjectName(QStringLiteral("Label") + QLatin1String(set.Name));
+        layout->addWidget(fPictureLabels[k], 0, Qt::AlignHCenter);
+        for (int a = 0; a < 4; ++a) {
+            const std::string name = std::string("Image") + set.Name + kAlignments[a];
+            fPictures[k][a] =
+                NewAlignmentPicture(set.Kind, static_cast<TCapAlignment>(a), name.c_str());
+            layout->addWidget(fPictures[k][a], 0, Qt::AlignHCenter);
+        }
+    }
+}
+
+// The picture of the chosen alignment of each group shown: the plate-pile one
+// with plates, the beam-plate one with plates and beams, the beam-pile one
+// with beams only.
+void TDlgCapPlate::ShowAlignmentPictures(bool p, bool b) {
+    const bool shown[] = {p, p && b, b && !p};
+    const TCapAlignment chosen[] = {AlignmentOf(fPlatePile), AlignmentOf(fPlateBeam),
+                                    AlignmentOf(fPlateBeam)};
+    for (int k = 0; k < 3; ++k) {
+        fPictureLabels[k]->setVisible(shown[k]);
+        for (int a = 0; a < 4; ++a)
+            fPictures[k][a]->setVisible(shown[k] && static_cast<int>(chosen[k]) == a);
+    }
+}
+
 // ---- Activation ----
 
 void TDlgCapPlate::showEvent(QShowEvent* event) {
@@ -409,6 +458,7 @@ void TDlgCapPlate::ShowWindows() {
     fPlateBeamGroup->setTitle(p ? QStringLiteral("Plate-Beam Alignment (Vertical)")
                                 : QStringLiteral("Beam-Pile Head Alignment (Vertical)"));
     fAxisLabel->setText(p ? QStringLiteral("Beam/Plate") : QStringLiteral("Beam/Pile"));
+    ShowAlignmentPictures(p, b);
     const TCapOffsets offsets = CapAlignmentOffsets(OffsetInput());
     if (p)
         DeAxisPlate->SetNumber(offsets.PlatePile);

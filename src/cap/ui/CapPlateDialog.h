@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class TDataEdit;
+class TPaintBox;
 class TKeptPlateMesh;
 
 // The "Plate Elements Definition" dialog: the parameters from which the main
@@ -99,6 +100,8 @@ private:
     // Leaves without building: the mesh as it was.
     void LeaveUnbuilt();
     void ShowPropertyChoice();
+    void AddAlignmentPictures();
+    void ShowAlignmentPictures(bool plates, bool beams);
 
     bool fLoading = false;
     std::unique_ptr<TKeptPlateMesh> fKept;
@@ -151,6 +154,10 @@ private:
     QLabel* fAxisPlateLabel = nullptr;
     QLabel* fAxisLabel = nullptr;
     QPushButton* fOK = nullptr;
+    // Per picture kind (plate-pile, beam-plate, beam-pile) its label and its
+    // four pictures in the order of the alignment radios.
+    std::array<QLabel*, 3> fPictureLabels{};
+    std::array<std::array<TPaintBox*, 4>, 3> fPictures{};
 };
 
 // The one plate dialog of the run, made on first use over the main window.

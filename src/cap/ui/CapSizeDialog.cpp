@@ -2,6 +2,7 @@
 
 #include "cap/CapModel.h"
 #include "cap/ui/CapDialogControls.h"
+#include "cap/ui/CapSlabSketch.h"
 #include "model/DialogFactories.h"
 #include "model/GrpData.h"
 #include "model/MainServices.h"
@@ -10,6 +11,7 @@
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/ui/DialogButtons.h"
+#include "platform/ui/PaintBox.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/WindowPlacement.h"
 #include "tables/MainTables.h"
@@ -158,6 +160,10 @@ QWidget* TDlgCapSize::CreateGeometryGroup() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(geometry);
     layout->addWidget(fDimensions);
+    Image1 = NewCapSlabSketch(TCapSlabShape::Rectangular, "Image1");
+    Image2 = NewCapSlabSketch(TCapSlabShape::Circular, "Image2");
+    layout->addWidget(Image1, 0, Qt::AlignHCenter);
+    layout->addWidget(Image2, 0, Qt::AlignHCenter);
     layout->addStretch();
     return column;
 }
@@ -384,6 +390,8 @@ void TDlgCapSize::CheckBoxCircularClick() {
     deCapL->SetCaption(circular ? QStringLiteral("Diameter") : QStringLiteral("Y direction"));
     deCapW->setVisible(!circular);
     fCapWLabel->setVisible(!circular);
+    Image1->setVisible(!circular);
+    Image2->setVisible(circular);
 }
 
 void TDlgCapSize::GeometryBtnClick() {

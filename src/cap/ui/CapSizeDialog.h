@@ -12,6 +12,7 @@ class QRadioButton;
 class QWidget;
 class TDataEdit;
 class TEditorActivation;
+class TPaintBox;
 
 // The "Pile-Cap Options" dialog: whether the cap is embedded and how its
 // passive resistance is modelled, its shape, plan dimensions and thickness,
@@ -137,6 +138,9 @@ private:
     QRadioButton* BothRadioButton = nullptr;
     QPushButton* PlateBtn = nullptr;
     QPushButton* BeamBtn = nullptr;
+    // The sketches of the rectangular and of the circular slab.
+    TPaintBox* Image1 = nullptr;
+    TPaintBox* Image2 = nullptr;
 };
 
 // The open options dialog; nullptr when none is open.

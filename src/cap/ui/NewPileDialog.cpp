@@ -3,9 +3,11 @@
 #include "cap/CapModel.h"
 #include "model/GrpData.h"
 #include "model/PileHeads.h"
+#include "model/ui/PileAnglePictures.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/ui/DialogButtons.h"
+#include "platform/ui/PaintBox.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowActivation.h"
@@ -122,9 +124,13 @@ void TdlgNewPile::FormCreate() {
         fNotes3D.push_back(NewNote(text));
         headGrid->addWidget(fNotes3D.back(), row++, 0, 1, 2);
     }
+    fAnglePicture3D = NewPileAnglePicture(TPileAngleKind::ThreeD, "ImageAngles3D");
+    headGrid->addWidget(fAnglePicture3D, row++, 0, 1, 2, Qt::AlignHCenter);
     fNotes2D.push_back(NewNote("** Batter Angle, angle from X(+)-axis to pile Axis (positive for "
                                "counter-clockwise, use 0 for vertical pile)"));
     headGrid->addWidget(fNotes2D.back(), row++, 0, 1, 2);
+    fAnglePicture2D = NewPileAnglePicture(TPileAngleKind::TwoD, "ImageBatterAngle");
+    headGrid->addWidget(fAnglePicture2D, row++, 0, 1, 2, Qt::AlignHCenter);
     headGrid->setRowStretch(row, 1);
 
     GroupSelect = new QGroupBox(QStringLiteral("Select Pile Number"));
@@ -310,6 +316,8 @@ void TdlgNewPile::FormActivate() {
         note->setVisible(!twoD);
     for (QLabel* note : fNotes2D)
         note->setVisible(twoD);
+    fAnglePicture3D->setVisible(!twoD);
+    fAnglePicture2D->setVisible(twoD);
     const int piles = GetNumberPile();
     fLoading = true;
     ComboPileNumber->clear();

@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class TDataEdit;
+class TPaintBox;
 
 // "Adding a new Pile" / "Editing an Existing Pile": adds piles, edits one
 // pile stepping through the piles, or edits every pile selected in the 3D
@@ -78,6 +79,8 @@ private:
     std::array<QLabel*, PileValueCount> fLabels{};
     std::vector<QLabel*> fNotes3D;
     std::vector<QLabel*> fNotes2D;
+    TPaintBox* fAnglePicture3D = nullptr;
+    TPaintBox* fAnglePicture2D = nullptr;
     QGroupBox* GroupLayout = nullptr;
     QGroupBox* GroupSelect = nullptr;
     QGroupBox* GroupGoTo = nullptr;

@@ -1,5 +1,7 @@
 #include "loads/ui/CapAxesPicture.h"
 
+#include "platform/ui/LineArt.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -9,12 +11,8 @@ namespace {
 constexpr int kAxisLength = 70;
 constexpr int kArrowHead = 6;
 
-void DrawArrow(QPainter& p, QPointF from, QPointF to) {
-    p.drawLine(from, to);
-    const double angle = std::atan2(to.y() - from.y(), to.x() - from.x());
-    for (double side : {-0.45, 0.45})
-        p.drawLine(to, to - QPointF(kArrowHead * std::cos(angle + side),
-                                    kArrowHead * std::sin(angle + side)));
+void DrawAxis(QPainter& p, QPointF from, QPointF to) {
+    DrawArrow(p, from, to, QString(), {kArrowHead, 26});
 }
 
 // A curved arrow about the axis near its end.
@@ -58,10 +56,10 @@ void TCapAxesPicture::paintEvent(QPaintEvent*) {
     const QPointF y = origin + QPointF(kAxisLength, 0);
     const QPointF z = origin + QPointF(-kAxisLength * 0.6, kAxisLength * 0.6);
     p.setPen(QPen(palette().color(QPalette::WindowText), 1.5));
-    DrawArrow(p, origin, x);
-    DrawArrow(p, origin, y);
+    DrawAxis(p, origin, x);
+    DrawAxis(p, origin, y);
     if (fThreeD)
-        DrawArrow(p, origin, z);
+        DrawAxis(p, origin, z);
     p.drawEllipse(origin, 3, 3);
     p.drawText(origin + QPointF(6, -6), fThreeD ? QStringLiteral("(X,Y,Z)") : QStringLiteral("(X,Y)"));
 

@@ -1,5 +1,7 @@
 #include "loads/ui/PileLoadPicture.h"
 
+#include "platform/ui/LineArt.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -10,11 +12,7 @@ constexpr int kWidth = 150;
 constexpr int kHeight = 186;
 
 void Arrow(QPainter& p, QPointF from, QPointF to) {
-    p.drawLine(from, to);
-    const double angle = std::atan2(to.y() - from.y(), to.x() - from.x());
-    const double head = 6;
-    for (double side : {-0.5, 0.5})
-        p.drawLine(to, to - QPointF(head * std::cos(angle + side), head * std::sin(angle + side)));
+    DrawArrow(p, from, to, QString(), {6, 29});
 }
 
 } // namespace

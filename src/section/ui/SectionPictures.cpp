@@ -1,9 +1,10 @@
 #include "section/ui/SectionPictures.h"
 
+#include "platform/ui/LineArt.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <utility>
 #include <QToolButton>
 
 namespace {
@@ -35,16 +36,7 @@ QRectF Centred(double halfWidth, double halfDepth) {
 // A dimension line with arrow heads at both ends.
 void DimensionLine(QPainter& p, QPointF from, QPointF to) {
     p.setPen(QPen(kDimension, 1));
-    p.drawLine(from, to);
-    for (const auto& [tip, tail] : {std::pair{from, to}, std::pair{to, from}}) {
-        QLineF back(tip, tail);
-        for (double turn : {20.0, -20.0}) {
-            QLineF wing = back;
-            wing.setLength(7);
-            wing.setAngle(back.angle() + turn);
-            p.drawLine(wing);
-        }
-    }
+    DrawDimension(p, from, to, {7, 20});
 }
 
 void EquivalentCircle(QPainter& p, double radius) {

@@ -4,6 +4,7 @@
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ui/DialogInput.h"
+#include "support/ui/WindowPicture.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
 #include "tables/ui/DataEdit.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -181,6 +183,43 @@ private slots:
         NodeUnchanged();
         QCOMPARE(Model().NelemY, 4);
         QVERIFY(!fBuilt);
+    }
+
+    // Per element type and alignment the pictures and labels shown: the
+    // plate-pile one with plates, the beam-plate one with both, the
+    // beam-pile one with beams only, each of the chosen alignment.
+    void theAlignmentPicturesFollowTheChoices_data() {
+        QTest::addColumn<int>("elemType");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("plates, top")
+            << 0 << 1 << QStringList{"ImagePlatePileTop", "LabelPlatePile"};
+        QTest::newRow("plates, other")
+            << 0 << 3 << QStringList{"ImagePlatePileOther", "LabelPlatePile"};
+        QTest::newRow("both, bottom")
+            << 2 << 2
+            << QStringList{"ImageBeamPlateBottom", "ImagePlatePileBottom", "LabelBeamPlate",
+                           "LabelPlatePile"};
+        QTest::newRow("beams, middle")
+            << 1 << 0 << QStringList{"ImageBeamPileMiddle", "LabelBeamPile"};
+    }
+    void theAlignmentPicturesFollowTheChoices() {
+        QFETCH(int, elemType);
+        QFETCH(int, alignment);
+        QFETCH(QStringList, shown);
+        NewModel(false);
+        Show();
+        fDialog->ElemTypeRadio(elemType)->click();
+        fDialog->PlatePileRadio(alignment)->click();
+        fDialog->PlateBeamRadio(alignment)->click();
+        const QRegularExpression picture(QStringLiteral("^(Image|Label)(PlatePile|BeamPlate|BeamPile)"));
+        QStringList visible;
+        for (const QWidget* w : fDialog->findChildren<QWidget*>())
+            if (picture.match(w->objectName()).hasMatch() && w->isVisibleTo(fDialog))
+                visible << w->objectName();
+        visible.sort();
+        QCOMPARE(visible, shown);
+        SavePicture(*fDialog, QTest::currentDataTag());
     }
 
     void aNewLayoutStoresTheFieldsAndBuilds() {

@@ -5,6 +5,8 @@
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ui/DialogInput.h"
+#include "support/ui/ImagePixels.h"
+#include "support/ui/WindowPicture.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
 #include "tables/ui/DataEdit.h"
@@ -45,6 +47,11 @@ class CapSizeDialogTest : public QObject {
     std::unique_ptr<TDlgCapSize> fDialog;
 
     TGroupData& Model() { return *GroupData; }
+    QWidget* Sketch(const char* name) {
+        auto* sketch = fDialog->findChild<QWidget*>(QString::fromLatin1(name));
+        Q_ASSERT(sketch);
+        return sketch;
+    }
 
     void NewModel(int K2D3D) {
         GroupData = TGroupData::Create();
@@ -135,6 +142,35 @@ private slots:
         QCOMPARE(Model().KCAP, 2);
         QCOMPARE(Model().CapW, 8.0);
         QCOMPARE(Model().KCAPRECT, 0);
+    }
+
+    // The sketch follows the shape: the rectangular slab, the circular one
+    // once "Circular Shape" is ticked, the rectangular again in 2-D models
+    // where the box is hidden.
+    void theSketchFollowsTheShape() {
+        NewModel(3);
+        Show();
+        QWidget* rectangular = Sketch("Image1");
+        QWidget* circular = Sketch("Image2");
+        QVERIFY(rectangular->isVisible() && !circular->isVisible());
+        ClickBox(fDialog->CircularBox());
+        QVERIFY(!rectangular->isVisible() && circular->isVisible());
+        SavePicture(*fDialog, "CapSizeCircular");
+        ClickBox(fDialog->CircularBox());
+        QVERIFY(rectangular->isVisible() && !circular->isVisible());
+        SavePicture(*fDialog, "CapSizeRectangular");
+        for (QWidget* sketch : {rectangular, circular}) {
+            const QImage image = sketch->grab().toImage();
+            const int drawn = CountPixels(image, image.rect(),
+                                          [](const QColor& c) { return c != Qt::white; });
+            QVERIFY(drawn > image.width() * image.height() / 20);
+        }
+        Close();
+        NewModel(2);
+        Model().KCAPRECT = 0;
+        Show();
+        QVERIFY(Sketch("Image1")->isVisible());
+        QVERIFY(!Sketch("Image2")->isVisible());
     }
 
     void embeddedCapWithoutAYDimensionStaysOpen() {

@@ -122,6 +122,9 @@ private slots:
         QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Editing an Existing Pile"));
         QVERIFY(Silver(List("SoilResistance")));
         QVERIFY(!Silver(Edit("CenterX")));
+        QVERIFY(Control<QWidget>("ImageAngles3D").isVisible());
+        QVERIFY(!Control<QWidget>("ImageBatterAngle").isVisible());
+        QCoreApplication::sendPostedEvents(); // the layout follows the fields shown
         SavePicture(*Dialog(), "NewPileSelected3D");
         QVERIFY(Control<QPushButton>("CancelButton").isVisible());
         QVERIFY(!Control<QGroupBox>("GroupSelect").isVisible());
@@ -272,6 +275,9 @@ private slots:
         QVERIFY(!List("HeadTypeyy").isVisible());
         QVERIFY(Edit("NumberofPiles").isVisible());
         QVERIFY(Edit("PiletoPileSpace").isVisible());
+        QVERIFY(Control<QWidget>("ImageBatterAngle").isVisible());
+        QVERIFY(!Control<QWidget>("ImageAngles3D").isVisible());
+        QCoreApplication::sendPostedEvents(); // the layout follows the fields shown
         SavePicture(*Dialog(), "NewPileAdd2D");
         Type(Edit("NumberofPiles"), QStringLiteral("4"));
         Type(Edit("Distance"), QStringLiteral("1.5"));

@@ -1,4 +1,6 @@
-#include "app/ui/BatterAnglePictures.h"
+#include "model/ui/PileAnglePictures.h"
+
+#include "platform/ui/LineArt.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -11,18 +13,6 @@ namespace {
 constexpr int kWidth = 260;
 constexpr int kHeight = 210;
 
-void Arrow(QPainter& p, QPointF from, QPointF to, const QString& label) {
-    p.drawLine(from, to);
-    const QLineF back(to, from);
-    for (double turn : {25.0, -25.0}) {
-        QLineF wing = back;
-        wing.setLength(8);
-        wing.setAngle(back.angle() + turn);
-        p.drawLine(wing);
-    }
-    p.drawText(to + QPointF(4, 4), label);
-}
-
 TPicture Encode(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -33,14 +23,10 @@ TPicture Encode(const QImage& image) {
 
 // X points down (the vertical), Y to the right; the pile leans from the X axis
 // by the batter angle, positive counter-clockwise.
-QImage Draw2D() {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void Draw2D(QPainter& p) {
     const QPointF head(110, 40);
-    Arrow(p, head, head + QPointF(0, 140), QStringLiteral("X"));
-    Arrow(p, head, head + QPointF(120, 0), QStringLiteral("Y"));
+    DrawArrow(p, head, head + QPointF(0, 140), QStringLiteral("X"));
+    DrawArrow(p, head, head + QPointF(120, 0), QStringLiteral("Y"));
     const double batter = qDegreesToRadians(20.0);
     const QPointF tip = head + QPointF(130 * std::sin(batter), 130 * std::cos(batter));
     p.setPen(QPen(Qt::darkGray, 6));
@@ -50,7 +36,6 @@ QImage Draw2D() {
     p.drawArc(arc, -90 * 16, 20 * 16);
     p.drawText(head + QPointF(14, 78), QStringLiteral("+ batter angle"));
     p.drawText(QPointF(8, 18), QStringLiteral("2-D: \"+\" counter-clockwise"));
-    return image;
 }
 
 // The arc of the angle at centre from direction a to direction b (screen
@@ -63,17 +48,13 @@ void AngleArc(QPainter& p, QPointF centre, double radius, double a, double b) {
 // X points down, Y and Z span the horizontal plane (drawn in perspective).
 // Alpha turns from the Y(+) axis to the pile's projection on the Y-Z plane;
 // Beta from that projection to the pile axis (90 for a vertical pile).
-QImage Draw3D() {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void Draw3D(QPainter& p) {
     const QPointF head(90, 50);
     const QPointF y(130, 0);
     const QPointF z(-60, 45);
-    Arrow(p, head, head + QPointF(0, 140), QStringLiteral("X"));
-    Arrow(p, head, head + y, QStringLiteral("Y"));
-    Arrow(p, head, head + z, QStringLiteral("Z"));
+    DrawArrow(p, head, head + QPointF(0, 140), QStringLiteral("X"));
+    DrawArrow(p, head, head + y, QStringLiteral("Y"));
+    DrawArrow(p, head, head + z, QStringLiteral("Z"));
     const QPointF projection = head + 0.8 * y + 0.9 * z;
     const QPointF tip = projection + QPointF(0, 95);
     p.setPen(QPen(Qt::black, 1, Qt::DashLine));
@@ -86,18 +67,45 @@ QImage Draw3D() {
     const double toPile = QLineF(head, tip).angle();
     AngleArc(p, head, 34, toProjection, 360.0);
     AngleArc(p, head, 24, toPile, toProjection);
-    p.drawText(head + QPointF(40, 16), QStringLiteral("Alpha*"));
-    p.drawText(head + QPointF(30, 52), QStringLiteral("Beta**"));
+    p.drawText(head + QPointF(40, 16), QStringLiteral("Alpha"));
+    p.drawText(head + QPointF(30, 52), QStringLiteral("Beta"));
     p.drawText(QPointF(8, 18), QStringLiteral("3-D: vertical pile Alpha 0, Beta 90"));
+}
+
+QImage Render(TPileAngleKind kind) {
+    QImage image(PileAnglePictureSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    PaintPileAngles(p, kind);
     return image;
 }
 
 } // namespace
 
+QSize PileAnglePictureSize() {
+    return {kWidth, kHeight};
+}
+
+void PaintPileAngles(QPainter& p, TPileAngleKind kind) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    if (kind == TPileAngleKind::ThreeD)
+        Draw3D(p);
+    else
+        Draw2D(p);
+    p.restore();
+}
+
 TPicture BatterAnglePicture() {
-    return Encode(Draw3D());
+    return Encode(Render(TPileAngleKind::ThreeD));
 }
 
 TPicture BatterAngle2DPicture() {
-    return Encode(Draw2D());
+    return Encode(Render(TPileAngleKind::TwoD));
+}
+
+TPaintBox* NewPileAnglePicture(TPileAngleKind kind, const char* name) {
+    return NewLineArtPicture(name, PileAnglePictureSize(),
+                             [kind](QPainter& p) { PaintPileAngles(p, kind); });
 }
