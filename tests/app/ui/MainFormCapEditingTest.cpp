@@ -17,13 +17,7 @@ class MainFormCapEditingTest : public TMainFormTestCase {
     TTempDir fDir;
     std::string fPier;
 
-    TDlg3DView& Open(TShownMainForm& shown) {
-        shown.Form.OpenFileName(fPier, false);
-        TDlg3DView* view = Dlg3DView();
-        if (!view)
-            qFatal("The 3D view did not open with the model");
-        return *view;
-    }
+    TDlg3DView& Open(TShownMainForm& shown) { return OpenWith3DView(shown, fPier); }
 
 private slots:
     void initTestCase() {

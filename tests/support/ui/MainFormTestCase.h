@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
 
 // A main window shown on the screen with its file dialogs answered by the
 // test, its messages recorded and the given command-line arguments.
@@ -21,6 +22,11 @@ struct TShownMainForm {
     QString Caption() const { return Form.windowTitle(); }
     const TRecentFiles& Recent() const { return Form.Settings.RecentFiles; }
 };
+
+class TDlg3DView;
+// Opens the model file in the shown main window with its 3D view; the test
+// program stops when the view does not open.
+TDlg3DView& OpenWith3DView(TShownMainForm& shown, const std::string& file);
 
 // The base of the main window's test classes: the program set up once with
 // its settings in a folder of their own, and each test started as the
