@@ -2,6 +2,7 @@
 // 100,000 plates compiled into the cap's display list and replayed on a
 // 1280 x 800 control, against drawing it directly each frame. Run under
 // xvfb-run (llvmpipe).
+#include "BenchGlWindow.h"
 #include "WindowBenchMain.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
@@ -12,7 +13,6 @@
 #include "view3d/ui/QtGlWindow.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -74,14 +74,7 @@ struct TBenchWindow {
             GL, T3DViewHost{[] { return false; }, [] {}, [] {}, [] {}, {}});
         GL.OnContextReady = nullptr;
         GL.OnPaint = nullptr;
-        GL.SetWindowSize(kWidth, kHeight);
-        GL.show();
-        // The context comes with the first exposure.
-        QElapsedTimer waited;
-        waited.start();
-        while (!GL.ContextReady() && waited.elapsed() < 5000)
-            QApplication::processEvents();
-        GL.MakeCurrent();
+        ShowAndMakeCurrent(GL, kWidth, kHeight);
         GL.MatrixMode(GLC::PROJECTION);
         GL.LoadIdentity();
         GL.Ortho(-kWidth / 2.0, kWidth / 2.0, -kHeight / 2.0, kHeight / 2.0, -100.0, 100.0);
@@ -96,12 +89,7 @@ struct TBenchWindow {
         CapModel().Mesh() = TCapMesh{};
         GroupData.reset();
     }
-    void Frame(const std::function<void()>& scene) {
-        GL.ClearColor(1.0, 1.0, 1.0, 1.0);
-        GL.Clear(GLC::COLOR_BUFFER_BIT | GLC::DEPTH_BUFFER_BIT);
-        scene();
-        GL.Finish();
-    }
+    void Frame(const std::function<void()>& scene) { DrawBenchFrame(GL, scene); }
 };
 
 void BM_FlexibleCapFromList(benchmark::State& state) {

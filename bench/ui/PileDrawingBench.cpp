@@ -2,6 +2,7 @@
 // increments compiled into the piles' display list, and one frame replaying
 // that list, on a 1280 x 800 control. The frame time should grow about in
 // proportion to the pile count. Run under xvfb-run (llvmpipe).
+#include "BenchGlWindow.h"
 #include "WindowBenchMain.h"
 #include "model/GrpData.h"
 #include "tables/MainTables.h"
@@ -9,7 +10,6 @@
 #include "view3d/ui/QtGlWindow.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -53,13 +53,7 @@ struct TBenchView {
         MakeGroup(piles);
         View = std::make_unique<TDlg3DView>(GL, T3DViewHost{});
         GL.OnPaint = nullptr;
-        GL.SetWindowSize(kWidth, kHeight);
-        GL.show();
-        QElapsedTimer waited;
-        waited.start();
-        while (!GL.ContextReady() && waited.elapsed() < 5000)
-            QApplication::processEvents();
-        GL.MakeCurrent();
+        ShowAndMakeCurrent(GL, kWidth, kHeight);
         View->GetMaxDims();
         View->GetCapDims();
         View->SetClientSize(kWidth, kHeight);

@@ -1,11 +1,11 @@
 // The 3D view's frame replays display lists: a frame of 10,000 and of 100,000
 // quads replayed from a list on a 1280 x 800 control, against drawing the same
 // quads in immediate mode. Run under xvfb-run (llvmpipe).
+#include "BenchGlWindow.h"
 #include "WindowBenchMain.h"
 #include "view3d/ui/QtGlWindow.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -40,26 +40,14 @@ void DrawQuads(TglWindow& gl, int count) {
 struct TBenchWindow {
     TQtGlWindow GL;
     TBenchWindow() {
-        GL.SetWindowSize(kWidth, kHeight);
-        GL.show();
-        // The context comes with the first exposure.
-        QElapsedTimer waited;
-        waited.start();
-        while (!GL.ContextReady() && waited.elapsed() < 5000)
-            QApplication::processEvents();
-        GL.MakeCurrent();
+        ShowAndMakeCurrent(GL, kWidth, kHeight);
         GL.MatrixMode(GLC::PROJECTION);
         GL.LoadIdentity();
         GL.Ortho(-kWidth / 2.0, kWidth / 2.0, -kHeight / 2.0, kHeight / 2.0, -1.0, 1.0);
         GL.MatrixMode(GLC::MODELVIEW);
         GL.LoadIdentity();
     }
-    void Frame(const std::function<void()>& scene) {
-        GL.ClearColor(1.0, 1.0, 1.0, 1.0);
-        GL.Clear(GLC::COLOR_BUFFER_BIT | GLC::DEPTH_BUFFER_BIT);
-        scene();
-        GL.Finish();
-    }
+    void Frame(const std::function<void()>& scene) { DrawBenchFrame(GL, scene); }
 };
 
 void BM_ReplayList(benchmark::State& state) {

@@ -3,6 +3,7 @@
 // against one frame of the same scene drawn in immediate mode without names.
 // The mesh is drawn here under the names the cap drawing loads. Run under
 // xvfb-run (llvmpipe).
+#include "BenchGlWindow.h"
 #include "WindowBenchMain.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
@@ -12,7 +13,6 @@
 #include "view3d/ui/QtGlWindow.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -107,13 +107,7 @@ struct TBenchView {
         GL.Piles = View->GetNumberPile();
         GL.OnContextReady = nullptr;
         View->SetClientSize(kWidth, kHeight);
-        GL.SetWindowSize(kWidth, kHeight);
-        GL.show();
-        QElapsedTimer waited;
-        waited.start();
-        while (!GL.ContextReady() && waited.elapsed() < 5000)
-            QApplication::processEvents();
-        GL.MakeCurrent();
+        ShowAndMakeCurrent(GL, kWidth, kHeight);
         View->SelectBoxEnabled = true;
         View->SelectNodesEnabled = true;
         View->SelectPlatesEnabled = true;
