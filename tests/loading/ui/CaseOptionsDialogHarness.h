@@ -34,3 +34,26 @@ template <class TDialog> struct TCaseOptionsDialogHarness {
     QString Factor(int row) const { return Grid()->item(row, 1)->text(); }
     bool Shown(QWidget* w) const { return w->isVisibleTo(Dialog.get()); }
 };
+
+// What the tests of one options dialog reach through the harness: Open makes
+// the dialog anew for a 2-D (2) or 3-D (3) model.
+template <class TDialog> class TCaseOptionsDialogAccess {
+protected:
+    std::unique_ptr<TCaseOptionsDialogHarness<TDialog>> fHarness;
+    TDialog* fDialog = nullptr;
+    TLoadCaseModel* fModel = nullptr;
+    TRecordingMessageSink* fMessages = nullptr;
+
+    void Open(int K2D3D = 3) {
+        fHarness.reset();
+        fHarness = std::make_unique<TCaseOptionsDialogHarness<TDialog>>(K2D3D);
+        fDialog = fHarness->Dialog.get();
+        fModel = fHarness->Model.get();
+        fMessages = fHarness->Messages.get();
+    }
+    void Show() { QVERIFY(fHarness->Show()); }
+    int Int(int column) { return fHarness->Int(column); }
+    QTableWidget* Grid() { return fHarness->Grid(); }
+    QString Factor(int row) { return fHarness->Factor(row); }
+    bool Shown(QWidget* w) { return fHarness->Shown(w); }
+};

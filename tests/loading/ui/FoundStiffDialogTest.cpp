@@ -21,27 +21,10 @@
 
 // The foundation-stiffness options of case 2 of a model of three cases,
 // shown without blocking.
-class FoundStiffDialogTest : public QObject {
+class FoundStiffDialogTest : public QObject, TCaseOptionsDialogAccess<TdlgFoundStiff> {
     Q_OBJECT
 
     using F = TFoundStiffEditor;
-    std::unique_ptr<TCaseOptionsDialogHarness<TdlgFoundStiff>> fHarness;
-    TdlgFoundStiff* fDialog = nullptr;
-
-    void Open(int K2D3D = 3) {
-        fHarness.reset();
-        fHarness = std::make_unique<TCaseOptionsDialogHarness<TdlgFoundStiff>>(K2D3D);
-        fDialog = fHarness->Dialog.get();
-        fModel = fHarness->Model.get();
-        fMessages = fHarness->Messages.get();
-    }
-    void Show() { QVERIFY(fHarness->Show()); }
-    int Int(int column) { return fHarness->Int(column); }
-    QTableWidget* Grid() { return fHarness->Grid(); }
-    QString Factor(int row) { return fHarness->Factor(row); }
-    bool Shown(QWidget* w) { return fHarness->Shown(w); }
-    TLoadCaseModel* fModel = nullptr;
-    TRecordingMessageSink* fMessages = nullptr;
 
 private slots:
     void cleanup() { fHarness.reset(); }

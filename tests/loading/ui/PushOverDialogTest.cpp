@@ -17,27 +17,10 @@
 
 // The push-over options of case 2 of a model of three cases, shown without
 // blocking.
-class PushOverDialogTest : public QObject {
+class PushOverDialogTest : public QObject, TCaseOptionsDialogAccess<TdlgPushOver> {
     Q_OBJECT
 
     using P = TPushOverEditor;
-    std::unique_ptr<TCaseOptionsDialogHarness<TdlgPushOver>> fHarness;
-    TdlgPushOver* fDialog = nullptr;
-
-    void Open(int K2D3D = 3) {
-        fHarness.reset();
-        fHarness = std::make_unique<TCaseOptionsDialogHarness<TdlgPushOver>>(K2D3D);
-        fDialog = fHarness->Dialog.get();
-        fModel = fHarness->Model.get();
-        fMessages = fHarness->Messages.get();
-    }
-    void Show() { QVERIFY(fHarness->Show()); }
-    int Int(int column) { return fHarness->Int(column); }
-    QTableWidget* Grid() { return fHarness->Grid(); }
-    QString Factor(int row) { return fHarness->Factor(row); }
-    bool Shown(QWidget* w) { return fHarness->Shown(w); }
-    TLoadCaseModel* fModel = nullptr;
-    TRecordingMessageSink* fMessages = nullptr;
 
 private slots:
     void cleanup() { fHarness.reset(); }
