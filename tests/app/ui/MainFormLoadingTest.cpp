@@ -1,10 +1,9 @@
-#include "app/ui/Application.h"
 #include "app/ui/MainForm.h"
 #include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ui/DialogInput.h"
-#include "support/ui/TempSettings.h"
+#include "support/ui/MainFormTestCase.h"
 #include "tables/MainTables.h"
 #include "tables/ui/DataEdit.h"
 
@@ -24,19 +23,10 @@
 
 // The main window's load-case row operations work with its own program
 // defaults and marks and the units of its model.
-class MainFormLoadingTest : public QObject {
+class MainFormLoadingTest : public TMainFormTestCase {
     Q_OBJECT
 
-    std::unique_ptr<TTempSettings> fSettings;
-
 private slots:
-    void initTestCase() {
-        fSettings = std::make_unique<TTempSettings>();
-        InitialiseApplication(*qApp);
-    }
-
-    void init() { fSettings->Clear(); }
-
     void newRowsTakeTheWindowsDefaultsInTheModelsUnits() {
         TRecordingMessageSink messages;
         TMainForm form;

@@ -1,11 +1,10 @@
-#include "app/ui/Application.h"
 #include "app/ui/MainForm.h"
 #include "loading/LoadTableColumns.h"
 #include "loading/ui/SelectLoadCaseDialog.h"
 #include "model/GrpData.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ui/DialogInput.h"
-#include "support/ui/TempSettings.h"
+#include "support/ui/MainFormTestCase.h"
 #include "tables/MainTables.h"
 
 #include <QComboBox>
@@ -17,19 +16,10 @@
 
 // The Select Load Case or Combination commands make the chosen case the
 // main window's current selection.
-class MainFormSelectLoadCaseTest : public QObject {
+class MainFormSelectLoadCaseTest : public TMainFormTestCase {
     Q_OBJECT
 
-    std::unique_ptr<TTempSettings> fSettings;
-
 private slots:
-    void initTestCase() {
-        fSettings = std::make_unique<TTempSettings>();
-        InitialiseApplication(*qApp);
-    }
-
-    void init() { fSettings->Clear(); }
-
     void theComputationItemSelectsTheChosenCase() {
         TRecordingMessageSink messages;
         TMainForm form;
