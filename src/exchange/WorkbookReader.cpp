@@ -5,14 +5,25 @@
 #include "exchange/ZipArchive.h"
 #include "platform/Exception.h"
 #include "platform/Numbers.h"
+#include "platform/TextFile.h"
 
 #include <algorithm>
 
 namespace {
 
 struct TStyle {
-    bool Bold = false, VerticalCentre = false;
+    bool Bold = false, VerticalCentre = false, HorizontalCentre = false;
 };
+
+struct TRelationship {
+    std::string Target; // the part it names
+    std::string Type;   // ".../relationships/worksheet"
+};
+
+bool IsType(const TRelationship& r, std::string_view kind) {
+    return r.Type.size() > kind.size() && r.Type.ends_with(kind) &&
+           r.Type[r.Type.size() - kind.size() - 1] == '/';
+}
 
 // A part's name from a relationship target: relative to the folder of the
 // part that names it, or absolute from the archive's root.
@@ -51,16 +62,29 @@ std::string RelationshipsOf(const std::string& part) {
     return folder + "_rels/" + file + ".rels";
 }
 
+// Files that are spreadsheets but not of the format read: the user is told
+// what the file is and how to bring it into the format.
+[[noreturn]] void NotReadKind(const std::string& path, const std::string& kind) {
+    throw EFileError("The file \"" + path + "\" is " + kind +
+                     ", which is not read\rPlease save it as an Excel Workbook (.xlsx) and try again");
+}
+
+// The signature of the compound files of Excel 97-2003 (.xls).
+bool IsCompoundFile(const std::string& bytes) {
+    return bytes.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+}
+
 class TPartReader {
 public:
-    explicit TPartReader(const std::string& path) : fZip(TZipArchive::FromFile(path)), fPath(path) {}
+    TPartReader(std::string bytes, const std::string& path) : fZip(std::move(bytes), path), fPath(path) {}
 
     TXmlElement Xml(const std::string& part) const { return ParseXml(fZip.Read(part), part); }
     bool Has(const std::string& part) const { return fZip.Contains(part); }
+    std::string Bytes(const std::string& part) const { return fZip.Read(part); }
 
     // Relationship ids of a part to the parts they name.
-    std::map<std::string, std::string> Relationships(const std::string& part) const {
-        std::map<std::string, std::string> targets;
+    std::map<std::string, TRelationship> Relationships(const std::string& part) const {
+        std::map<std::string, TRelationship> targets;
         const std::string rels = RelationshipsOf(part);
         if (!Has(rels))
             return targets;
@@ -69,8 +93,9 @@ public:
             const std::string* id = r->Attribute("Id");
             const std::string* target = r->Attribute("Target");
             const std::string* mode = r->Attribute("TargetMode");
+            const std::string* type = r->Attribute("Type");
             if (id && target && !(mode && *mode == "External"))
-                targets[*id] = ResolvePart(part, *target);
+                targets[*id] = {ResolvePart(part, *target), type ? *type : ""};
         }
         return targets;
     }
@@ -84,21 +109,25 @@ private:
     std::string fPath;
 };
 
+// The text of a string item (a shared string or an inline string): plain
+// text, or runs of rich text; the phonetic guide is not the text.
+std::string StringItemText(const TXmlElement& item) {
+    std::string text;
+    if (const TXmlElement* t = item.Child("t"))
+        text = t->Text;
+    for (const TXmlElement* run : item.ChildrenNamed("r"))
+        if (const TXmlElement* t = run->Child("t"))
+            text += t->Text;
+    return text;
+}
+
 std::vector<std::string> SharedStrings(const TPartReader& parts, const std::string& part) {
     std::vector<std::string> strings;
     if (part.empty() || !parts.Has(part))
         return strings;
     const TXmlElement table = parts.Xml(part);
-    for (const TXmlElement* si : table.ChildrenNamed("si")) {
-        // Plain text, or runs of rich text; the phonetic guide is not the text.
-        std::string text;
-        if (const TXmlElement* t = si->Child("t"))
-            text = t->Text;
-        for (const TXmlElement* run : si->ChildrenNamed("r"))
-            if (const TXmlElement* t = run->Child("t"))
-                text += t->Text;
-        strings.push_back(std::move(text));
-    }
+    for (const TXmlElement* si : table.ChildrenNamed("si"))
+        strings.push_back(StringItemText(*si));
     return strings;
 }
 
@@ -120,9 +149,12 @@ std::vector<TStyle> CellStyles(const TPartReader& parts, const std::string& part
             int font = 0;
             if (const std::string* id = xf->Attribute("fontId"); id && TryTextToInt(*id, font))
                 style.Bold = font >= 0 && font < int(boldFonts.size()) && boldFonts[std::size_t(font)];
-            if (const TXmlElement* align = xf->Child("alignment"))
+            if (const TXmlElement* align = xf->Child("alignment")) {
                 if (const std::string* v = align->Attribute("vertical"))
                     style.VerticalCentre = *v == "center";
+                if (const std::string* h = align->Attribute("horizontal"))
+                    style.HorizontalCentre = *h == "center";
+            }
             styles.push_back(style);
         }
     return styles;
@@ -148,9 +180,7 @@ public:
                         sheet.ColumnWidths[c] = width;
             }
         if (const TXmlElement* data = root.Child("sheetData"))
-            for (const TXmlElement* row : data->ChildrenNamed("row"))
-                for (const TXmlElement* c : row->ChildrenNamed("c"))
-                    ReadCell(*c, sheet);
+            ReadRows(*data, sheet);
         if (const TXmlElement* links = root.Child("hyperlinks"))
             for (const TXmlElement* link : links->ChildrenNamed("hyperlink")) {
                 const std::string *ref = link->Attribute("ref"), *location = link->Attribute("location");
@@ -161,19 +191,18 @@ public:
 
     void ReadChartSheet(const std::string& part, TReadSheet& sheet) const {
         sheet.IsChart = true;
-        const TXmlElement* drawing = nullptr;
         const TXmlElement root = fParts.Xml(part);
-        drawing = root.Child("drawing");
+        const TXmlElement* drawing = root.Child("drawing");
         const std::string* id = drawing ? drawing->Attribute("id") : nullptr;
         const auto drawings = fParts.Relationships(part);
         if (!id || !drawings.count(*id))
             fParts.Damaged("the chart sheet " + sheet.Name + " has no drawing");
-        const std::string drawingPart = drawings.at(*id);
+        const std::string drawingPart = drawings.at(*id).Target;
         const auto charts = fParts.Relationships(drawingPart);
         std::string chartPart;
         fParts.Xml(drawingPart).ForEach("chart", [&](const TXmlElement& c) {
             if (const std::string* rid = c.Attribute("id"); rid && charts.count(*rid))
-                chartPart = charts.at(*rid);
+                chartPart = charts.at(*rid).Target;
         });
         if (chartPart.empty())
             fParts.Damaged("the chart sheet " + sheet.Name + " has no chart");
@@ -181,33 +210,63 @@ public:
     }
 
 private:
-    void ReadCell(const TXmlElement& c, TReadSheet& sheet) const {
-        int row = 0, column = 0;
-        const std::string* ref = c.Attribute("r");
-        if (!ref || !ParseCellName(*ref, row, column))
-            return;
+    // Rows and cells without their place ("r") take the next one: the row
+    // after the previous row, the column after the previous cell.
+    void ReadRows(const TXmlElement& data, TReadSheet& sheet) const {
+        int row = 0;
+        for (const TXmlElement& r : data.Children) {
+            if (r.LocalName() != "row")
+                continue;
+            int number = 0;
+            const std::string* place = r.Attribute("r");
+            row = place && TryTextToInt(*place, number) && number >= 1 ? number : row + 1;
+            if (row > MaxWorksheetRows)
+                return;
+            int column = 0;
+            for (const TXmlElement& c : r.Children) {
+                if (c.LocalName() != "c")
+                    continue;
+                int cellRow = row;
+                const std::string* ref = c.Attribute("r");
+                if (!ref || !ParseCellName(*ref, cellRow, column)) {
+                    cellRow = row;
+                    ++column;
+                }
+                if (column > MaxWorksheetColumns)
+                    break;
+                ReadCell(c, cellRow, column, sheet);
+            }
+        }
+    }
+
+    void ReadCell(const TXmlElement& c, int row, int column, TReadSheet& sheet) const {
         const std::string* type = c.Attribute("t");
         const TXmlElement* v = c.Child("v");
         TReadCell cell;
         if (type && *type == "inlineStr") {
             if (const TXmlElement* is = c.Child("is"))
-                is->ForEach("t", [&](const TXmlElement& t) { cell.Text += t.Text; });
+                cell.Text = StringItemText(*is);
         } else if (type && *type == "s") {
             int index = -1;
             if (v && TryTextToInt(v->Text, index) && index >= 0 && index < int(fStrings.size()))
                 cell.Text = fStrings[std::size_t(index)];
-        } else if (type && (*type == "str" || *type == "e" || *type == "b")) {
+        } else if (type && (*type == "str" || *type == "e" || *type == "b" || *type == "d")) {
             cell.Text = v ? v->Text : "";
+            cell.IsError = *type == "e";
         } else if (v) {
             cell.IsNumber = TryTextToFloat(v->Text, cell.Number);
         }
+        if (const TXmlElement* f = c.Child("f"); f && !f->Text.empty())
+            cell.Formula = "=" + f->Text;
         int style = 0;
         if (const std::string* s = c.Attribute("s"); s && TryTextToInt(*s, style) && style >= 0 &&
                                                     style < int(fStyles.size())) {
-            cell.Bold = fStyles[std::size_t(style)].Bold;
-            cell.VerticalCentre = fStyles[std::size_t(style)].VerticalCentre;
+            const TStyle& st = fStyles[std::size_t(style)];
+            cell.Bold = st.Bold;
+            cell.VerticalCentre = st.VerticalCentre;
+            cell.HorizontalCentre = st.HorizontalCentre;
         }
-        sheet.Cells[{row, column}] = cell;
+        sheet.Cells[{row, column}] = std::move(cell);
     }
 
     static std::string Formula(const TXmlElement* e) {
@@ -273,7 +332,47 @@ private:
     std::vector<TStyle> fStyles;
 };
 
+// The workbook part that the package names as its main document.
+std::string WorkbookPart(const TPartReader& parts) {
+    for (const auto& [id, r] : parts.Relationships(""))
+        if (IsType(r, "officeDocument"))
+            return r.Target;
+    return "xl/workbook.xml";
+}
+
 } // namespace
+
+struct TWorkbookReader::TState {
+    struct TSheetPart {
+        std::string Part;
+        bool Chart = false;
+        bool Read = false;
+    };
+
+    TState(std::string bytes, const std::string& path) : Path(path), Parts(std::move(bytes), path) {}
+
+    // The sheet's cells, read on first use.
+    const TReadSheet& Ready(std::size_t i) {
+        if (!SheetParts[i].Read) {
+            if (!Reader)
+                Reader = std::make_unique<TSheetReader>(Parts, SharedStrings(Parts, StringsPart),
+                                                        CellStyles(Parts, StylesPart));
+            if (SheetParts[i].Chart)
+                Reader->ReadChartSheet(SheetParts[i].Part, Sheets[i]);
+            else
+                Reader->ReadWorksheet(SheetParts[i].Part, Sheets[i]);
+            SheetParts[i].Read = true;
+        }
+        return Sheets[i];
+    }
+
+    std::string Path;
+    TPartReader Parts;
+    std::string StringsPart, StylesPart;
+    std::vector<TSheetPart> SheetParts;
+    std::vector<TReadSheet> Sheets;
+    std::unique_ptr<TSheetReader> Reader;
+};
 
 const TReadCell* TReadSheet::Cell(int row, int column) const {
     const auto found = Cells.find({row, column});
@@ -285,20 +384,27 @@ std::string TReadSheet::Text(int row, int column) const {
     return cell ? cell->Text : "";
 }
 
-TWorkbookReader::TWorkbookReader(const std::string& path) : fPath(path) {
-    const TPartReader parts(path);
-    const std::string workbookPart = "xl/workbook.xml";
+TWorkbookReader::TWorkbookReader(const std::string& path) {
+    std::string bytes = ReadFileBytes(path);
+    if (IsCompoundFile(bytes))
+        NotReadKind(path, "an Excel 97-2003 workbook (.xls)");
+    fState = std::make_unique<TState>(std::move(bytes), path);
+    const TPartReader& parts = fState->Parts;
+    if (parts.Has("mimetype") &&
+        parts.Bytes("mimetype").starts_with("application/vnd.oasis.opendocument"))
+        NotReadKind(path, "an OpenDocument spreadsheet (.ods)");
+    const std::string workbookPart = WorkbookPart(parts);
+    if (workbookPart.ends_with(".bin") || parts.Has("xl/workbook.bin"))
+        NotReadKind(path, "an Excel binary workbook (.xlsb)");
     if (!parts.Has(workbookPart))
         parts.Damaged("it holds no workbook part");
     const auto targets = parts.Relationships(workbookPart);
-    std::string stringsPart, stylesPart;
-    for (const auto& [id, target] : targets) {
-        if (target.ends_with("sharedStrings.xml"))
-            stringsPart = target;
-        else if (target.ends_with("styles.xml"))
-            stylesPart = target;
+    for (const auto& [id, r] : targets) {
+        if (IsType(r, "sharedStrings") || r.Target.ends_with("sharedStrings.xml"))
+            fState->StringsPart = r.Target;
+        else if (IsType(r, "styles") || r.Target.ends_with("styles.xml"))
+            fState->StylesPart = r.Target;
     }
-    const TSheetReader reader(parts, SharedStrings(parts, stringsPart), CellStyles(parts, stylesPart));
     const TXmlElement workbook = parts.Xml(workbookPart);
     const TXmlElement* sheets = workbook.Child("sheets");
     if (!sheets)
@@ -308,20 +414,54 @@ TWorkbookReader::TWorkbookReader(const std::string& path) : fPath(path) {
         const std::string* id = s->Attribute("id");
         if (!name || !id || !targets.count(*id))
             parts.Damaged("a sheet without its part");
+        const TRelationship& r = targets.at(*id);
         TReadSheet sheet;
         sheet.Name = *name;
-        const std::string& part = targets.at(*id);
-        if (part.find("chartsheets/") != std::string::npos)
-            reader.ReadChartSheet(part, sheet);
-        else
-            reader.ReadWorksheet(part, sheet);
-        fSheets.push_back(std::move(sheet));
+        if (const std::string* state = s->Attribute("state"))
+            sheet.Hidden = *state == "hidden" || *state == "veryHidden";
+        const bool chart = IsType(r, "chartsheet") || r.Target.find("chartsheets/") != std::string::npos;
+        fState->SheetParts.push_back({r.Target, chart, false});
+        fState->Sheets.push_back(std::move(sheet));
     }
 }
 
+TWorkbookReader::~TWorkbookReader() = default;
+TWorkbookReader::TWorkbookReader(TWorkbookReader&&) noexcept = default;
+TWorkbookReader& TWorkbookReader::operator=(TWorkbookReader&&) noexcept = default;
+
+const std::string& TWorkbookReader::Path() const {
+    return fState->Path;
+}
+
+std::vector<std::string> TWorkbookReader::SheetNames() const {
+    std::vector<std::string> names;
+    for (const TReadSheet& sheet : fState->Sheets)
+        names.push_back(sheet.Name);
+    return names;
+}
+
+const std::vector<TReadSheet>& TWorkbookReader::Sheets() const {
+    for (std::size_t i = 0; i < fState->Sheets.size(); ++i)
+        fState->Ready(i);
+    return fState->Sheets;
+}
+
+const TReadSheet& TWorkbookReader::SheetAt(int position) const {
+    if (position < 1 || position > int(fState->Sheets.size()))
+        throw EFileError("The workbook \"" + fState->Path + "\" has no sheet " +
+                         std::to_string(position) + ".");
+    return fState->Ready(std::size_t(position - 1));
+}
+
+const TReadSheet* TWorkbookReader::FindSheet(const std::string& name) const {
+    for (std::size_t i = 0; i < fState->Sheets.size(); ++i)
+        if (fState->Sheets[i].Name == name)
+            return &fState->Ready(i);
+    return nullptr;
+}
+
 const TReadSheet& TWorkbookReader::Sheet(const std::string& name) const {
-    for (const TReadSheet& sheet : fSheets)
-        if (sheet.Name == name)
-            return sheet;
-    throw EFileError("The workbook \"" + fPath + "\" has no sheet \"" + name + "\".");
+    if (const TReadSheet* sheet = FindSheet(name))
+        return *sheet;
+    throw EFileError("The workbook \"" + fState->Path + "\" has no sheet \"" + name + "\".");
 }

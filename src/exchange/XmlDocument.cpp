@@ -1,9 +1,12 @@
+// The parts are parsed by pugixml, which knows the forms other producers
+// write (entities and character references, CDATA sections, comments,
+// processing instructions, byte-order marks and UTF-16); its tree is then
+// copied into plain elements, so that the readers depend on nothing of it.
 #include "exchange/XmlDocument.h"
 
 #include "platform/Exception.h"
-#include "platform/TextFile.h"
 
-#include <cstdlib>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -12,174 +15,42 @@ std::string_view Local(std::string_view name) {
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
-class TXmlParser {
-public:
-    TXmlParser(std::string_view text, const std::string& what) : fText(text), fWhat(what) {}
+// Nesting deeper than any workbook part is refused rather than followed.
+constexpr int kDeepest = 256;
 
-    TXmlElement Document() {
-        SkipProlog();
-        if (!At("<"))
-            Fail("no root element");
-        TXmlElement root = Element(0);
-        SkipMisc();
-        if (fPos != fText.size())
-            Fail("text after the root element");
-        return root;
+// Whitespace between elements is no character data of a workbook part, but the
+// blanks that are a text's only content ("<t> </t>") are the text.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
+class TCopier {
+public:
+    explicit TCopier(const std::string& what) : fWhat(what) {}
+
+    void Copy(const pugi::xml_node& node, TXmlElement& e, int depth) const {
+        if (depth > kDeepest)
+            throw EFileError("The part " + fWhat +
+                             " is not well-formed XML (elements nested too deeply).");
+        e.Name = node.name();
+        for (const pugi::xml_attribute& a : node.attributes())
+            e.Attributes.emplace_back(a.name(), a.value());
+        for (const pugi::xml_node& child : node.children()) {
+            switch (child.type()) {
+            case pugi::node_element:
+                e.Children.emplace_back();
+                Copy(child, e.Children.back(), depth + 1);
+                break;
+            case pugi::node_pcdata:
+            case pugi::node_cdata:
+                e.Text += child.value();
+                break;
+            default: // comments, processing instructions
+                break;
+            }
+        }
     }
 
 private:
-    // Nesting deeper than any workbook part is refused rather than followed.
-    static constexpr int kDeepest = 256;
-
-    [[noreturn]] void Fail(const std::string& why) const {
-        throw EFileError("The part " + fWhat + " is not well-formed XML (" + why + " at offset " +
-                         std::to_string(fPos) + ").");
-    }
-    bool At(std::string_view s) const { return fText.substr(fPos, s.size()) == s; }
-    void Expect(std::string_view s) {
-        if (!At(s))
-            Fail("\"" + std::string(s) + "\" expected");
-        fPos += s.size();
-    }
-    void SkipTo(std::string_view end) {
-        const std::size_t found = fText.find(end, fPos);
-        if (found == std::string_view::npos)
-            Fail("\"" + std::string(end) + "\" missing");
-        fPos = found + end.size();
-    }
-    void SkipBlanks() {
-        while (fPos < fText.size() && (fText[fPos] == ' ' || fText[fPos] == '\t' ||
-                                       fText[fPos] == '\r' || fText[fPos] == '\n'))
-            ++fPos;
-    }
-    void SkipMisc() {
-        for (;;) {
-            SkipBlanks();
-            if (At("<?"))
-                SkipTo("?>");
-            else if (At("<!--"))
-                SkipTo("-->");
-            else
-                return;
-        }
-    }
-    void SkipProlog() {
-        if (At("\xEF\xBB\xBF"))
-            fPos += 3;
-        SkipMisc();
-        if (At("<!DOCTYPE"))
-            Fail("document types are not read");
-    }
-    std::string Name() {
-        const std::size_t start = fPos;
-        while (fPos < fText.size()) {
-            const char c = fText[fPos];
-            if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>' ||
-                c == '=' || c == '<')
-                break;
-            ++fPos;
-        }
-        if (fPos == start)
-            Fail("a name expected");
-        return std::string(fText.substr(start, fPos - start));
-    }
-    // Character data up to the next "<" (or the quote of an attribute).
-    std::string CharacterData(char stop) {
-        std::string out;
-        while (fPos < fText.size() && fText[fPos] != stop) {
-            if (stop != '<' && fText[fPos] == '<')
-                Fail("\"<\" inside an attribute");
-            if (fText[fPos] != '&') {
-                out += fText[fPos++];
-                continue;
-            }
-            const std::size_t semi = fText.find(';', fPos);
-            if (semi == std::string_view::npos || semi - fPos > 12)
-                Fail("an unfinished entity");
-            const std::string_view entity = fText.substr(fPos + 1, semi - fPos - 1);
-            fPos = semi + 1;
-            if (entity == "lt")
-                out += '<';
-            else if (entity == "gt")
-                out += '>';
-            else if (entity == "amp")
-                out += '&';
-            else if (entity == "quot")
-                out += '"';
-            else if (entity == "apos")
-                out += '\'';
-            else if (entity.size() > 1 && entity[0] == '#') {
-                const bool hex = entity[1] == 'x';
-                const std::string digits(entity.substr(hex ? 2 : 1));
-                char* end = nullptr;
-                const unsigned long cp = std::strtoul(digits.c_str(), &end, hex ? 16 : 10);
-                if (digits.empty() || *end || cp == 0 || cp > 0x10FFFF)
-                    Fail("a bad character reference");
-                AppendUtf8(out, char32_t(cp));
-            } else {
-                Fail("an unknown entity");
-            }
-        }
-        return out;
-    }
-    TXmlElement Element(int depth) {
-        if (depth > kDeepest)
-            Fail("elements nested too deeply");
-        Expect("<");
-        TXmlElement e;
-        e.Name = Name();
-        for (;;) {
-            SkipBlanks();
-            if (At("/>")) {
-                fPos += 2;
-                return e;
-            }
-            if (At(">")) {
-                ++fPos;
-                break;
-            }
-            std::string name = Name();
-            SkipBlanks();
-            Expect("=");
-            SkipBlanks();
-            if (fPos >= fText.size() || (fText[fPos] != '"' && fText[fPos] != '\''))
-                Fail("a quoted attribute value expected");
-            const char quote = fText[fPos++];
-            std::string value = CharacterData(quote);
-            Expect(std::string_view(&quote, 1));
-            e.Attributes.emplace_back(std::move(name), std::move(value));
-        }
-        for (;;) {
-            e.Text += CharacterData('<');
-            if (fPos >= fText.size())
-                Fail("the end tag of " + e.Name + " missing");
-            if (At("</")) {
-                fPos += 2;
-                if (Name() != e.Name)
-                    Fail("the end tag of " + e.Name + " expected");
-                SkipBlanks();
-                Expect(">");
-                return e;
-            }
-            if (At("<!--"))
-                SkipTo("-->");
-            else if (At("<![CDATA[")) {
-                fPos += 9;
-                const std::size_t end = fText.find("]]>", fPos);
-                if (end == std::string_view::npos)
-                    Fail("an unfinished CDATA section");
-                e.Text += fText.substr(fPos, end - fPos);
-                fPos = end + 3;
-            } else if (At("<?"))
-                SkipTo("?>");
-            else
-                e.Children.push_back(Element(depth + 1));
-        }
-    }
-
-    std::string_view fText;
     const std::string& fWhat;
-    std::size_t fPos = 0;
 };
 
 } // namespace
@@ -235,5 +106,16 @@ std::string TXmlElement::AllText() const {
 }
 
 TXmlElement ParseXml(std::string_view text, const std::string& what) {
-    return TXmlParser(text, what).Document();
+    pugi::xml_document document;
+    const pugi::xml_parse_result result =
+        document.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_auto);
+    if (!result)
+        throw EFileError("The part " + what + " is not well-formed XML (" + result.description() +
+                         " at offset " + std::to_string(result.offset) + ").");
+    const pugi::xml_node root = document.document_element();
+    if (!root)
+        throw EFileError("The part " + what + " is not well-formed XML (no root element).");
+    TXmlElement element;
+    TCopier(what).Copy(root, element, 0);
+    return element;
 }

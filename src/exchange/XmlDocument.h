@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-// A small XML reader for the parts of a workbook: elements with their
-// attributes, children and character data, entities and character references
-// resolved. Names keep their namespace prefix; lookups go by the local name
-// ("c:ser" is found as "ser"), as the parts of different writers use
-// different prefixes.
+// The XML of a part of a workbook: elements with their attributes, children
+// and character data, entities, character references and CDATA sections
+// resolved, comments and processing instructions left out. Names keep their
+// namespace prefix; lookups go by the local name ("c:ser" is found as "ser"),
+// as the parts of different writers use different prefixes.
 struct TXmlElement {
     std::string Name;
     std::vector<std::pair<std::string, std::string>> Attributes;
@@ -32,5 +32,6 @@ struct TXmlElement {
 };
 
 // The document's root element; raises EFileError naming `what` when the text
-// is no well-formed XML.
+// is no well-formed XML. The text may be UTF-8 or UTF-16, with or without a
+// byte-order mark; the element's texts are UTF-8.
 TXmlElement ParseXml(std::string_view text, const std::string& what);
