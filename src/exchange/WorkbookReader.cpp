@@ -78,7 +78,14 @@ class TPartReader {
 public:
     TPartReader(std::string bytes, const std::string& path) : fZip(std::move(bytes), path), fPath(path) {}
 
-    TXmlElement Xml(const std::string& part) const { return ParseXml(fZip.Read(part), part); }
+    TXmlElement Xml(const std::string& part) const {
+        const std::string bytes = fZip.Read(part);
+        try {
+            return ParseXml(bytes, part);
+        } catch (const EFileError& e) {
+            throw EFileError("The file \"" + fPath + "\" is not a readable workbook.\r" + e.Message());
+        }
+    }
     bool Has(const std::string& part) const { return fZip.Contains(part); }
     std::string Bytes(const std::string& part) const { return fZip.Read(part); }
 
