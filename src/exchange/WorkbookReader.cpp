@@ -78,7 +78,7 @@ class TPartReader {
 public:
     TPartReader(std::string bytes, const std::string& path) : fZip(std::move(bytes), path), fPath(path) {}
 
-    TXmlElement Xml(const std::string& part) const {
+    TXmlDocument Xml(const std::string& part) const {
         const std::string bytes = fZip.Read(part);
         try {
             return ParseXml(bytes, part);
@@ -95,14 +95,13 @@ public:
         const std::string rels = RelationshipsOf(part);
         if (!Has(rels))
             return targets;
-        const TXmlElement root = Xml(rels);
-        for (const TXmlElement* r : root.ChildrenNamed("Relationship")) {
-            const std::string* id = r->Attribute("Id");
-            const std::string* target = r->Attribute("Target");
-            const std::string* mode = r->Attribute("TargetMode");
-            const std::string* type = r->Attribute("Type");
-            if (id && target && !(mode && *mode == "External"))
-                targets[*id] = {ResolvePart(part, *target), type ? *type : ""};
+        const TXmlDocument document = Xml(rels);
+        for (const TXmlElement& r : document.Root().ChildrenNamed("Relationship")) {
+            const auto id = r.Attribute("Id"), target = r.Attribute("Target");
+            const auto mode = r.Attribute("TargetMode"), type = r.Attribute("Type");
+            if (id && target && mode.value_or("") != "External")
+                targets[std::string(*id)] = {ResolvePart(part, std::string(*target)),
+                                             std::string(type.value_or(""))};
         }
         return targets;
     }
@@ -120,11 +119,13 @@ private:
 // text, or runs of rich text; the phonetic guide is not the text.
 std::string StringItemText(const TXmlElement& item) {
     std::string text;
-    if (const TXmlElement* t = item.Child("t"))
-        text = t->Text;
-    for (const TXmlElement* run : item.ChildrenNamed("r"))
-        if (const TXmlElement* t = run->Child("t"))
-            text += t->Text;
+    item.ForEachChild([&](const TXmlElement& child) {
+        if (child.LocalName() == "t")
+            text += child.Text();
+        else if (child.LocalName() == "r")
+            if (const TXmlElement t = child.Child("t"))
+                text += t.Text();
+    });
     return text;
 }
 
@@ -132,9 +133,11 @@ std::vector<std::string> SharedStrings(const TPartReader& parts, const std::stri
     std::vector<std::string> strings;
     if (part.empty() || !parts.Has(part))
         return strings;
-    const TXmlElement table = parts.Xml(part);
-    for (const TXmlElement* si : table.ChildrenNamed("si"))
-        strings.push_back(StringItemText(*si));
+    const TXmlDocument table = parts.Xml(part);
+    table.Root().ForEachChild([&](const TXmlElement& si) {
+        if (si.LocalName() == "si")
+            strings.push_back(StringItemText(si));
+    });
     return strings;
 }
 
@@ -142,28 +145,25 @@ std::vector<TStyle> CellStyles(const TPartReader& parts, const std::string& part
     std::vector<TStyle> styles;
     if (part.empty() || !parts.Has(part))
         return styles;
-    const TXmlElement styleSheet = parts.Xml(part);
+    const TXmlDocument document = parts.Xml(part);
+    const TXmlElement styleSheet = document.Root();
     std::vector<bool> boldFonts;
-    if (const TXmlElement* fonts = styleSheet.Child("fonts"))
-        for (const TXmlElement* font : fonts->ChildrenNamed("font")) {
-            const TXmlElement* b = font->Child("b");
-            const std::string* val = b ? b->Attribute("val") : nullptr;
-            boldFonts.push_back(b && !(val && (*val == "0" || *val == "false")));
+    for (const TXmlElement& font : styleSheet.Child("fonts").ChildrenNamed("font")) {
+        const TXmlElement b = font.Child("b");
+        const auto val = b ? b.Attribute("val") : std::nullopt;
+        boldFonts.push_back(b && !(val && (*val == "0" || *val == "false")));
+    }
+    for (const TXmlElement& xf : styleSheet.Child("cellXfs").ChildrenNamed("xf")) {
+        TStyle style;
+        int font = 0;
+        if (const auto id = xf.Attribute("fontId"); id && TryTextToInt(*id, font))
+            style.Bold = font >= 0 && font < int(boldFonts.size()) && boldFonts[std::size_t(font)];
+        if (const TXmlElement align = xf.Child("alignment")) {
+            style.VerticalCentre = align.Attribute("vertical").value_or("") == "center";
+            style.HorizontalCentre = align.Attribute("horizontal").value_or("") == "center";
         }
-    if (const TXmlElement* xfs = styleSheet.Child("cellXfs"))
-        for (const TXmlElement* xf : xfs->ChildrenNamed("xf")) {
-            TStyle style;
-            int font = 0;
-            if (const std::string* id = xf->Attribute("fontId"); id && TryTextToInt(*id, font))
-                style.Bold = font >= 0 && font < int(boldFonts.size()) && boldFonts[std::size_t(font)];
-            if (const TXmlElement* align = xf->Child("alignment")) {
-                if (const std::string* v = align->Attribute("vertical"))
-                    style.VerticalCentre = *v == "center";
-                if (const std::string* h = align->Attribute("horizontal"))
-                    style.HorizontalCentre = *h == "center";
-            }
-            styles.push_back(style);
-        }
+        styles.push_back(style);
+    }
     return styles;
 }
 
@@ -174,46 +174,44 @@ public:
         : fParts(parts), fStrings(std::move(strings)), fStyles(std::move(styles)) {}
 
     void ReadWorksheet(const std::string& part, TReadSheet& sheet) const {
-        const TXmlElement root = fParts.Xml(part);
-        if (const TXmlElement* cols = root.Child("cols"))
-            for (const TXmlElement* col : cols->ChildrenNamed("col")) {
-                int first = 0, last = 0;
-                double width = 0;
-                const std::string *min = col->Attribute("min"), *max = col->Attribute("max"),
-                                  *w = col->Attribute("width");
-                if (min && max && w && TryTextToInt(*min, first) && TryTextToInt(*max, last) &&
-                    TryTextToFloat(*w, width) && first >= 1 && last <= MaxWorksheetColumns)
-                    for (int c = first; c <= last; ++c)
-                        sheet.ColumnWidths[c] = width;
-            }
-        if (const TXmlElement* data = root.Child("sheetData"))
-            ReadRows(*data, sheet);
-        if (const TXmlElement* links = root.Child("hyperlinks"))
-            for (const TXmlElement* link : links->ChildrenNamed("hyperlink")) {
-                const std::string *ref = link->Attribute("ref"), *location = link->Attribute("location");
-                if (ref && location)
-                    sheet.Links[*ref] = *location;
-            }
+        const TXmlDocument document = fParts.Xml(part);
+        const TXmlElement root = document.Root();
+        for (const TXmlElement& col : root.Child("cols").ChildrenNamed("col")) {
+            int first = 0, last = 0;
+            double width = 0;
+            const auto min = col.Attribute("min"), max = col.Attribute("max"), w = col.Attribute("width");
+            if (min && max && w && TryTextToInt(*min, first) && TryTextToInt(*max, last) &&
+                TryTextToFloat(*w, width) && first >= 1 && last <= MaxWorksheetColumns)
+                for (int c = first; c <= last; ++c)
+                    sheet.ColumnWidths[c] = width;
+        }
+        if (const TXmlElement data = root.Child("sheetData"))
+            ReadRows(data, sheet);
+        for (const TXmlElement& link : root.Child("hyperlinks").ChildrenNamed("hyperlink")) {
+            const auto ref = link.Attribute("ref"), location = link.Attribute("location");
+            if (ref && location)
+                sheet.Links[std::string(*ref)] = std::string(*location);
+        }
     }
 
     void ReadChartSheet(const std::string& part, TReadSheet& sheet) const {
         sheet.IsChart = true;
-        const TXmlElement root = fParts.Xml(part);
-        const TXmlElement* drawing = root.Child("drawing");
-        const std::string* id = drawing ? drawing->Attribute("id") : nullptr;
+        const TXmlDocument document = fParts.Xml(part);
+        const TXmlElement drawing = document.Root().Child("drawing");
+        const std::string id(drawing ? drawing.Attribute("id").value_or("") : "");
         const auto drawings = fParts.Relationships(part);
-        if (!id || !drawings.count(*id))
+        if (!drawings.count(id))
             fParts.Damaged("the chart sheet " + sheet.Name + " has no drawing");
-        const std::string drawingPart = drawings.at(*id).Target;
+        const std::string drawingPart = drawings.at(id).Target;
         const auto charts = fParts.Relationships(drawingPart);
         std::string chartPart;
-        fParts.Xml(drawingPart).ForEach("chart", [&](const TXmlElement& c) {
-            if (const std::string* rid = c.Attribute("id"); rid && charts.count(*rid))
-                chartPart = charts.at(*rid).Target;
+        fParts.Xml(drawingPart).Root().ForEach("chart", [&](const TXmlElement& c) {
+            if (const auto rid = c.Attribute("id"); rid && charts.count(std::string(*rid)))
+                chartPart = charts.at(std::string(*rid)).Target;
         });
         if (chartPart.empty())
             fParts.Damaged("the chart sheet " + sheet.Name + " has no chart");
-        ReadChart(fParts.Xml(chartPart), sheet.Chart);
+        ReadChart(fParts.Xml(chartPart).Root(), sheet.Chart);
     }
 
 private:
@@ -221,115 +219,126 @@ private:
     // after the previous row, the column after the previous cell.
     void ReadRows(const TXmlElement& data, TReadSheet& sheet) const {
         int row = 0;
-        for (const TXmlElement& r : data.Children) {
+        for (TXmlElement r = data.FirstChild(); r; r = r.NextSibling()) {
             if (r.LocalName() != "row")
                 continue;
             int number = 0;
-            const std::string* place = r.Attribute("r");
+            const auto place = r.Attribute("r");
             row = place && TryTextToInt(*place, number) && number >= 1 ? number : row + 1;
-            if (row > MaxWorksheetRows)
-                return;
             int column = 0;
-            for (const TXmlElement& c : r.Children) {
-                if (c.LocalName() != "c")
-                    continue;
-                int cellRow = row;
-                const std::string* ref = c.Attribute("r");
-                if (!ref || !ParseCellName(*ref, cellRow, column)) {
-                    cellRow = row;
-                    ++column;
-                }
-                if (column > MaxWorksheetColumns)
-                    break;
-                ReadCell(c, cellRow, column, sheet);
-            }
+            for (TXmlElement c = r.FirstChild(); c; c = c.NextSibling())
+                if (c.LocalName() == "c")
+                    ReadCell(c, row, column, sheet);
         }
     }
 
-    void ReadCell(const TXmlElement& c, int row, int column, TReadSheet& sheet) const {
-        const std::string* type = c.Attribute("t");
-        const TXmlElement* v = c.Child("v");
-        TReadCell cell;
-        if (type && *type == "inlineStr") {
-            if (const TXmlElement* is = c.Child("is"))
-                cell.Text = StringItemText(*is);
-        } else if (type && *type == "s") {
-            int index = -1;
-            if (v && TryTextToInt(v->Text, index) && index >= 0 && index < int(fStrings.size()))
-                cell.Text = fStrings[std::size_t(index)];
-        } else if (type && (*type == "str" || *type == "e" || *type == "b" || *type == "d")) {
-            cell.Text = v ? v->Text : "";
-            cell.IsError = *type == "e";
-        } else if (v) {
-            cell.IsNumber = TryTextToFloat(v->Text, cell.Number);
+    // The cell c of the row, after the cell of that column.
+    void ReadCell(const TXmlElement& c, int row, int& column, TReadSheet& sheet) const {
+        std::string_view type = "n", ref, style;
+        for (TXmlAttribute a = c.FirstAttribute(); a; a = a.Next()) {
+            const std::string_view name = a.LocalName();
+            if (name == "t")
+                type = a.Value();
+            else if (name == "r")
+                ref = a.Value();
+            else if (name == "s")
+                style = a.Value();
         }
-        if (const TXmlElement* f = c.Child("f"); f && !f->Text.empty())
-            cell.Formula = "=" + f->Text;
-        int style = 0;
-        if (const std::string* s = c.Attribute("s"); s && TryTextToInt(*s, style) && style >= 0 &&
-                                                    style < int(fStyles.size())) {
-            const TStyle& st = fStyles[std::size_t(style)];
+        if (ref.empty() || !ParseCellName(ref, row, column))
+            ++column;
+        if (row > MaxWorksheetRows || column > MaxWorksheetColumns)
+            return;
+        TXmlElement v, f, is;
+        for (TXmlElement child = c.FirstChild(); child; child = child.NextSibling()) {
+            const std::string_view name = child.LocalName();
+            if (name == "v")
+                v = child;
+            else if (name == "f")
+                f = child;
+            else if (name == "is")
+                is = child;
+        }
+        TReadCell cell;
+        if (type == "inlineStr") {
+            if (is)
+                cell.Text = StringItemText(is);
+        } else if (type == "s") {
+            int index = -1;
+            if (v && TryTextToInt(v.Text(), index) && index >= 0 && index < int(fStrings.size()))
+                cell.Text = fStrings[std::size_t(index)];
+        } else if (type == "str" || type == "e" || type == "b" || type == "d") {
+            cell.Text = v ? v.Text() : "";
+            cell.IsError = type == "e";
+        } else if (v) {
+            cell.IsNumber = TryTextToFloat(v.Text(), cell.Number);
+        }
+        if (f)
+            if (std::string formula = f.Text(); !formula.empty())
+                cell.Formula = "=" + formula;
+        int index = 0;
+        if (!style.empty() && TryTextToInt(style, index) && index >= 0 && index < int(fStyles.size())) {
+            const TStyle& st = fStyles[std::size_t(index)];
             cell.Bold = st.Bold;
             cell.VerticalCentre = st.VerticalCentre;
             cell.HorizontalCentre = st.HorizontalCentre;
         }
-        sheet.Cells[{row, column}] = std::move(cell);
+        // Cells come in order: each is placed after the last one.
+        sheet.Cells.insert_or_assign(sheet.Cells.end(), std::pair{row, column}, std::move(cell));
     }
 
-    static std::string Formula(const TXmlElement* e) {
-        const TXmlElement* f = e ? e->Path({"numRef", "f"}) : nullptr;
-        return f ? f->Text : "";
+    static std::string Formula(const TXmlElement& e) {
+        const TXmlElement f = e ? e.Path({"numRef", "f"}) : TXmlElement();
+        return f ? f.Text() : "";
     }
-    static std::string TitleText(const TXmlElement* owner) {
-        const TXmlElement* title = owner ? owner->Child("title") : nullptr;
-        const TXmlElement* tx = title ? title->Child("tx") : nullptr;
+    static std::string TitleText(const TXmlElement& owner) {
+        const TXmlElement tx = owner ? owner.Path({"title", "tx"}) : TXmlElement();
         if (!tx)
             return "";
         std::string text;
-        tx->ForEach("t", [&](const TXmlElement& t) { text += t.Text; });
+        tx.ForEach("t", [&](const TXmlElement& t) { text += t.Text(); });
         return text;
     }
 
     static void ReadChart(const TXmlElement& space, TReadChart& chart) {
-        const TXmlElement* c = space.Child("chart");
-        const TXmlElement* plot = c ? c->Child("plotArea") : nullptr;
+        const TXmlElement c = space.Child("chart");
+        const TXmlElement plot = c ? c.Child("plotArea") : TXmlElement();
         if (!plot)
             return;
         chart.Title = TitleText(c);
-        for (const TXmlElement& kind : plot->Children) {
-            if (kind.LocalName().size() < 6 || !kind.LocalName().ends_with("Chart"))
-                continue;
+        bool found = false;
+        plot.ForEachChild([&](const TXmlElement& kind) {
+            if (found || kind.LocalName().size() < 6 || !kind.LocalName().ends_with("Chart"))
+                return;
+            found = true;
             chart.Kind = std::string(kind.LocalName());
-            if (const TXmlElement* style = kind.Child("scatterStyle"))
-                if (const std::string* val = style->Attribute("val"))
-                    chart.Style = *val;
-            for (const TXmlElement* ser : kind.ChildrenNamed("ser"))
-                chart.Series.push_back(Series(*ser));
-            break;
-        }
-        for (const TXmlElement& axis : plot->Children) {
+            if (const TXmlElement style = kind.Child("scatterStyle"))
+                chart.Style = std::string(style.Attribute("val").value_or(""));
+            for (const TXmlElement& ser : kind.ChildrenNamed("ser"))
+                chart.Series.push_back(Series(ser));
+        });
+        plot.ForEachChild([&](const TXmlElement& axis) {
             if (axis.LocalName() != "valAx" && axis.LocalName() != "catAx")
-                continue;
-            const TXmlElement* pos = axis.Child("axPos");
-            const std::string* where = pos ? pos->Attribute("val") : nullptr;
-            const bool bottom = where && (*where == "b" || *where == "t");
-            (bottom ? chart.XTitle : chart.YTitle) = TitleText(&axis);
-            (bottom ? chart.XGridlines : chart.YGridlines) = axis.Child("majorGridlines") != nullptr;
-        }
+                return;
+            const TXmlElement pos = axis.Child("axPos");
+            const std::string_view where = pos ? pos.Attribute("val").value_or("") : "";
+            const bool bottom = where == "b" || where == "t";
+            (bottom ? chart.XTitle : chart.YTitle) = TitleText(axis);
+            (bottom ? chart.XGridlines : chart.YGridlines) = bool(axis.Child("majorGridlines"));
+        });
     }
 
     static TReadSeries Series(const TXmlElement& ser) {
         TReadSeries series;
-        if (const TXmlElement* tx = ser.Child("tx")) {
-            if (const TXmlElement* v = tx->Child("v"))
-                series.Name = v->Text;
-            else if (const TXmlElement* ref = tx->Child("strRef"))
-                ref->ForEach("v", [&](const TXmlElement& v) { series.Name += v.Text; });
+        if (const TXmlElement tx = ser.Child("tx")) {
+            if (const TXmlElement v = tx.Child("v"))
+                series.Name = v.Text();
+            else if (const TXmlElement ref = tx.Child("strRef"))
+                ref.ForEach("v", [&](const TXmlElement& v) { series.Name += v.Text(); });
         }
         series.XValues = Formula(ser.Child("xVal"));
         series.Values = Formula(ser.Child("yVal"));
-        if (const TXmlElement* symbol = ser.Path({"marker", "symbol"}))
-            if (const std::string* val = symbol->Attribute("val"))
+        if (const TXmlElement symbol = ser.Path({"marker", "symbol"}))
+            if (const auto val = symbol.Attribute("val"))
                 series.Markers = *val != "none";
         return series;
     }
@@ -412,20 +421,20 @@ TWorkbookReader::TWorkbookReader(const std::string& path) {
         else if (IsType(r, "styles") || r.Target.ends_with("styles.xml"))
             fState->StylesPart = r.Target;
     }
-    const TXmlElement workbook = parts.Xml(workbookPart);
-    const TXmlElement* sheets = workbook.Child("sheets");
+    const TXmlDocument workbook = parts.Xml(workbookPart);
+    const TXmlElement sheets = workbook.Root().Child("sheets");
     if (!sheets)
         parts.Damaged("its workbook part lists no sheets");
-    for (const TXmlElement* s : sheets->ChildrenNamed("sheet")) {
-        const std::string* name = s->Attribute("name");
-        const std::string* id = s->Attribute("id");
-        if (!name || !id || !targets.count(*id))
+    for (const TXmlElement& s : sheets.ChildrenNamed("sheet")) {
+        const auto name = s.Attribute("name");
+        const std::string id(s.Attribute("id").value_or(""));
+        if (!name || !targets.count(id))
             parts.Damaged("a sheet without its part");
-        const TRelationship& r = targets.at(*id);
+        const TRelationship& r = targets.at(id);
         TReadSheet sheet;
-        sheet.Name = *name;
-        if (const std::string* state = s->Attribute("state"))
-            sheet.Hidden = *state == "hidden" || *state == "veryHidden";
+        sheet.Name = std::string(*name);
+        const std::string_view state = s.Attribute("state").value_or("");
+        sheet.Hidden = state == "hidden" || state == "veryHidden";
         const bool chart = IsType(r, "chartsheet") || r.Target.find("chartsheets/") != std::string::npos;
         fState->SheetParts.push_back({r.Target, chart, false});
         fState->Sheets.push_back(std::move(sheet));

@@ -1,7 +1,3 @@
-// The parts are parsed by pugixml, which knows the forms other producers
-// write (entities and character references, CDATA sections, comments,
-// processing instructions, byte-order marks and UTF-16); its tree is then
-// copied into plain elements, so that the readers depend on nothing of it.
 #include "exchange/XmlDocument.h"
 
 #include "platform/Exception.h"
@@ -15,107 +11,159 @@ std::string_view Local(std::string_view name) {
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
-// Nesting deeper than any workbook part is refused rather than followed.
-constexpr int kDeepest = 256;
-
 // Whitespace between elements is no character data of a workbook part, but the
 // blanks that are a text's only content ("<t> </t>") are the text.
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
-class TCopier {
-public:
-    explicit TCopier(const std::string& what) : fWhat(what) {}
+// Nesting deeper than any workbook part is refused rather than followed by
+// the walks that descend (parsing itself does not recurse).
+constexpr int kDeepest = 256;
 
-    void Copy(const pugi::xml_node& node, TXmlElement& e, int depth) const {
-        if (depth > kDeepest)
-            throw EFileError("The part " + fWhat +
-                             " is not well-formed XML (elements nested too deeply).");
-        e.Name = node.name();
-        for (const pugi::xml_attribute& a : node.attributes())
-            e.Attributes.emplace_back(a.name(), a.value());
-        for (const pugi::xml_node& child : node.children()) {
-            switch (child.type()) {
-            case pugi::node_element:
-                e.Children.emplace_back();
-                Copy(child, e.Children.back(), depth + 1);
-                break;
-            case pugi::node_pcdata:
-            case pugi::node_cdata:
-                e.Text += child.value();
-                break;
-            default: // comments, processing instructions
-                break;
-            }
-        }
-    }
+void CheckDepth(int depth) {
+    if (depth > kDeepest)
+        throw EFileError("A part of the workbook holds elements nested too deeply.");
+}
 
-private:
-    const std::string& fWhat;
-};
+pugi::xml_node Node(pugi::xml_node_struct* node) {
+    return pugi::xml_node(node);
+}
+
+// Elements only: character data, comments and instructions are passed by.
+pugi::xml_node FirstElementFrom(pugi::xml_node node) {
+    while (node && node.type() != pugi::node_element)
+        node = node.next_sibling();
+    return node;
+}
 
 } // namespace
 
+std::string_view TXmlAttribute::LocalName() const {
+    return Local(pugi::xml_attribute(fAttribute).name());
+}
+
+std::string_view TXmlAttribute::Value() const {
+    return pugi::xml_attribute(fAttribute).value();
+}
+
+TXmlAttribute TXmlAttribute::Next() const {
+    return TXmlAttribute(pugi::xml_attribute(fAttribute).next_attribute().internal_object());
+}
+
+TXmlAttribute TXmlElement::FirstAttribute() const {
+    return TXmlAttribute(Node(fNode).first_attribute().internal_object());
+}
+
+TXmlElement TXmlElement::FirstChild() const {
+    return TXmlElement(FirstElementFrom(Node(fNode).first_child()).internal_object());
+}
+
+TXmlElement TXmlElement::NextSibling() const {
+    return TXmlElement(FirstElementFrom(Node(fNode).next_sibling()).internal_object());
+}
+
+std::string_view TXmlElement::Name() const {
+    return Node(fNode).name();
+}
+
 std::string_view TXmlElement::LocalName() const {
-    return Local(Name);
+    return Local(Name());
 }
 
-const std::string* TXmlElement::Attribute(std::string_view localName) const {
-    for (const auto& [name, value] : Attributes)
-        if (Local(name) == localName)
-            return &value;
-    return nullptr;
+std::optional<std::string_view> TXmlElement::Attribute(std::string_view localName) const {
+    for (TXmlAttribute a = FirstAttribute(); a; a = a.Next())
+        if (a.LocalName() == localName)
+            return a.Value();
+    return std::nullopt;
 }
 
-const TXmlElement* TXmlElement::Child(std::string_view localName) const {
-    for (const TXmlElement& c : Children)
-        if (c.LocalName() == localName)
-            return &c;
-    return nullptr;
+std::string TXmlElement::Text() const {
+    std::string text;
+    for (pugi::xml_node child = Node(fNode).first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += child.value();
+    return text;
 }
 
-std::vector<const TXmlElement*> TXmlElement::ChildrenNamed(std::string_view localName) const {
-    std::vector<const TXmlElement*> found;
-    for (const TXmlElement& c : Children)
-        if (c.LocalName() == localName)
-            found.push_back(&c);
+std::string TXmlElement::AllText() const {
+    std::string text;
+    AppendAllText(text, 0);
+    return text;
+}
+
+void TXmlElement::AppendAllText(std::string& text, int depth) const {
+    CheckDepth(depth);
+    text += Text();
+    for (TXmlElement child = FirstChild(); child; child = child.NextSibling())
+        child.AppendAllText(text, depth + 1);
+}
+
+TXmlElement TXmlElement::Child(std::string_view localName) const {
+    for (TXmlElement child = FirstChild(); child; child = child.NextSibling())
+        if (child.LocalName() == localName)
+            return child;
+    return {};
+}
+
+std::vector<TXmlElement> TXmlElement::ChildrenNamed(std::string_view localName) const {
+    std::vector<TXmlElement> found;
+    for (TXmlElement child = FirstChild(); child; child = child.NextSibling())
+        if (child.LocalName() == localName)
+            found.push_back(child);
     return found;
 }
 
-const TXmlElement* TXmlElement::Path(std::initializer_list<std::string_view> names) const {
-    const TXmlElement* e = this;
+void TXmlElement::ForEachChild(const std::function<void(const TXmlElement&)>& f) const {
+    for (TXmlElement child = FirstChild(); child; child = child.NextSibling())
+        f(child);
+}
+
+TXmlElement TXmlElement::Path(std::initializer_list<std::string_view> names) const {
+    TXmlElement e = *this;
     for (std::string_view name : names)
-        if (!(e = e->Child(name)))
-            return nullptr;
+        if (!(e = e.Child(name)))
+            return {};
     return e;
 }
 
 void TXmlElement::ForEach(std::string_view localName,
                           const std::function<void(const TXmlElement&)>& f) const {
-    for (const TXmlElement& c : Children) {
-        if (c.LocalName() == localName)
-            f(c);
-        c.ForEach(localName, f);
+    ForEachInside(localName, f, 0);
+}
+
+void TXmlElement::ForEachInside(std::string_view localName,
+                                const std::function<void(const TXmlElement&)>& f, int depth) const {
+    CheckDepth(depth);
+    for (TXmlElement child = FirstChild(); child; child = child.NextSibling()) {
+        if (child.LocalName() == localName)
+            f(child);
+        child.ForEachInside(localName, f, depth + 1);
     }
 }
 
-std::string TXmlElement::AllText() const {
-    std::string text = Text;
-    for (const TXmlElement& c : Children)
-        text += c.AllText();
-    return text;
+struct TXmlDocument::TState {
+    pugi::xml_document Document;
+};
+
+TXmlDocument::TXmlDocument(std::unique_ptr<TState> state) : fState(std::move(state)) {}
+TXmlDocument::~TXmlDocument() = default;
+TXmlDocument::TXmlDocument(TXmlDocument&&) noexcept = default;
+TXmlDocument& TXmlDocument::operator=(TXmlDocument&&) noexcept = default;
+
+TXmlElement TXmlDocument::Root() const {
+    return TXmlElement(fState->Document.document_element().internal_object());
 }
 
-TXmlElement ParseXml(std::string_view text, const std::string& what) {
-    pugi::xml_document document;
+TXmlDocument ParseXml(std::string_view text, const std::string& what) {
+    auto state = std::make_unique<TXmlDocument::TState>();
     const pugi::xml_parse_result result =
-        document.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_auto);
+        state->Document.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_auto);
+    auto refuse = [&](const std::string& why) {
+        throw EFileError("The part " + what + " is not well-formed XML (" + why + ").");
+    };
     if (!result)
-        throw EFileError("The part " + what + " is not well-formed XML (" + result.description() +
-                         " at offset " + std::to_string(result.offset) + ").");
-    const pugi::xml_node root = document.document_element();
+        refuse(std::string(result.description()) + " at offset " + std::to_string(result.offset));
+    const pugi::xml_node root = state->Document.document_element();
     if (!root)
-        throw EFileError("The part " + what + " is not well-formed XML (no root element).");
-    TXmlElement element;
-    TCopier(what).Copy(root, element, 0);
-    return element;
+        refuse("no root element");
+    return TXmlDocument(std::move(state));
 }

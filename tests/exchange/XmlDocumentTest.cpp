@@ -45,27 +45,43 @@ TEST(ParseXml, ReadsWhatOtherProducersWrite) {
         {"document type", "<!DOCTYPE a><a><b>t</b></a>", {"b"}, "t"},
     };
     for (const TCase& c : cases) {
-        const TXmlElement root = ParseXml(c.Xml, "part.xml");
-        const TXmlElement* e = root.Path(c.Path);
-        ASSERT_NE(e, nullptr) << c.Name;
-        EXPECT_EQ(e->Text, c.Text) << c.Name;
+        const TXmlDocument document = ParseXml(c.Xml, "part.xml");
+        const TXmlElement e = document.Root().Path(c.Path);
+        ASSERT_TRUE(e) << c.Name;
+        EXPECT_EQ(e.Text(), c.Text) << c.Name;
         if (c.Attribute) {
-            const std::string* value = e->Attribute(c.Attribute);
-            ASSERT_NE(value, nullptr) << c.Name;
+            const auto value = e.Attribute(c.Attribute);
+            ASSERT_TRUE(value) << c.Name;
             EXPECT_EQ(*value, c.Value) << c.Name;
         }
     }
 }
 
+TEST(ParseXml, ElementsAreFoundByTheirLocalNames) {
+    const TXmlDocument document = ParseXml(
+        "<c:space xmlns:c=\"urn:c\"><c:ser><c:v>1</c:v></c:ser><other/><c:ser><c:tx><c:v>2</c:v>"
+        "</c:tx></c:ser></c:space>",
+        "chart.xml");
+    const TXmlElement root = document.Root();
+    EXPECT_EQ(root.Name(), "c:space");
+    EXPECT_EQ(root.LocalName(), "space");
+    EXPECT_EQ(root.ChildrenNamed("ser").size(), 2u);
+    EXPECT_FALSE(root.Child("missing"));
+    EXPECT_FALSE(root.Path({"ser", "missing", "v"}));
+    EXPECT_FALSE(root.Child("missing").Child("v")); // an empty element finds nothing
+    EXPECT_EQ(root.Child("missing").Text(), "");
+    std::string values;
+    root.ForEach("v", [&](const TXmlElement& v) { values += v.Text(); });
+    EXPECT_EQ(values, "12");
+    EXPECT_EQ(root.AllText(), "12");
+    int children = 0;
+    root.ForEachChild([&](const TXmlElement&) { ++children; });
+    EXPECT_EQ(children, 3);
+}
+
 TEST(ParseXml, RefusesWhatIsNoWellFormedXml) {
-    std::string nested;
-    for (int i = 0; i < 300; ++i)
-        nested += "<a>";
-    for (int i = 0; i < 300; ++i)
-        nested += "</a>";
-    for (const std::string& bad :
-         {std::string(), std::string("plain text"), std::string("<a><b></a>"), std::string("<a>"),
-          std::string("<a b=\"1></a>"), nested}) {
+    for (const std::string& bad : {std::string(), std::string("plain text"), std::string("<a><b></a>"),
+                                   std::string("<a>"), std::string("<a b=\"1></a>")}) {
         try {
             ParseXml(bad, "xl/worksheets/sheet1.xml");
             ADD_FAILURE() << bad.substr(0, 20) << " was read";
@@ -73,6 +89,21 @@ TEST(ParseXml, RefusesWhatIsNoWellFormedXml) {
             EXPECT_NE(e.Message().find("xl/worksheets/sheet1.xml"), std::string::npos) << e.Message();
         }
     }
+}
+
+TEST(ParseXml, ElementsNestedBeyondAnyPartAreRefusedWhereTheyAreWalked) {
+    // Parsing does not recurse, so no depth exhausts it; the walks that
+    // descend stop at a depth no workbook part reaches.
+    std::string nested;
+    for (int i = 0; i < 100000; ++i)
+        nested += "<a>";
+    nested += "x";
+    for (int i = 0; i < 100000; ++i)
+        nested += "</a>";
+    const TXmlDocument document = ParseXml(nested, "deep.xml");
+    EXPECT_THROW(document.Root().ForEach("b", [](const TXmlElement&) {}), EFileError);
+    EXPECT_THROW(document.Root().AllText(), EFileError);
+    EXPECT_EQ(ParseXml("<a><a><a>x</a></a></a>", "shallow.xml").Root().AllText(), "x");
 }
 
 } // namespace
