@@ -11,7 +11,8 @@
 // places of the workbook, and the XY chart of a chart sheet with its series
 // ranges. Rows and columns count from 1. The workbook's list of sheets is read
 // when it is opened; a sheet's cells when the sheet is first asked for, each
-// sheet once. Raises EFileError naming the file when it is no readable
+// sheet once (so a reader is used by one thread at a time, as a const object
+// too). Raises EFileError naming the file when it is no readable
 // workbook (an older or binary Excel file, an OpenDocument spreadsheet, a
 // damaged archive or part).
 
