@@ -7,8 +7,8 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
     qt6-base-dev libqt6opengl6-dev qt6-charts-dev
     libgl-dev libglu1-mesa-dev libgl1-mesa-dri
-    libxlsxwriter-dev zlib1g-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libxlsxwriter-dev zlib1g-dev libpugixml-dev
+    libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl
     xvfb xauth fonts-dejavu-core
 )
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -60,24 +61,51 @@ TCell& TWorksheet::At(int row, int column) {
 }
 
 void TWorksheet::SetText(int row, int column, std::string text) {
-    At(row, column).Value = std::move(text);
+    TCell& cell = At(row, column);
+    cell.Formula.clear();
+    cell.Value = std::move(text);
 }
 
 void TWorksheet::SetNumber(int row, int column, double value) {
     TCell& cell = At(row, column);
+    cell.Formula.clear();
     if (std::isfinite(value))
         cell.Value = value;
     else
         cell.Value = std::monostate{};
 }
 
+void TWorksheet::SetFormula(int row, int column, std::string formula, std::string result) {
+    TCell& cell = At(row, column);
+    cell.Formula = std::move(formula);
+    cell.Value = std::move(result);
+}
+
 void TWorksheet::SetFormat(int firstRow, int firstColumn, int lastRow, int lastColumn,
                            const TCellFormat& format) {
-    CheckCell(firstRow, firstColumn);
-    CheckCell(lastRow, lastColumn);
-    for (int r = firstRow; r <= lastRow; ++r)
-        for (int c = firstColumn; c <= lastColumn; ++c)
-            At(r, c).Format = format;
+    ChangeFormat({firstRow, firstColumn, lastRow, lastColumn},
+                 [&](TCellFormat& f) { f = format; });
+}
+
+template <class TChange>
+void TWorksheet::ChangeFormat(const TCellBlock& block, TChange change) {
+    CheckCell(block.FirstRow, block.FirstColumn);
+    CheckCell(block.LastRow, block.LastColumn);
+    for (int r = block.FirstRow; r <= block.LastRow; ++r)
+        for (int c = block.FirstColumn; c <= block.LastColumn; ++c)
+            change(At(r, c).Format);
+}
+
+void TWorksheet::SetBold(const TCellBlock& block) {
+    ChangeFormat(block, [](TCellFormat& f) { f.Bold = true; });
+}
+
+void TWorksheet::CentreVertically(const TCellBlock& block) {
+    ChangeFormat(block, [](TCellFormat& f) { f.VerticalCentre = true; });
+}
+
+void TWorksheet::CentreHorizontally(const TCellBlock& block) {
+    ChangeFormat(block, [](TCellFormat& f) { f.HorizontalCentre = true; });
 }
 
 void TWorksheet::AddInternalLink(int row, int column, const std::string& sheet,
@@ -106,6 +134,18 @@ const TCell* TWorksheet::Cell(int row, int column) const {
     return found == fCells.end() ? nullptr : &found->second;
 }
 
+TCellBlock TCellBlock::Named(std::string_view name) {
+    const std::size_t colon = name.find(':');
+    const std::string_view first = name.substr(0, colon);
+    const std::string_view last = colon == std::string_view::npos ? first : name.substr(colon + 1);
+    TCellBlock block;
+    if (!ParseCellName(first, block.FirstRow, block.FirstColumn) ||
+        !ParseCellName(last, block.LastRow, block.LastColumn) || block.LastRow < block.FirstRow ||
+        block.LastColumn < block.FirstColumn)
+        throw EWorkbookError("\"" + std::string(name) + "\" names no block of cells");
+    return block;
+}
+
 std::string TCellRange::Formula() const {
     return "=" + SheetReference(Sheet) + "!" + AbsoluteCellName(FirstRow, FirstColumn) + ":" +
            AbsoluteCellName(LastRow, LastColumn);
@@ -118,31 +158,54 @@ TScatterSeries& TScatterChart::AddSeries(TScatterSeries series) {
     return Series.back();
 }
 
-TWorkbook::TSheet& TWorkbook::AddSheet(const std::string& name) {
+TWorkbook::TSheet& TWorkbook::InsertSheet(std::size_t at, const std::string& name) {
     CheckSheetName(name);
     const std::string lower = Lower(name);
     for (const TSheet& sheet : fSheets)
         if (Lower(sheet.Name) == lower)
             throw EWorkbookError("The workbook already has a sheet \"" + sheet.Name + "\"");
-    fSheets.push_back(TSheet{name, nullptr, nullptr});
-    return fSheets.back();
+    return *fSheets.insert(fSheets.begin() + std::ptrdiff_t(at), TSheet{name, nullptr, nullptr});
 }
 
 TWorksheet& TWorkbook::AddWorksheet(const std::string& name) {
-    TSheet& sheet = AddSheet(name);
+    return InsertWorksheet(SheetCount() + 1, name);
+}
+
+TWorksheet& TWorkbook::InsertWorksheet(int position, const std::string& name) {
+    if (position < 1 || position > SheetCount() + 1)
+        throw EWorkbookError("A workbook of " + std::to_string(SheetCount()) +
+                             " sheets has no place " + std::to_string(position));
+    TSheet& sheet = InsertSheet(std::size_t(position - 1), name);
     sheet.Worksheet = std::make_unique<TWorksheet>(name);
     return *sheet.Worksheet;
 }
 
 TScatterChart& TWorkbook::AddChartSheet(const std::string& name) {
-    TSheet& sheet = AddSheet(name);
+    TSheet& sheet = InsertSheet(fSheets.size(), name);
     sheet.Chart = std::make_unique<TScatterChart>();
     return *sheet.Chart;
 }
 
 TWorksheet* TWorkbook::Worksheet(const std::string& name) {
-    for (TSheet& sheet : fSheets)
+    return const_cast<TWorksheet*>(std::as_const(*this).Worksheet(name));
+}
+
+const TWorksheet* TWorkbook::Worksheet(const std::string& name) const {
+    for (const TSheet& sheet : fSheets)
         if (sheet.Name == name && sheet.Worksheet)
             return sheet.Worksheet.get();
     return nullptr;
+}
+
+int TWorkbook::ActiveSheet() const {
+    for (std::size_t i = 0; i < fSheets.size(); ++i)
+        if (fSheets[i].Name == fActive)
+            return int(i) + 1;
+    return 1;
+}
+
+void TWorkbook::SetActiveSheet(int position) {
+    if (position < 1 || position > SheetCount())
+        throw EWorkbookError("The workbook has no sheet " + std::to_string(position));
+    fActive = fSheets[std::size_t(position - 1)].Name;
 }

@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 
 #include <map>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,19 +26,33 @@ struct TCellFormat {
     bool Bold = false;
     bool VerticalCentre = false;
     std::string NumberFormat; // the spreadsheet's picture ("0.000E+00"); empty: General
+    bool HorizontalCentre = false;
 
-    bool IsDefault() const { return !Bold && !VerticalCentre && NumberFormat.empty(); }
+    bool IsDefault() const {
+        return !Bold && !VerticalCentre && NumberFormat.empty() && !HorizontalCentre;
+    }
     auto operator<=>(const TCellFormat&) const = default;
 };
 
 struct TCell {
-    std::variant<std::monostate, std::string, double> Value; // empty, text or number
+    // Empty, text or number; of a formula cell its result as last computed.
+    std::variant<std::monostate, std::string, double> Value;
     TCellFormat Format;
     // A link to a place of the workbook ("Legend!A1"), empty for none.
     std::string Link;
+    // The formula as typed ("=IF(...)"), empty for a cell of a value.
+    std::string Formula;
 
     const std::string* Text() const { return std::get_if<std::string>(&Value); }
     const double* Number() const { return std::get_if<double>(&Value); }
+};
+
+// A rectangle of cells of one worksheet, as "B2:C10" names it.
+struct TCellBlock {
+    int FirstRow = 1, FirstColumn = 1, LastRow = 1, LastColumn = 1;
+
+    // "B2:C10", or "B2" for one cell; raises EWorkbookError for anything else.
+    static TCellBlock Named(std::string_view name);
 };
 
 class TWorksheet {
@@ -46,16 +61,26 @@ public:
 
     const std::string& Name() const { return fName; }
 
+    // Writing a cell again replaces its value (or formula); its format and
+    // link stay.
     void SetText(int row, int column, std::string text);
     // A number that is not finite leaves the cell empty: the format holds none.
     void SetNumber(int row, int column, double value);
+    // A formula as typed ("=IF(...)") with the result it gives in this
+    // workbook, kept for readers that do not compute formulas.
+    void SetFormula(int row, int column, std::string formula, std::string result);
     void SetFormat(int firstRow, int firstColumn, int lastRow, int lastColumn,
                    const TCellFormat& format);
+    // One property of the format of every cell of a block, empty cells
+    // included (they become formatted blanks); the cells' other properties stay.
+    void SetBold(const TCellBlock& block);
+    void CentreVertically(const TCellBlock& block);
+    void CentreHorizontally(const TCellBlock& block);
     // Makes the cell a link to a cell of a sheet of this workbook. An empty
     // cell shows the place it leads to.
     void AddInternalLink(int row, int column, const std::string& sheet, const std::string& cell);
-    // Widths of the columns fitted to the text they hold now, as the
-    // spreadsheet's AutoFit does.
+    // Widths of the columns fitted to the text they hold now (a formula's
+    // result included), as the spreadsheet's AutoFit does.
     void FitColumns(int firstColumn, int lastColumn);
 
     // nullptr for a cell never written.
@@ -67,6 +92,8 @@ public:
 
 private:
     TCell& At(int row, int column);
+    template <class TChange>
+    void ChangeFormat(const TCellBlock& block, TChange change);
 
     std::string fName;
     std::map<std::pair<int, int>, TCell> fCells;
@@ -116,15 +143,28 @@ public:
     // raises EWorkbookError.
     TWorksheet& AddWorksheet(const std::string& name);
     TScatterChart& AddChartSheet(const std::string& name);
+    // A worksheet that becomes sheet `position` (1 the first; at most one
+    // past the last), the sheets from there on moving one place back: the
+    // spreadsheet's Sheets.Add after sheet position - 1.
+    TWorksheet& InsertWorksheet(int position, const std::string& name);
 
     const std::vector<TSheet>& Sheets() const { return fSheets; }
+    int SheetCount() const { return int(fSheets.size()); }
     // nullptr when there is no worksheet of that name.
     TWorksheet* Worksheet(const std::string& name);
+    const TWorksheet* Worksheet(const std::string& name) const;
+
+    // The sheet shown when the workbook is opened (1 the first, the default);
+    // it stays the same sheet when others are inserted before it.
+    int ActiveSheet() const;
+    // Raises EWorkbookError for a position that holds no sheet.
+    void SetActiveSheet(int position);
 
 private:
-    TSheet& AddSheet(const std::string& name);
+    TSheet& InsertSheet(std::size_t at, const std::string& name);
 
     std::vector<TSheet> fSheets;
+    std::string fActive; // the name of the active sheet; empty: the first
 };
 
 // Writes the workbook as an .xlsx file. The file replaces an existing one only

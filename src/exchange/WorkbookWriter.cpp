@@ -86,11 +86,13 @@ public:
     TXlsxWriter& operator=(const TXlsxWriter&) = delete;
 
     void Write(const TWorkbook& workbook) {
+        int position = 0;
         for (const TWorkbook::TSheet& sheet : workbook.Sheets()) {
+            const bool active = ++position == workbook.ActiveSheet();
             if (sheet.Worksheet)
-                WriteWorksheet(*sheet.Worksheet);
+                WriteWorksheet(*sheet.Worksheet, active);
             else if (sheet.Chart)
-                WriteChartSheet(sheet.Name, *sheet.Chart);
+                WriteChartSheet(sheet.Name, *sheet.Chart, active);
         }
     }
 
@@ -111,6 +113,8 @@ private:
                 format_set_bold(f);
             if (format.VerticalCentre)
                 format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+            if (format.HorizontalCentre)
+                format_set_align(f, LXW_ALIGN_CENTER);
             if (!format.NumberFormat.empty())
                 format_set_num_format(f, format.NumberFormat.c_str());
             found->second = f;
@@ -118,10 +122,12 @@ private:
         return found->second;
     }
 
-    void WriteWorksheet(const TWorksheet& sheet) {
+    void WriteWorksheet(const TWorksheet& sheet, bool active) {
         lxw_worksheet* ws = workbook_add_worksheet(fWorkbook, sheet.Name().c_str());
         if (!ws)
             throw EWorkbookError("The sheet \"" + sheet.Name() + "\" cannot be added");
+        if (active)
+            worksheet_activate(ws);
         for (const auto& [column, width] : sheet.ColumnWidths())
             Check(worksheet_set_column(ws, lxw_col_t(column - 1), lxw_col_t(column - 1), width,
                                        nullptr),
@@ -143,7 +149,13 @@ private:
                   where);
             if (const double* number = cell.Number())
                 Check(worksheet_write_number(ws, row, col, *number, format), where);
+        } else if (!cell.Formula.empty()) {
+            const std::string* result = cell.Text();
+            Check(worksheet_write_formula_str(ws, row, col, cell.Formula.c_str(), format,
+                                              result ? result->c_str() : ""),
+                  where);
         } else if (const std::string* text = cell.Text()) {
+            // Always a text, whatever it looks like ("=A1", "1E3", "007").
             Check(worksheet_write_string(ws, row, col, text->c_str(), format), where);
         } else if (const double* number = cell.Number()) {
             Check(worksheet_write_number(ws, row, col, *number, format), where);
@@ -152,12 +164,14 @@ private:
         }
     }
 
-    void WriteChartSheet(const std::string& name, const TScatterChart& chart) {
+    void WriteChartSheet(const std::string& name, const TScatterChart& chart, bool active) {
         if (chart.Series.empty())
             throw EWorkbookError("The chart of sheet \"" + name + "\" has no series");
         lxw_chartsheet* cs = workbook_add_chartsheet(fWorkbook, name.c_str());
         if (!cs)
             throw EWorkbookError("The chart sheet \"" + name + "\" cannot be added");
+        if (active)
+            chartsheet_activate(cs);
         lxw_chart* c = workbook_add_chart(fWorkbook, LXW_CHART_SCATTER_STRAIGHT_WITH_MARKERS);
         for (const TScatterSeries& s : chart.Series) {
             const std::string x = s.X.Formula(), y = s.Y.Formula();

@@ -1,9 +1,8 @@
 #include "exchange/XmlDocument.h"
 
 #include "platform/Exception.h"
-#include "platform/TextFile.h"
 
-#include <cstdlib>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -12,228 +11,159 @@ std::string_view Local(std::string_view name) {
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
-class TXmlParser {
-public:
-    TXmlParser(std::string_view text, const std::string& what) : fText(text), fWhat(what) {}
+// Whitespace between elements is no character data of a workbook part, but the
+// blanks that are a text's only content ("<t> </t>") are the text.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
-    TXmlElement Document() {
-        SkipProlog();
-        if (!At("<"))
-            Fail("no root element");
-        TXmlElement root = Element(0);
-        SkipMisc();
-        if (fPos != fText.size())
-            Fail("text after the root element");
-        return root;
-    }
+// Nesting deeper than any workbook part is refused rather than followed by
+// the walks that descend (parsing itself does not recurse).
+constexpr int kDeepest = 256;
 
-private:
-    // Nesting deeper than any workbook part is refused rather than followed.
-    static constexpr int kDeepest = 256;
+void CheckDepth(int depth) {
+    if (depth > kDeepest)
+        throw EFileError("A part of the workbook holds elements nested too deeply.");
+}
 
-    [[noreturn]] void Fail(const std::string& why) const {
-        throw EFileError("The part " + fWhat + " is not well-formed XML (" + why + " at offset " +
-                         std::to_string(fPos) + ").");
-    }
-    bool At(std::string_view s) const { return fText.substr(fPos, s.size()) == s; }
-    void Expect(std::string_view s) {
-        if (!At(s))
-            Fail("\"" + std::string(s) + "\" expected");
-        fPos += s.size();
-    }
-    void SkipTo(std::string_view end) {
-        const std::size_t found = fText.find(end, fPos);
-        if (found == std::string_view::npos)
-            Fail("\"" + std::string(end) + "\" missing");
-        fPos = found + end.size();
-    }
-    void SkipBlanks() {
-        while (fPos < fText.size() && (fText[fPos] == ' ' || fText[fPos] == '\t' ||
-                                       fText[fPos] == '\r' || fText[fPos] == '\n'))
-            ++fPos;
-    }
-    void SkipMisc() {
-        for (;;) {
-            SkipBlanks();
-            if (At("<?"))
-                SkipTo("?>");
-            else if (At("<!--"))
-                SkipTo("-->");
-            else
-                return;
-        }
-    }
-    void SkipProlog() {
-        if (At("\xEF\xBB\xBF"))
-            fPos += 3;
-        SkipMisc();
-        if (At("<!DOCTYPE"))
-            Fail("document types are not read");
-    }
-    std::string Name() {
-        const std::size_t start = fPos;
-        while (fPos < fText.size()) {
-            const char c = fText[fPos];
-            if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>' ||
-                c == '=' || c == '<')
-                break;
-            ++fPos;
-        }
-        if (fPos == start)
-            Fail("a name expected");
-        return std::string(fText.substr(start, fPos - start));
-    }
-    // Character data up to the next "<" (or the quote of an attribute).
-    std::string CharacterData(char stop) {
-        std::string out;
-        while (fPos < fText.size() && fText[fPos] != stop) {
-            if (stop != '<' && fText[fPos] == '<')
-                Fail("\"<\" inside an attribute");
-            if (fText[fPos] != '&') {
-                out += fText[fPos++];
-                continue;
-            }
-            const std::size_t semi = fText.find(';', fPos);
-            if (semi == std::string_view::npos || semi - fPos > 12)
-                Fail("an unfinished entity");
-            const std::string_view entity = fText.substr(fPos + 1, semi - fPos - 1);
-            fPos = semi + 1;
-            if (entity == "lt")
-                out += '<';
-            else if (entity == "gt")
-                out += '>';
-            else if (entity == "amp")
-                out += '&';
-            else if (entity == "quot")
-                out += '"';
-            else if (entity == "apos")
-                out += '\'';
-            else if (entity.size() > 1 && entity[0] == '#') {
-                const bool hex = entity[1] == 'x';
-                const std::string digits(entity.substr(hex ? 2 : 1));
-                char* end = nullptr;
-                const unsigned long cp = std::strtoul(digits.c_str(), &end, hex ? 16 : 10);
-                if (digits.empty() || *end || cp == 0 || cp > 0x10FFFF)
-                    Fail("a bad character reference");
-                AppendUtf8(out, char32_t(cp));
-            } else {
-                Fail("an unknown entity");
-            }
-        }
-        return out;
-    }
-    TXmlElement Element(int depth) {
-        if (depth > kDeepest)
-            Fail("elements nested too deeply");
-        Expect("<");
-        TXmlElement e;
-        e.Name = Name();
-        for (;;) {
-            SkipBlanks();
-            if (At("/>")) {
-                fPos += 2;
-                return e;
-            }
-            if (At(">")) {
-                ++fPos;
-                break;
-            }
-            std::string name = Name();
-            SkipBlanks();
-            Expect("=");
-            SkipBlanks();
-            if (fPos >= fText.size() || (fText[fPos] != '"' && fText[fPos] != '\''))
-                Fail("a quoted attribute value expected");
-            const char quote = fText[fPos++];
-            std::string value = CharacterData(quote);
-            Expect(std::string_view(&quote, 1));
-            e.Attributes.emplace_back(std::move(name), std::move(value));
-        }
-        for (;;) {
-            e.Text += CharacterData('<');
-            if (fPos >= fText.size())
-                Fail("the end tag of " + e.Name + " missing");
-            if (At("</")) {
-                fPos += 2;
-                if (Name() != e.Name)
-                    Fail("the end tag of " + e.Name + " expected");
-                SkipBlanks();
-                Expect(">");
-                return e;
-            }
-            if (At("<!--"))
-                SkipTo("-->");
-            else if (At("<![CDATA[")) {
-                fPos += 9;
-                const std::size_t end = fText.find("]]>", fPos);
-                if (end == std::string_view::npos)
-                    Fail("an unfinished CDATA section");
-                e.Text += fText.substr(fPos, end - fPos);
-                fPos = end + 3;
-            } else if (At("<?"))
-                SkipTo("?>");
-            else
-                e.Children.push_back(Element(depth + 1));
-        }
-    }
+pugi::xml_node Node(pugi::xml_node_struct* node) {
+    return pugi::xml_node(node);
+}
 
-    std::string_view fText;
-    const std::string& fWhat;
-    std::size_t fPos = 0;
-};
+// Elements only: character data, comments and instructions are passed by.
+pugi::xml_node FirstElementFrom(pugi::xml_node node) {
+    while (node && node.type() != pugi::node_element)
+        node = node.next_sibling();
+    return node;
+}
 
 } // namespace
 
+std::string_view TXmlAttribute::LocalName() const {
+    return Local(pugi::xml_attribute(fAttribute).name());
+}
+
+std::string_view TXmlAttribute::Value() const {
+    return pugi::xml_attribute(fAttribute).value();
+}
+
+TXmlAttribute TXmlAttribute::Next() const {
+    return TXmlAttribute(pugi::xml_attribute(fAttribute).next_attribute().internal_object());
+}
+
+TXmlAttribute TXmlElement::FirstAttribute() const {
+    return TXmlAttribute(Node(fNode).first_attribute().internal_object());
+}
+
+TXmlElement TXmlElement::FirstChild() const {
+    return TXmlElement(FirstElementFrom(Node(fNode).first_child()).internal_object());
+}
+
+TXmlElement TXmlElement::NextSibling() const {
+    return TXmlElement(FirstElementFrom(Node(fNode).next_sibling()).internal_object());
+}
+
+std::string_view TXmlElement::Name() const {
+    return Node(fNode).name();
+}
+
 std::string_view TXmlElement::LocalName() const {
-    return Local(Name);
+    return Local(Name());
 }
 
-const std::string* TXmlElement::Attribute(std::string_view localName) const {
-    for (const auto& [name, value] : Attributes)
-        if (Local(name) == localName)
-            return &value;
-    return nullptr;
+std::optional<std::string_view> TXmlElement::Attribute(std::string_view localName) const {
+    for (TXmlAttribute a = FirstAttribute(); a; a = a.Next())
+        if (a.LocalName() == localName)
+            return a.Value();
+    return std::nullopt;
 }
 
-const TXmlElement* TXmlElement::Child(std::string_view localName) const {
-    for (const TXmlElement& c : Children)
-        if (c.LocalName() == localName)
-            return &c;
-    return nullptr;
+std::string TXmlElement::Text() const {
+    std::string text;
+    for (pugi::xml_node child = Node(fNode).first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += child.value();
+    return text;
 }
 
-std::vector<const TXmlElement*> TXmlElement::ChildrenNamed(std::string_view localName) const {
-    std::vector<const TXmlElement*> found;
-    for (const TXmlElement& c : Children)
-        if (c.LocalName() == localName)
-            found.push_back(&c);
+std::string TXmlElement::AllText() const {
+    std::string text;
+    AppendAllText(text, 0);
+    return text;
+}
+
+void TXmlElement::AppendAllText(std::string& text, int depth) const {
+    CheckDepth(depth);
+    text += Text();
+    for (TXmlElement child = FirstChild(); child; child = child.NextSibling())
+        child.AppendAllText(text, depth + 1);
+}
+
+TXmlElement TXmlElement::Child(std::string_view localName) const {
+    for (TXmlElement child = FirstChild(); child; child = child.NextSibling())
+        if (child.LocalName() == localName)
+            return child;
+    return {};
+}
+
+std::vector<TXmlElement> TXmlElement::ChildrenNamed(std::string_view localName) const {
+    std::vector<TXmlElement> found;
+    for (TXmlElement child = FirstChild(); child; child = child.NextSibling())
+        if (child.LocalName() == localName)
+            found.push_back(child);
     return found;
 }
 
-const TXmlElement* TXmlElement::Path(std::initializer_list<std::string_view> names) const {
-    const TXmlElement* e = this;
+void TXmlElement::ForEachChild(const std::function<void(const TXmlElement&)>& f) const {
+    for (TXmlElement child = FirstChild(); child; child = child.NextSibling())
+        f(child);
+}
+
+TXmlElement TXmlElement::Path(std::initializer_list<std::string_view> names) const {
+    TXmlElement e = *this;
     for (std::string_view name : names)
-        if (!(e = e->Child(name)))
-            return nullptr;
+        if (!(e = e.Child(name)))
+            return {};
     return e;
 }
 
 void TXmlElement::ForEach(std::string_view localName,
                           const std::function<void(const TXmlElement&)>& f) const {
-    for (const TXmlElement& c : Children) {
-        if (c.LocalName() == localName)
-            f(c);
-        c.ForEach(localName, f);
+    ForEachInside(localName, f, 0);
+}
+
+void TXmlElement::ForEachInside(std::string_view localName,
+                                const std::function<void(const TXmlElement&)>& f, int depth) const {
+    CheckDepth(depth);
+    for (TXmlElement child = FirstChild(); child; child = child.NextSibling()) {
+        if (child.LocalName() == localName)
+            f(child);
+        child.ForEachInside(localName, f, depth + 1);
     }
 }
 
-std::string TXmlElement::AllText() const {
-    std::string text = Text;
-    for (const TXmlElement& c : Children)
-        text += c.AllText();
-    return text;
+struct TXmlDocument::TState {
+    pugi::xml_document Document;
+};
+
+TXmlDocument::TXmlDocument(std::unique_ptr<TState> state) : fState(std::move(state)) {}
+TXmlDocument::~TXmlDocument() = default;
+TXmlDocument::TXmlDocument(TXmlDocument&&) noexcept = default;
+TXmlDocument& TXmlDocument::operator=(TXmlDocument&&) noexcept = default;
+
+TXmlElement TXmlDocument::Root() const {
+    return TXmlElement(fState->Document.document_element().internal_object());
 }
 
-TXmlElement ParseXml(std::string_view text, const std::string& what) {
-    return TXmlParser(text, what).Document();
+TXmlDocument ParseXml(std::string_view text, const std::string& what) {
+    auto state = std::make_unique<TXmlDocument::TState>();
+    const pugi::xml_parse_result result =
+        state->Document.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_auto);
+    auto refuse = [&](const std::string& why) {
+        throw EFileError("The part " + what + " is not well-formed XML (" + why + ").");
+    };
+    if (!result)
+        refuse(std::string(result.description()) + " at offset " + std::to_string(result.offset));
+    const pugi::xml_node root = state->Document.document_element();
+    if (!root)
+        refuse("no root element");
+    return TXmlDocument(std::move(state));
 }
