@@ -17,6 +17,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -714,6 +716,10 @@ QAbstractButton* TDlgTemplate::Button(const std::string& name) const {
 }
 
 void TDlgTemplate::FitWindow() {
+    // The scroll area learns of the columns shown or hidden only once their
+    // layout has settled, and its window of its new size only when told.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    fScroll->updateGeometry();
     FitToContents(*this);
     // Within the available area of the main window's screen; the columns
     // scroll where it is too small.
