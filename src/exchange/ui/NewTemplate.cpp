@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -73,6 +74,14 @@ public:
         return content + QSize(frame, frame);
     }
 };
+
+// A column of the window's groups.
+std::pair<QWidget*, QVBoxLayout*> NewColumn() {
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return {column, layout};
+}
 
 int ModelUnits() {
     return GroupData && GroupData->SIUnits() ? 2 : 1;
@@ -162,9 +171,7 @@ void TDlgTemplate::ShowField(const std::string& name, bool shown) {
 }
 
 QWidget* TDlgTemplate::CreateLayoutColumn() {
-    auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto [column, layout] = NewColumn();
 
     QGroupBox* layouts = NewGroup("Layout");
     auto* buttons = new QHBoxLayout(layouts);
@@ -194,11 +201,7 @@ QWidget* TDlgTemplate::CreateLayoutColumn() {
     AddField(spacingGrid, "ReferZ");
     layout->addWidget(spacing);
 
-    QGroupBox* rows = NewGroup("Number of rows");
-    auto* rowsGrid = new QGridLayout(rows);
-    AddField(rowsGrid, "TargetY", 1);
-    AddField(rowsGrid, "TargetZ", 2);
-    layout->addWidget(rows);
+    layout->addWidget(CreateCountGroup("Number of rows", "TargetY", "TargetZ", 1));
 
     QGroupBox* centre = NewGroup("Center of Pile Group");
     auto* centreGrid = new QGridLayout(centre);
@@ -221,37 +224,54 @@ QWidget* TDlgTemplate::CreateLayoutColumn() {
     return column;
 }
 
-QGroupBox* TDlgTemplate::CreatePileGroup() {
-    QGroupBox* group = NewGroup("Pile Properties");
-    fPileChoice = new QWidget;
-    auto* choice = new QVBoxLayout(fPileChoice);
-    choice->setContentsMargins(0, 0, 0, 0);
-    RadioButtonNew = NewCapRadio("RadioButtonNew", "Define new pile properties");
-    RadioButtonExisting = NewCapRadio("RadioButtonExisting", "Select from existing");
-    RadioButtonNew->setChecked(true);
-    ComboBoxExisting = new QComboBox;
-    ComboBoxExisting->setObjectName(QStringLiteral("ComboBoxExisting"));
-    choice->addWidget(RadioButtonNew);
-    choice->addWidget(RadioButtonExisting);
-    choice->addWidget(ComboBoxExisting);
-    for (QRadioButton* radio : {RadioButtonNew, RadioButtonExisting})
+QGroupBox* TDlgTemplate::CreatePropertyGroup(const TPropertyDef& def, TPropertyChoice& choice) {
+    QGroupBox* group = NewGroup(def.Caption);
+    choice.Choice = new QWidget;
+    auto* choices = new QVBoxLayout(choice.Choice);
+    choices->setContentsMargins(0, 0, 0, 0);
+    choice.New = NewCapRadio(def.NewName, def.NewCaption);
+    choice.Existing = NewCapRadio(def.ExistingName, "Select from existing");
+    choice.New->setChecked(true);
+    choice.List = new QComboBox;
+    choice.List->setObjectName(QString::fromLatin1(def.ListName));
+    choices->addWidget(choice.New);
+    choices->addWidget(choice.Existing);
+    choices->addWidget(choice.List);
+    for (QRadioButton* radio : {choice.New, choice.Existing})
         connect(radio, &QRadioButton::clicked, this, &TDlgTemplate::ShowPropertyChoices);
-    fPileFields = new QWidget;
-    auto* fields = new QGridLayout(fPileFields);
+    // The existing property chosen decides the alignment offsets.
+    connect(choice.List, &QComboBox::currentIndexChanged, this, &TDlgTemplate::ShowGroups);
+    choice.Fields = new QWidget;
+    auto* fields = new QGridLayout(choice.Fields);
     fields->setContentsMargins(0, 0, 0, 0);
-    for (const char* name : {"PileLength2", "PileDiam2", "YoungMod2", "DePoissonRatio2"})
-        AddField(fields, name);
+    for (const char* name : def.Fields)
+        if (name)
+            AddField(fields, name);
+    if (def.BoxName) {
+        choice.Box = NewCapCheckBox(def.BoxName, def.BoxCaption);
+        fields->addWidget(choice.Box, fields->rowCount(), 0, 1, 2);
+    }
     auto* layout = new QVBoxLayout(group);
-    layout->addWidget(fPileChoice);
-    layout->addWidget(fPileFields);
+    layout->addWidget(choice.Choice);
+    layout->addWidget(choice.Fields);
+    return group;
+}
+
+QGroupBox* TDlgTemplate::CreateCountGroup(const char* caption, const char* fieldY,
+                                          const char* fieldZ, int spin) {
+    QGroupBox* group = NewGroup(caption);
+    auto* grid = new QGridLayout(group);
+    AddField(grid, fieldY, spin);
+    AddField(grid, fieldZ, spin + 1);
     return group;
 }
 
 QWidget* TDlgTemplate::CreatePropertyColumn() {
-    auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(CreatePileGroup());
+    auto [column, layout] = NewColumn();
+    layout->addWidget(CreatePropertyGroup(
+        {"Pile Properties", "RadioButtonNew", "Define new pile properties", "RadioButtonExisting",
+         "ComboBoxExisting", {"PileLength2", "PileDiam2", "YoungMod2", "DePoissonRatio2"}},
+        fPile));
 
     fCapTypeGroup = NewGroup("Pile Cap Type");
     auto* capType = new QHBoxLayout(fCapTypeGroup);
@@ -315,46 +335,15 @@ QGroupBox* TDlgTemplate::CreateAlignmentGroup(const char* caption,
 }
 
 QWidget* TDlgTemplate::CreatePlateColumn() {
-    auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    QGroupBox* between = NewGroup("Plate Elements Between Piles ");
-    auto* betweenGrid = new QGridLayout(between);
-    AddField(betweenGrid, "deNelemYdir", 3);
-    AddField(betweenGrid, "deNelemZdir", 4);
-    layout->addWidget(between);
-    QGroupBox* ends = NewGroup("Extra Elements at Ends");
-    auto* endsGrid = new QGridLayout(ends);
-    AddField(endsGrid, "DataEdit6", 5);
-    AddField(endsGrid, "DataEdit7", 6);
-    layout->addWidget(ends);
-
-    QGroupBox* material = NewGroup("Plate Material Properties");
-    fPlateChoice = new QWidget;
-    auto* choice = new QVBoxLayout(fPlateChoice);
-    choice->setContentsMargins(0, 0, 0, 0);
-    RadioButton7 = NewCapRadio("RadioButton7", "Define new plate properties");
-    RadioButton8 = NewCapRadio("RadioButton8", "Select from existing");
-    RadioButton7->setChecked(true);
-    ComboBox3 = new QComboBox;
-    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    choice->addWidget(RadioButton7);
-    choice->addWidget(RadioButton8);
-    choice->addWidget(ComboBox3);
-    fPlateFields = new QWidget;
-    auto* fields = new QGridLayout(fPlateFields);
-    fields->setContentsMargins(0, 0, 0, 0);
-    for (const char* name : {"DeYoungModulus", "DePoissonRatio", "DeCapD"})
-        AddField(fields, name);
-    CheckBox4 = NewCapCheckBox("CheckBox4", "Consider the pile-cap as thin plate");
-    fields->addWidget(CheckBox4, fields->rowCount(), 0, 1, 2);
-    auto* materialLayout = new QVBoxLayout(material);
-    materialLayout->addWidget(fPlateChoice);
-    materialLayout->addWidget(fPlateFields);
-    layout->addWidget(material);
-    for (QRadioButton* radio : {RadioButton7, RadioButton8})
-        connect(radio, &QRadioButton::clicked, this, &TDlgTemplate::ShowPropertyChoices);
-    connect(ComboBox3, &QComboBox::currentIndexChanged, this, &TDlgTemplate::ShowGroups);
+    auto [column, layout] = NewColumn();
+    layout->addWidget(
+        CreateCountGroup("Plate Elements Between Piles ", "deNelemYdir", "deNelemZdir", 3));
+    layout->addWidget(CreateCountGroup("Extra Elements at Ends", "DataEdit6", "DataEdit7", 5));
+    layout->addWidget(CreatePropertyGroup(
+        {"Plate Material Properties", "RadioButton7", "Define new plate properties", "RadioButton8",
+         "ComboBox3", {"DeYoungModulus", "DePoissonRatio", "DeCapD"}, "CheckBox4",
+         "Consider the pile-cap as thin plate"},
+        fPlate));
 
     QGroupBox* alignment = CreateAlignmentGroup(
         "Plate-Pile Head Alignment (Vertical)",
@@ -369,47 +358,16 @@ QWidget* TDlgTemplate::CreatePlateColumn() {
 }
 
 QWidget* TDlgTemplate::CreateBeamColumn() {
-    auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    QGroupBox* between = NewGroup("Beam Elements Between Piles ");
-    auto* betweenGrid = new QGridLayout(between);
-    AddField(betweenGrid, "DataEdit2", 7);
-    AddField(betweenGrid, "DataEdit8", 8);
-    layout->addWidget(between);
-    QGroupBox* ends = NewGroup("Extra Elements at Ends");
-    auto* endsGrid = new QGridLayout(ends);
-    AddField(endsGrid, "DataEdit9", 9);
-    AddField(endsGrid, "DataEdit10", 10);
-    layout->addWidget(ends);
-
-    QGroupBox* material = NewGroup("Beam Material Properties");
-    fBeamChoice = new QWidget;
-    auto* choice = new QVBoxLayout(fBeamChoice);
-    choice->setContentsMargins(0, 0, 0, 0);
-    RadioButton3 = NewCapRadio("RadioButton3", "Define new section properties");
-    RadioButton4 = NewCapRadio("RadioButton4", "Select from existing");
-    RadioButton3->setChecked(true);
-    ComboBox1 = new QComboBox;
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    choice->addWidget(RadioButton3);
-    choice->addWidget(RadioButton4);
-    choice->addWidget(ComboBox1);
-    fBeamFields = new QWidget;
-    auto* fields = new QGridLayout(fBeamFields);
-    fields->setContentsMargins(0, 0, 0, 0);
-    for (const char* name : {"DeYoungModulus3", "DePoissonRatio3", "DeWidth", "DeDepth"})
-        AddField(fields, name);
-    CheckBox1 = NewCapCheckBox("CheckBox1", "Circular Section");
-    fields->addWidget(CheckBox1, fields->rowCount(), 0, 1, 2);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TDlgTemplate::ShowGroups);
-    auto* materialLayout = new QVBoxLayout(material);
-    materialLayout->addWidget(fBeamChoice);
-    materialLayout->addWidget(fBeamFields);
-    layout->addWidget(material);
-    for (QRadioButton* radio : {RadioButton3, RadioButton4})
-        connect(radio, &QRadioButton::clicked, this, &TDlgTemplate::ShowPropertyChoices);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TDlgTemplate::ShowGroups);
+    auto [column, layout] = NewColumn();
+    layout->addWidget(
+        CreateCountGroup("Beam Elements Between Piles ", "DataEdit2", "DataEdit8", 7));
+    layout->addWidget(CreateCountGroup("Extra Elements at Ends", "DataEdit9", "DataEdit10", 9));
+    layout->addWidget(CreatePropertyGroup(
+        {"Beam Material Properties", "RadioButton3", "Define new section properties",
+         "RadioButton4", "ComboBox1", {"DeYoungModulus3", "DePoissonRatio3", "DeWidth", "DeDepth"},
+         "CheckBox1", "Circular Section"},
+        fBeam));
+    connect(fBeam.Box, &QCheckBox::clicked, this, &TDlgTemplate::ShowGroups);
 
     CheckBox5 = NewCapCheckBox("CheckBox5", "Generate Internal Beams");
     CheckBox5->setChecked(true);
@@ -461,34 +419,24 @@ void TDlgTemplate::FillLists() {
     const TMainTables& tables = MainTables();
     const std::vector<int> piles = ExistingPileProperties(*tables.PileType);
     vismodel = piles.empty();
-    FillNumberList(ComboBoxExisting, piles);
+    FillNumberList(fPile.List, piles);
     vismodel2 = m.NPLATEPR == 0;
-    FillNumberList(ComboBox3, ExistingPlateProperties(std::max(m.NPLATEPR, 0)));
+    FillNumberList(fPlate.List, ExistingPlateProperties(std::max(m.NPLATEPR, 0)));
     const std::vector<int> sections =
         m.NSECTPR == 0 ? std::vector<int>{} : ElasticSectionChoices(*tables.Sections, m.NSECTPR);
     vismodel3 = sections.empty();
-    FillNumberList(ComboBox1, sections);
+    FillNumberList(fBeam.List, sections);
 }
 
 // The choice between a new and an existing property shows only when there is
 // one to choose; the fields of a new one show while it is to be defined.
 void TDlgTemplate::ShowPropertyChoices() {
-    struct TChoice {
-        bool None;
-        QWidget* Choice;
-        QRadioButton* Existing;
-        QComboBox* List;
-        QWidget* Fields;
-    };
-    const TChoice choices[] = {
-        {vismodel, fPileChoice, RadioButtonExisting, ComboBoxExisting, fPileFields},
-        {vismodel2, fPlateChoice, RadioButton8, ComboBox3, fPlateFields},
-        {vismodel3, fBeamChoice, RadioButton4, ComboBox1, fBeamFields},
-    };
-    for (const TChoice& c : choices) {
-        c.Choice->setVisible(!c.None);
-        c.List->setVisible(c.Existing->isChecked());
-        c.Fields->setVisible(c.None || !c.Existing->isChecked());
+    const std::pair<bool, TPropertyChoice*> choices[] = {
+        {vismodel, &fPile}, {vismodel2, &fPlate}, {vismodel3, &fBeam}};
+    for (const auto& [none, c] : choices) {
+        c->Choice->setVisible(!none);
+        c->List->setVisible(c->Existing->isChecked());
+        c->Fields->setVisible(none || !c->Existing->isChecked());
     }
     ShowGroups();
 }
@@ -511,7 +459,7 @@ TTemplateChoices TDlgTemplate::Choices() const {
     c.Beams = Beams();
     c.PlateOther = fPlateAlignment[static_cast<int>(TCapAlignment::Other)]->isChecked();
     c.BeamOther = fBeamAlignment[static_cast<int>(TCapAlignment::Other)]->isChecked();
-    c.CircularBeam = CheckBox1->isChecked();
+    c.CircularBeam = fBeam.Box->isChecked();
     return c;
 }
 
@@ -546,17 +494,17 @@ TCapOffsetInput TDlgTemplate::OffsetInput() const {
     in.Thickness = Value("DeCapD");
     in.BeamDepth = Value("DeDepth");
     in.BeamWidth = Value("DeWidth");
-    in.CircularBeam = CheckBox1->isChecked();
+    in.CircularBeam = fBeam.Box->isChecked();
     // The existing properties are in the model's units.
     const TMainTables& tables = MainTables();
-    if (!vismodel2 && RadioButton8->isChecked())
+    if (!vismodel2 && fPlate.Existing->isChecked())
         in.Thickness = ConvertTemplateValue(
-            PlatePropertyThickness(*tables.PlateSectionProps, ChosenNumber(ComboBox3)),
+            PlatePropertyThickness(*tables.PlateSectionProps, ChosenNumber(fPlate.List)),
             TTemplateQuantity::LengthL2, ModelUnits(), units);
-    if (!vismodel3 && RadioButton4->isChecked()) {
+    if (!vismodel3 && fBeam.Existing->isChecked()) {
         in.CircularBeam = false;
         in.BeamDepth =
-            ConvertTemplateValue(SectionHeight(*tables.Sections, ChosenNumber(ComboBox1)),
+            ConvertTemplateValue(SectionHeight(*tables.Sections, ChosenNumber(fBeam.List)),
                                  TTemplateQuantity::LengthL1, ModelUnits(), units);
     }
     in.PlatePile = AlignmentOf(fPlateAlignment);
@@ -665,7 +613,7 @@ void TDlgTemplate::OKButtonClick() {
         if (field->isEnabled() && field->isVisibleTo(this) && !field->CloseQuery())
             return;
     TTemplateCheck check;
-    check.NewProperty = newmodel || vismodel || RadioButtonNew->isChecked();
+    check.NewProperty = newmodel || vismodel || fPile.New->isChecked();
     check.PileLength = Value("PileLength2");
     check.PileDiam = Value("PileDiam2");
     check.Young = Value("YoungMod2");
@@ -685,11 +633,11 @@ void TDlgTemplate::OKButtonClick() {
     }
     if (!newmodel) {
         if (!vismodel)
-            propertytype = RadioButtonExisting->isChecked() ? ComboBoxExisting->currentIndex() + 1 : 0;
+            propertytype = fPile.Existing->isChecked() ? fPile.List->currentIndex() + 1 : 0;
         if (!vismodel2)
-            propertyplatetype = RadioButton8->isChecked() ? ComboBox3->currentIndex() + 1 : 0;
+            propertyplatetype = fPlate.Existing->isChecked() ? fPlate.List->currentIndex() + 1 : 0;
         if (!vismodel3)
-            propertybeamtype = RadioButton4->isChecked() ? ChosenNumber(ComboBox1) : 0;
+            propertybeamtype = fBeam.Existing->isChecked() ? ChosenNumber(fBeam.List) : 0;
         const TMessageAnswer answer = AskUser(Question, TMessageButtons::YesNoCancel);
         if (answer == TMessageAnswer::Cancel)
             return;

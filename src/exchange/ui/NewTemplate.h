@@ -75,21 +75,46 @@ public:
     // A check box or radio button by its name; nullptr for none.
     QAbstractButton* Button(const std::string& name) const;
 
-    QComboBox* PileList() const { return ComboBoxExisting; }
-    QComboBox* PlateList() const { return ComboBox3; }
-    QComboBox* SectionList() const { return ComboBox1; }
+    QComboBox* PileList() const { return fPile.List; }
+    QComboBox* PlateList() const { return fPlate.List; }
+    QComboBox* SectionList() const { return fBeam.List; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
 
 private:
+    // A group's choice between a new property, whose fields follow, and an
+    // existing one from the list.
+    struct TPropertyChoice {
+        QWidget* Choice = nullptr;
+        QRadioButton* New = nullptr;
+        QRadioButton* Existing = nullptr;
+        QComboBox* List = nullptr;
+        QWidget* Fields = nullptr;
+        // The check box under the fields, where the group has one.
+        QCheckBox* Box = nullptr;
+    };
+    struct TPropertyDef {
+        const char* Caption;
+        const char* NewName;
+        const char* NewCaption;
+        const char* ExistingName;
+        const char* ListName;
+        std::array<const char*, 4> Fields;
+        const char* BoxName = nullptr;
+        const char* BoxCaption = nullptr;
+    };
+
     // Construction, by column.
     QWidget* CreateLayoutColumn();
     QWidget* CreatePropertyColumn();
     QWidget* CreatePlateColumn();
     QWidget* CreateBeamColumn();
-    QGroupBox* CreatePileGroup();
+    QGroupBox* CreatePropertyGroup(const TPropertyDef& def, TPropertyChoice& choice);
+    // The Y and Z count fields with the spin buttons spin and spin + 1.
+    QGroupBox* CreateCountGroup(const char* caption, const char* fieldY, const char* fieldZ,
+                                int spin);
     QGroupBox* CreateAlignmentGroup(const char* caption, const std::array<const char*, 4>& names,
                                     std::array<QRadioButton*, 4>& radios, const char* field,
                                     QLabel*& label);
@@ -118,12 +143,7 @@ private:
     std::array<QToolButton*, 3> fLayoutButtons{};
     QRadioButton* RadioButtonEnglish = nullptr;
     QRadioButton* RadioButtonSI = nullptr;
-    // Pile properties.
-    QWidget* fPileChoice = nullptr;
-    QWidget* fPileFields = nullptr;
-    QRadioButton* RadioButtonNew = nullptr;
-    QRadioButton* RadioButtonExisting = nullptr;
-    QComboBox* ComboBoxExisting = nullptr;
+    TPropertyChoice fPile;
     // Cap.
     QGroupBox* fCapTypeGroup = nullptr;
     QRadioButton* RadioButton1 = nullptr;
@@ -135,22 +155,12 @@ private:
     QCheckBox* CheckBox3 = nullptr;
     // Plates.
     QWidget* fPlateColumn = nullptr;
-    QWidget* fPlateChoice = nullptr;
-    QWidget* fPlateFields = nullptr;
-    QRadioButton* RadioButton7 = nullptr;
-    QRadioButton* RadioButton8 = nullptr;
-    QComboBox* ComboBox3 = nullptr;
-    QCheckBox* CheckBox4 = nullptr;
+    TPropertyChoice fPlate;
     std::array<QRadioButton*, 4> fPlateAlignment{};
     QLabel* fPlateAxisLabel = nullptr;
     // Beams.
     QWidget* fBeamColumn = nullptr;
-    QWidget* fBeamChoice = nullptr;
-    QWidget* fBeamFields = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
+    TPropertyChoice fBeam;
     QCheckBox* CheckBox5 = nullptr;
     QGroupBox* fBeamAlignmentGroup = nullptr;
     std::array<QRadioButton*, 4> fBeamAlignment{};

@@ -20,7 +20,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -241,9 +243,9 @@ void TSondrexRead::ReadingPYJSON(const QString& filename) {
 void TSondrexRead::Button5Click() {
     if (!fFile || !GroupData)
         return;
+    const TMessageOwner owner(this);
     if (!GroundSurfaceElevationDataEdit->CloseQuery())
         return;
-    const TMessageOwner owner(this);
     const std::string refusal = CopySondrexLayers(*fFile, GroundSurfaceElevationDataEdit->Number(),
                                                   *GroupData, *MainTables().NewerSoilLayer);
     if (!refusal.empty()) {
