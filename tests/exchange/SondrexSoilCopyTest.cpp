@@ -4,6 +4,7 @@
 #include "model/GrpData.h"
 #include "model/MainServices.h"
 #include "support/FileModel.h"
+#include "support/TempDir.h"
 #include "support/UserNumberFormat.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
@@ -132,6 +133,20 @@ TEST_F(SondrexSoilCopy, TheFileReplacesEveryLayer) {
     EXPECT_EQ(Layers().GetFloatValue(kBottom, 1), 12);
     EXPECT_EQ(Layers().GetFloatValue(kTop, 2), 12);
     EXPECT_EQ(Layers().GetFloatValue(kBottom, 2), 20);
+}
+
+TEST_F(SondrexSoilCopy, TheCopiedLayersAreSavedAndReadBack) {
+    const TTempDir dir;
+    GroupData->FileName = dir.File("Site.tv12d");
+    ASSERT_EQ(Copy(File({Layer("Clay.Soft", {0, 5}), Layer("Sand.Api", {5, 12})}), 2), "");
+    GroupData->Save();
+    GroupData = TGroupData::CreateFromFile(dir.File("Site.tv12d"), 1);
+    ASSERT_EQ(Layers().RowCount(), 2);
+    EXPECT_EQ(Layers().GetIntValue(kType, 1), 8);
+    EXPECT_EQ(Layers().GetFloatValue(kTop, 1), 7);
+    EXPECT_EQ(Layers().GetFloatValue(kBottom, 1), 14);
+    EXPECT_EQ(Property(1, kFriction, 1), 32);
+    EXPECT_EQ(Property(0, kCohesion, 0), 1000);
 }
 
 TEST_F(SondrexSoilCopy, MoreLayersThanTheTableHoldsAreRefusedAndNothingChanges) {

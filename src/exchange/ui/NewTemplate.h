@@ -106,7 +106,9 @@ private:
         const char* BoxCaption = nullptr;
     };
 
-    // Construction, by column.
+    // Construction (NewTemplateColumns.cpp): the columns in a scroll area
+    // over the buttons.
+    void CreateControls();
     QWidget* CreateLayoutColumn();
     QWidget* CreatePropertyColumn();
     QWidget* CreatePlateColumn();
