@@ -203,6 +203,17 @@ private slots:
         QCOMPARE(Cell(2, 6), QStringLiteral("   Deg"));
     }
 
+    void anEmptyLayerListLeavesTheCopyDisabled() {
+        Open(Write("Good.spy", SoilJson(SoftClay())));
+        Open(Write("Empty.spy", SoilJson(QString())));
+        QVERIFY(fMessages->Texts().empty());
+        QCOMPARE(Read().CountLabel()->text(), QStringLiteral("Number of Layers    : 0"));
+        QVERIFY(!Read().CopyButton()->isEnabled());
+        QCOMPARE(Read().Grid()->rowCount(), 5);
+        QCOMPARE(Cell(3, 1), QString());
+        QCOMPARE(Cell(2, 3), QStringLiteral("    ft"));
+    }
+
     void theEncodingsReadAlike() {
         const QString text = QString::fromUtf8(
             SoilJson(SoftClay(QStringLiteral("Lehm.Gr\u00fcn")), QStringLiteral(
