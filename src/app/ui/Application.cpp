@@ -7,6 +7,8 @@
 #include "cap/ui/ElementDialog.h"
 #include "cap/ui/NewPileDialog.h"
 #include "cap/ui/PlacementDialogs.h"
+#include "exchange/ui/NewTemplate.h"
+#include "exchange/ui/ReadSondrex.h"
 #include "model/VersionTags.h"
 #include "platform/ui/UserLocale.h"
 #include "plots/ui/PlotFormFactory.h"
@@ -42,4 +44,6 @@ void InitialiseApplication(QApplication& application) {
     RegisterNewPileDialog();
     RegisterElementDialogs();
     RegisterPlacementDialogs();
+    RegisterSondrexReadWindow();
+    RegisterTemplateDialog();
 }

@@ -129,7 +129,8 @@ void TMainForm::SetsofDataPrintpyCurvesClick() {
 }
 
 void TMainForm::ImportSoilLayersfromSondrexSoilFile1Click() {
-    ShowStartUpDialog(Dialogs["TSondrexRead"], {});
+    // The 3D view draws the soil layers the import may have replaced.
+    ShowStartUpDialog(Dialogs["TSondrexRead"], {}, [this](IDialogWindow&) { Refresh3DView(); });
 }
 
 void TMainForm::ImportInputDataFromKorvan1Click() {

@@ -3,9 +3,25 @@
 #include "platform/ui/LineArt.h"
 #include "platform/ui/PaintBox.h"
 
+#include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
+#include <string>
 
 namespace {
+
+const char* const kAlignments[] = {"Middle", "Top", "Bottom", "Other"};
+
+struct TKindNames {
+    const char* Name;
+    const char* Caption;
+};
+
+constexpr TKindNames kKinds[] = {
+    {"PlatePile", "Plate-Pile Head Alignment"},
+    {"BeamPlate", "Beam-Plate Top Alignment"},
+    {"BeamPile", "Beam-Pile Head Alignment"},
+};
 
 constexpr int kWidth = 150;
 constexpr int kHeight = 104;
@@ -134,4 +150,22 @@ TPaintBox* NewAlignmentPicture(TAlignmentPictureKind kind, TCapAlignment alignme
     return NewLineArtPicture(name, AlignmentPictureSize(), [kind, alignment](QPainter& p) {
         PaintAlignment(p, kind, alignment);
     });
+}
+
+TAlignmentPictureSet::TAlignmentPictureSet(TAlignmentPictureKind kind, QVBoxLayout* layout) {
+    const TKindNames& names = kKinds[static_cast<int>(kind)];
+    fLabel = new QLabel(QString::fromLatin1(names.Caption));
+    fLabel->setObjectName(QStringLiteral("Label") + QLatin1String(names.Name));
+    layout->addWidget(fLabel, 0, Qt::AlignHCenter);
+    for (int a = 0; a < 4; ++a) {
+        const std::string name = std::string("Image") + names.Name + kAlignments[a];
+        fPictures[a] = NewAlignmentPicture(kind, static_cast<TCapAlignment>(a), name.c_str());
+        layout->addWidget(fPictures[a], 0, Qt::AlignHCenter);
+    }
+}
+
+void TAlignmentPictureSet::Show(bool shown, TCapAlignment chosen) {
+    fLabel->setVisible(shown);
+    for (int a = 0; a < 4; ++a)
+        fPictures[a]->setVisible(shown && static_cast<int>(chosen) == a);
 }

@@ -3,8 +3,11 @@
 #include "cap/CapPlateOffsets.h"
 
 #include <QSize>
+#include <array>
 
+class QLabel;
 class QPainter;
+class QVBoxLayout;
 class TPaintBox;
 
 // The pictures of the vertical alignments of the plate dialog: small
@@ -21,3 +24,18 @@ QSize AlignmentPictureSize();
 void PaintAlignment(QPainter& p, TAlignmentPictureKind kind, TCapAlignment alignment);
 TPaintBox* NewAlignmentPicture(TAlignmentPictureKind kind, TCapAlignment alignment,
                                const char* name);
+
+// The caption and the four pictures of one kind in a dialog, of which the
+// picture of the chosen alignment shows: "Plate-Pile Head Alignment" (label
+// "LabelPlatePile", pictures "ImagePlatePileMiddle" ...), "Beam-Plate Top
+// Alignment" and "Beam-Pile Head Alignment".
+class TAlignmentPictureSet {
+public:
+    // Adds the caption and the pictures to the layout.
+    TAlignmentPictureSet(TAlignmentPictureKind kind, QVBoxLayout* layout);
+    void Show(bool shown, TCapAlignment chosen);
+
+private:
+    QLabel* fLabel;
+    std::array<TPaintBox*, 4> fPictures{};
+};

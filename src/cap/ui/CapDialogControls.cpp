@@ -5,6 +5,7 @@
 #include "tables/ui/DataEdit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -57,4 +58,16 @@ int CheckedCapRadio(std::initializer_list<const QRadioButton*> radios) {
         ++i;
     }
     return 0;
+}
+
+void FillNumberList(QComboBox* list, const std::vector<int>& numbers) {
+    list->clear();
+    for (int n : numbers)
+        list->addItem(QString::number(n), n);
+    if (!numbers.empty())
+        list->setCurrentIndex(0);
+}
+
+int ChosenNumber(const QComboBox* list) {
+    return list->currentIndex() < 0 ? 0 : list->currentData().toInt();
 }

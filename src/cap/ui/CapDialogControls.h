@@ -1,8 +1,10 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QFormLayout;
 class QLabel;
 class QRadioButton;
@@ -20,3 +22,8 @@ double CapFieldValue(const TDataEdit* field, double fallback);
 int CapFieldInt(const TDataEdit* field, int fallback);
 // The place of the checked radio in radios; 0 when none is checked.
 int CheckedCapRadio(std::initializer_list<const QRadioButton*> radios);
+
+// A list of numbers (existing properties, sections), the first chosen, and
+// the number of the chosen item (0 for none).
+void FillNumberList(QComboBox* list, const std::vector<int>& numbers);
+int ChosenNumber(const QComboBox* list);

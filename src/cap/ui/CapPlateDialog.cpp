@@ -11,7 +11,6 @@
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/ui/DialogButtons.h"
-#include "platform/ui/PaintBox.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/WindowPlacement.h"
 #include "tables/MainTables.h"
@@ -29,6 +28,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -48,19 +48,6 @@ TCapAlignment AlignmentOf(const std::array<QRadioButton*, 4>& radios) {
         if (radios[a]->isChecked())
             return static_cast<TCapAlignment>(a);
     return TCapAlignment::Middle;
-}
-
-// The number an item of a property list shows.
-int ItemNumber(const QComboBox* list) {
-    return list->currentIndex() < 0 ? 0 : list->currentData().toInt();
-}
-
-void FillList(QComboBox* list, const std::vector<int>& numbers) {
-    list->clear();
-    for (int n : numbers)
-        list->addItem(QString::number(n), n);
-    if (!numbers.empty())
-        list->setCurrentIndex(0);
 }
 
 } // namespace
@@ -289,47 +276,23 @@ QGroupBox* TDlgCapPlate::CreateAlignmentGroup(const char* caption,
 // The pictures under the radios of the two alignment groups: the plate-pile
 // ones in the first, the beam-plate and the beam-pile ones in the second.
 void TDlgCapPlate::AddAlignmentPictures() {
-    struct TPictureSet {
-        TAlignmentPictureKind Kind;
-        const char* Name;
-        const char* Caption;
-        QGroupBox* Group;
+    const std::pair<TAlignmentPictureKind, QGroupBox*> sets[] = {
+        {TAlignmentPictureKind::PlatePile, fPlatePileGroup},
+        {TAlignmentPictureKind::BeamPlate, fPlateBeamGroup},
+        {TAlignmentPictureKind::BeamPile, fPlateBeamGroup},
     };
-    const TPictureSet sets[] = {
-        {TAlignmentPictureKind::PlatePile, "PlatePile", "Plate-Pile Head Alignment",
-         fPlatePileGroup},
-        {TAlignmentPictureKind::BeamPlate, "BeamPlate", "Beam-Plate Top Alignment",
-         fPlateBeamGroup},
-        {TAlignmentPictureKind::BeamPile, "BeamPile", "Beam-Pile Head Alignment",
-         fPlateBeamGroup},
-    };
-    for (const TPictureSet& set : sets) {
-        const int k = static_cast<int>(set.Kind);
-        auto* layout = static_cast<QVBoxLayout*>(set.Group->layout());
-        fPictureLabels[k] = new QLabel(QString::fromLatin1(set.Caption));
-        fPictureLabels[k]->setObjectName(QStringLiteral("Label") + QLatin1String(set.Name));
-        layout->addWidget(fPictureLabels[k], 0, Qt::AlignHCenter);
-        for (int a = 0; a < 4; ++a) {
-            const std::string name = std::string("Image") + set.Name + kAlignments[a];
-            fPictures[k][a] =
-                NewAlignmentPicture(set.Kind, static_cast<TCapAlignment>(a), name.c_str());
-            layout->addWidget(fPictures[k][a], 0, Qt::AlignHCenter);
-        }
-    }
+    for (const auto& [kind, group] : sets)
+        fPictures[static_cast<int>(kind)] = std::make_unique<TAlignmentPictureSet>(
+            kind, static_cast<QVBoxLayout*>(group->layout()));
 }
 
 // The picture of the chosen alignment of each group shown: the plate-pile one
 // with plates, the beam-plate one with plates and beams, the beam-pile one
 // with beams only.
 void TDlgCapPlate::ShowAlignmentPictures(bool p, bool b) {
-    const bool shown[] = {p, p && b, b && !p};
-    const TCapAlignment chosen[] = {AlignmentOf(fPlatePile), AlignmentOf(fPlateBeam),
-                                    AlignmentOf(fPlateBeam)};
-    for (int k = 0; k < 3; ++k) {
-        fPictureLabels[k]->setVisible(shown[k]);
-        for (int a = 0; a < 4; ++a)
-            fPictures[k][a]->setVisible(shown[k] && static_cast<int>(chosen[k]) == a);
-    }
+    fPictures[0]->Show(p, AlignmentOf(fPlatePile));
+    fPictures[1]->Show(p && b, AlignmentOf(fPlateBeam));
+    fPictures[2]->Show(b && !p, AlignmentOf(fPlateBeam));
 }
 
 // ---- Activation ----
@@ -379,13 +342,13 @@ void TDlgCapPlate::FormActivate() {
         if (m.NPLATEPR == 0)
             vismodel2 = true;
         else
-            FillList(fPlateList, ExistingPlateProperties(m.NPLATEPR));
+            FillNumberList(fPlateList, ExistingPlateProperties(m.NPLATEPR));
         const std::vector<int> sections =
             m.NSECTPR == 0 ? std::vector<int>{} : ElasticBeamSections(*MainTables().Sections);
         if (sections.empty())
             vismodel3 = true;
         else
-            FillList(fBeamList, sections);
+            FillNumberList(fBeamList, sections);
     }
     fPlateChoice->setVisible(!vismodel2);
     fBeamChoice->setVisible(!vismodel3);
@@ -432,10 +395,10 @@ TCapOffsetInput TDlgCapPlate::OffsetInput() const {
     in.CircularBeam = CheckBox1->isChecked();
     if (!vismodel2 && RadioButton8->isChecked())
         in.Thickness = PlatePropertyThickness(*MainTables().PlateSectionProps,
-                                              ItemNumber(fPlateList));
+                                              ChosenNumber(fPlateList));
     if (!vismodel3 && RadioButton4->isChecked()) {
         in.CircularBeam = false;
-        in.BeamDepth = SectionHeight(*MainTables().Sections, ItemNumber(fBeamList));
+        in.BeamDepth = SectionHeight(*MainTables().Sections, ChosenNumber(fBeamList));
     }
     in.PlatePile = AlignmentOf(fPlatePile);
     in.PlateBeam = AlignmentOf(fPlateBeam);
@@ -595,8 +558,8 @@ void TDlgCapPlate::OKButtonClick() {
         }
     }
     if (!newmodel) {
-        propertyplatetype = !vismodel2 && RadioButton8->isChecked() ? ItemNumber(fPlateList) : 0;
-        propertybeamtype = !vismodel3 && RadioButton4->isChecked() ? ItemNumber(fBeamList) : 0;
+        propertyplatetype = !vismodel2 && RadioButton8->isChecked() ? ChosenNumber(fPlateList) : 0;
+        propertybeamtype = !vismodel3 && RadioButton4->isChecked() ? ChosenNumber(fBeamList) : 0;
         const TMessageAnswer answer = AskUser(Question, TMessageButtons::YesNoCancel);
         if (answer == TMessageAnswer::Cancel)
             return;

@@ -14,8 +14,8 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class TAlignmentPictureSet;
 class TDataEdit;
-class TPaintBox;
 class TKeptPlateMesh;
 
 // The "Plate Elements Definition" dialog: the parameters from which the main
@@ -154,10 +154,8 @@ private:
     QLabel* fAxisPlateLabel = nullptr;
     QLabel* fAxisLabel = nullptr;
     QPushButton* fOK = nullptr;
-    // Per picture kind (plate-pile, beam-plate, beam-pile) its label and its
-    // four pictures in the order of the alignment radios.
-    std::array<QLabel*, 3> fPictureLabels{};
-    std::array<std::array<TPaintBox*, 4>, 3> fPictures{};
+    // Per picture kind: plate-pile, beam-plate, beam-pile.
+    std::array<std::unique_ptr<TAlignmentPictureSet>, 3> fPictures;
 };
 
 // The one plate dialog of the run, made on first use over the main window.

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -181,6 +182,7 @@ private slots:
                 CollectItems(menu, items);
         QVERIFY(items.size() > 100);
 
+        QStringList walked;
         for (const auto& [menu, action] : items) {
             shown.Form.OpenFileName(model, false);
             watch.CloseModeless(false, withView);
@@ -190,6 +192,7 @@ private slots:
             const QString item = menu->title().remove(QLatin1Char('&')) + QStringLiteral(" / ")
                                  + action->text().remove(QLatin1Char('&'));
             watch.Start(item);
+            walked.append(item);
             shown.Messages.Clear();
             action->trigger();
             watch.CloseModeless();
@@ -207,6 +210,26 @@ private slots:
                                             .arg(seen.Width)
                                             .arg(seen.CaptionWidth)));
             QVERIFY2(seen.OverMain, qPrintable(where + QStringLiteral(" opens away from the main window")));
+        }
+
+        // The commands of the import and template windows show them.
+        const QPair<QString, QString> windows[] = {
+            {QStringLiteral("Import Soil Layers from Sondrex Soil File"),
+             QStringLiteral("Import Soil Layers from an Sondrex Soil FIle")},
+            {QStringLiteral("New from Template..."), QStringLiteral("New from Template")},
+            {QStringLiteral("Modify Group Layout using Template ..."),
+             QStringLiteral("Modify Group Layout using Template")},
+        };
+        for (const auto& [command, caption] : windows) {
+            const auto item = std::find_if(walked.begin(), walked.end(), [&](const QString& i) {
+                return i.endsWith(QStringLiteral(" / ") + command);
+            });
+            if (item == walked.end())
+                continue;
+            const bool opened = std::any_of(watch.Seen().begin(), watch.Seen().end(), [&](const TSeenWindow& seen) {
+                return seen.Item == *item && seen.Caption == caption;
+            });
+            QVERIFY2(opened, qPrintable(*item + QStringLiteral(" shows no \"") + caption + QStringLiteral("\"")));
         }
     }
 };
