@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/ui/FieldlessDialogWindow.h"
+
 #include <QSize>
 #include <QString>
+#include <memory>
 
 class QDialog;
 
@@ -17,4 +20,12 @@ void FitOptionDialog(QDialog& dialog, QSize least);
 template <class T> T* NamedControl(const char* name, T* control) {
     control->setObjectName(QString::fromLatin1(name));
     return control;
+}
+
+// Registers the dialog under its class name, made once over the dialogs'
+// parent and kept; it has no fields.
+template <class TDialog> void RegisterOptionDialog(const char* name) {
+    RegisterDialogFactory(name, [name] {
+        return std::make_unique<TFieldlessDialogWindow>(new TDialog(DialogParent()), name);
+    });
 }

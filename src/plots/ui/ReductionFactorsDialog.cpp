@@ -1,7 +1,6 @@
 #include "plots/ui/ReductionFactorsDialog.h"
 
 #include "model/GrpData.h"
-#include "model/ui/FieldlessDialogWindow.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/QtMessageSink.h"
 #include "plots/ui/OptionDialogFrame.h"
@@ -165,8 +164,5 @@ void TDlgfactors::Button1Click() {
 }
 
 void RegisterReductionFactorsDialog() {
-    RegisterDialogFactory("TDlgfactors", [] {
-        return std::make_unique<TFieldlessDialogWindow>(new TDlgfactors(DialogParent()),
-                                                        "TDlgfactors");
-    });
+    RegisterOptionDialog<TDlgfactors>("TDlgfactors");
 }

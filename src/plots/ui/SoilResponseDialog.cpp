@@ -1,7 +1,6 @@
 #include "plots/ui/SoilResponseDialog.h"
 
 #include "model/GrpData.h"
-#include "model/ui/FieldlessDialogWindow.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtMessageSink.h"
@@ -22,18 +21,22 @@ namespace {
 
 constexpr QSize kDesignedSize(248, 260);
 
-// A discretisation: "Default" and "User-Defined" over each other, "Set" beside them.
-QGroupBox* DiscretizationGroup(const char* name, const char* caption, QRadioButton* byDefault,
-                               QRadioButton* userDefined, QPushButton* set) {
-    auto* group = NamedControl(name, new QGroupBox(QString::fromLatin1(caption)));
-    auto* radios = new QVBoxLayout;
-    radios->addWidget(byDefault);
-    radios->addWidget(userDefined);
-    auto* layout = new QHBoxLayout(group);
-    layout->addLayout(radios);
-    layout->addWidget(set, 0, Qt::AlignBottom);
-    return group;
-}
+// The names and texts of a discretisation group, and the choice it shows.
+struct TDiscretizationForm {
+    const char* Group;
+    const char* Caption;
+    const char* Default;
+    const char* UserDefined;
+    const char* Set;
+    bool TSoilResponseOptions::*Choice;
+};
+
+constexpr TDiscretizationForm kLateralForm{"GroupBox2",    "Discretization Lateral Response",
+                                           "RadioButton1", "RadioButton2",
+                                           "Button1",      &TSoilResponseOptions::LateralUserDefined};
+constexpr TDiscretizationForm kAxialForm{"GroupBox3",    "Discretization Axial Response",
+                                         "RadioButton3", "RadioButton4",
+                                         "Button2",      &TSoilResponseOptions::AxialUserDefined};
 
 } // namespace
 
@@ -53,13 +56,13 @@ TDlgSoilResponse::TDlgSoilResponse(QWidget* parent) : QDialog(parent) {
     layout->addWidget(CheckBox1);
     layout->addWidget(CheckBox2);
     layout->addWidget(CreateIncrementsGroup());
-    layout->addWidget(CreateLateralGroup());
-    layout->addWidget(CreateAxialGroup());
+    layout->addWidget(CreateDiscretizationGroup(true));
+    layout->addWidget(CreateDiscretizationGroup(false));
     layout->addStretch();
     layout->addWidget(close, 0, Qt::AlignHCenter);
     // Out of view in the designed form: their values pass through.
     CheckBox2->hide();
-    GroupBox3->hide();
+    fAxial.Group->hide();
 }
 
 QGroupBox* TDlgSoilResponse::CreateIncrementsGroup() {
@@ -76,38 +79,30 @@ QGroupBox* TDlgSoilResponse::CreateIncrementsGroup() {
     return GroupBox1;
 }
 
-QGroupBox* TDlgSoilResponse::CreateLateralGroup() {
-    RadioButton1 = NamedControl("RadioButton1", new QRadioButton(QStringLiteral("Default")));
-    RadioButton2 = NamedControl("RadioButton2", new QRadioButton(QStringLiteral("User-Defined")));
-    Button1 = NewDialogButton("Button1", QStringLiteral("Set"));
-    RadioButton1->setChecked(true);
-    auto choose = [this](bool userDefined) {
-        fOptions.LateralUserDefined = userDefined;
-        ShowValues();
-    };
-    connect(RadioButton1, &QRadioButton::clicked, this, [choose] { choose(false); });
-    connect(RadioButton2, &QRadioButton::clicked, this, [choose] { choose(true); });
-    connect(Button1, &QPushButton::clicked, this, [this] { EditDisplacements(true); });
-    GroupBox2 = DiscretizationGroup("GroupBox2", "Discretization Lateral Response", RadioButton1,
-                                    RadioButton2, Button1);
-    return GroupBox2;
-}
-
-QGroupBox* TDlgSoilResponse::CreateAxialGroup() {
-    RadioButton3 = NamedControl("RadioButton3", new QRadioButton(QStringLiteral("Default")));
-    RadioButton4 = NamedControl("RadioButton4", new QRadioButton(QStringLiteral("User-Defined")));
-    Button2 = NewDialogButton("Button2", QStringLiteral("Set"));
-    RadioButton3->setChecked(true);
-    auto choose = [this](bool userDefined) {
-        fOptions.AxialUserDefined = userDefined;
-        ShowValues();
-    };
-    connect(RadioButton3, &QRadioButton::clicked, this, [choose] { choose(false); });
-    connect(RadioButton4, &QRadioButton::clicked, this, [choose] { choose(true); });
-    connect(Button2, &QPushButton::clicked, this, [this] { EditDisplacements(false); });
-    GroupBox3 = DiscretizationGroup("GroupBox3", "Discretization Axial Response", RadioButton3,
-                                    RadioButton4, Button2);
-    return GroupBox3;
+QGroupBox* TDlgSoilResponse::CreateDiscretizationGroup(bool lateral) {
+    const TDiscretizationForm& form = lateral ? kLateralForm : kAxialForm;
+    TDiscretization& controls = lateral ? fLateral : fAxial;
+    controls.Default = NamedControl(form.Default, new QRadioButton(QStringLiteral("Default")));
+    controls.UserDefined =
+        NamedControl(form.UserDefined, new QRadioButton(QStringLiteral("User-Defined")));
+    controls.Set = NewDialogButton(form.Set, QStringLiteral("Set"));
+    controls.Default->setChecked(true);
+    for (const bool userDefined : {false, true})
+        connect(userDefined ? controls.UserDefined : controls.Default, &QRadioButton::clicked, this,
+                [this, choice = form.Choice, userDefined] {
+                    fOptions.*choice = userDefined;
+                    ShowValues();
+                });
+    connect(controls.Set, &QPushButton::clicked, this,
+            [this, lateral] { EditDisplacements(lateral); });
+    controls.Group = NamedControl(form.Group, new QGroupBox(QString::fromLatin1(form.Caption)));
+    auto* radios = new QVBoxLayout;
+    radios->addWidget(controls.Default);
+    radios->addWidget(controls.UserDefined);
+    auto* layout = new QHBoxLayout(controls.Group);
+    layout->addLayout(radios);
+    layout->addWidget(controls.Set, 0, Qt::AlignBottom);
+    return controls.Group;
 }
 
 void TDlgSoilResponse::showEvent(QShowEvent* event) {
@@ -139,15 +134,16 @@ void TDlgSoilResponse::ShowValues() {
     CheckBox1->setChecked(fOptions.CreateFile);
     CheckBox2->setChecked(fOptions.BinaryFile);
     for (QWidget* w : {static_cast<QWidget*>(CheckBox2), static_cast<QWidget*>(GroupBox1),
-                       static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(GroupBox3)})
+                       static_cast<QWidget*>(fLateral.Group), static_cast<QWidget*>(fAxial.Group)})
         w->setEnabled(fOptions.GroupsEnabled());
+    ShowDiscretization(fLateral, fOptions.LateralShownUserDefined());
+    ShowDiscretization(fAxial, fOptions.AxialShownUserDefined());
+}
+
+void TDlgSoilResponse::ShowDiscretization(const TDiscretization& controls, bool userDefined) {
     // The checked radio of a group cannot be unchecked: its partner is checked instead.
-    const bool lateral = fOptions.LateralShownUserDefined();
-    (lateral ? RadioButton2 : RadioButton1)->setChecked(true);
-    Button1->setEnabled(lateral);
-    const bool axial = fOptions.AxialShownUserDefined();
-    (axial ? RadioButton4 : RadioButton3)->setChecked(true);
-    Button2->setEnabled(axial);
+    (userDefined ? controls.UserDefined : controls.Default)->setChecked(true);
+    controls.Set->setEnabled(userDefined);
 }
 
 void TDlgSoilResponse::EditNumberNodesChange(const QString& text) {
@@ -172,8 +168,5 @@ void TDlgSoilResponse::EditDisplacements(bool lateral) {
 }
 
 void RegisterSoilResponseDialog() {
-    RegisterDialogFactory("TDlgSoilResponse", [] {
-        return std::make_unique<TFieldlessDialogWindow>(new TDlgSoilResponse(DialogParent()),
-                                                        "TDlgSoilResponse");
-    });
+    RegisterOptionDialog<TDlgSoilResponse>("TDlgSoilResponse");
 }

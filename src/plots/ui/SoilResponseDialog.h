@@ -33,9 +33,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A discretisation: "Default" or "User-Defined", and "Set" for its table.
+    struct TDiscretization {
+        QGroupBox* Group = nullptr;
+        QRadioButton* Default = nullptr;
+        QRadioButton* UserDefined = nullptr;
+        QPushButton* Set = nullptr;
+    };
     QGroupBox* CreateIncrementsGroup();
-    QGroupBox* CreateLateralGroup();
-    QGroupBox* CreateAxialGroup();
+    // GroupBox2 when lateral, else GroupBox3.
+    QGroupBox* CreateDiscretizationGroup(bool lateral);
+    void ShowDiscretization(const TDiscretization& controls, bool userDefined);
     void EditNumberNodesChange(const QString& text);
     void StepNumberNodes(int delta);
     // Stores the options, then opens the editor of the table modally.
@@ -48,14 +56,8 @@ private:
     QGroupBox* GroupBox1 = nullptr;
     QLineEdit* EditNumberNodes = nullptr;
     TSpinButtons UpDownNumberNodes{};
-    QGroupBox* GroupBox2 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QPushButton* Button2 = nullptr;
+    TDiscretization fLateral;
+    TDiscretization fAxial;
 };
 
 // Registers the dialog under "TDlgSoilResponse", made over the dialogs'

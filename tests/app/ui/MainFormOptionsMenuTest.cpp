@@ -16,13 +16,13 @@ void Run(TMainForm& form, const char* command) {
 
 // A 3-D model with a flexible cap and, when piles, two piles entered.
 // Clicks the named buttons of the modal dialog once it shows, the last one
-// closing it.
+// closing it; each on its caption, which a radio wider than it needs.
 void WhenModalClick(const QStringList& buttons, bool& seen) {
     WhenModal([buttons, &seen](QWidget* modal) {
         seen = true;
         for (const QString& name : buttons)
             if (auto* button = modal->findChild<QAbstractButton*>(name))
-                QTest::mouseClick(button, Qt::LeftButton);
+                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     });
 }
 

@@ -1,10 +1,10 @@
 #include "plots/ui/ReductionFactorsDialog.h"
 
 #include "model/GrpData.h"
-#include "model/ui/QtDialogWindow.h"
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ui/DialogInput.h"
+#include "support/ui/StartUpDialog.h"
 #include "support/ui/WindowFocus.h"
 #include "tables/ui/DataEdit.h"
 
@@ -23,29 +23,14 @@ class ReductionFactorsDialogTest : public QObject {
     std::unique_ptr<TRecordingMessageSink> fMessages;
     std::unique_ptr<TRecordingMainServices> fServices;
     std::unique_ptr<QWidget> fMain;
-    std::unique_ptr<IDialogWindow> fWindow;
+    std::unique_ptr<TStartUpDialog> fDialog;
 
-    QDialog& Dialog() { return *static_cast<TQtDialogWindow*>(fWindow.get())->Dialog(); }
-    QDialog& Show() {
-        if (!fWindow)
-            fWindow = CreateDialog("TDlgfactors");
-        Q_ASSERT(fWindow);
-        fWindow->Show();
-        HasFocus(Dialog());
-        return Dialog();
-    }
-    template <class T> T& Control(const char* name) {
-        T* control = Dialog().findChild<T*>(QString::fromLatin1(name));
-        Q_ASSERT(control);
-        return *control;
-    }
+    QDialog& Dialog() { return fDialog->Dialog(); }
+    QDialog& Show() { return fDialog->Show(); }
+    template <class T> T& Control(const char* name) { return fDialog->Control<T>(name); }
+    void Click(const char* name) { fDialog->Click(name); }
     bool Checked(const char* name) { return Control<QAbstractButton>(name).isChecked(); }
     bool Enabled(const char* name) { return Control<QWidget>(name).isEnabled(); }
-    // On the button's caption: a radio wider than its caption takes no click beside it.
-    void Click(const char* name) {
-        auto& button = Control<QAbstractButton>(name);
-        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(6, button.height() / 2));
-    }
     TDataEdit& Field(const char* name) { return Control<TDataEdit>(name); }
     void ReferenceMovement(double uy, double uz) {
         GroupData->IFA = 3;
@@ -65,11 +50,12 @@ private slots:
         fMain->show();
         QVERIFY(HasFocus(*fMain));
         GroupData = TGroupData::Create();
+        fDialog = std::make_unique<TStartUpDialog>("TDlgfactors");
         fServices->Calls.clear();
     }
 
     void cleanup() {
-        fWindow.reset();
+        fDialog.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetDialogParent(nullptr);
         fMain.reset();
@@ -98,7 +84,7 @@ private slots:
         QVERIFY(dialog.width() >= dialog.minimumSizeHint().width());
 
         Click("Button1");
-        QVERIFY(fWindow->Closed());
+        QVERIFY(fDialog->Closed());
         QCOMPARE(GroupData->IFA, 1);
         QVERIFY(fServices->Calls.empty());
     }
@@ -172,7 +158,7 @@ private slots:
         Click("RadioButton4");
         ClickBox(&Control<QCheckBox>("CheckBox1"));
         Dialog().close();
-        QVERIFY(fWindow->Closed());
+        QVERIFY(fDialog->Closed());
         QCOMPARE(GroupData->IFA, 1);
         QCOMPARE(GroupData->IFADIAM, 1);
         QVERIFY(fServices->Calls.empty());

@@ -1,10 +1,10 @@
 #include "plots/ui/SoilResponseDialog.h"
 
 #include "model/GrpData.h"
-#include "model/ui/QtDialogWindow.h"
 #include "support/RecordingMainServices.h"
 #include "support/ui/DialogInput.h"
 #include "support/ui/TableFormHarness.h"
+#include "support/ui/StartUpDialog.h"
 #include "support/ui/WindowFocus.h"
 
 #include <QCheckBox>
@@ -24,28 +24,12 @@ class SoilResponseDialogTest : public QObject {
 
     std::unique_ptr<TTableFormHarness> fHarness;
     std::unique_ptr<TRecordingMainServices> fServices;
-    std::unique_ptr<IDialogWindow> fWindow;
+    std::unique_ptr<TStartUpDialog> fDialog;
 
-    QDialog& Dialog() { return *static_cast<TQtDialogWindow*>(fWindow.get())->Dialog(); }
-    // Shown as at each showing of the command: the one dialog again.
-    QDialog& Show() {
-        if (!fWindow)
-            fWindow = CreateDialog("TDlgSoilResponse");
-        Q_ASSERT(fWindow);
-        fWindow->Show();
-        HasFocus(Dialog());
-        return Dialog();
-    }
-    template <class T> T& Control(const char* name) {
-        T* control = Dialog().findChild<T*>(QString::fromLatin1(name));
-        Q_ASSERT(control);
-        return *control;
-    }
-    // On the button's caption: a radio wider than its caption takes no click beside it.
-    void Click(const char* name) {
-        auto& button = Control<QAbstractButton>(name);
-        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(6, button.height() / 2));
-    }
+    QDialog& Dialog() { return fDialog->Dialog(); }
+    QDialog& Show() { return fDialog->Show(); }
+    template <class T> T& Control(const char* name) { return fDialog->Control<T>(name); }
+    void Click(const char* name) { fDialog->Click(name); }
     QLineEdit& Count() { return Control<QLineEdit>("EditNumberNodes"); }
     void Paste(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
@@ -65,11 +49,12 @@ private slots:
         fServices = std::make_unique<TRecordingMainServices>();
         SetDialogParent(&fHarness->Area());
         GroupData = TGroupData::Create();
+        fDialog = std::make_unique<TStartUpDialog>("TDlgSoilResponse");
         fServices->Calls.clear();
     }
 
     void cleanup() {
-        fWindow.reset();
+        fDialog.reset();
         FlushDeletes();
         SetDialogParent(nullptr);
         GroupData.reset();
@@ -94,7 +79,7 @@ private slots:
         QVERIFY(dialog.height() >= dialog.minimumSizeHint().height());
 
         Click("Button3");
-        QVERIFY(fWindow->Closed());
+        QVERIFY(fDialog->Closed());
         QCOMPARE(GroupData->KodeSoilR, 0);
         QCOMPARE(GroupData->NodeSoilR, 40);
         QCOMPARE(GroupData->KodeLatR, 0);
@@ -132,7 +117,7 @@ private slots:
         QCOMPARE(Count().text(), QStringLiteral("100"));
         // The title bar's close button stores as "Close" does.
         dialog.close();
-        QVERIFY(fWindow->Closed());
+        QVERIFY(fDialog->Closed());
         QCOMPARE(GroupData->KodeLatR, 1);
         QCOMPARE(GroupData->KodeAxiR, 1);
         QCOMPARE(GroupData->NodeSoilR, 100);
