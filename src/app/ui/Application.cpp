@@ -12,6 +12,8 @@
 #include "model/VersionTags.h"
 #include "platform/ui/UserLocale.h"
 #include "plots/ui/PlotFormFactory.h"
+#include "plots/ui/ReductionFactorsDialog.h"
+#include "plots/ui/SoilResponseDialog.h"
 #include "section/ui/SectionListDialog.h"
 #include "tables/ColumnTypes.h"
 #include "tables/ui/TableFormFactory.h"
@@ -46,4 +48,6 @@ void InitialiseApplication(QApplication& application) {
     RegisterPlacementDialogs();
     RegisterSondrexReadWindow();
     RegisterTemplateDialog();
+    RegisterSoilResponseDialog();
+    RegisterReductionFactorsDialog();
 }

@@ -1,8 +1,10 @@
 #include "app/ui/MainForm.h"
 #include "model/GrpData.h"
+#include "support/ui/DialogInput.h"
 #include "support/ui/MainFormTestCase.h"
 #include "tables/MainTables.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QTest>
 
@@ -13,6 +15,27 @@ void Run(TMainForm& form, const char* command) {
 }
 
 // A 3-D model with a flexible cap and, when piles, two piles entered.
+// Clicks the named buttons of the modal dialog once it shows, the last one
+// closing it; each on its caption, which a radio wider than it needs.
+void WhenModalClick(const QStringList& buttons, bool& seen) {
+    WhenModal([buttons, &seen](QWidget* modal) {
+        seen = true;
+        for (const QString& name : buttons)
+            if (auto* button = modal->findChild<QAbstractButton*>(name))
+                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    });
+}
+
+bool MultiplierColumnsShown() {
+    const TMainTables& t = MainTables();
+    bool shown = true;
+    for (int col : {7, 8})
+        shown = shown && t.PileGroup2D->Columns(col).Visible();
+    for (int col : {8, 9, 10, 11})
+        shown = shown && t.PileGroup3D->Columns(col).Visible();
+    return shown;
+}
+
 void MakeThreeD(bool piles) {
     TGroupData& m = *GroupData;
     m.K2D3D = 3;
@@ -133,6 +156,45 @@ private slots:
         Run(shown.Form, "OptionsMenu");
         QVERIFY(shown.Form.MenuItem(QStringLiteral("UseLayeringCorrection"))->isChecked());
         QVERIFY(shown.Form.MenuItem(QStringLiteral("DonotUseifSoilofSameType"))->isEnabled());
+    }
+
+    void theReductionFactorsShowTheMultiplierColumnsOnlyWhenSpecified() {
+        TShownMainForm shown;
+        shown.Form.SetDataChanged(false);
+        bool seen = false;
+        WhenModalClick({QStringLiteral("RadioButton2"), QStringLiteral("Button1")}, seen);
+        Run(shown.Form, "OptionsReductionFactorsforLateralLoad1");
+        QVERIFY(seen);
+        QCOMPARE(GroupData->IFA, 2);
+        QVERIFY(MultiplierColumnsShown());
+        QVERIFY(shown.Form.DataChanged());
+
+        seen = false;
+        WhenModalClick({QStringLiteral("RadioButton3"), QStringLiteral("RadioButton4"),
+                        QStringLiteral("Button1")},
+                       seen);
+        Run(shown.Form, "OptionsReductionFactorsforLateralLoad1");
+        QVERIFY(seen);
+        QCOMPARE(GroupData->IFA, 3);
+        QVERIFY(!MultiplierColumnsShown());
+    }
+
+    // Its menu item is hidden; the command still shows it.
+    void theSoilResponseCommandShowsItsDialog() {
+        TShownMainForm shown;
+        QVERIFY(!shown.Form.MenuItem(QStringLiteral("PrintGeneratedpyCurves1"))->isVisible());
+        shown.Form.SetDataChanged(false);
+        QString caption;
+        WhenModal([&caption](QWidget* modal) {
+            caption = modal->windowTitle();
+            if (auto* box = modal->findChild<QCheckBox*>(QStringLiteral("CheckBox1")))
+                ClickBox(box);
+            modal->close();
+        });
+        Run(shown.Form, "PrintGeneratedpyCurves1");
+        QCOMPARE(caption, QStringLiteral("Soil Response"));
+        QCOMPARE(GroupData->KodeSoilR, 1);
+        QVERIFY(shown.Form.DataChanged());
     }
 
     void theEditMenuWithoutAViewOffersOnlyTheDuplicateCheckAndSets() {

@@ -202,6 +202,18 @@ private slots:
                          qPrintable(item + QStringLiteral(": ") + QString::fromStdString(text)));
             shown.Form.SetDataChanged(false);
         }
+        // The soil response file's item is hidden: its command shows the dialog.
+        shown.Form.OpenFileName(model, false);
+        watch.CloseModeless(false, withView);
+        watch.Start(QStringLiteral("Soil Response File command"));
+        QVERIFY(shown.Form.Commands().Run("PrintGeneratedpyCurves1", "PrintGeneratedpyCurves1"));
+        watch.CloseModeless();
+        QSet<QString> captions;
+        for (const TSeenWindow& seen : watch.Seen())
+            captions.insert(seen.Caption);
+        for (const QString& caption :
+             {QStringLiteral("Soil Response"), QStringLiteral("Reduction Factors for Lateral Loads")})
+            QVERIFY2(captions.contains(caption), qPrintable(caption + QStringLiteral(" was not seen")));
 
         for (const TSeenWindow& seen : watch.Seen()) {
             const QString where = seen.Item + QStringLiteral(": \"") + seen.Caption + QStringLiteral("\"");
