@@ -58,7 +58,8 @@ std::vector<double> MergedBreakpoints(std::vector<double> first, const std::vect
     return first;
 }
 
-TLinearCurve::TLinearCurve(double slope, double limit) : fSlope(slope), fLimit(limit) {}
+TLinearCurve::TLinearCurve(double slope, double limit, double fallback)
+    : fSlope(slope), fLimit(limit), fFallback(fallback) {}
 
 TCurveValue TLinearCurve::Positive(double y) const {
     const double p = fSlope * y;
@@ -68,12 +69,13 @@ TCurveValue TLinearCurve::Positive(double y) const {
 }
 
 double TLinearCurve::ReferenceDeflection() const {
-    return fSlope > 0 && std::isfinite(fLimit) ? fLimit / fSlope : kUnlimited;
+    return fSlope > 0 && std::isfinite(fLimit) ? fLimit / fSlope : fFallback;
 }
 
 std::vector<double> TLinearCurve::Breakpoints() const {
-    const double y = ReferenceDeflection();
-    return std::isfinite(y) ? std::vector<double>{y} : std::vector<double>{};
+    if (fSlope > 0 && std::isfinite(fLimit))
+        return {fLimit / fSlope};
+    return {};
 }
 
 TLowerCurve::TLowerCurve(std::unique_ptr<TSoilCurve> first, std::unique_ptr<TSoilCurve> second)

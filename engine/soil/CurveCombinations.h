@@ -8,7 +8,9 @@
 // branch of the curves with a p-y modulus, and the elastic subgrade.
 class TLinearCurve : public TOddCurve {
 public:
-    explicit TLinearCurve(double slope, double limit = kUnlimited);
+    // fallback: the reference deflection where the line gives none (no
+    // slope, or no limit).
+    TLinearCurve(double slope, double limit = kUnlimited, double fallback = kUnlimited);
 
     double Ultimate() const override { return fLimit; }
     double ReferenceDeflection() const override;
@@ -20,6 +22,7 @@ protected:
 private:
     double fSlope;
     double fLimit;
+    double fFallback;
 };
 
 // The smaller of two curves at every deflection, both symmetric: a curve

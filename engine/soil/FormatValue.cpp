@@ -9,7 +9,7 @@
 std::string FormatNumber(double value) {
     if (!std::isfinite(value))
         return value > 0 ? "no limit" : "undefined";
-    return FloatToTextGeneral(value, 4);
+    return FloatToTextGeneral(value, 6);
 }
 
 std::string FormatMetres(double metres) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// Numbers in the run's notes: four significant digits.
+// Numbers in the run's notes: six significant digits.
 std::string FormatNumber(double value);
 // "0.25 m".
 std::string FormatMetres(double metres);

@@ -119,8 +119,8 @@ TCurveValue TSandBackbone::Positive(double y) const {
     return {p, fExponent * p / y};
 }
 
-TApiSandCurve::TApiSandCurve(double limit, double initialSlope)
-    : fLimit(limit), fSlope(initialSlope) {}
+TApiSandCurve::TApiSandCurve(double limit, double initialSlope, double fallback)
+    : fLimit(limit), fSlope(initialSlope), fFallback(fallback) {}
 
 TCurveValue TApiSandCurve::Positive(double y) const {
     if (!(fLimit > 0) || !(fSlope > 0))
@@ -130,7 +130,7 @@ TCurveValue TApiSandCurve::Positive(double y) const {
 }
 
 double TApiSandCurve::ReferenceDeflection() const {
-    return fSlope > 0 && fLimit > 0 ? fLimit / fSlope : kUnlimited;
+    return fSlope > 0 && fLimit > 0 ? fLimit / fSlope : fFallback;
 }
 
 double ApiSandUltimate(const TSoilPoint& p) {
@@ -154,7 +154,8 @@ std::unique_ptr<TSoilCurve> BuildReeseSand(const TSoilPoint& p, TBuildReport&) {
 std::unique_ptr<TSoilCurve> BuildApiSand(const TSoilPoint& p, TBuildReport&) {
     const double a = p.Cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * DepthOverWidth(p));
     return std::make_unique<TApiSandCurve>(a * ApiSandUltimate(p),
-                                           p.Value(SoilColumn::Modulus) * p.TrueDepth);
+                                           p.Value(SoilColumn::Modulus) * p.TrueDepth,
+                                           DeflectionM(p.Width));
 }
 
 std::unique_ptr<TSoilCurve> BuildSilt(const TSoilPoint& p, TBuildReport&) {

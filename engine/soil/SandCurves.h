@@ -53,7 +53,8 @@ private:
 // p = A pu tanh(k z y / (A pu)).
 class TApiSandCurve : public TOddCurve {
 public:
-    TApiSandCurve(double limit, double initialSlope);
+    // fallback: the reference deflection of a curve without resistance.
+    TApiSandCurve(double limit, double initialSlope, double fallback);
 
     double Ultimate() const override { return fLimit; }
     double ReferenceDeflection() const override;
@@ -64,6 +65,7 @@ protected:
 private:
     double fLimit;
     double fSlope;
+    double fFallback;
 };
 
 // The pu of the API sand (without its factor A), for the layering correction.

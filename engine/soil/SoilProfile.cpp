@@ -127,8 +127,16 @@ void TSoilProfile::CheckLayer(TSoilLayer& layer, const TSoilLayerData& data) {
                            column.Index == SoilColumn::TipResistance;
         if (axial && !fInput.Options.GeneratedAxial)
             continue;
-        if (CheckColumn(layer, column) && column.Use == TColumnUse::Estimated)
-            Estimate(layer, data, column);
+        const size_t refused = fRefusals.size();
+        if (CheckColumn(layer, column)) {
+            if (column.Use == TColumnUse::Estimated)
+                Estimate(layer, data, column);
+        } else if (!column.ZeroReason.empty() && fRefusals.size() > refused &&
+                   fRefusals.back().Reason == column.ZeroReason) {
+            // The layer asks for an option that is not built: the columns
+            // of the other option do not matter.
+            return;
+        }
     }
 }
 
