@@ -3,7 +3,8 @@
 #include <cmath>
 
 TPowerLaw::TPowerLaw(double scale, double reference, double exponent, double capDeflection)
-    : fScale(scale), fReference(reference), fExponent(exponent), fCap(capDeflection) {
+    : fScale(scale), fReference(reference), fInverseReference(1.0 / reference),
+      fExponent(exponent), fCap(capDeflection) {
     // The exponents of the published curves have faster roots than pow.
     if (exponent == 1.0 / 3.0)
         fKind = TKind::Cube;
@@ -29,13 +30,13 @@ double TPowerLaw::Ratio(double r) const {
 }
 
 double TPowerLaw::P(double y) const {
-    return y > 0 ? fScale * Ratio(y / fReference) : 0.0;
+    return y > 0 ? fScale * Ratio(y * fInverseReference) : 0.0;
 }
 
 TCurveValue TPowerLaw::At(double y) const {
     if (!(y > 0))
         return {0.0, fCapSlope};
-    const double p = fScale * Ratio(y / fReference);
+    const double p = fScale * Ratio(y * fInverseReference);
     double slope = fExponent * p / y;
     if (y < fCap && slope > fCapSlope)
         slope = fCapSlope;

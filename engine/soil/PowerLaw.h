@@ -27,6 +27,7 @@ private:
 
     double fScale = 0.0;
     double fReference = 1.0;
+    double fInverseReference = 1.0;
     double fExponent = 1.0;
     double fCap = 0.0;
     double fCapSlope = 0.0;

@@ -89,9 +89,10 @@ TStiffClayStaticCurve::TStiffClayStaticCurve(double pc, double y50, double as)
 TCurveValue TStiffClayStaticCurve::Softening(double y) const {
     const double x = y / fY50;
     const double excess = (x - fAs) / fAs;
-    const double p = 0.5 * fPc * std::sqrt(x) - 0.055 * fPc * std::pow(excess, 1.25);
-    const double slope =
-        fPc / fY50 * (0.25 / std::sqrt(x) - 0.06875 / fAs * std::pow(excess, 0.25));
+    const double root = std::sqrt(x);
+    const double fourth = std::sqrt(std::sqrt(excess)); // excess^0.25
+    const double p = 0.5 * fPc * root - 0.055 * fPc * excess * fourth;
+    const double slope = fPc / fY50 * (0.25 / root - 0.06875 / fAs * fourth);
     return {p, slope};
 }
 
