@@ -4,6 +4,7 @@
 #include "PowerLaw.h"
 #include "SoftClayCurves.h"
 #include "SoilColumns.h"
+#include "TableLookup.h"
 
 #include <algorithm>
 #include <array>
@@ -22,16 +23,6 @@ constexpr std::array<double, 9> kStaticA = {2.90, 2.54, 2.13, 1.77, 1.48, 1.24, 
 constexpr std::array<double, 9> kCyclicA = {0.75, 0.91, 1.06, 1.08, 1.01, 0.97, 0.93, 0.88, 0.88};
 constexpr std::array<double, 9> kStaticB = {2.20, 1.85, 1.56, 1.26, 1.05, 0.88, 0.70, 0.54, 0.50};
 constexpr std::array<double, 9> kCyclicB = {0.50, 0.71, 0.84, 0.86, 0.82, 0.78, 0.69, 0.56, 0.55};
-
-double Chart(const std::array<double, 9>& values, double x) {
-    if (x <= kDepths.front())
-        return values.front();
-    for (size_t k = 1; k < kDepths.size(); ++k)
-        if (x <= kDepths[k])
-            return values[k - 1] + (values[k] - values[k - 1]) * (x - kDepths[k - 1]) /
-                                       (kDepths[k] - kDepths[k - 1]);
-    return values.back();
-}
 
 double DepthOverWidth(const TSoilPoint& p) {
     return p.Width > 0 ? p.Depth / p.Width : 0.0;
@@ -92,11 +83,11 @@ double SandResistance(const TSoilPoint& p, double frictionDegrees) {
 }
 
 double SandFactorA(double x, bool cyclic) {
-    return Chart(cyclic ? kCyclicA : kStaticA, x);
+    return TableLookup(kDepths, cyclic ? kCyclicA : kStaticA, x);
 }
 
 double SandFactorB(double x, bool cyclic) {
-    return Chart(cyclic ? kCyclicB : kStaticB, x);
+    return TableLookup(kDepths, cyclic ? kCyclicB : kStaticB, x);
 }
 
 TSandBackbone::TSandBackbone(double pm, double pu, double ym, double yu)

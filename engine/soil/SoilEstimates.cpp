@@ -1,5 +1,7 @@
 #include "SoilEstimates.h"
 
+#include "TableLookup.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,17 +24,6 @@ double KiloPascals(double stress, const TEstimateBasis& basis) {
     return stress / basis.Units.KiloPascal();
 }
 
-// Straight between the points, held beyond the ends.
-template <size_t N>
-double Interpolated(const std::array<double, N>& x, const std::array<double, N>& y, double at) {
-    if (at <= x.front())
-        return y.front();
-    for (size_t k = 1; k < N; ++k)
-        if (at <= x[k])
-            return y[k - 1] + (y[k] - y[k - 1]) * (at - x[k - 1]) / (x[k] - x[k - 1]);
-    return y.back();
-}
-
 constexpr double kDegree = std::numbers::pi / 180.0;
 
 // The API table of sand by the friction angle between soil and pile,
@@ -42,6 +33,11 @@ constexpr std::array<double, 5> kDelta = {15.0, 20.0, 25.0, 30.0, 35.0};
 constexpr std::array<double, 5> kSideLimit = {47.8, 67.0, 81.3, 95.7, 114.8};
 constexpr std::array<double, 5> kNq = {8.0, 12.0, 20.0, 40.0, 50.0};
 constexpr std::array<double, 5> kTipLimit = {1.9, 2.9, 4.8, 9.6, 12.0};
+
+// Reese's moduli of sand below the water table (MN/m^3): loose below 30
+// degrees, medium about 33, dense above 36.
+constexpr std::array<double, 3> kSandFriction = {30.0, 33.0, 36.0};
+constexpr std::array<double, 3> kSandModulus = {5.4, 16.3, 33.9};
 
 double Delta(const TEstimateBasis& basis) {
     return basis.Friction - 5.0;
@@ -80,8 +76,7 @@ double StiffClayCyclicModulus(const TEstimateBasis& b) {
 }
 
 double SandModulus(const TEstimateBasis& b) {
-    // Loose below 30 degrees, medium about 33, dense above 36.
-    const double mn = Interpolated<3>({30.0, 33.0, 36.0}, {5.4, 16.3, 33.9}, b.Friction);
+    const double mn = TableLookup(kSandFriction, kSandModulus, b.Friction);
     return mn * b.Units.MegaNewtonPerCubicMetre();
 }
 
@@ -106,7 +101,7 @@ double ClaySideFriction(const TEstimateBasis& b) {
 double SandSideFriction(const TEstimateBasis& b) {
     const double delta = Delta(b);
     const double friction = 0.8 * b.Stress * std::tan(std::max(0.0, delta) * kDegree);
-    return std::min(friction, Interpolated(kDelta, kSideLimit, delta) * b.Units.KiloPascal());
+    return std::min(friction, TableLookup(kDelta, kSideLimit, delta) * b.Units.KiloPascal());
 }
 
 double SiltSideFriction(const TEstimateBasis& b) {
@@ -124,8 +119,8 @@ double ClayTipResistance(const TEstimateBasis& b) {
 
 double SandTipResistance(const TEstimateBasis& b) {
     const double delta = Delta(b);
-    const double limit = 1000.0 * Interpolated(kDelta, kTipLimit, delta) * b.Units.KiloPascal();
-    return std::min(Interpolated(kDelta, kNq, delta) * b.Stress, limit);
+    const double limit = 1000.0 * TableLookup(kDelta, kTipLimit, delta) * b.Units.KiloPascal();
+    return std::min(TableLookup(kDelta, kNq, delta) * b.Stress, limit);
 }
 
 double SiltTipResistance(const TEstimateBasis& b) {

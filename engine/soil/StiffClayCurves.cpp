@@ -2,6 +2,7 @@
 
 #include "CurveCombinations.h"
 #include "SoilColumns.h"
+#include "TableLookup.h"
 
 #include <algorithm>
 #include <array>
@@ -19,17 +20,6 @@ constexpr std::array<double, 8> kCyclicDepths = {0.0, 0.25, 0.5, 0.75, 1.0, 1.25
 constexpr std::array<double, 8> kCyclicAc = {0.200, 0.235, 0.255, 0.270,
                                              0.285, 0.290, 0.300, 0.305};
 
-template <size_t N>
-double Chart(const std::array<double, N>& depths, const std::array<double, N>& values, double x) {
-    if (x <= depths.front())
-        return values.front();
-    for (size_t k = 1; k < N; ++k)
-        if (x <= depths[k])
-            return values[k - 1] +
-                   (values[k] - values[k - 1]) * (x - depths[k - 1]) / (depths[k] - depths[k - 1]);
-    return values.back();
-}
-
 // The softening term 0.055 ((y - As y50) / (As y50))^1.25 reaches its
 // published 0.411 (rounded) at 6 As y50; its exact value keeps the curve
 // continuous there.
@@ -37,6 +27,11 @@ const double kSofteningAtFall = 0.055 * std::pow(5.0, 1.25);
 // The cyclic parabola 1 - |(y - 0.45 yp) / (0.45 yp)|^2.5 at 0.6 yp
 // (published as 0.936).
 const double kCyclicAtFall = 1.0 - std::pow(1.0 / 3.0, 2.5);
+
+// The softening curves never pull: past their fall they hold at 0.
+TCurveValue NotBelowZero(const TCurveValue& value) {
+    return value.P < 0 ? TCurveValue{} : value;
+}
 
 double DepthOverWidth(const TSoilPoint& p) {
     return p.Width > 0 ? p.Depth / p.Width : 0.0;
@@ -52,11 +47,11 @@ double WelchReeseY50(const TSoilPoint& p) {
 } // namespace
 
 double StaticFactorAs(double x) {
-    return Chart(kChartDepths, kStaticAs, x);
+    return TableLookup(kChartDepths, kStaticAs, x);
 }
 
 double CyclicFactorAc(double x) {
-    return Chart(kCyclicDepths, kCyclicAc, x);
+    return TableLookup(kCyclicDepths, kCyclicAc, x);
 }
 
 double StiffClayUltimate(const TSoilPoint& p) {
@@ -108,10 +103,7 @@ TCurveValue TStiffClayStaticCurve::Raw(double y) const {
 }
 
 TCurveValue TStiffClayStaticCurve::Positive(double y) const {
-    const TCurveValue value = Raw(y);
-    if (value.P < 0)
-        return {0.0, 0.0};
-    return value;
+    return NotBelowZero(Raw(y));
 }
 
 std::vector<double> TStiffClayStaticCurve::Breakpoints() const {
@@ -143,10 +135,7 @@ TCurveValue TStiffClayCyclicCurve::Raw(double y) const {
 }
 
 TCurveValue TStiffClayCyclicCurve::Positive(double y) const {
-    const TCurveValue value = Raw(y);
-    if (value.P < 0)
-        return {0.0, 0.0};
-    return value;
+    return NotBelowZero(Raw(y));
 }
 
 std::vector<double> TStiffClayCyclicCurve::Breakpoints() const {

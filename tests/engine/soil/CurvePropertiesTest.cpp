@@ -25,7 +25,13 @@ struct TModelCase {
     bool Cyclic;
 };
 
-std::vector<TModelCase> Cases() {
+// Unconfirmed constants: the curves of the soft and stiff clays under an
+// initial line and of the cemented c-phi soil are this engine's reading.
+bool ReadingOfTheEngine(int type) {
+    return type == 3 || type == 6 || type == 16;
+}
+
+std::vector<TModelCase> Cases(bool reading) {
     const std::vector<std::pair<std::string, TSoilLayerData>> models = {
         {"SoftClay", SoilLayer(1, 0, 20, {{C::Weight, 7}, {C::Strength, 30}, {C::Strain, 0.01}})},
         {"SoftClayJ", SoilLayer(2, 0, 20, {{C::Weight, 7}, {C::Strength, 30}, {C::Strain, 0.01},
@@ -56,6 +62,8 @@ std::vector<TModelCase> Cases() {
     };
     std::vector<TModelCase> cases;
     for (const auto& [name, layer] : models) {
+        if (ReadingOfTheEngine(layer.Type) != reading)
+            continue;
         cases.push_back({name + "Static", layer, false});
         if (layer.Type <= 8)
             cases.push_back({name + "Cyclic", layer, true});
@@ -127,7 +135,10 @@ TEST_P(CurveProperties, ContinuousOddBoundedWithTheSlopeOfP) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, CurveProperties, testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Models, CurveProperties, testing::ValuesIn(Cases(false)),
+                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(ModelsUnconfirmedConstants, CurveProperties,
+                         testing::ValuesIn(Cases(true)),
                          [](const auto& info) { return info.param.Name; });
 
 // Reese's stiff clay below free water softens after its peak, which lies
@@ -147,6 +158,25 @@ TEST(StiffClayFreeWater, PeakAndResidual) {
         EXPECT_NEAR(curve.P(100 * as * y50), residual, 1e-3 * pc);
         EXPECT_NEAR(curve.P(18 * as * y50), residual, 1e-3 * pc);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Unconfirmed constants: past 0.0024 b, where the published curve of the
+// vuggy limestone ends, pu = b qu / 2 is held.
+TEST(VuggyLimestoneUnconfirmedConstants, HeldPastTheEndOfTheCurve) {
+    const TOnePile soil(SiInput({SoilLayer(12, 0, 20, {{C::Weight, 22}, {C::Strength, 8000}})}),
+                        VerticalPile({0.0, 2.0}, 1.2));
+    const TSoilCurve& curve = soil.Curve(1);
+    const double b = 1.2, su = 4000;
+    EXPECT_DOUBLE_EQ(curve.P(0.0004 * b), 0.8 * su * b);
+    EXPECT_DOUBLE_EQ(curve.P(0.0024 * b), su * b);
+    EXPECT_DOUBLE_EQ(curve.P(0.01 * b), su * b);
+    EXPECT_DOUBLE_EQ(curve.EndOfCurve(), 0.0024 * b);
+    ASSERT_EQ(soil.Profile.Notes().size(), 1u);
+    EXPECT_NE(soil.Profile.Notes()[0].Text.find("the resistance is held at pu"), std::string::npos);
 }
 
 } // namespace

@@ -69,11 +69,21 @@ TEST(CyclicCurves, LiquefiedSandConstants) {
     const TLiquefiedSandCurve curve(z, b, si);
     const double a = 3e-7 * std::pow(z + 1, 6.05), bb = 2.80 * std::pow(z + 1, 0.11);
     const double c = 2.85 * std::pow(z + 1, -0.41), pd = 3.81 * std::log(b) + 5.6;
-    EXPECT_LT(Relative(curve.P(y / 1000), std::min(pd * a * std::pow(bb * y, c), 15 * pd)),
-              1e-12);
+    EXPECT_LT(Relative(curve.P(y / 1000), pd * a * std::pow(bb * y, c)), 1e-12);
     EXPECT_GT(curve.Exponent(), 1.0);
     EXPECT_EQ(curve.Tangent(0.0), 0.0);
     EXPECT_NEAR(LiquefiedSandDiameterFactor(0.3), 1.0, 0.02);
+}
+
+// Unconfirmed constants: the liquefied-sand curve is capped at 15 kN/m times
+// its diameter factor, the largest resistance of the tests.
+TEST(CyclicCurvesUnconfirmedConstants, LiquefiedSandCap) {
+    const TEngineUnits si{true};
+    const TLiquefiedSandCurve curve(4.0, 0.6, si);
+    const double pd = LiquefiedSandDiameterFactor(0.6);
+    EXPECT_DOUBLE_EQ(curve.Ultimate(), 15 * pd);
+    EXPECT_DOUBLE_EQ(curve.P(0.1), 15 * pd);
+    EXPECT_LT(curve.Breakpoints().front(), 0.1);
 }
 
 // The models without a cyclic variant keep their static curve and say so

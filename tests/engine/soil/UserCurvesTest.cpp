@@ -114,9 +114,18 @@ TEST(UserCurves, WhereTheSetApplies) {
     const TOnePile userLayers(input, pile);
     EXPECT_DOUBLE_EQ(userLayers.Curve(1).P(0.01), generated);
     EXPECT_DOUBLE_EQ(userLayers.Curve(2).P(0.01), 30.0);
-    // Unconfirmed constants: mixed curves add the set to the generated curve at equal y.
-    input.Options.MixedCurves = true;
+}
+
+// Unconfirmed constants: mixed curves add the set to the generated curve at
+// equal y.
+TEST(UserCurvesUnconfirmedConstants, MixedCurvesAddTheSet) {
+    TSoilInput input = SiInput(
+        {SoilLayer(17, 0, 2, {{C::Modulus, 2000}}), SoilLayer(18, 2, 10, {{C::Weight, 9}})});
+    input.Options.UserCurves = input.Options.MixedCurves = true;
+    input.PySets = {TwoCurves()};
+    TPileSoilRequest pile = VerticalPile({0.0, 1.0, 3.0}, 0.5);
     pile.PyCurveSet = 1;
+    const double generated = 2000 * 1.0 * 0.01;
     const TOnePile mixed(input, pile);
     EXPECT_DOUBLE_EQ(mixed.Curve(1).P(0.01), generated + 10.0);
     EXPECT_DOUBLE_EQ(mixed.Curve(2).P(0.01), 30.0);
