@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* kRowNames[2] = {"top", "bottom"};
-
 // "at the top", "at the bottom", "at the top and the bottom".
 std::string WhereInLayer(bool top, bool bottom) {
     if (top && bottom)
@@ -76,6 +74,9 @@ void TSoilProfile::Refuse(const TSoilLayer& layer, std::string column, std::stri
 void TSoilProfile::ReadLayers() {
     std::vector<const TSoilLayerData*> order;
     for (const TSoilLayerData& data : fInput.Layers) {
+        // A layer of no thickness (the blank row of a new model) holds no soil.
+        if (data.Bottom == data.Top)
+            continue;
         if (!SoilModel(data.Type)) {
             fRefusals.push_back({data.Number, 0, "Soil Type",
                                  "the soil type " + IntToText(data.Type) + " is unknown",
@@ -83,9 +84,6 @@ void TSoilProfile::ReadLayers() {
                                      IntToText(data.Type) + " is unknown"});
             continue;
         }
-        // A layer of no thickness (the blank row of a new model) holds no soil.
-        if (data.Bottom == data.Top)
-            continue;
         order.push_back(&data);
     }
     std::ranges::stable_sort(order, {}, [](const TSoilLayerData* d) { return d->Top; });

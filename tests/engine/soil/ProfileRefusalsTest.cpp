@@ -87,6 +87,15 @@ TEST_P(ProfileRefusals, NameTheLayerAndTheColumn) {
 INSTANTIATE_TEST_SUITE_P(Layers, ProfileRefusals, testing::ValuesIn(RefusalCases()),
                          [](const auto& info) { return info.param.Name; });
 
+// The blank row of a new model (no type, no thickness) holds no soil.
+TEST(ProfileRefusals, BlankLayerIsPassedOver) {
+    const TSoilProfile profile(SiInput({SoilLayer(0, 0, 0, {}),
+                                        SoilLayer(17, 0, 10, {{C::Modulus, 1000}})}));
+    EXPECT_FALSE(profile.Refused()) << JoinedText(profile.Refusals());
+    ASSERT_EQ(profile.Layers().size(), 1u);
+    EXPECT_EQ(profile.Layers()[0].Number, 2);
+}
+
 TEST(ProfileRefusals, OverlappingLayers) {
     const TSoilProfile profile(
         SiInput({SoilLayer(8, 0, 6, {{C::Weight, 9}, {C::Friction, 30}}),
