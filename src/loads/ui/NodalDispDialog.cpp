@@ -2,8 +2,6 @@
 
 #include "loading/LoadTableColumns.h"
 #include "loads/NamedSetsWindow.h"
-#include "loads/ui/LoadGridBox.h"
-#include "loads/ui/LoadGridView.h"
 #include "loads/ui/StoringClose.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
@@ -11,6 +9,8 @@
 #include "platform/ui/WindowPlacement.h"
 #include "tables/MainTables.h"
 #include "tables/ui/EditorActivation.h"
+#include "tables/ui/LoadGridBox.h"
+#include "tables/ui/LoadGridView.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -1,8 +1,6 @@
 #include "loads/ui/PileLoadsDialog.h"
 
 #include "loading/LoadTableColumns.h"
-#include "loads/ui/LoadGridBox.h"
-#include "loads/ui/LoadGridView.h"
 #include "model/GrpData.h"
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
@@ -10,6 +8,8 @@
 #include "support/ui/WindowFocus.h"
 #include "tables/MainTables.h"
 #include "tables/ui/DataEdit.h"
+#include "tables/ui/LoadGridBox.h"
+#include "tables/ui/LoadGridView.h"
 #include "view3d/Dlg3DView.h"
 #include "view3d/NullGlWindow.h"
 

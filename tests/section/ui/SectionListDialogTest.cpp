@@ -2,7 +2,6 @@
 
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
-#include "loads/ui/LoadGridView.h"
 #include "model/GrpData.h"
 #include "model/SectionParams.h"
 #include "platform/ProgramFolder.h"
@@ -16,6 +15,7 @@
 #include "support/ui/WindowFocus.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
+#include "tables/ui/LoadGridView.h"
 
 #include <QApplication>
 #include <QCheckBox>
