@@ -1,8 +1,8 @@
 #include "loads/ui/CapLoadsDialog.h"
 
-#include "loading/LoadTableColumns.h"
 #include "loads/ui/ConLoadDialog.h"
 #include "loads/ui/StoringClose.h"
+#include "model/LoadTableColumns.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtMessageSink.h"

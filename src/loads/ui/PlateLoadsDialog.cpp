@@ -1,9 +1,9 @@
 #include "loads/ui/PlateLoadsDialog.h"
 
-#include "loading/LoadTableColumns.h"
 #include "loads/NamedSetsWindow.h"
 #include "loads/ui/StoringClose.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "model/ui/QtDialogWindow.h"
 #include "platform/Exception.h"
 #include "platform/ui/DialogButtons.h"

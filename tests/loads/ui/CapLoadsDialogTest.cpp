@@ -1,9 +1,9 @@
 #include "loads/ui/CapLoadsDialog.h"
 
-#include "loading/LoadTableColumns.h"
 #include "loads/ui/CapAxesPicture.h"
 #include "loads/ui/ConLoadDialog.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
 #include "support/UserNumberFormat.h"
