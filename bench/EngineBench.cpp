@@ -1,7 +1,7 @@
 #include "EngineRun.h"
 #include "LateralBeam.h"
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "tables/MainTables.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 #include "app/ResultSelection.h"
 #include "app/ToolBarRules.h"
 #include "app/ToolBarSources.h"
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "plots/ResultGraphs.h"
 #include "tables/MainTables.h"
 

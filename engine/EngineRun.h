@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/EngineProtocol.h"
+#include "model/EngineProtocol.h"
 
 // One run of the engine on the files of the list: reads the input file with
 // the program's own reader, analyses it, and writes the status, results,

@@ -1,9 +1,9 @@
 #include "ModelReading.h"
 
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
+#include "model/SectionColumns.h"
 #include "platform/Numbers.h"
-#include "section/SectionColumns.h"
 #include "tables/MainTables.h"
 
 #include <algorithm>

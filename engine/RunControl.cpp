@@ -1,7 +1,7 @@
 #include "RunControl.h"
 
+#include "model/EngineProtocol.h"
 #include "platform/Exception.h"
-#include "run/EngineProtocol.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/ModelQueries.h"
 
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "platform/Numbers.h"
 #include "tables/MainTables.h"
 

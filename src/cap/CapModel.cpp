@@ -5,6 +5,7 @@
 #include "cap/CapMeshGeneration.h"
 #include "model/GrpData.h"
 #include "model/MainServices.h"
+#include "model/SectionCount.h"
 #include "tables/MainTables.h"
 
 #include <algorithm>
@@ -123,6 +124,11 @@ TCapModel& DefaultModel() {
 }
 
 std::atomic<ICapModel*> currentModel{nullptr};
+
+// The mesh keeps its own count of the sections a beam may use, whichever cap
+// model is installed.
+[[maybe_unused]] const bool kMeshFollowsSectionCount =
+    (FollowSectionCount([](int n) { CapModel().Mesh().nsectpr = n; }), true);
 
 // The open deferred rebuilds, and whether an edit skipped its rebuild.
 int deferredRebuilds = 0;

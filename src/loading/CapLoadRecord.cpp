@@ -1,7 +1,7 @@
 #include "loading/CapLoadRecord.h"
 
-#include "loading/LoadTableColumns.h"
-#include "loading/ResultantLoads.h"
+#include "model/LoadTableColumns.h"
+#include "model/ResultantLoads.h"
 #include "tables/Table.h"
 
 #include <array>

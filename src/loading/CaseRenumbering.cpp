@@ -1,6 +1,6 @@
 #include "loading/CaseRenumbering.h"
 
-#include "loading/LoadTableColumns.h"
+#include "model/LoadTableColumns.h"
 #include "tables/Table.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "loading/ControlOptions.h"
 
-#include "app/ProgramSettings.h"
-#include "loading/LoadTableColumns.h"
+#include "model/ControlDefaults.h"
+#include "model/LoadTableColumns.h"
 #include "tables/Table.h"
 
 namespace {
@@ -11,13 +11,13 @@ constexpr double kMetresPerInch = 0.0254;
 // Where the program default of each option is kept; a length tolerance has
 // an English and an SI default.
 struct TDefaultField {
-    int TProgramSettings::*Integer = nullptr;
-    double TProgramSettings::*Real = nullptr;
-    double TProgramSettings::*RealSI = nullptr;
+    int TControlDefaults::*Integer = nullptr;
+    double TControlDefaults::*Real = nullptr;
+    double TControlDefaults::*RealSI = nullptr;
 };
 
 const std::array<TDefaultField, ControlOption::Count>& DefaultFields() {
-    using S = TProgramSettings;
+    using S = TControlDefaults;
     static const std::array<TDefaultField, ControlOption::Count> fields{{
         {&S::DefNumProcs},
         {&S::DefMAXFD},
@@ -37,10 +37,10 @@ const std::array<TDefaultField, ControlOption::Count>& DefaultFields() {
 
 } // namespace
 
-std::array<TControlOption, ControlOption::Count> ControlOptions(const TProgramSettings& Defaults,
+std::array<TControlOption, ControlOption::Count> ControlOptions(const TControlDefaults& Defaults,
                                                                 bool SIUnits) {
     using M = TControlOptionMarks;
-    const TProgramSettings& d = Defaults;
+    const TControlDefaults& d = Defaults;
     return {{
         {CaseCol::NumProcs, CombCol::NumProcs, d.DefNumProcs, &M::DefNumProcsB},
         {CaseCol::MaxIterGroup, CombCol::MaxIterGroup, d.DefMAXFD, &M::DefMAXFDB},
@@ -68,7 +68,7 @@ void WriteControlOption(TGridTable& Table, int Row, int Column,
 }
 
 void SetControlOptionsAllLoads(TGridTable& LoadCases, TGridTable& LoadComb,
-                               const TProgramSettings& Defaults, const TControlOptionMarks& Marks,
+                               const TControlDefaults& Defaults, const TControlOptionMarks& Marks,
                                bool SIUnits) {
     const auto options = ControlOptions(Defaults, SIUnits);
     for (int row = 0; row < LoadCases.RowCount(); ++row)
@@ -81,7 +81,7 @@ void SetControlOptionsAllLoads(TGridTable& LoadCases, TGridTable& LoadComb,
                 WriteControlOption(LoadComb, row, option.CombColumn, option.Default);
 }
 
-void SetControlOptionDefault(TProgramSettings& Defaults, int Option, double Value, bool SIUnits) {
+void SetControlOptionDefault(TControlDefaults& Defaults, int Option, double Value, bool SIUnits) {
     const TDefaultField& field = DefaultFields().at(static_cast<size_t>(Option));
     if (field.Integer) {
         Defaults.*field.Integer = static_cast<int>(Value);

@@ -3,7 +3,7 @@
 #include <array>
 #include <variant>
 
-struct TProgramSettings;
+struct TControlDefaults;
 class TGridTable;
 
 // Which program defaults of the analysis control options the copy to every
@@ -55,13 +55,13 @@ enum : int {
 // The twelve control options with their program defaults; the two length
 // tolerances (pile and cap deflection) in the units of the model (SIUnits),
 // chosen now.
-std::array<TControlOption, ControlOption::Count> ControlOptions(const TProgramSettings& Defaults,
+std::array<TControlOption, ControlOption::Count> ControlOptions(const TControlDefaults& Defaults,
                                                                 bool SIUnits);
 
 // Makes value the program default of the option: integers truncated; a
 // length tolerance, given in the model's units, into both its English
 // default (inches) and its SI default (metres).
-void SetControlOptionDefault(TProgramSettings& Defaults, int Option, double Value, bool SIUnits);
+void SetControlOptionDefault(TControlDefaults& Defaults, int Option, double Value, bool SIUnits);
 
 // Writes an option's value into a row's column by the value's kind.
 void WriteControlOption(TGridTable& Table, int Row, int Column,
@@ -70,5 +70,5 @@ void WriteControlOption(TGridTable& Table, int Row, int Column,
 // Writes each marked program default into every row of LoadCases and then of
 // LoadComb, rows beyond the model's counts included; nothing else changes.
 void SetControlOptionsAllLoads(TGridTable& LoadCases, TGridTable& LoadComb,
-                               const TProgramSettings& Defaults, const TControlOptionMarks& Marks,
+                               const TControlDefaults& Defaults, const TControlOptionMarks& Marks,
                                bool SIUnits);

@@ -1,8 +1,8 @@
 #include "loading/EquivalentCapLoads.h"
 
 #include "cap/CapMesh.h"
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "tables/MainTables.h"
 
 #include <algorithm>

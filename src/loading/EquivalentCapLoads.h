@@ -2,7 +2,7 @@
 
 #include "loading/CapLoads.h"
 #include "loading/Designators.h"
-#include "loading/SelectedCases.h"
+#include "model/SelectedCases.h"
 
 #include <array>
 #include <optional>

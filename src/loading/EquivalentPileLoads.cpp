@@ -1,6 +1,6 @@
 #include "loading/EquivalentPileLoads.h"
 
-#include "loading/LoadTableColumns.h"
+#include "model/LoadTableColumns.h"
 #include "platform/Messages.h"
 #include "tables/MainTables.h"
 

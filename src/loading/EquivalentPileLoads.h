@@ -1,7 +1,7 @@
 #pragma once
 
 #include "loading/Designators.h"
-#include "loading/SelectedCases.h"
+#include "model/SelectedCases.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loading/LoadTableColumns.h"
 #include "loading/PrintingCode.h"
+#include "model/LoadTableColumns.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "loading/LoadCaseList.h"
 
 #include "loading/CaseRenumbering.h"
-#include "loading/LoadTableColumns.h"
 #include "loading/LoadingWindow.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "model/MainServices.h"
 #include "platform/Messages.h"
 #include "tables/Table.h"

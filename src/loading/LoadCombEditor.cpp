@@ -1,8 +1,8 @@
 #include "loading/LoadCombEditor.h"
 
 #include "loading/LoadRows.h"
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "model/MainServices.h"
 #include "platform/Messages.h"
 #include "tables/Table.h"

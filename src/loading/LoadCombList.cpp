@@ -1,9 +1,9 @@
 #include "loading/LoadCombList.h"
 
 #include "loading/LoadRows.h"
-#include "loading/LoadTableColumns.h"
 #include "loading/LoadingWindow.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "model/MainServices.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"

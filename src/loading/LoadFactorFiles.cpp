@@ -1,7 +1,7 @@
 #include "loading/LoadFactorFiles.h"
 
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "platform/Exception.h"
 #include "platform/Numbers.h"
 #include "tables/Table.h"

@@ -1,8 +1,8 @@
 #include "loading/LoadRows.h"
 
-#include "app/ProgramSettings.h"
 #include "loading/ControlOptions.h"
-#include "loading/LoadTableColumns.h"
+#include "model/ControlDefaults.h"
+#include "model/LoadTableColumns.h"
 #include "tables/CellCopy.h"
 #include "tables/Table.h"
 
@@ -42,7 +42,7 @@ void CopyNestedTable(TGridTable& table, int i, int j, int column, int lastColumn
         CopyTableColumns(*destination, *source, 0, lastColumn);
 }
 
-void WriteControlOptions(TGridTable& table, int row, const TProgramSettings& defaults, bool siUnits,
+void WriteControlOptions(TGridTable& table, int row, const TControlDefaults& defaults, bool siUnits,
                          bool combinations) {
     for (const TControlOption& option : ControlOptions(defaults, siUnits))
         WriteControlOption(table, row, combinations ? option.CombColumn : option.CaseColumn,
@@ -56,7 +56,7 @@ void SetInts(TGridTable& table, int row, std::initializer_list<int> columns, int
 
 } // namespace
 
-void InitLoadCaseValues(TGridTable& LoadCases, int i, const TProgramSettings& Defaults,
+void InitLoadCaseValues(TGridTable& LoadCases, int i, const TControlDefaults& Defaults,
                         bool SIUnits) {
     using namespace CaseCol;
     SetInts(LoadCases, i,
@@ -87,7 +87,7 @@ void InitLoadCaseValues(TGridTable& LoadCases, int i, const TProgramSettings& De
     }
 }
 
-void InitLoadCombValues(TGridTable& LoadComb, int i, const TProgramSettings& Defaults,
+void InitLoadCombValues(TGridTable& LoadComb, int i, const TControlDefaults& Defaults,
                         bool SIUnits) {
     using namespace CombCol;
     SetInts(LoadComb, i, {Index, Status, NumberCycles, CaseNumber}, 0);

@@ -1,6 +1,6 @@
 #pragma once
 
-struct TProgramSettings;
+struct TControlDefaults;
 class TGridTable;
 
 // The rows of the load-case and combination tables: the defaults a new row
@@ -13,13 +13,13 @@ class TGridTable;
 // and one distributed-load row of zeros and ten zero foundation-stiffness
 // factors. The printing choices, run flag, scale factor, push-over settings,
 // output variables and the loads of a flexible cap keep what the row holds.
-void InitLoadCaseValues(TGridTable& LoadCases, int i, const TProgramSettings& Defaults,
+void InitLoadCaseValues(TGridTable& LoadCases, int i, const TControlDefaults& Defaults,
                         bool SIUnits);
 // Row i of LoadComb takes the defaults of a new combination: the control
 // options, the name "Load Comb ", resistance factors 1 and no cases (one
 // entry of case 0 with factor 1). The printing choices, run flag and output
 // variables keep what the row holds.
-void InitLoadCombValues(TGridTable& LoadComb, int i, const TProgramSettings& Defaults,
+void InitLoadCombValues(TGridTable& LoadComb, int i, const TControlDefaults& Defaults,
                         bool SIUnits);
 
 // Row i := row j. Every nested table of row i first takes the row count of

@@ -1,7 +1,7 @@
 #pragma once
 
+struct TControlDefaults;
 struct TControlOptionMarks;
-struct TProgramSettings;
 
 // What the load-case and combination dialogs need of the main window beyond
 // the model and its tables (which they reach directly) and the changed flag
@@ -22,7 +22,7 @@ public:
     // The program defaults of the analysis control options (kept with the
     // settings), and the marks of those that SetControlOptionsAllLoads
     // writes into every case and combination row.
-    virtual TProgramSettings& ControlDefaults() = 0;
+    virtual TControlDefaults& ControlDefaults() = 0;
     virtual TControlOptionMarks& ControlMarks() = 0;
     virtual void SetControlOptionsAllLoads() = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loading/LoadTableColumns.h"
+#include "model/LoadTableColumns.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #include "loading/PushOverEditor.h"
 
 #include "loading/CaseRowStore.h"
-#include "loading/LoadTableColumns.h"
+#include "model/LoadTableColumns.h"
 #include "model/MainServices.h"
 #include "tables/Table.h"
 

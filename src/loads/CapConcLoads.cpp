@@ -1,7 +1,7 @@
 #include "loads/CapConcLoads.h"
 
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "model/MainServices.h"
 #include "platform/Numbers.h"
 #include "tables/MainTables.h"

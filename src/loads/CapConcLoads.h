@@ -6,7 +6,7 @@
 #include <vector>
 
 // The concentrated loads at the pile cap of one load case: rows of
-// ConLoadCases (loading/LoadTableColumns.h, ConcLoadCol) nested in LoadCases
+// ConLoadCases (model/LoadTableColumns.h, ConcLoadCol) nested in LoadCases
 // column 19, counted in column 16. Each load is Fx, Fy, Mz, Fz, My, Mx and
 // its point Xc, Yc, Zc. Forces and moments are stored in pounds and
 // pound-inches (English) or kN and kN-m (SI), and shown in kips and kip-inches

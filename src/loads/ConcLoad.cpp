@@ -1,9 +1,9 @@
 #include "loads/ConcLoad.h"
 
-#include "loading/LoadTableColumns.h"
-#include "loading/ResultantLoads.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "model/MainServices.h"
+#include "model/ResultantLoads.h"
 #include "tables/EntryValue.h"
 #include "tables/MainTables.h"
 

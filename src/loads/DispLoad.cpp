@@ -1,7 +1,7 @@
 #include "loads/DispLoad.h"
 
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "model/MainServices.h"
 #include "tables/EntryValue.h"
 #include "tables/MainTables.h"

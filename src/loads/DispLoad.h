@@ -5,7 +5,7 @@
 
 // The working copy of the specified displacements and loads of a rigid cap
 // in one load case: row 0 of the case's DispLoadCases record (LoadCases column
-// 32; loading/LoadTableColumns.h, DispLoadCol). Each of the six degrees of
+// 32; model/LoadTableColumns.h, DispLoadCol). Each of the six degrees of
 // freedom, in the order X, Y, RZ, Z, RY, RX, is given either as a
 // displacement (or rotation) or as a force (or moment), all at one point.
 // Forces and moments are as shown: through AdjustLoad (kips where the model

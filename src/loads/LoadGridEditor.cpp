@@ -1,9 +1,9 @@
 #include "loads/LoadGridEditor.h"
 
-#include "loads/GridClipboard.h"
 #include "model/MainServices.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "tables/GridClipboard.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "loads/NodalDisps.h"
 
-#include "loading/LoadTableColumns.h"
 #include "loads/RecordCells.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "model/MainServices.h"
 #include "tables/MainTables.h"
 

@@ -1,8 +1,8 @@
 #include "loads/PileLoads.h"
 
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
 #include "model/KipsConversion.h"
+#include "model/LoadTableColumns.h"
 #include "model/MainServices.h"
 #include "platform/Numbers.h"
 #include "tables/MainTables.h"

@@ -10,7 +10,7 @@ class TGridTable;
 
 // The two editors of loads along piles per load case: the distributed lateral
 // loads and the soil movements. Both edit rows of the layout of
-// DistLoadCases (loading/LoadTableColumns.h, DistCol) nested in a column of
+// DistLoadCases (model/LoadTableColumns.h, DistCol) nested in a column of
 // the case's row of LoadCases, with a count column beside it.
 enum class TPileLoadKind { DistributedLoads, SoilMovements };
 

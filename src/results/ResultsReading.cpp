@@ -1,6 +1,6 @@
 #include "results/ResultsReading.h"
 
-#include "loading/LoadTableColumns.h"
+#include "model/LoadTableColumns.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
 #include "results/ResultsFile.h"

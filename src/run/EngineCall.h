@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/EngineProtocol.h"
 #include "run/DynamicLibrary.h"
-#include "run/EngineProtocol.h"
 
 #include <memory>
 #include <string>

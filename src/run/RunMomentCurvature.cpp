@@ -1,11 +1,11 @@
 #include "run/RunMomentCurvature.h"
 
 #include "model/GrpData.h"
+#include "model/SectionColumns.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
 #include "section/MCEngine.h"
-#include "section/SectionColumns.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
 

@@ -1,6 +1,6 @@
 #include "run/RunStatusFile.h"
 
-#include "loading/LoadTableColumns.h"
+#include "model/LoadTableColumns.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "tables/MainTables.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "section/SectionColumns.h"
+#include "model/SectionColumns.h"
 
 #include <array>
 #include <optional>

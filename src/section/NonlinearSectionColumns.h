@@ -1,6 +1,6 @@
 #pragma once
 
-#include "section/SectionColumns.h"
+#include "model/SectionColumns.h"
 
 // Columns of the NLSections record (row 0 of the table nested in Sections
 // column 45), named as the record's headings.

@@ -4,8 +4,8 @@
 #include "section/NonlinearSection.h"
 
 #include "model/DialogFactories.h"
+#include "model/SectionColumns.h"
 #include "model/SectionParams.h"
-#include "section/SectionColumns.h"
 #include "section/SteelShapeLists.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"

@@ -1,7 +1,7 @@
 #include "section/SectionCopySources.h"
 
+#include "model/SectionColumns.h"
 #include "platform/Numbers.h"
-#include "section/SectionColumns.h"
 #include "tables/MainTables.h"
 
 namespace {

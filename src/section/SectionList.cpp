@@ -1,13 +1,13 @@
 #include "section/SectionList.h"
 
-#include "cap/SectionCount.h"
 #include "model/GrpData.h"
 #include "model/MainServices.h"
+#include "model/SectionColumns.h"
+#include "model/SectionCount.h"
 #include "model/SectionParams.h"
 #include "model/SectionReferences.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
-#include "section/SectionColumns.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
 

@@ -1,6 +1,6 @@
 #include "app/ResultSelection.h"
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "tables/MainTables.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 // names, control, progress and status files.
 
 #include "EngineTestModel.h"
-#include "loading/LoadTableColumns.h"
+#include "model/EngineProtocol.h"
+#include "model/LoadTableColumns.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "run/DynamicLibrary.h"
-#include "run/EngineProtocol.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "EngineTestModel.h"
 
 #include "ModelReading.h"
-#include "loading/LoadTableColumns.h"
+#include "model/LoadTableColumns.h"
 #include "run/DynamicLibrary.h"
 #include "support/FileModel.h"
 #include "tables/MainTables.h"

@@ -3,8 +3,8 @@
 #include "AnalysisModel.h"
 #include "EngineAnalysis.h"
 #include "RunControl.h"
+#include "model/EngineProtocol.h"
 #include "model/GrpData.h"
-#include "run/EngineProtocol.h"
 
 #include <cstdint>
 #include <filesystem>

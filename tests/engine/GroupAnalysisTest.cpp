@@ -3,7 +3,7 @@
 // foundation stiffness.
 
 #include "EngineTestModel.h"
-#include "loading/LoadTableColumns.h"
+#include "model/LoadTableColumns.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // it never computes numbers for it.
 
 #include "EngineTestModel.h"
-#include "loading/LoadTableColumns.h"
+#include "model/LoadTableColumns.h"
 #include "tables/MainTables.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "loading/CapLoadRecord.h"
 
 #include "loading/CaseLoadTables.h"
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 
 #include <array>
 #include <gtest/gtest.h>

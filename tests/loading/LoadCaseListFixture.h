@@ -4,9 +4,9 @@
 #include "loading/ControlOptions.h"
 #include "loading/LoadCaseList.h"
 #include "loading/LoadRows.h"
-#include "loading/LoadTableColumns.h"
 #include "loading/LoadingWindow.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "support/RecordingMainServices.h"
 #include "tables/MainTables.h"
 

@@ -1,7 +1,7 @@
 #include "loading/LoadRows.h"
 #include "app/ProgramSettings.h"
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "tables/MainTables.h"
 
 #include <gtest/gtest.h>

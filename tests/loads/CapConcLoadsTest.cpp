@@ -1,11 +1,11 @@
 #include "loads/CapConcLoads.h"
 
 #include "loading/CaseLoadTables.h"
-#include "loads/GridClipboard.h"
 #include "model/GrpData.h"
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
 #include "support/UserNumberFormat.h"
+#include "tables/GridClipboard.h"
 #include "tables/MainTables.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "loads/GridClipboard.h"
 #include "loads/NodalDisps.h"
 #include "loads/PlateLoads.h"
+#include "tables/GridClipboard.h"
 
 #include "loading/CaseLoadTables.h"
 #include "model/GrpData.h"

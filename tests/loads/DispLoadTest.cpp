@@ -1,7 +1,7 @@
 #include "loads/DispLoad.h"
 
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "support/RecordingMainServices.h"
 #include "tables/MainTables.h"
 

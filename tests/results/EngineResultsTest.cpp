@@ -4,7 +4,7 @@
 
 #include "app/SelectionResults.h"
 #include "engine/EngineTestModel.h"
-#include "loading/LoadTableColumns.h"
+#include "model/LoadTableColumns.h"
 #include "results/ResultsReading.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TempDir.h"

@@ -2,14 +2,14 @@
 // the status columns, the batch list and log, the input name check, the
 // working folder around the engine call and a library that cannot be loaded.
 
-#include "loading/LoadTableColumns.h"
+#include "model/LoadTableColumns.h"
+#include "model/SectionColumns.h"
 #include "platform/TextFile.h"
 #include "run/BatchList.h"
 #include "run/EngineCall.h"
 #include "run/RunChecks.h"
 #include "run/RunStatusFile.h"
 #include "section/MCEngine.h"
-#include "section/SectionColumns.h"
 #include "support/FileModel.h"
 #include "support/TempDir.h"
 #include "tables/MainTables.h"
@@ -98,28 +98,6 @@ TEST(RunChecks, AnInputFileThatIsItsOwnCompanionIsRefused) {
         model->GetFilenames();
         EXPECT_EQ(!InputNameRefusal(*model).empty(), c.Refused) << c.Name;
     }
-}
-
-TEST(RunChecks, SelectedPilesDifferOnlyWhereAValueDiffers) {
-    auto model = NewFileModel();
-    TMainTables& t = MainTables();
-    t.PileGroup3D->SetRowCount(3);
-    t.Pile3Dxyzt->SetRowCount(3);
-    t.PileGroup3D->SetIntValue(2, 0, 1);
-    t.PileGroup3D->SetIntValue(2, 1, 1);
-    t.PileGroup3D->SetIntValue(2, 2, 2);
-    t.PileGroup3D->SetFloatValue(6, 0, 5.0);
-    t.PileGroup3D->SetFloatValue(6, 1, 5.0);
-    t.PileGroup3D->SetFloatValue(6, 2, 5.0);
-    t.Pile3Dxyzt->SetFloatValue(1, 0, 0.0);
-    t.Pile3Dxyzt->SetFloatValue(1, 1, 1e-12);
-    const std::vector<int> firstTwo{1, 2}, all{1, 2, 3}, withMissing{1, 2, 9};
-    EXPECT_EQ(CheckPiles1(t, false, firstTwo, 2), 0);
-    EXPECT_EQ(CheckPiles1(t, false, all, 2), 1);
-    EXPECT_EQ(CheckPiles1(t, false, withMissing, 2), 0);
-    EXPECT_EQ(CheckPiles2(t, false, all, 6), 0);
-    // Compared exactly.
-    EXPECT_EQ(CheckPiles3(t, false, firstTwo, 1), 1);
 }
 
 TEST(RunChecks, NonlinearSectionsOtherThanUserEIAreFound) {

@@ -3,8 +3,8 @@
 #include "app/ModelQueries.h"
 #include "loading/EquivalentCapLoads.h"
 #include "loading/EquivalentPileLoads.h"
-#include "loading/ResultantLoads.h"
 #include "model/GrpData.h"
+#include "model/ResultantLoads.h"
 #include "tables/MainTables.h"
 
 // The equivalent loads of the current selection, computed by the loading

@@ -1,9 +1,9 @@
 #include "app/ui/MainForm.h"
 
-#include "cap/CapMeshQueries.h"
-#include "cap/SectionCount.h"
 #include "app/ModelQueries.h"
+#include "cap/CapMeshQueries.h"
 #include "model/GrpData.h"
+#include "model/SectionCount.h"
 
 // The model exists whenever the window handles a command; without one the
 // counts read 0 and writes are dropped.

@@ -5,6 +5,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/MainRunHost.h"
 #include "model/GrpData.h"
+#include "model/PileDifferences.h"
 #include "run/RunChecks.h"
 #include "run/RunResultsReading.h"
 #include "run/ui/AnalysisRunner.h"

@@ -3,7 +3,6 @@
 #include "cap/SetKinds.h"
 #include "cap/ui/DefineSetDialog.h"
 #include "cap/ui/SetViewBoxes.h"
-#include "loads/ui/LoadGridView.h"
 #include "platform/Exception.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
 #include "tables/ui/EditorActivation.h"
+#include "tables/ui/LoadGridView.h"
 #include "view3d/Dlg3DView.h"
 
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "cap/ui/DividePlateDialog.h"
 
-#include "loading/ui/SpinButtons.h"
 #include "model/ui/QtDialogWindow.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/WindowPlacement.h"
 #include "tables/ui/DataEdit.h"
+#include "tables/ui/SpinButtons.h"
 #include "view3d/Dlg3DView.h"
 
 #include <QGridLayout>

@@ -1,11 +1,11 @@
 #include "loading/ui/FactorListBox.h"
 
 #include "loading/FactorList.h"
-#include "loading/ui/SpinButtons.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/QtText.h"
 #include "tables/Misc.h"
 #include "tables/ui/DataEdit.h"
+#include "tables/ui/SpinButtons.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "loading/FoundStiffEditor.h"
-#include "loading/ui/SpinButtons.h"
+#include "tables/ui/SpinButtons.h"
 
 #include <QDialog>
 #include <array>

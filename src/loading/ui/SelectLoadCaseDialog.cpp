@@ -1,12 +1,12 @@
 #include "loading/ui/SelectLoadCaseDialog.h"
 
-#include "loading/ui/SpinButtons.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowPlacement.h"
+#include "tables/ui/SpinButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>

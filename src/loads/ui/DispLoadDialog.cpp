@@ -1,8 +1,8 @@
 #include "loads/ui/DispLoadDialog.h"
 
-#include "loading/LoadTableColumns.h"
 #include "loads/ui/CapAxesPicture.h"
 #include "loads/ui/StoringClose.h"
+#include "model/LoadTableColumns.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtText.h"

@@ -1,16 +1,16 @@
 #include "loads/ui/NodalDispDialog.h"
 
-#include "loading/LoadTableColumns.h"
 #include "loads/NamedSetsWindow.h"
-#include "loads/ui/LoadGridBox.h"
-#include "loads/ui/LoadGridView.h"
 #include "loads/ui/StoringClose.h"
+#include "model/LoadTableColumns.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowPlacement.h"
 #include "tables/MainTables.h"
 #include "tables/ui/EditorActivation.h"
+#include "tables/ui/LoadGridBox.h"
+#include "tables/ui/LoadGridView.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -1,10 +1,8 @@
 #include "loads/ui/PileLoadsDialog.h"
 
 #include "loads/NamedSetsWindow.h"
-#include "loads/ui/LoadGridBox.h"
-#include "loads/ui/LoadGridView.h"
-#include "loads/ui/StoringClose.h"
 #include "loads/ui/PileLoadPicture.h"
+#include "loads/ui/StoringClose.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtMessageSink.h"
@@ -12,6 +10,8 @@
 #include "platform/ui/WindowPlacement.h"
 #include "tables/MainTables.h"
 #include "tables/ui/EditorActivation.h"
+#include "tables/ui/LoadGridBox.h"
+#include "tables/ui/LoadGridView.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,11 +1,9 @@
 #include "loads/ui/PlateLoadsDialog.h"
 
-#include "loading/LoadTableColumns.h"
 #include "loads/NamedSetsWindow.h"
-#include "loads/ui/LoadGridBox.h"
-#include "loads/ui/LoadGridView.h"
 #include "loads/ui/StoringClose.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "model/ui/QtDialogWindow.h"
 #include "platform/Exception.h"
 #include "platform/ui/DialogButtons.h"
@@ -14,6 +12,8 @@
 #include "platform/ui/WindowPlacement.h"
 #include "tables/MainTables.h"
 #include "tables/ui/EditorActivation.h"
+#include "tables/ui/LoadGridBox.h"
+#include "tables/ui/LoadGridView.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

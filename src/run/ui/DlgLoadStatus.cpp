@@ -1,6 +1,6 @@
 #include "run/ui/DlgLoadStatus.h"
 
-#include "loading/LoadTableColumns.h"
+#include "model/LoadTableColumns.h"
 #include "platform/ui/QtText.h"
 #include "run/RunStatusFile.h"
 #include "tables/MainTables.h"

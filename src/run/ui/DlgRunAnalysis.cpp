@@ -1,8 +1,8 @@
 #include "run/ui/DlgRunAnalysis.h"
 
+#include "model/EngineProtocol.h"
 #include "platform/Exception.h"
 #include "platform/ui/QtText.h"
-#include "run/EngineProtocol.h"
 
 #include <QLabel>
 #include <QProgressBar>

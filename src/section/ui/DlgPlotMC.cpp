@@ -1,11 +1,11 @@
 #include "section/ui/DlgPlotMC.h"
 
+#include "model/SectionColumns.h"
 #include "platform/Messages.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextEditor.h"
 #include "platform/ui/WindowPlacement.h"
 #include "section/MCDiagramExport.h"
-#include "section/SectionColumns.h"
 #include "section/ui/DiagramChartView.h"
 #include "tables/MainTables.h"
 

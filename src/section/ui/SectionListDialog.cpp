@@ -1,6 +1,5 @@
 #include "section/ui/SectionListDialog.h"
 
-#include "loads/ui/LoadGridView.h"
 #include "platform/Exception.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
@@ -9,6 +8,7 @@
 #include "section/ui/NonlinearSectionDialog.h"
 #include "section/ui/SectionEditors.h"
 #include "tables/ui/EditorActivation.h"
+#include "tables/ui/LoadGridView.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,5 +1,5 @@
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "support/ui/MainFormTestCase.h"
 #include "tables/MainTables.h"
 

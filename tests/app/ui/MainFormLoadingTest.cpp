@@ -1,6 +1,6 @@
 #include "app/ui/MainForm.h"
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ui/DialogInput.h"
 #include "support/ui/MainFormTestCase.h"

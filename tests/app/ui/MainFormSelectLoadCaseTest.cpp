@@ -1,7 +1,7 @@
 #include "app/ui/MainForm.h"
-#include "loading/LoadTableColumns.h"
 #include "loading/ui/SelectLoadCaseDialog.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ui/DialogInput.h"
 #include "support/ui/MainFormTestCase.h"

@@ -2,7 +2,6 @@
 
 #include "cap/CapModel.h"
 #include "cap/ui/DefineSetDialog.h"
-#include "loads/ui/LoadGridView.h"
 #include "model/GrpData.h"
 #include "model/ui/QtDialogWindow.h"
 #include "support/NamedSets.h"
@@ -12,6 +11,7 @@
 #include "support/ui/WindowPicture.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
+#include "tables/ui/LoadGridView.h"
 #include "tables/ui/TableFormFactory.h"
 #include "view3d/Dlg3DView.h"
 #include "view3d/NullGlWindow.h"

@@ -1,17 +1,17 @@
 #include "loads/ui/CapLoadsDialog.h"
 
-#include "loading/LoadTableColumns.h"
 #include "loads/ui/CapAxesPicture.h"
 #include "loads/ui/ConLoadDialog.h"
-#include "loads/ui/LoadGridBox.h"
-#include "loads/ui/LoadGridView.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
 #include "support/UserNumberFormat.h"
 #include "support/ui/WindowFocus.h"
 #include "tables/MainTables.h"
 #include "tables/ui/DataEdit.h"
+#include "tables/ui/LoadGridBox.h"
+#include "tables/ui/LoadGridView.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "loads/ui/DispLoadDialog.h"
 
-#include "loading/LoadTableColumns.h"
 #include "loads/ui/CapAxesPicture.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
 #include "support/UserNumberFormat.h"

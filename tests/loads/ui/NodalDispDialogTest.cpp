@@ -1,13 +1,13 @@
 #include "loads/ui/NodalDispDialog.h"
 
 #include "loading/CaseLoadTables.h"
-#include "loads/ui/LoadGridBox.h"
-#include "loads/ui/LoadGridView.h"
 #include "model/GrpData.h"
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
 #include "support/UserNumberFormat.h"
 #include "support/ui/WindowFocus.h"
+#include "tables/ui/LoadGridBox.h"
+#include "tables/ui/LoadGridView.h"
 
 #include <QCheckBox>
 #include <QPointer>

@@ -3,8 +3,8 @@
 // their messages, Stop, and a batch of two files.
 
 #include "engine/EngineTestModel.h"
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "platform/TextFile.h"
 #include "run/RunResultsReading.h"
 #include "run/ui/AnalysisRunner.h"

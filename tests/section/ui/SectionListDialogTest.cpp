@@ -2,11 +2,10 @@
 
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
-#include "loads/ui/LoadGridView.h"
 #include "model/GrpData.h"
+#include "model/SectionColumns.h"
 #include "model/SectionParams.h"
 #include "platform/ProgramFolder.h"
-#include "section/SectionColumns.h"
 #include "section/ui/ElasticSectionDialog.h"
 #include "section/ui/SectionEditors.h"
 #include "support/RecordingMainServices.h"
@@ -16,6 +15,7 @@
 #include "support/ui/WindowFocus.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
+#include "tables/ui/LoadGridView.h"
 
 #include <QApplication>
 #include <QCheckBox>

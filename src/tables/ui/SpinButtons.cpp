@@ -1,4 +1,4 @@
-#include "loading/ui/SpinButtons.h"
+#include "tables/ui/SpinButtons.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

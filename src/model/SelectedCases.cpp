@@ -1,6 +1,6 @@
-#include "loading/SelectedCases.h"
+#include "model/SelectedCases.h"
 
-#include "loading/LoadTableColumns.h"
+#include "model/LoadTableColumns.h"
 #include "tables/Table.h"
 
 std::vector<TSelectedCase> SelectedCases(const TLoadSelection& Selection,

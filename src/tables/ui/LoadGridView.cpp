@@ -1,10 +1,10 @@
-#include "loads/ui/LoadGridView.h"
+#include "tables/ui/LoadGridView.h"
 
-#include "loads/LoadGrid.h"
 #include "platform/Numbers.h"
 #include "platform/ui/QtText.h"
 #include "tables/EntryValue.h"
 #include "tables/Evaluate.h"
+#include "tables/LoadGrid.h"
 #include "tables/ui/DataEdit.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 
 class TLoadGrid;
 
-// The grid of a load editor: the cells of a TLoadGrid, each covered by the
+// The grid of an editor of records (loads, sections, sets): the cells of a TLoadGrid, each covered by the
 // editor of its column (a drop-down list, a text field, a numeric entry field,
 // a check box or a button), under heading buttons with the columns' captions.
 // It holds no values of its own: ShowRows loads every editor from its cell,

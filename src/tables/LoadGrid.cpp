@@ -1,4 +1,4 @@
-#include "loads/LoadGrid.h"
+#include "tables/LoadGrid.h"
 
 #include "platform/Exception.h"
 

@@ -1,4 +1,4 @@
-#include "loading/ResultantLoads.h"
+#include "model/ResultantLoads.h"
 #include "loading/CaseLoadTables.h"
 #include "model/GrpData.h"
 

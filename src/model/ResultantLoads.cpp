@@ -1,7 +1,7 @@
-#include "loading/ResultantLoads.h"
+#include "model/ResultantLoads.h"
 
-#include "loading/LoadTableColumns.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "tables/Table.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "run/EngineProtocol.h"
+#include "model/EngineProtocol.h"
 
 #include "model/GrpData.h"
 #include "platform/Exception.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loads/LoadGrid.h"
+#include "tables/LoadGrid.h"
 
 #include <string>
 #include <string_view>

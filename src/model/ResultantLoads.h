@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loading/SelectedCases.h"
+#include "model/SelectedCases.h"
 
 #include <array>
 

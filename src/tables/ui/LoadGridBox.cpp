@@ -1,11 +1,12 @@
-#include "loads/ui/LoadGridBox.h"
+#include "tables/ui/LoadGridBox.h"
 
-#include "loads/LoadGridEditor.h"
-#include "loads/ui/LoadGridView.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
+#include "tables/GridCommands.h"
+#include "tables/LoadGrid.h"
+#include "tables/ui/LoadGridView.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -41,7 +42,7 @@ std::optional<std::string> ClipboardText() {
 
 } // namespace
 
-TLoadGridBox::TLoadGridBox(TLoadGridEditor& editor, std::string groupCaption,
+TLoadGridBox::TLoadGridBox(IGridCommands& editor, std::string groupCaption,
                            const QString& pasteCaption, const QString& copyCaption, QWidget* parent)
     : QGroupBox(parent), fEditor(editor), fGroupCaption(std::move(groupCaption)) {
     fView = new TLoadGridView(editor.Grid());

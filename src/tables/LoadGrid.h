@@ -39,7 +39,7 @@ struct TLoadGridColumn {
 // The column's values are the row's values of the clipboard and of a paste.
 bool OnClipboard(const TLoadGridColumn& column);
 
-// The working copy of a load editor: the records of one table as the texts of
+// The working copy of an editor of records (loads, sections, sets): the records of one table as the texts of
 // a grid's cells, numbers in the user's number format. Rows are counted from
 // 1 (row r shows record r - 1) and columns from 0; a column of row numbers
 // keeps them 1 to Rows() in order whatever moves. The focus row is the row

@@ -1,4 +1,4 @@
-#include "loads/GridClipboard.h"
+#include "tables/GridClipboard.h"
 
 #include "platform/Numbers.h"
 

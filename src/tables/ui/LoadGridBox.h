@@ -6,19 +6,20 @@
 class QCheckBox;
 class QHBoxLayout;
 class QPushButton;
-class TLoadGridEditor;
+class IGridCommands;
 class TLoadGridView;
 
-// The group box of a load editor's grid: the grid with its editors and the
-// buttons "Add Row", "Insert Row", "Delete Row" with "Confirm Del.", and the
-// paste and copy buttons of the clipboard. Its caption is the group caption
+// The group box of a grid with its row commands (IGridCommands, the load
+// editors' among them): the grid with its editors and the buttons "Add Row",
+// "Insert Row", "Delete Row" with "Confirm Del.", and the paste and copy
+// buttons of the clipboard. Its caption is the group caption
 // followed by the row count while there are rows. Each button first lets the
-// focused editor write its cell, then acts on the editor's grid and shows the
-// rows again; messages are parented to the window.
+// focused editor write its cell, then runs the command and shows the rows
+// again; messages are parented to the window.
 class TLoadGridBox : public QGroupBox {
     Q_OBJECT
 public:
-    TLoadGridBox(TLoadGridEditor& editor, std::string groupCaption, const QString& pasteCaption,
+    TLoadGridBox(IGridCommands& editor, std::string groupCaption, const QString& pasteCaption,
                  const QString& copyCaption, QWidget* parent = nullptr);
 
     TLoadGridView* Grid() const { return fView; }
@@ -48,7 +49,7 @@ signals:
     void ButtonsShown();
 
 private:
-    TLoadGridEditor& fEditor;
+    IGridCommands& fEditor;
     std::string fGroupCaption;
     TLoadGridView* fView;
     QPushButton* AddButton;
