@@ -36,8 +36,8 @@ struct TFixture {
         CapModel().AutoFEM();
         view = std::make_unique<TDlg3DView>(gl, T3DViewHost{});
         for (int i = 0; i < kNodes; ++i)
-            view->selectedFEMnodes[i] = i + 1;
-        view->numberselectedFEMNodes = kNodes;
+            view->Selection.selectedFEMnodes[i] = i + 1;
+        view->Selection.numberselectedFEMNodes = kNodes;
     }
     ~TFixture() {
         view.reset();

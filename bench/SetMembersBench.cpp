@@ -31,7 +31,7 @@ struct TFixture {
         view = std::make_unique<TDlg3DView>(gl, T3DViewHost{});
         MainTables().NOdeSets2->SetRowCount(2);
         for (int i = 0; i < kNodes; ++i)
-            view->selectedFEMnodes[i] = i + 1;
+            view->Selection.selectedFEMnodes[i] = i + 1;
     }
     ~TFixture() {
         view.reset();
@@ -39,7 +39,7 @@ struct TFixture {
         GroupData.reset();
     }
     // Every node, or all but the last, so that each run writes the list.
-    void Select(bool all) { view->numberselectedFEMNodes = all ? kNodes : kNodes - 1; }
+    void Select(bool all) { view->Selection.numberselectedFEMNodes = all ? kNodes : kNodes - 1; }
 
     TNullGlWindow gl;
     std::unique_ptr<TDlg3DView> view;
@@ -67,8 +67,8 @@ void BM_FlagArrayBaseline(benchmark::State& state) {
         std::vector<int> flags(kNodes + 1, 0);
         int total = 0;
         int largest = 0;
-        for (int i = 0; i < f.view->numberselectedFEMNodes; ++i) {
-            const int number = mesh.NodeIndex[f.view->selectedFEMnodes[i] - 1];
+        for (int i = 0; i < f.view->Selection.numberselectedFEMNodes; ++i) {
+            const int number = mesh.NodeIndex[f.view->Selection.selectedFEMnodes[i] - 1];
             if (flags[number] == 0) {
                 flags[number] = 1;
                 ++total;

@@ -40,7 +40,7 @@ struct TLargeModel {
         }
         MainTables().PileGroup3D->SetRowCount(kPiles);
         View.FormActive = true;
-        View.numberselectedpiles = kPiles;
+        View.Selection.numberselectedpiles = kPiles;
         for (TGraphPlot* graph :
              {&Graphs.DepDefPlot, &Graphs.XMPlot, &Graphs.ShearPlot, &Graphs.SoilPlot,
               &Graphs.DepDefPlotY, &Graphs.DepDefPlotZ, &Graphs.XMPlotY, &Graphs.XMPlotZ,

@@ -100,17 +100,19 @@ struct TBenchView {
                                                               [] {}, {}});
         // The selection lists hold the whole mesh, which is larger than the
         // tables' limits.
-        for (std::vector<int>* list : {&View->SelectedNodeFlags, &View->selectedFEMnodes})
+        for (std::vector<int>* list :
+             {&View->Selection.SelectedNodeFlags, &View->Selection.selectedFEMnodes})
             list->resize(static_cast<std::size_t>(mesh.nnodes) + 1);
-        for (std::vector<int>* list : {&View->SelectedPlateFlags, &View->selectedFEMelemns})
+        for (std::vector<int>* list :
+             {&View->Selection.SelectedPlateFlags, &View->Selection.selectedFEMelemns})
             list->resize(static_cast<std::size_t>(mesh.nelemns) + 1);
         GL.Piles = View->GetNumberPile();
         GL.OnContextReady = nullptr;
         View->SetClientSize(kWidth, kHeight);
         ShowAndMakeCurrent(GL, kWidth, kHeight);
-        View->SelectBoxEnabled = true;
-        View->SelectNodesEnabled = true;
-        View->SelectPlatesEnabled = true;
+        View->Selection.SelectBoxEnabled = true;
+        View->Selection.SelectNodesEnabled = true;
+        View->Selection.SelectPlatesEnabled = true;
     }
     ~TBenchView() {
         View.reset();
@@ -128,12 +130,12 @@ void BM_BoxPickOverTheMesh(benchmark::State& state) {
         view.ProcessSelection(kWidth - 1, kHeight - 1, 1, TMouseButton::mbLeft, 0);
         bench.GL.Finish();
     }
-    if (view.numberselectedFEMElemns != kSide * kSide ||
-        view.numberselectedFEMNodes != (kSide + 1) * (kSide + 1))
-        state.SkipWithError(("the box selected " + std::to_string(view.numberselectedFEMElemns) +
-                             " plates and " + std::to_string(view.numberselectedFEMNodes) +
-                             " nodes")
-                                .c_str());
+    if (view.Selection.numberselectedFEMElemns != kSide * kSide ||
+        view.Selection.numberselectedFEMNodes != (kSide + 1) * (kSide + 1))
+        state.SkipWithError(
+            ("the box selected " + std::to_string(view.Selection.numberselectedFEMElemns) +
+             " plates and " + std::to_string(view.Selection.numberselectedFEMNodes) + " nodes")
+                .c_str());
 }
 BENCHMARK(BM_BoxPickOverTheMesh)->Unit(benchmark::kMillisecond);
 

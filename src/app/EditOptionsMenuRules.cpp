@@ -24,8 +24,9 @@ bool HasPiles(const TGroupData& m) {
 
 // A selection mode that picks piles is on and some pile is picked.
 bool PilesPicked(const T3DViewRecord& v) {
-    return (v.SelectEnabled || v.SelectBoxEnabled || v.SelectPilesEnabled) &&
-           v.numberselectedpiles > 0;
+    return (v.Selection.SelectEnabled || v.Selection.SelectBoxEnabled ||
+            v.Selection.SelectPilesEnabled) &&
+           v.Selection.numberselectedpiles > 0;
 }
 
 // The flexible cap's mesh items, shown with a flexible cap in an open view.
@@ -37,10 +38,10 @@ void SetMeshItems(TMenuStates& s, const TGroupData& m, const T3DViewRecord* view
                    "DeleteBeam", "DivideBeam", "MoveAllSelected", "CopyAllSelected",
                    "DeleteAllSelected"},
                c1);
-    const int nodes = view ? view->numberselectedFEMNodes : 0;
-    const int plates = view ? view->numberselectedFEMElemns : 0;
-    const int beams = view ? view->numberselectedFEMBeams : 0;
-    const int piles = view ? view->numberselectedpiles : 0;
+    const int nodes = view ? view->Selection.numberselectedFEMNodes : 0;
+    const int plates = view ? view->Selection.numberselectedFEMElemns : 0;
+    const int beams = view ? view->Selection.numberselectedFEMBeams : 0;
+    const int piles = view ? view->Selection.numberselectedpiles : 0;
     s["EditNode"].Enabled = nodes > 0 || m.KodeNnodes;
     s["EditElement"].Enabled = plates > 0 || m.KodeNplate;
     s["EditBeam"].Enabled = beams > 0 || m.KodeNbeams;
@@ -76,14 +77,15 @@ void SetSetItems(TMenuStates& s, const TEditMenuInput& in) {
 void SetViewCommands(TMenuStates& s, const TGroupData& m, const T3DViewRecord& v) {
     s.SetEnabled({"SelectBoxMenu", "InsertPile"}, true);
     s["PileProperties"].Enabled = HasPiles(m);
-    const bool anyTicked = v.SelectBoxEnabled || v.SelectPilesEnabled || v.SelectNodesEnabled ||
-                           v.SelectPlatesEnabled || v.SelectBeamsEnabled;
+    const bool anyTicked = v.Selection.SelectBoxEnabled || v.Selection.SelectPilesEnabled ||
+                           v.Selection.SelectNodesEnabled || v.Selection.SelectPlatesEnabled ||
+                           v.Selection.SelectBeamsEnabled;
     s["PauseSelectMenu"].Enabled = anyTicked;
-    s["PauseSelectMenu"].Checked = v.PauseSelectEnabled;
+    s["PauseSelectMenu"].Checked = v.Selection.PauseSelectEnabled;
     if (!PilesPicked(v))
         return;
     s.SetEnabled({"CopyMenu", "MoveMenu", "DeleteMenu"}, true);
-    if (v.copykode)
+    if (v.Selection.copykode)
         s.SetEnabled({"PasteMenu", "PasteArrayMenu"}, true);
 }
 
@@ -103,11 +105,11 @@ TMenuStates EditMenuStates(const TEditMenuInput& in) {
     s.SetVisible({"SelectPiles", "PauseSelectMenu", "InsertPile", "PileProperties", "CopyMenu",
                    "MoveMenu", "DeleteMenu", "PasteMenu", "PasteArrayMenu", "N40", "N19", "N20"},
                open);
-    s["SelectBoxMenu"].Checked = open && view->SelectBoxEnabled;
-    s["SelectPiles"].Checked = open && view->SelectPilesEnabled;
-    s["SelectNodes"].Checked = open && view->SelectNodesEnabled;
-    s["SelectPlates"].Checked = open && view->SelectPlatesEnabled;
-    s["SelectBeams"].Checked = open && view->SelectBeamsEnabled;
+    s["SelectBoxMenu"].Checked = open && view->Selection.SelectBoxEnabled;
+    s["SelectPiles"].Checked = open && view->Selection.SelectPilesEnabled;
+    s["SelectNodes"].Checked = open && view->Selection.SelectNodesEnabled;
+    s["SelectPlates"].Checked = open && view->Selection.SelectPlatesEnabled;
+    s["SelectBeams"].Checked = open && view->Selection.SelectBeamsEnabled;
     SetMeshItems(s, m, view);
     SetSetItems(s, in);
     if (open)
@@ -181,7 +183,7 @@ TToolBarStates CopyToolButtonStates(const T3DViewRecord* view) {
                                   "PileLayoutToolButton", "DeletePileToolButton"})
         s[name].Enabled = picked;
     for (std::string_view name : {"PastePileToolButton", "PasteArrayToolButton"})
-        s[name].Enabled = picked && view->copykode;
+        s[name].Enabled = picked && view->Selection.copykode;
     return s;
 }
 

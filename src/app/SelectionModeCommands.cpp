@@ -9,15 +9,15 @@ namespace {
 bool& Flag(TDlg3DView& view, TKind kind) {
     switch (kind) {
     case TKind::Piles:
-        return view.SelectPilesEnabled;
+        return view.Selection.SelectPilesEnabled;
     case TKind::Plates:
-        return view.SelectPlatesEnabled;
+        return view.Selection.SelectPlatesEnabled;
     case TKind::Beams:
-        return view.SelectBeamsEnabled;
+        return view.Selection.SelectBeamsEnabled;
     case TKind::Nodes:
         break;
     }
-    return view.SelectNodesEnabled;
+    return view.Selection.SelectNodesEnabled;
 }
 
 void ResetKind(TDlg3DView& view, TKind kind) {
@@ -57,25 +57,25 @@ void ToggleKind(TDlg3DView& view, TKind kind, const TSelectionModeHost& host) {
     if (flag) {
         if (kind == TKind::Nodes)
             view.ShowPileCapFEMNodes = true;
-        if (view.SelectEnabled)
-            view.SelectEnabled = false;
+        if (view.Selection.SelectEnabled)
+            view.Selection.SelectEnabled = false;
         else if (!OtherKindOn(view, kind))
             view.ReDrawResetSelectPile();
     } else {
         ResetKind(view, kind);
         view.UpdateSelected();
-        if (view.SelectBoxEnabled && !OtherKindOn(view, kind))
-            view.SelectBoxEnabled = false;
+        if (view.Selection.SelectBoxEnabled && !OtherKindOn(view, kind))
+            view.Selection.SelectBoxEnabled = false;
     }
     Call(host.EnableAllButtons);
 }
 
 void ToggleSelectMode(TDlg3DView& view, const TSelectionModeHost& host) {
-    view.SelectBoxEnabled = !view.SelectBoxEnabled;
-    if (view.SelectBoxEnabled) {
+    view.Selection.SelectBoxEnabled = !view.Selection.SelectBoxEnabled;
+    if (view.Selection.SelectBoxEnabled) {
         view.ShowPileCapFEMNodes = true;
-        if (view.SelectEnabled)
-            view.SelectEnabled = false;
+        if (view.Selection.SelectEnabled)
+            view.Selection.SelectEnabled = false;
         else
             view.ReDrawResetSelectPile();
     } else {
@@ -85,16 +85,16 @@ void ToggleSelectMode(TDlg3DView& view, const TSelectionModeHost& host) {
             host.SetStatusText("");
     }
     for (const TKind kind : {TKind::Piles, TKind::Plates, TKind::Beams, TKind::Nodes})
-        Flag(view, kind) = view.SelectBoxEnabled;
+        Flag(view, kind) = view.Selection.SelectBoxEnabled;
     Call(host.EnableAllButtons);
 }
 
 void TogglePause(TDlg3DView& view, const TSelectionModeHost& host) {
-    view.PauseSelectEnabled = !view.PauseSelectEnabled;
+    view.Selection.PauseSelectEnabled = !view.Selection.PauseSelectEnabled;
     Call(host.EnableAllButtons);
     // After a use of the pause its button waits for the select mode itself.
     if (host.SetPauseButtonEnabled)
-        host.SetPauseButtonEnabled(view.SelectBoxEnabled);
+        host.SetPauseButtonEnabled(view.Selection.SelectBoxEnabled);
 }
 
 void SelectModeButton(TDlg3DView& view, const TSelectionModeHost& host) {

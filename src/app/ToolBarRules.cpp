@@ -281,12 +281,6 @@ constexpr std::string_view ViewFrameButtons[] = {"ToolButtonViewSepBeg", "View3D
 
 // ---- Transform ----
 
-// A selection mode holds the mouse.
-bool SelectionAnyEnabled(const T3DViewRecord& view) {
-    return view.SelectBoxEnabled || view.SelectPilesEnabled || view.SelectNodesEnabled ||
-           view.SelectPlatesEnabled || view.SelectBeamsEnabled;
-}
-
 constexpr std::string_view TransformButtons[] = {
     "ToolButtonViewDiv2",   "PanViewToolButton",     "ZoomViewToolButton",
     "ZoomWindowToolButton", "RotationToolButton",    "RotateWindowToolButton",
@@ -319,14 +313,14 @@ constexpr std::string_view MeshSelectButtons[] = {"SelectModeToolButton", "Selec
 
 struct TSelectMode {
     std::string_view Button;
-    bool T3DViewRecord::*Enabled;
+    bool TViewSelection::*Enabled;
 };
 constexpr TSelectMode SelectModes[] = {
-    {"SelectModeToolButton", &T3DViewRecord::SelectBoxEnabled},
-    {"SelectpilesToolButton", &T3DViewRecord::SelectPilesEnabled},
-    {"SelectNodesToolButton", &T3DViewRecord::SelectNodesEnabled},
-    {"SelectPlatesToolButton", &T3DViewRecord::SelectPlatesEnabled},
-    {"SelectBeamsToolButton", &T3DViewRecord::SelectBeamsEnabled},
+    {"SelectModeToolButton", &TViewSelection::SelectBoxEnabled},
+    {"SelectpilesToolButton", &TViewSelection::SelectPilesEnabled},
+    {"SelectNodesToolButton", &TViewSelection::SelectNodesEnabled},
+    {"SelectPlatesToolButton", &TViewSelection::SelectPlatesEnabled},
+    {"SelectBeamsToolButton", &TViewSelection::SelectBeamsEnabled},
 };
 constexpr std::string_view SelectedPileButtons[] = {"MovePileToolButton", "CopyPileToolButton",
                                                     "DeletePileToolButton"};
@@ -506,7 +500,8 @@ void CheckTransformButtons(TToolBarStates& s, const TToolBarInput& in) {
     const bool active = in.ViewActive();
     // The mouse modes wait while a selection mode holds the mouse.
     const T3DViewRecord& view = in.ViewFields();
-    const bool mouseFree = active && (!SelectionAnyEnabled(view) || view.PauseSelectEnabled);
+    const bool mouseFree =
+        active && (!view.Selection.SelectionAnyEnabled() || view.Selection.PauseSelectEnabled);
     for (const TMouseMode& mode : MouseModes)
         s[mode.Button].Enabled = mouseFree;
     SetEnabled(s, ViewCommandButtons, active);
@@ -528,17 +523,17 @@ void CheckPileButtons(TToolBarStates& s, const TToolBarInput& in) {
         s[name].Enabled = active;
     bool anySelectMode = false;
     for (const TSelectMode& mode : SelectModes) {
-        const bool down = view.*mode.Enabled;
+        const bool down = view.Selection.*mode.Enabled;
         s[mode.Button].Enabled = active;
         s[mode.Button].Down = down;
         anySelectMode = anySelectMode || down;
     }
     s["PauseSelectToolButton"].Enabled = anySelectMode;
-    s["PauseSelectToolButton"].Down = view.PauseSelectEnabled;
+    s["PauseSelectToolButton"].Down = view.Selection.PauseSelectEnabled;
     s["PileLayoutToolButton"].Enabled = active && (in.Model.NPILESG >= 1 || in.Model.NPILEST >= 1);
-    const bool selected = active && view.numberselectedpiles > 0;
+    const bool selected = active && view.Selection.numberselectedpiles > 0;
     SetEnabled(s, SelectedPileButtons, selected);
-    SetEnabled(s, PasteButtons, selected && view.copykode);
+    SetEnabled(s, PasteButtons, selected && view.Selection.copykode);
 }
 
 void EnablePileButtons(TToolBarStates& s, const TToolBarInput& in, bool value) {
@@ -578,11 +573,11 @@ void Open3DViewButtons(TToolBarStates& s, const T3DViewRecord& view) {
     for (std::string_view name :
          {"SelectModeToolButton", "AddPileToolButton", "PileLayoutToolButton"})
         s[name].Enabled = true;
-    if (view.numberselectedpiles <= 0)
+    if (view.Selection.numberselectedpiles <= 0)
         return;
     for (std::string_view name : {"MovePileToolButton", "CopyPileToolButton"})
         s[name].Enabled = true;
-    if (view.copykode)
+    if (view.Selection.copykode)
         SetEnabled(s, PasteButtons, true);
 }
 

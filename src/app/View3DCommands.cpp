@@ -133,7 +133,7 @@ std::span<const TMouseModeCommand> MouseModeCommands() {
 
 void SetMouseMode(T3DViewRecord& view, int mode) {
     view.mouseoption = mode;
-    view.ZoomWindowBoxEnabled = mode == 4;
+    view.Selection.ZoomWindowBoxEnabled = mode == 4;
 }
 
 std::span<const TToolbarSwitchCommand> ToolbarSwitchCommands() {

@@ -6,7 +6,6 @@
 #include "cap/CapModel.h"
 #include "cap/ElementChecks.h"
 #include "platform/Numbers.h"
-#include "view3d/Dlg3DView.h"
 
 #include <algorithm>
 
@@ -17,8 +16,10 @@ const TElementEditing::TKind kBeamKind{
     "Save and Add New Beam",
     "Beam Number does not exists \r Please Check! ",
     "No more beams can be added: the beam table is full",
-    &T3DViewRecord::ShowPileCapFEMBeams,
-    &T3DViewRecord::i_highlightFEMBeam,
+    TViewObject::Beam,
+    &TViewSelection::i_highlightFEMBeam,
+    &TViewSelection::selectedFEMbeams,
+    &TViewSelection::numberselectedFEMBeams,
     9};
 
 std::string ConnectTaken(int number) {
@@ -104,11 +105,6 @@ bool TBeamEditing::WriteSelected(const std::vector<int>& rows) {
                                          NodeEntry(Section), v[3], v[4], v[5], v[6], v[7], v[8]);
 }
 
-const std::vector<int>* TBeamEditing::SelectionList(const T3DViewRecord& view, int& count) const {
-    count = view.numberselectedFEMBeams;
-    return &view.selectedFEMbeams;
-}
-
 // A new beam starts with the cross section last used in the window.
 void TBeamEditing::Activated() {
     if (Values[Section] < 1.0)
@@ -123,17 +119,17 @@ void TBeamEditing::Entered(int field) {
 }
 
 void TBeamEditing::ShowAdded() const {
-    TDlg3DView* view = Dlg3DView();
-    if (!view)
+    TViewSelection* selection = ViewSelection();
+    if (!selection)
         return;
-    view->addingbeams = true;
-    view->addedbeamnode1 = NodeEntry(Node1);
-    view->addedbeamnode2 = NodeEntry(Node2);
-    view->ShowPileCapFEMBeams = true;
+    selection->addingbeams = true;
+    selection->addedbeamnode1 = NodeEntry(Node1);
+    selection->addedbeamnode2 = NodeEntry(Node2);
+    selection->View().SetShows(TViewObject::Beam, false, true);
     Redraw();
 }
 
 void TBeamEditing::Closed() {
-    if (TDlg3DView* view = Dlg3DView())
-        view->addingbeams = false;
+    if (TViewSelection* selection = ViewSelection())
+        selection->addingbeams = false;
 }

@@ -27,7 +27,6 @@ protected:
     bool WriteAdd(int number) override;
     bool WriteOne(int row, int number) override;
     bool WriteSelected(const std::vector<int>& rows) override;
-    const std::vector<int>* SelectionList(const T3DViewRecord& view, int& count) const override;
     void Activated() override;
     void Entered(int field) override;
     void Closed() override;

@@ -3,10 +3,10 @@
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
 #include "cap/SetKinds.h"
+#include "cap/ViewSelection.h"
 #include "model/GrpData.h"
 #include "model/MainServices.h"
 #include "tables/MainTables.h"
-#include "view3d/Dlg3DView.h"
 
 #include <algorithm>
 
@@ -192,28 +192,10 @@ void DeleteObjects(TDeletion what, const TCapMesh& mesh, const TDeletionSelectio
     MainServices().SetDataChanged(true);
 }
 
-void ClearViewMarks(TDlg3DView& view) {
-    for (std::vector<int>* flags : {&view.SelectedPileFlags, &view.SelectedNodeFlags,
-                                    &view.SelectedPlateFlags, &view.SelectedBeamFlags,
-                                    &view.HiddenPileFlags, &view.HiddenPlateFlags,
-                                    &view.HiddenBeamFlags, &view.highlightedpile,
-                                    &view.highlightedFEMnode, &view.highlightedFEMelem,
-                                    &view.highlightedFEMbeam})
-        std::fill(flags->begin(), flags->end(), 0);
-    view.numberhidepiles = 0;
-    view.numberhideFEMElemns = 0;
-    view.numberhideFEMBeams = 0;
-    view.i_highlightmode = 0;
-    view.i_highlightpile = -1;
-    view.i_highlightnode = -1;
-    view.i_highlightFEMnode = -1;
-    view.i_highlightFEMelem = -1;
-    view.i_highlightFEMBeam = -1;
-}
-
-void RedrawAfterDeletion(TDlg3DView& view) {
+void RedrawAfterDeletion(TViewSelection& selection) {
+    ISelectionView& view = selection.View();
     view.GetCapDims();
     view.GetMaxDims();
-    ClearViewMarks(view);
+    selection.ClearMarks();
     view.ReDrawResetSelectPile();
 }

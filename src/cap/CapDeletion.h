@@ -4,7 +4,7 @@
 #include <vector>
 
 struct TCapMesh;
-class TDlg3DView;
+class TViewSelection;
 
 // Deleting the piles and the flexible cap's nodes, plates and beams of the
 // current model (GroupData, the tables of MainTables()). A pile's number is
@@ -52,9 +52,7 @@ void DeleteObjects(TDeletion what, const TCapMesh& mesh, const TDeletionSelectio
 
 // After a deletion the rows that moved up would carry the selection, hiding
 // and highlights of others, and the rows past the new ends those of the
-// objects deleted (the view's reset clears only the objects that remain):
-// every flag of the four kinds is cleared and nothing is highlighted.
-void ClearViewMarks(TDlg3DView& view);
-// Then the boxes recomputed, ClearViewMarks, and the selections cleared and
-// the picture rebuilt.
-void RedrawAfterDeletion(TDlg3DView& view);
+// objects deleted (the view's reset clears only the objects that remain): the
+// view's boxes recomputed, every mark of the selection cleared
+// (TViewSelection::ClearMarks), the selections reset and the picture rebuilt.
+void RedrawAfterDeletion(TViewSelection& selection);

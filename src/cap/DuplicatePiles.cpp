@@ -3,12 +3,12 @@
 #include "cap/CapDeletion.h"
 #include "cap/PileDialog.h"
 #include "cap/PileEditing.h"
+#include "cap/ViewSelection.h"
 #include "model/GrpData.h"
 #include "model/MainServices.h"
 #include "platform/Messages.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
-#include "view3d/Dlg3DView.h"
 
 #include <string>
 
@@ -116,8 +116,8 @@ void CheckDuplicatePiles() {
             for (const int row : plan.Rows)
                 DeleteDataPile(row);
             CountPiles();
-            if (TDlg3DView* view = Dlg3DView())
-                RedrawAfterDeletion(*view);
+            if (TViewSelection* selection = ViewSelection())
+                RedrawAfterDeletion(*selection);
             MainServices().SetDataChanged(true);
             if (plan.StopsAtMinimum)
                 ShowTwoPiles();

@@ -3,10 +3,10 @@
 #include "cap/CapMesh.h"
 #include "cap/CapMeshQueries.h"
 #include "cap/CapModel.h"
+#include "cap/ViewSelection.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
-#include "view3d/Dlg3DView.h"
 
 #include <algorithm>
 #include <climits>
@@ -73,8 +73,8 @@ void TElementEditing::LoadRow(int row) {
     Loaded = Values;
     std::fill(Changed.begin(), Changed.end(), false);
     valueschanged = false;
-    if (TDlg3DView* view = Dlg3DView())
-        view->*fKind.Highlight = ListItem;
+    if (TViewSelection* selection = ViewSelection())
+        selection->*fKind.Highlight = ListItem;
 }
 
 void TElementEditing::ActivateSelected() {
@@ -108,27 +108,27 @@ void TElementEditing::ActivateSelected() {
 // The switch is remembered once per opening: a second activation finds it
 // switched on already.
 void TElementEditing::ShowSwitchOn() {
-    TDlg3DView* view = Dlg3DView();
-    if (!view)
+    TViewSelection* selection = ViewSelection();
+    if (!selection)
         return;
+    ISelectionView& view = selection->View();
     if (!fShowSaved) {
-        fShowBack = view->*fKind.ShowSwitch;
+        fShowBack = view.Shows(fKind.Object, false);
         fShowSaved = true;
     }
-    view->*fKind.ShowSwitch = true;
+    view.SetShows(fKind.Object, false, true);
 }
 
 std::vector<int> TElementEditing::SelectedRows() const {
     std::vector<int> rows;
-    const TDlg3DView* view = Dlg3DView();
-    if (!view)
+    const TViewSelection* selection = ViewSelection();
+    if (!selection)
         return rows;
-    int count = 0;
-    const std::vector<int>* list = SelectionList(*view, count);
-    count = std::min(count, static_cast<int>(list->size()));
-    rows.reserve(count);
+    const std::vector<int>& list = selection->*fKind.Selected;
+    const int count = std::min(selection->*fKind.SelectedCount, static_cast<int>(list.size()));
+    rows.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) {
-        const int row = (*list)[i] - 1;
+        const int row = list[i] - 1;
         if (row >= 0 && row < Rows())
             rows.push_back(row);
     }
@@ -226,10 +226,10 @@ bool TElementEditing::AddNewPileClick() {
 
 void TElementEditing::Close() {
     Closed();
-    if (TDlg3DView* view = Dlg3DView()) {
+    if (TViewSelection* selection = ViewSelection()) {
         if (kodeinsert != SelectedMode && fShowSaved)
-            view->*fKind.ShowSwitch = fShowBack;
-        view->*fKind.Highlight = -1;
+            selection->View().SetShows(fKind.Object, false, fShowBack);
+        selection->*fKind.Highlight = -1;
     }
     fShowSaved = false;
     Redraw();
@@ -243,10 +243,10 @@ bool TElementEditing::Picked(int row) {
 }
 
 bool TElementEditing::GetSelectedClick(int field) {
-    const TDlg3DView* view = Dlg3DView();
-    if (!view)
+    const TViewSelection* selection = ViewSelection();
+    if (!selection)
         return false;
-    const int row = view->selectedFEMNode - 1;
+    const int row = selection->selectedFEMNode - 1;
     if (row < 0 || row >= CapModel().Mesh().nnodes)
         return false;
     SetValue(field, GetNodeIndex(row));
@@ -254,6 +254,6 @@ bool TElementEditing::GetSelectedClick(int field) {
 }
 
 void TElementEditing::Redraw() {
-    if (TDlg3DView* view = Dlg3DView())
-        view->RedrawComplete();
+    if (TViewSelection* selection = ViewSelection())
+        selection->View().RedrawComplete();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view3d/View3DRecord.h"
+#include "cap/ViewSelection.h"
 
 #include <string>
 #include <vector>
@@ -29,9 +29,12 @@ public:
         std::string MissingMessage;
         // The kind's table holds its largest number of rows.
         std::string FullMessage;
-        // The view's switch that shows the kind, and its highlight index.
-        bool T3DViewRecord::*ShowSwitch;
-        int T3DViewRecord::*Highlight;
+        // The kind as the view shows it (its show switch), its highlight
+        // index and its selection list and count.
+        TViewObject Object;
+        int TViewSelection::*Highlight;
+        std::vector<int> TViewSelection::*Selected;
+        int TViewSelection::*SelectedCount;
         // The number of fields (the kind's change flags, in their order).
         int Fields;
     };
@@ -135,7 +138,6 @@ protected:
 
     // The 0-based rows selected in the 3D view, in the list's order.
     std::vector<int> SelectedRows() const;
-    virtual const std::vector<int>* SelectionList(const T3DViewRecord& view, int& count) const = 0;
     // The number entered in a node field (rounded to the nearest integer).
     int NodeEntry(int field) const;
     static void Redraw();

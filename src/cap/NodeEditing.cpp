@@ -13,8 +13,10 @@ const TElementEditing::TKind kNodeKind{
     "Save and Add New Node",
     "Node Number does not exists \r Please Check! ",
     "No more nodes can be added: the node table is full",
-    &T3DViewRecord::ShowPileCapFEMNodes,
-    &T3DViewRecord::i_highlightFEMnode,
+    TViewObject::Node,
+    &TViewSelection::i_highlightFEMnode,
+    &TViewSelection::selectedFEMnodes,
+    &TViewSelection::numberselectedFEMNodes,
     3};
 
 } // namespace
@@ -63,11 +65,6 @@ bool TNodeEditing::WriteOne(int row, int number) {
 
 bool TNodeEditing::WriteSelected(const std::vector<int>& rows) {
     return CapModel().EditNodesCoordsKodes(rows, Kodes(), Values[X], Values[Y], Values[Z]);
-}
-
-const std::vector<int>* TNodeEditing::SelectionList(const T3DViewRecord& view, int& count) const {
-    count = view.numberselectedFEMNodes;
-    return &view.selectedFEMnodes;
 }
 
 std::array<bool, 3> TNodeEditing::Kodes() const {

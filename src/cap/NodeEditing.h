@@ -26,7 +26,6 @@ protected:
     bool WriteAdd(int number) override;
     bool WriteOne(int row, int number) override;
     bool WriteSelected(const std::vector<int>& rows) override;
-    const std::vector<int>* SelectionList(const T3DViewRecord& view, int& count) const override;
 
 private:
     std::array<bool, 3> Kodes() const;

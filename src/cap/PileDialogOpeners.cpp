@@ -1,12 +1,12 @@
 #include "cap/PileDialogOpeners.h"
 
 #include "cap/PileDialog.h"
+#include "cap/ViewSelection.h"
 #include "model/GrpData.h"
 #include "model/PileHeads.h"
 #include "platform/Exception.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
-#include "view3d/Dlg3DView.h"
 
 #include <algorithm>
 
@@ -50,15 +50,15 @@ int LayoutRows() {
 }
 
 int SelectedPileCount() {
-    const TDlg3DView* view = Dlg3DView();
-    return view ? view->numberselectedpiles : 0;
+    const TViewSelection* selection = ViewSelection();
+    return selection ? selection->numberselectedpiles : 0;
 }
 
 } // namespace
 
 void InsertPileClick(TDialogSlot& slot) {
-    if (TDlg3DView* view = Dlg3DView())
-        view->numberpilescopied = 0;
+    if (TViewSelection* selection = ViewSelection())
+        selection->numberpilescopied = 0;
     bool made = false;
     IDialogWindow* window = OpenDialog(slot, made);
     if (!window)

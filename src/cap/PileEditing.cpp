@@ -3,6 +3,7 @@
 #include "cap/CapModel.h"
 #include "cap/PileDialog.h"
 #include "cap/PlacementSelection.h"
+#include "cap/ViewSelection.h"
 #include "model/EditStatus.h"
 #include "model/GrpData.h"
 #include "model/MainServices.h"
@@ -10,7 +11,6 @@
 #include "platform/Messages.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
-#include "view3d/Dlg3DView.h"
 
 #include <algorithm>
 #include <string>
@@ -126,8 +126,8 @@ bool AddDataPile(const TPileValues& pile) {
     WritePileRow(rows - 1, pile, nullptr);
     CountPiles();
     MainServices().SetDataChanged(true);
-    if (TDlg3DView* view = Dlg3DView())
-        view->numberpilescopied += 1;
+    if (TViewSelection* selection = ViewSelection())
+        selection->numberpilescopied += 1;
     DisplayStatusAdded();
     return true;
 }
@@ -170,31 +170,28 @@ bool EditSelectedPile(std::span<const int> selected, TPileEdit& pile) {
 }
 
 std::vector<int> ViewSelectedPiles() {
-    const TDlg3DView* view = Dlg3DView();
-    if (!view)
-        return {};
-    const int n = std::clamp(view->numberselectedpiles, 0,
-                             static_cast<int>(view->selectedpile.size()));
-    return std::vector<int>(view->selectedpile.begin(), view->selectedpile.begin() + n);
+    const TViewSelection* selection = ViewSelection();
+    return selection ? selection->Selected(TViewObject::Pile) : std::vector<int>{};
 }
 
 void RedrawPileChanges() {
-    TDlg3DView* view = Dlg3DView();
-    if (!view)
+    TViewSelection* selection = ViewSelection();
+    if (!selection)
         return;
-    view->GetCapDims();
-    view->GetMaxDims();
-    view->ReDrawPileChanges();
+    ISelectionView& view = selection->View();
+    view.GetCapDims();
+    view.GetMaxDims();
+    view.ReDrawPileChanges();
 }
 
 void DisplayStatusAdded() {
-    TDlg3DView* view = Dlg3DView();
-    if (!view)
+    TViewSelection* selection = ViewSelection();
+    if (!selection)
         return;
-    const TPlacementResult status = PileStatus(view->numberpilescopied, "added");
+    const TPlacementResult status = PileStatus(selection->numberpilescopied, "added");
     if (status.WritesStatus)
         ShowEditStatus(status.Status);
-    view->numberpilescopied = 0;
+    selection->numberpilescopied = 0;
 }
 
 // ---- The cap model's pile editing: the piles selected are the 3D view's ----

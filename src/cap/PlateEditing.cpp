@@ -6,7 +6,6 @@
 #include "cap/CapModel.h"
 #include "cap/ElementChecks.h"
 #include "platform/Numbers.h"
-#include "view3d/Dlg3DView.h"
 
 #include <algorithm>
 
@@ -17,8 +16,10 @@ const TElementEditing::TKind kPlateKind{
     "Save and Add New Plate",
     "Element Number does not exists \r Please Check! ",
     "No more plates can be added: the plate table is full",
-    &T3DViewRecord::ShowPileCapFEMElemns,
-    &T3DViewRecord::i_highlightFEMelem,
+    TViewObject::Plate,
+    &TViewSelection::i_highlightFEMelem,
+    &TViewSelection::selectedFEMelemns,
+    &TViewSelection::numberselectedFEMElemns,
     8};
 
 std::string ConnectTaken(int number) {
@@ -104,17 +105,12 @@ bool TPlateEditing::WriteSelected(const std::vector<int>& rows) {
                                           Values[5], Values[6], Values[7]);
 }
 
-const std::vector<int>* TPlateEditing::SelectionList(const T3DViewRecord& view, int& count) const {
-    count = view.numberselectedFEMElemns;
-    return &view.selectedFEMelemns;
-}
-
 void TPlateEditing::Activated() {
     if (kodeinsert != AddMode)
         return;
     Values[Section] = 1.0;
-    if (TDlg3DView* view = Dlg3DView())
-        view->addingelemns = true;
+    if (TViewSelection* selection = ViewSelection())
+        selection->addingelemns = true;
 }
 
 void TPlateEditing::Entered(int field) {
@@ -123,20 +119,20 @@ void TPlateEditing::Entered(int field) {
 }
 
 void TPlateEditing::ShowAdded() const {
-    TDlg3DView* view = Dlg3DView();
-    if (!view)
+    TViewSelection* selection = ViewSelection();
+    if (!selection)
         return;
     const std::vector<int> n = Nodes();
-    view->addingelemns = true;
-    view->addedelemnode1 = n[0];
-    view->addedelemnode2 = n[1];
-    view->addedelemnode3 = n[2];
-    view->addedelemnode4 = n[3];
-    view->ShowPileCapFEMElemns = true;
+    selection->addingelemns = true;
+    selection->addedelemnode1 = n[0];
+    selection->addedelemnode2 = n[1];
+    selection->addedelemnode3 = n[2];
+    selection->addedelemnode4 = n[3];
+    selection->View().SetShows(TViewObject::Plate, false, true);
     Redraw();
 }
 
 void TPlateEditing::Closed() {
-    if (TDlg3DView* view = Dlg3DView())
-        view->addingelemns = false;
+    if (TViewSelection* selection = ViewSelection())
+        selection->addingelemns = false;
 }

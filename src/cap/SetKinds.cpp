@@ -3,23 +3,20 @@
 #include "platform/Exception.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
-#include "view3d/Dlg3DView.h"
 
 namespace {
 
 const TSetKind kSetKinds[SetTypeCount] = {
-    {"Pile Sets Definition", "Edit Pile Set ", "Show Piles", "Show Pile Numbers",
-     &T3DViewRecord::ShowPiles, &T3DViewRecord::ShowPileNumbers, &TDlg3DView::HighlightPiles,
-     []() -> TGridTable& { return *MainTables().PIleSets2; }},
+    {"Pile Sets Definition", "Edit Pile Set ", "Show Piles", "Show Pile Numbers", TViewObject::Pile,
+     &ISelectionView::HighlightPiles, []() -> TGridTable& { return *MainTables().PIleSets2; }},
     {"Plate Sets Definition", "Edit Plate Set ", "Show Plates", "Show Plate Numbers",
-     &T3DViewRecord::ShowPileCapFEMElemns, &T3DViewRecord::ShowPileCapElemnNumbers,
-     &TDlg3DView::HighlightElemns, []() -> TGridTable& { return *MainTables().ElemSets2; }},
+     TViewObject::Plate, &ISelectionView::HighlightElemns,
+     []() -> TGridTable& { return *MainTables().ElemSets2; }},
     {"Node Sets Definition", "Edit Node Set ", "Show FEM Nodes", "Show Node Numbers",
-     &T3DViewRecord::ShowPileCapFEMNodes, &T3DViewRecord::ShowPileCapNodeNumbers,
-     &TDlg3DView::HighlightNodes, []() -> TGridTable& { return *MainTables().NOdeSets2; }},
-    {"Beam Sets Definition", "Edit Beam Set ", "Show Beams", "Show Beam Numbers",
-     &T3DViewRecord::ShowPileCapFEMBeams, &T3DViewRecord::ShowPileCapBeamNumbers,
-     &TDlg3DView::HighlightBeams, []() -> TGridTable& { return *MainTables().BeamSets2; }},
+     TViewObject::Node, &ISelectionView::HighlightNodes,
+     []() -> TGridTable& { return *MainTables().NOdeSets2; }},
+    {"Beam Sets Definition", "Edit Beam Set ", "Show Beams", "Show Beam Numbers", TViewObject::Beam,
+     &ISelectionView::HighlightBeams, []() -> TGridTable& { return *MainTables().BeamSets2; }},
 };
 
 // Highlight rules of the view: by named set.
@@ -47,30 +44,31 @@ int ObjectsInSet(const TGridTable& members) {
 }
 
 void HighlightSet(int settype, bool highlight, int setNumber) {
-    TDlg3DView* view = Dlg3DView();
-    if (!view)
+    TViewSelection* selection = ViewSelection();
+    if (!selection)
         return;
     const TSetKind& kind = SetKind(settype);
+    ISelectionView& view = selection->View();
     if (highlight) {
-        view->i_highlightmode = kHighlightArrays;
-        (view->*kind.Highlight)(kBySet, setNumber);
+        selection->i_highlightmode = kHighlightArrays;
+        (view.*kind.Highlight)(kBySet, setNumber);
     } else {
-        view->i_highlightmode = 0;
-        (view->*kind.Highlight)(0, 0);
+        selection->i_highlightmode = 0;
+        (view.*kind.Highlight)(0, 0);
     }
-    view->RedrawComplete();
+    view.RedrawComplete();
 }
 
 bool ShowsSetObjects(int settype, bool numbers) {
     const TSetKind& kind = SetKind(settype);
-    const TDlg3DView* view = Dlg3DView();
-    return view && view->*(numbers ? kind.ShowNumbers : kind.ShowObjects);
+    const TViewSelection* selection = ViewSelection();
+    return selection && selection->View().Shows(kind.Objects, numbers);
 }
 
 void SetShowsSetObjects(int settype, bool numbers, bool show) {
     const TSetKind& kind = SetKind(settype);
-    if (TDlg3DView* view = Dlg3DView()) {
-        view->*(numbers ? kind.ShowNumbers : kind.ShowObjects) = show;
-        view->RedrawComplete();
+    if (TViewSelection* selection = ViewSelection()) {
+        selection->View().SetShows(kind.Objects, numbers, show);
+        selection->View().RedrawComplete();
     }
 }

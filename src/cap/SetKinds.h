@@ -1,10 +1,10 @@
 #pragma once
 
+#include "cap/ViewSelection.h"
+
 #include <string>
 
 class TGridTable;
-class TDlg3DView;
-struct T3DViewRecord;
 
 // The four kinds of named sets, by set type: 0 piles, 1 cap plates, 2 cap
 // nodes, 3 cap beams. Each kind has its set table of the main window (row 0
@@ -17,9 +17,8 @@ struct TSetKind {
     const char* SetCaption;     // of the set window, before the set's number
     const char* ObjectsCaption; // of the check box that shows the objects
     const char* NumbersCaption; // of the check box that shows their numbers
-    bool T3DViewRecord::*ShowObjects;
-    bool T3DViewRecord::*ShowNumbers;
-    void (TDlg3DView::*Highlight)(int ni, int np);
+    TViewObject Objects;
+    void (ISelectionView::*Highlight)(int ni, int np);
     TGridTable& (*Table)();
 };
 

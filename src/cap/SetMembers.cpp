@@ -2,22 +2,16 @@
 
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
+#include "cap/NumberLists.h"
 #include "cap/SetKinds.h"
+#include "cap/ViewSelection.h"
 #include "model/MainServices.h"
 #include "platform/Messages.h"
 #include "tables/Table.h"
-#include "view3d/Dlg3DView.h"
-#include "view3d/NumberLists.h"
 
 #include <algorithm>
 
 namespace {
-
-// A selection list: its first count entries.
-std::vector<int> Selected(const std::vector<int>& list, int count) {
-    const auto n = std::min(list.size(), static_cast<std::size_t>(std::max(count, 0)));
-    return {list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n)};
-}
 
 // 1-based mesh positions turned into the numbers of the mesh's array.
 std::vector<int> NumbersAt(const std::vector<int>& positions, const std::vector<int>& numbers,
@@ -34,22 +28,19 @@ std::vector<int> NumbersAt(const std::vector<int>& positions, const std::vector<
 } // namespace
 
 std::vector<int> GetNumbersFromSelected(int settype) {
-    const TDlg3DView* view = Dlg3DView();
-    if (!view)
+    const TViewSelection* selection = ViewSelection();
+    if (!selection)
         return {};
     const TCapMesh& mesh = CapModel().Mesh();
     switch (settype) {
     case 0:
-        return Selected(view->selectedpile, view->numberselectedpiles);
+        return selection->Selected(TViewObject::Pile);
     case 1:
-        return NumbersAt(Selected(view->selectedFEMelemns, view->numberselectedFEMElemns),
-                         mesh.ElemIndex, mesh.nelemns);
+        return NumbersAt(selection->Selected(TViewObject::Plate), mesh.ElemIndex, mesh.nelemns);
     case 2:
-        return NumbersAt(Selected(view->selectedFEMnodes, view->numberselectedFEMNodes),
-                         mesh.NodeIndex, mesh.nnodes);
+        return NumbersAt(selection->Selected(TViewObject::Node), mesh.NodeIndex, mesh.nnodes);
     case 3:
-        return NumbersAt(Selected(view->selectedFEMbeams, view->numberselectedFEMBeams),
-                         mesh.BeamsIndex, mesh.ntbeams);
+        return NumbersAt(selection->Selected(TViewObject::Beam), mesh.BeamsIndex, mesh.ntbeams);
     default:
         SetKind(settype); // raises for a type that is none
         return {};

@@ -40,7 +40,7 @@ public:
     // the mesh gives their positions), with the current members when append
     // is set. False when the set stays as it was.
     bool AddFromSelected(bool append);
-    // "Add From Input List": the numbers of the list (view3d/NumberLists.h)
+    // "Add From Input List": the numbers of the list (cap/NumberLists.h)
     // from 1 to ListLimit - 1, as AddFromSelected. A text that is empty or
     // does not begin with a number does nothing.
     bool AddFromInputList(const std::string& text, bool append);

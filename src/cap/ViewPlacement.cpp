@@ -1,68 +1,56 @@
 #include "cap/ViewPlacement.h"
 
+#include "cap/ViewSelection.h"
 #include "model/EditStatus.h"
-#include "view3d/Dlg3DView.h"
 
-#include <algorithm>
-
-namespace {
-
-std::vector<int> FirstEntries(const std::vector<int>& list, int count) {
-    const auto n = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(list.size())));
-    return {list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n)};
-}
-
-} // namespace
-
-TPlacementSelection PlacementSelectionOf(const T3DViewRecord& view) {
-    return {FirstEntries(view.selectedpile, view.numberselectedpiles),
-            FirstEntries(view.selectedFEMnodes, view.numberselectedFEMNodes),
-            FirstEntries(view.selectedFEMelemns, view.numberselectedFEMElemns),
-            FirstEntries(view.selectedFEMbeams, view.numberselectedFEMBeams)};
+TPlacementSelection PlacementSelectionOf(const TViewSelection& selection) {
+    return {selection.Selected(TViewObject::Pile), selection.Selected(TViewObject::Node),
+            selection.Selected(TViewObject::Plate), selection.Selected(TViewObject::Beam)};
 }
 
 TPlacementSelection ViewPlacementSelection() {
-    const TDlg3DView* view = Dlg3DView();
-    return view ? PlacementSelectionOf(*view) : TPlacementSelection{};
+    const TViewSelection* selection = ViewSelection();
+    return selection ? PlacementSelectionOf(*selection) : TPlacementSelection{};
 }
 
 std::array<double, 3> ViewReferencePoint() {
-    const TDlg3DView* view = Dlg3DView();
-    if (!view)
+    const TViewSelection* selection = ViewSelection();
+    if (!selection)
         return {0.0, 0.0, 0.0};
-    return {view->ReferX, view->ReferY, view->ReferZ};
+    return {selection->ReferX, selection->ReferY, selection->ReferZ};
 }
 
 void FinishPlacement(const TPlacementResult& result) {
     if (result.WritesStatus)
         ShowEditStatus(result.Status);
-    TDlg3DView* view = Dlg3DView();
-    if (!view)
+    TViewSelection* selection = ViewSelection();
+    if (!selection)
         return;
-    view->TargetX = result.Target[0];
-    view->TargetY = result.Target[1];
-    view->TargetZ = result.Target[2];
-    view->numberpilescopied = 0;
-    view->GetCapDims();
-    view->GetMaxDims();
-    view->ReDrawPileChanges();
+    selection->TargetX = result.Target[0];
+    selection->TargetY = result.Target[1];
+    selection->TargetZ = result.Target[2];
+    selection->numberpilescopied = 0;
+    ISelectionView& view = selection->View();
+    view.GetCapDims();
+    view.GetMaxDims();
+    view.ReDrawPileChanges();
 }
 
 TGridValues ViewGrid() {
-    const TDlg3DView* view = Dlg3DView();
-    if (!view)
+    const TViewSelection* selection = ViewSelection();
+    if (!selection)
         return {};
-    return {view->GridX, view->GridY, view->GridZ, view->SnaptoGrid};
+    TGridValues grid;
+    selection->View().GetGrid(grid.X, grid.Y, grid.Z, grid.Snap);
+    return grid;
 }
 
 void UpdateGridData(const TGridValues& values) {
-    TDlg3DView* view = Dlg3DView();
-    if (!view)
+    TViewSelection* selection = ViewSelection();
+    if (!selection)
         return;
-    view->GridX = values.X;
-    view->GridY = values.Y;
-    view->GridZ = values.Z;
-    view->SnaptoGrid = values.Snap;
+    ISelectionView& view = selection->View();
+    view.SetGrid(values.X, values.Y, values.Z, values.Snap);
     // The grid lines are part of the display lists.
-    view->RedrawComplete();
+    view.RedrawComplete();
 }

@@ -5,15 +5,15 @@
 
 #include <array>
 
-class T3DViewRecord;
+class TViewSelection;
 
-// The placement dialogs' side of the 3D view: what they read of its record
-// and what a placement does to it afterwards. Without an open view there is
-// nothing selected and nothing to redraw.
+// The placement dialogs' side of the 3D view: what they read of its
+// selection and grid and what a placement does to them afterwards. Without an
+// open view there is nothing selected and nothing to redraw.
 
 // The selection as the placement operations take it: the first
 // numberselected... entries of each list.
-TPlacementSelection PlacementSelectionOf(const T3DViewRecord& view);
+TPlacementSelection PlacementSelectionOf(const TViewSelection& selection);
 TPlacementSelection ViewPlacementSelection();
 // The view's reference point (0, 0, 0 without a view).
 std::array<double, 3> ViewReferencePoint();

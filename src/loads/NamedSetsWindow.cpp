@@ -1,12 +1,12 @@
 #include "loads/NamedSetsWindow.h"
 
-#include "view3d/Dlg3DView.h"
+#include "cap/ViewSelection.h"
 
 bool V3DExists() {
-    return Dlg3DView() != nullptr;
+    return ViewSelection() != nullptr;
 }
 
 void DefineSets(int settype) {
-    if (TDlg3DView* view = Dlg3DView())
-        view->DefineSets(settype);
+    if (TViewSelection* selection = ViewSelection())
+        selection->View().DefineSets(settype);
 }

@@ -57,6 +57,7 @@ TDlg3DView::TDlg3DView(TglWindow& gl, T3DViewHost host) : GL(gl), fHost(std::mov
     ResetSelectFEMelem();
     ResetSelectFEMbeam();
     ResetHidingPiles();
+    Selection.Open(*this);
     gDlg3DView = this;
 }
 
@@ -66,6 +67,7 @@ TDlg3DView::~TDlg3DView() {
     GL.OnMouseDown = nullptr;
     GL.OnMouseMove = nullptr;
     GL.OnMouseUp = nullptr;
+    Selection.Close();
     if (gDlg3DView == this)
         gDlg3DView = nullptr;
 }
@@ -76,16 +78,17 @@ void TDlg3DView::SizeSelectionLists() {
     const std::size_t nodes = ListSize(*tables.NodeCoordinates);
     const std::size_t plates = ListSize(*tables.PlateConnect);
     const std::size_t beams = ListSize(*tables.BeamConnect);
-    for (std::vector<int>* list :
-         {&highlightedpile, &selectedpile, &SelectedPileFlags, &HiddenPileFlags})
+    for (std::vector<int>* list : {&Selection.highlightedpile, &Selection.selectedpile,
+                                   &Selection.SelectedPileFlags, &Selection.HiddenPileFlags})
         list->assign(piles, 0);
-    for (std::vector<int>* list : {&selectedFEMnodes, &highlightedFEMnode, &SelectedNodeFlags})
+    for (std::vector<int>* list :
+         {&Selection.selectedFEMnodes, &Selection.highlightedFEMnode, &Selection.SelectedNodeFlags})
         list->assign(nodes, 0);
-    for (std::vector<int>* list :
-         {&selectedFEMelemns, &highlightedFEMelem, &SelectedPlateFlags, &HiddenPlateFlags})
+    for (std::vector<int>* list : {&Selection.selectedFEMelemns, &Selection.highlightedFEMelem,
+                                   &Selection.SelectedPlateFlags, &Selection.HiddenPlateFlags})
         list->assign(plates, 0);
-    for (std::vector<int>* list :
-         {&selectedFEMbeams, &highlightedFEMbeam, &SelectedBeamFlags, &HiddenBeamFlags})
+    for (std::vector<int>* list : {&Selection.selectedFEMbeams, &Selection.highlightedFEMbeam,
+                                   &Selection.SelectedBeamFlags, &Selection.HiddenBeamFlags})
         list->assign(beams, 0);
 }
 
@@ -151,6 +154,7 @@ void TDlg3DView::FormDeActivate() {
 void TDlg3DView::FormClose() {
     GL.MakeNotCurrent();
     ViewInitialised = false;
+    Selection.Close();
     if (gDlg3DView == this)
         gDlg3DView = nullptr;
     fHost.Close3DView();
@@ -200,38 +204,32 @@ std::string TDlg3DView::GetValueLabel(double Value) const {
 
 // ---- Selections -------------------------------------------------------------------
 
-bool TDlg3DView::SelectionAnyEnabled() const {
-    return SelectBoxEnabled || SelectPilesEnabled || SelectNodesEnabled || SelectPlatesEnabled ||
-           SelectBeamsEnabled;
-}
-
-bool TDlg3DView::SelectionNoPauseEnabled() const {
-    return (SelectEnabled || SelectionAnyEnabled()) && !PauseSelectEnabled;
-}
-
 void TDlg3DView::ResetSelectPile() {
-    ResetSelection(SelectedPileFlags, selectedpile, GetNumberPile());
-    numberselectedpiles = 0;
-    copykode = false;
-    ReferPile = -1;
+    ResetSelection(Selection.SelectedPileFlags, Selection.selectedpile, GetNumberPile());
+    Selection.numberselectedpiles = 0;
+    Selection.copykode = false;
+    Selection.ReferPile = -1;
 }
 
 void TDlg3DView::ResetSelectFEMnode() {
-    ResetSelection(SelectedNodeFlags, selectedFEMnodes, CapModel().Mesh().nnodes);
-    numberselectedFEMNodes = 0;
+    ResetSelection(Selection.SelectedNodeFlags, Selection.selectedFEMnodes,
+                   CapModel().Mesh().nnodes);
+    Selection.numberselectedFEMNodes = 0;
 }
 
 void TDlg3DView::ResetSelectFEMelem() {
-    ResetSelection(SelectedPlateFlags, selectedFEMelemns, CapModel().Mesh().nelemns);
-    numberselectedFEMElemns = 0;
+    ResetSelection(Selection.SelectedPlateFlags, Selection.selectedFEMelemns,
+                   CapModel().Mesh().nelemns);
+    Selection.numberselectedFEMElemns = 0;
 }
 
 void TDlg3DView::ResetSelectFEMbeam() {
-    ResetSelection(SelectedBeamFlags, selectedFEMbeams, CapModel().Mesh().ntbeams);
-    numberselectedFEMBeams = 0;
+    ResetSelection(Selection.SelectedBeamFlags, Selection.selectedFEMbeams,
+                   CapModel().Mesh().ntbeams);
+    Selection.numberselectedFEMBeams = 0;
 }
 
 void TDlg3DView::ResetHidingPiles() {
-    std::fill(HiddenPileFlags.begin(), HiddenPileFlags.end(), 0);
-    numberhidepiles = 0;
+    std::fill(Selection.HiddenPileFlags.begin(), Selection.HiddenPileFlags.end(), 0);
+    Selection.numberhidepiles = 0;
 }

@@ -69,11 +69,12 @@ constexpr int ConcLoadBeams = 12;
 } // namespace SceneList
 
 // The 3D view: the record of what it shows and of what the user picked
-// (T3DViewRecord), its window events, redraws and commands. There is at most
-// one, reached through Dlg3DView(); the main window, the dialogs and the
-// drawers reach the view only through it. Every GL call goes through its
-// control GL; the window that holds it (view3d/ui/Dlg3DViewWindow.h) forwards
-// its events here.
+// (T3DViewRecord, whose Selection the view draws and opens to the cap's
+// editing as ViewSelection()), its window events, redraws and commands. There
+// is at most one, reached through Dlg3DView(); the main window and the
+// drawers reach the view through it, the layers below through its selection.
+// Every GL call goes through its control GL; the window that holds it
+// (view3d/ui/Dlg3DViewWindow.h) forwards its events here.
 //
 // The frame (display lists, projection, model and cap boxes, grid lines), the
 // camera with its mouse handling and history, and the picture for printing
@@ -82,7 +83,7 @@ constexpr int ConcLoadBeams = 12;
 // results come with their own code; until then their steps draw nothing
 // (SceneDrawers.cpp). A companion window opens once its subsystem has
 // registered its factory; until then its flag stays False.
-class TDlg3DView : public T3DViewRecord {
+class TDlg3DView : public T3DViewRecord, public ISelectionView {
 public:
     static constexpr const char* Caption = "Torvi - 3D View";
     // The client area of a new window, and the control within it.
@@ -128,11 +129,11 @@ public:
     void RedrawFigure();
     // The display lists are rebuilt at the next paint: after every change of
     // model, results or display options.
-    void RedrawComplete();
+    void RedrawComplete() override;
     // As RedrawComplete, after a change of piles, cap or drawing style.
-    void ReDrawPileChanges();
+    void ReDrawPileChanges() override;
     // Every selection cleared, then ReDrawPileChanges.
-    void ReDrawResetSelectPile();
+    void ReDrawResetSelectPile() override;
     // The paint handler of the control: the display lists rebuilt when the
     // control's init code is 0, then one frame.
     void glRender();
@@ -156,10 +157,10 @@ public:
     // ---- The boxes (Dlg3DViewBoxes.cpp) ----
     // The model box from the pile heads and tips, the soil layers and the
     // cap mesh, with its margins; without panning the pan centres it.
-    void GetMaxDims();
+    void GetMaxDims() override;
     // The box of the cap: from the cap size or, where it is 0, from the pile
     // heads.
-    void GetCapDims();
+    void GetCapDims() override;
 
     // ---- The scene's drawers, each drawing through GL both inside a list
     // compile and in immediate mode (SceneDrawers.cpp until each comes with
@@ -484,10 +485,6 @@ public:
     int GetPropertyTRCurve(int i) const;
     // From the pile top to the ground line, drawing units.
     double GetDistanceGround(int i) const;
-    // Any of the box, pile, node, plate and beam selection modes.
-    bool SelectionAnyEnabled() const;
-    // Any selection mode, and selection not paused.
-    bool SelectionNoPauseEnabled() const;
 
     // ---- Selection and hiding ----
     // One kind cleared: flags 0, list entries -1 for the existing objects,
@@ -564,10 +561,10 @@ public:
     // does not hold: none), 1 plates or beams of section np. Other rules
     // leave the entries as they are. The caller sets i_highlightmode and
     // redraws.
-    void HighlightPiles(int ni, int np);
-    void HighlightElemns(int ni, int np);
-    void HighlightNodes(int ni, int np);
-    void HighlightBeams(int ni, int np);
+    void HighlightPiles(int ni, int np) override;
+    void HighlightElemns(int ni, int np) override;
+    void HighlightNodes(int ni, int np) override;
+    void HighlightBeams(int ni, int np) override;
 
     // ---- Display toggles: each inverts its flag and redraws ----
     void ShowLocalAxesOption();
@@ -678,7 +675,14 @@ public:
     // beams), owned by the view: made when DefineSetsExists is False (which
     // it then sets), given the type and shown without waiting. The window
     // clears the flag when it closes.
-    void DefineSets(int settype);
+    void DefineSets(int settype) override;
+    void DefineSetsClosed() override { DefineSetsExists = false; }
+    // The display switches and the grid that the selection's users ask for
+    // (Dlg3DViewSelectionView.cpp).
+    bool Shows(TViewObject kind, bool numbers) const override;
+    void SetShows(TViewObject kind, bool numbers, bool show) override;
+    void GetGrid(double& x, double& y, double& z, bool& snap) const override;
+    void SetGrid(double x, double y, double z, bool snap) override;
     // The open pile-top, pile lateral and contour windows refresh their
     // values for the current load case.
     void UpdateOtherWindows();
@@ -745,14 +749,6 @@ public:
     // The first activation has run; the glyph lists exist in the context.
     bool ViewInitialised = false;
     bool FontSelected = false;
-    // Per object index: 1 selected (hidden), else 0.
-    std::vector<int> SelectedPileFlags;
-    std::vector<int> SelectedNodeFlags;
-    std::vector<int> SelectedPlateFlags;
-    std::vector<int> SelectedBeamFlags;
-    std::vector<int> HiddenPileFlags;
-    std::vector<int> HiddenPlateFlags;
-    std::vector<int> HiddenBeamFlags;
     // The text the selection last wrote into panel 0 of the status bar.
     std::string SelectionStatus;
 

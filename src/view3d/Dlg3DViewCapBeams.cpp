@@ -60,7 +60,7 @@ bool IsExtreme(const TDlg3DView::TExtremeObjects& extremes, int i) {
 // diagrams or the contour plot show only the extremes, else the beams not
 // hidden.
 bool BeamDrawn(const TDlg3DView& view, const TDlg3DView::TExtremeObjects& extremes, int i) {
-    const bool visible = FlagOf(view.HiddenBeamFlags, i) == 0;
+    const bool visible = FlagOf(view.Selection.HiddenBeamFlags, i) == 0;
     if (view.ShowBeamDiagrams)
         return view.ShowBeamDiagramsOnlyMaxs ? IsExtreme(extremes, i) : visible;
     if (view.ShowBeamContourPlot && view.ShowBeamContourPlotOnlyMaxs)
@@ -273,8 +273,8 @@ void DrawStationMarkers(TDlg3DView& view, int i) {
     const auto marker = [&view, i](int j) {
         view.DrawNode(view.AdjustDepth(view.CapBeamPosX(i, j)), 0.0, 0.0);
     };
-    if (view.i_highlightIPbeam != 0) {
-        marker(view.i_highlightIPbeam - 1);
+    if (view.Selection.i_highlightIPbeam != 0) {
+        marker(view.Selection.i_highlightIPbeam - 1);
     } else {
         for (int j = 0; j < kBeamStations; ++j)
             marker(j);
@@ -307,7 +307,7 @@ void DrawOneBeam(TDlg3DView& view, const TBeamFrame& f) {
         gl.Translate(-f.L / 2.0, 0.0, 0.0);
         gl.Enable(GLC::DEPTH_TEST);
     }
-    if (view.CapBeamResultsExists && i == view.i_highlightFEMBeam)
+    if (view.CapBeamResultsExists && i == view.Selection.i_highlightFEMBeam)
         DrawStationMarkers(view, i);
     gl.PopMatrix();
 
@@ -345,7 +345,7 @@ void TDlg3DView::DrawBeams() {
     if (ShowPileCapFEMBeams) {
         maxincr = GetMaxIncr();
         NumberOfPiles = GetNumberPile();
-        const bool naming = SelectionNoPauseEnabled() || MouseState == 3;
+        const bool naming = Selection.SelectionNoPauseEnabled() || MouseState == 3;
         const int firstName = NumberOfPiles + mesh.nnodes + mesh.nelemns + 4;
         const TExtremeObjects extremes = ExtremeBeams(*this);
         for (int i = 0; i < mesh.ntbeams; ++i) {
@@ -368,6 +368,6 @@ void TDlg3DView::DrawBeams() {
                     DrawOffsetConnectors(*this, BeamFrame(*this, mesh, i));
         }
     }
-    if (addingbeams && addedbeamnode1 >= 1 && addedbeamnode2 >= 1)
-        DrawAddingBeam(addedbeamnode1, addedbeamnode2);
+    if (Selection.addingbeams && Selection.addedbeamnode1 >= 1 && Selection.addedbeamnode2 >= 1)
+        DrawAddingBeam(Selection.addedbeamnode1, Selection.addedbeamnode2);
 }

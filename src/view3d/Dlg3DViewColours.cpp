@@ -75,16 +75,18 @@ bool TDlg3DView::AnyLoadDisplay() const {
 }
 
 void TDlg3DView::SetPileColor(int i) {
-    const TMarks piles{SelectPilesEnabled, SelectedPileFlags, i_highlightmode, i_highlightpile,
-                       highlightedpile};
-    if (!MarkedColour(GL, piles, i, i_layoutpile))
+    const TMarks piles{Selection.SelectPilesEnabled, Selection.SelectedPileFlags,
+                       Selection.i_highlightmode, Selection.i_highlightpile,
+                       Selection.highlightedpile};
+    if (!MarkedColour(GL, piles, i, Selection.i_layoutpile))
         GL.Color(0.25, 0.25, 0.25, 0.0);
 }
 
 void TDlg3DView::SetPileColorSect(int /*k1*/, int i, double x) {
-    const TMarks piles{SelectPilesEnabled, SelectedPileFlags, i_highlightmode, i_highlightpile,
-                       highlightedpile};
-    if (MarkedColour(GL, piles, i, i_layoutpile))
+    const TMarks piles{Selection.SelectPilesEnabled, Selection.SelectedPileFlags,
+                       Selection.i_highlightmode, Selection.i_highlightpile,
+                       Selection.highlightedpile};
+    if (MarkedColour(GL, piles, i, Selection.i_layoutpile))
         return;
     GL.Color(0.0, 0.0, 0.0, 0.0);
     int entry = -1;
@@ -115,15 +117,17 @@ void TDlg3DView::SetPileColorSect(int /*k1*/, int i, double x) {
 }
 
 void TDlg3DView::SetBeamColor(int i) {
-    const TMarks beams{SelectBeamsEnabled, SelectedBeamFlags, i_highlightmode, i_highlightFEMBeam,
-                       highlightedFEMbeam};
+    const TMarks beams{Selection.SelectBeamsEnabled, Selection.SelectedBeamFlags,
+                       Selection.i_highlightmode, Selection.i_highlightFEMBeam,
+                       Selection.highlightedFEMbeam};
     if (!MarkedColour(GL, beams, i, -1))
         GL.Color(0.25, 0.25, 0.25, 0.0);
 }
 
 void TDlg3DView::SetBeamColorSect(int k1, int i, double /*x*/) {
-    const TMarks beams{SelectBeamsEnabled, SelectedBeamFlags, i_highlightmode, i_highlightFEMBeam,
-                       highlightedFEMbeam};
+    const TMarks beams{Selection.SelectBeamsEnabled, Selection.SelectedBeamFlags,
+                       Selection.i_highlightmode, Selection.i_highlightFEMBeam,
+                       Selection.highlightedFEMbeam};
     if (MarkedColour(GL, beams, i, -1))
         return;
     GL.Color(0.0, 0.0, 1.0, 0.0);
@@ -132,8 +136,9 @@ void TDlg3DView::SetBeamColorSect(int k1, int i, double /*x*/) {
 }
 
 void TDlg3DView::SetElemColor(int i) {
-    const TMarks plates{SelectPlatesEnabled, SelectedPlateFlags, i_highlightmode,
-                        i_highlightFEMelem, highlightedFEMelem};
+    const TMarks plates{Selection.SelectPlatesEnabled, Selection.SelectedPlateFlags,
+                        Selection.i_highlightmode, Selection.i_highlightFEMelem,
+                        Selection.highlightedFEMelem};
     if (plates.IsSelected(i))
         GL.Color(1.0, 0.0, 1.0, 1.0);
     else if (plates.IsHighlighted(i))
@@ -143,8 +148,9 @@ void TDlg3DView::SetElemColor(int i) {
 }
 
 void TDlg3DView::SetNodeColor(int i) {
-    const TMarks nodes{SelectNodesEnabled, SelectedNodeFlags, i_highlightmode, i_highlightFEMnode,
-                       highlightedFEMnode};
+    const TMarks nodes{Selection.SelectNodesEnabled, Selection.SelectedNodeFlags,
+                       Selection.i_highlightmode, Selection.i_highlightFEMnode,
+                       Selection.highlightedFEMnode};
     if (nodes.IsSelected(i))
         GL.Color(0.0, 1.0, 1.0, 1.0);
     else if (nodes.IsHighlighted(i))

@@ -216,11 +216,11 @@ void TDlg3DView::NextViewClick() {
 
 void TDlg3DView::RestartViewButtonClick() {
     rotatex = rotatey = rotatez = 0.0;
-    i_highlightmode = 0;
-    i_highlightpile = i_highlightnode = i_highlightFEMnode = i_highlightFEMelem =
-        i_highlightFEMBeam = -1;
-    i_highlightIPnumber = i_highlightIPbeam = 0;
-    i_layoutpile = i_layoutFEMbeam = -1;
+    Selection.i_highlightmode = 0;
+    Selection.i_highlightpile = Selection.i_highlightnode = Selection.i_highlightFEMnode =
+        Selection.i_highlightFEMelem = Selection.i_highlightFEMBeam = -1;
+    Selection.i_highlightIPnumber = Selection.i_highlightIPbeam = 0;
+    Selection.i_layoutpile = Selection.i_layoutFEMbeam = -1;
     ViewZoom = 1.0;
     ViewPanX = -ModelCenterX;
     ViewPanY = -ModelCenterY;

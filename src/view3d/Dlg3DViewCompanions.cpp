@@ -97,7 +97,7 @@ void TDlg3DView::PileTopWindow() {
     OpenCompanion("PileTopResults", "TPileTopResults", &T3DViewRecord::PileTopResultsExists, {});
     // The piles carry pick names from now on, for the window to follow them.
     if (PileTopResultsExists)
-        SelectPileEnabled = true;
+        Selection.SelectPileEnabled = true;
 }
 
 void TDlg3DView::RotateViewWindow() {

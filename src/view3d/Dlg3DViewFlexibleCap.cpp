@@ -135,7 +135,7 @@ class TFlexibleCapDrawing {
 public:
     TFlexibleCapDrawing(TDlg3DView& view, const TCapMesh& mesh)
         : v(view), gl(view.GL), mesh(mesh), m(TDlg3DView::PlateSubdivisions(mesh.nelemns)),
-          fNaming(view.SelectionNoPauseEnabled() || view.MouseState == 3),
+          fNaming(view.Selection.SelectionNoPauseEnabled() || view.MouseState == 3),
           fLoads(view.AnyLoadDisplay()), fContour(view.ShowCapContourPlot),
           P(view.GetNumberPile()) {}
 
@@ -169,7 +169,7 @@ public:
 private:
     int N() const { return mesh.nnodes; }
     int E() const { return mesh.nelemns; }
-    bool Hidden(int i) const { return FlagOf(v.HiddenPlateFlags, i) != 0; }
+    bool Hidden(int i) const { return FlagOf(v.Selection.HiddenPlateFlags, i) != 0; }
     int Section(int i) const { return EntryOf(mesh.ElemMater, i, 0); }
 
     // ---- Geometry ----
@@ -308,7 +308,7 @@ private:
         if (v.ShowCapContourPlotOnlyView == 1)
             return !Hidden(i);
         if (v.ShowCapContourPlotOnlyView == 2)
-            return FlagOf(v.SelectedPlateFlags, i) != 0;
+            return FlagOf(v.Selection.SelectedPlateFlags, i) != 0;
         return true;
     }
     // The plate passes the hiding and section tests of its faces.
@@ -368,10 +368,11 @@ private:
             DrawIntegrationPoints();
         if (v.ShowPileCapOffsets)
             DrawPlateOffsets();
-        if (v.addingelemns && v.addedelemnode1 > 0 && v.addedelemnode2 > 0 &&
-            v.addedelemnode3 > 0 && v.addedelemnode4 > 0)
-            v.DrawAddingElem(v.addedelemnode1, v.addedelemnode2, v.addedelemnode3,
-                             v.addedelemnode4);
+        if (v.Selection.addingelemns && v.Selection.addedelemnode1 > 0 &&
+            v.Selection.addedelemnode2 > 0 && v.Selection.addedelemnode3 > 0 &&
+            v.Selection.addedelemnode4 > 0)
+            v.DrawAddingElem(v.Selection.addedelemnode1, v.Selection.addedelemnode2,
+                             v.Selection.addedelemnode3, v.Selection.addedelemnode4);
     }
 
     // The mid surface (seen from both sides), or the top and the bottom
@@ -462,7 +463,7 @@ private:
     // The integration points of the plate the plate results window shows,
     // only for a plate that has results.
     void DrawIntegrationPoints() {
-        const int plate = v.i_highlightFEMelem;
+        const int plate = v.Selection.i_highlightFEMelem;
         if (plate < 0 || plate >= E() || EntryOf(mesh.ElemResultsKode, plate, 0) != 1)
             return;
         gl.Disable(GLC::DEPTH_TEST);
@@ -471,7 +472,7 @@ private:
             v.DrawNode(v.AdjustDepth(v.CapElemXc(plate, j)), v.AdjustDepth(v.CapElemYc(plate, j)),
                        v.AdjustDepth(v.CapElemZc(plate, j)));
         };
-        const int only = v.i_highlightIPnumber;
+        const int only = v.Selection.i_highlightIPnumber;
         if (only == 0) {
             for (int j = 0; j < kIntegrationPoints; ++j)
                 marker(j);
@@ -530,15 +531,16 @@ private:
             if (!Hidden(plate))
                 return true;
         for (const int beam : EntryOf(mesh.NodeBeamIndex, i, std::vector<int>{}))
-            if (FlagOf(v.HiddenBeamFlags, beam) == 0)
+            if (FlagOf(v.Selection.HiddenBeamFlags, beam) == 0)
                 return true;
         return false;
     }
 
     void DrawNodes() {
-        v.numberhideFEMElemns = CountHidden(v.HiddenPlateFlags, E());
-        v.numberhideFEMBeams = CountHidden(v.HiddenBeamFlags, mesh.ntbeams);
-        const bool anyHidden = v.numberhideFEMElemns > 0 || v.numberhideFEMBeams > 0;
+        v.Selection.numberhideFEMElemns = CountHidden(v.Selection.HiddenPlateFlags, E());
+        v.Selection.numberhideFEMBeams = CountHidden(v.Selection.HiddenBeamFlags, mesh.ntbeams);
+        const bool anyHidden =
+            v.Selection.numberhideFEMElemns > 0 || v.Selection.numberhideFEMBeams > 0;
         for (int i = 0; i < N(); ++i) {
             if (!NodeDrawn(i, anyHidden))
                 continue;

@@ -36,32 +36,37 @@ int Sum(std::span<int> hidden) {
 } // namespace
 
 void TDlg3DView::HideSelectedPiles() {
-    HideSelected(Entries(HiddenPileFlags, GetNumberPile()), SelectedPileFlags);
+    HideSelected(Entries(Selection.HiddenPileFlags, GetNumberPile()), Selection.SelectedPileFlags);
     ReDrawPileChanges();
 }
 
 void TDlg3DView::HideSelectedElemns() {
-    HideSelected(Entries(HiddenPlateFlags, CapModel().Mesh().nelemns), SelectedPlateFlags);
+    HideSelected(Entries(Selection.HiddenPlateFlags, CapModel().Mesh().nelemns),
+                 Selection.SelectedPlateFlags);
     ReDrawPileChanges();
 }
 
 void TDlg3DView::HideSelectedBeams() {
-    HideSelected(Entries(HiddenBeamFlags, CapModel().Mesh().ntbeams), SelectedBeamFlags);
+    HideSelected(Entries(Selection.HiddenBeamFlags, CapModel().Mesh().ntbeams),
+                 Selection.SelectedBeamFlags);
     ReDrawPileChanges();
 }
 
 void TDlg3DView::HideExceptSelectedPiles() {
-    HideExceptSelected(Entries(HiddenPileFlags, GetNumberPile()), SelectedPileFlags);
+    HideExceptSelected(Entries(Selection.HiddenPileFlags, GetNumberPile()),
+                       Selection.SelectedPileFlags);
     ReDrawPileChanges();
 }
 
 void TDlg3DView::HideExceptSelectedElemns() {
-    HideExceptSelected(Entries(HiddenPlateFlags, CapModel().Mesh().nelemns), SelectedPlateFlags);
+    HideExceptSelected(Entries(Selection.HiddenPlateFlags, CapModel().Mesh().nelemns),
+                       Selection.SelectedPlateFlags);
     ReDrawPileChanges();
 }
 
 void TDlg3DView::HideExceptSelectedBeams() {
-    HideExceptSelected(Entries(HiddenBeamFlags, CapModel().Mesh().ntbeams), SelectedBeamFlags);
+    HideExceptSelected(Entries(Selection.HiddenBeamFlags, CapModel().Mesh().ntbeams),
+                       Selection.SelectedBeamFlags);
     ReDrawPileChanges();
 }
 
@@ -81,34 +86,36 @@ void TDlg3DView::ShowAllBeams() {
 }
 
 void TDlg3DView::ReverseHidingPiles() {
-    Reverse(Entries(HiddenPileFlags, GetNumberPile()));
+    Reverse(Entries(Selection.HiddenPileFlags, GetNumberPile()));
     ReDrawPileChanges();
 }
 
 void TDlg3DView::ReverseHidingElemns() {
-    Reverse(Entries(HiddenPlateFlags, CapModel().Mesh().nelemns));
+    Reverse(Entries(Selection.HiddenPlateFlags, CapModel().Mesh().nelemns));
     ReDrawPileChanges();
 }
 
 void TDlg3DView::ReverseHidingBeams() {
-    Reverse(Entries(HiddenBeamFlags, CapModel().Mesh().ntbeams));
+    Reverse(Entries(Selection.HiddenBeamFlags, CapModel().Mesh().ntbeams));
     ReDrawPileChanges();
 }
 
 void TDlg3DView::ResetHidingFEMelemns() {
-    std::fill(HiddenPlateFlags.begin(), HiddenPlateFlags.end(), 0);
-    numberhideFEMElemns = 0;
+    std::fill(Selection.HiddenPlateFlags.begin(), Selection.HiddenPlateFlags.end(), 0);
+    Selection.numberhideFEMElemns = 0;
 }
 
 void TDlg3DView::ResetHidingFEMbeams() {
-    std::fill(HiddenBeamFlags.begin(), HiddenBeamFlags.end(), 0);
-    numberhideFEMBeams = 0;
+    std::fill(Selection.HiddenBeamFlags.begin(), Selection.HiddenBeamFlags.end(), 0);
+    Selection.numberhideFEMBeams = 0;
 }
 
 void TDlg3DView::SumHideFEMelemns() {
-    numberhideFEMElemns = Sum(Entries(HiddenPlateFlags, CapModel().Mesh().nelemns));
+    Selection.numberhideFEMElemns =
+        Sum(Entries(Selection.HiddenPlateFlags, CapModel().Mesh().nelemns));
 }
 
 void TDlg3DView::SumHideFEMbeams() {
-    numberhideFEMBeams = Sum(Entries(HiddenBeamFlags, CapModel().Mesh().ntbeams));
+    Selection.numberhideFEMBeams =
+        Sum(Entries(Selection.HiddenBeamFlags, CapModel().Mesh().ntbeams));
 }

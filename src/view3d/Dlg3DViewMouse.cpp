@@ -55,7 +55,7 @@ std::array<double, 3> TDlg3DView::ScreenToModel(double a, double b) const {
 
 void TDlg3DView::OnMouseDown(TMouseButton Button, TShiftState /*Shift*/, int X, int Y) {
     MouseState = 1;
-    if (Button == TMouseButton::mbLeft && SelectionNoPauseEnabled()) {
+    if (Button == TMouseButton::mbLeft && Selection.SelectionNoPauseEnabled()) {
         MouseStartX = X;
         MouseStartY = Y;
         SelectionBoxActive = true;
@@ -78,7 +78,7 @@ void TDlg3DView::OnMouseDown(TMouseButton Button, TShiftState /*Shift*/, int X, 
     }
     MouseStartX = X;
     MouseStartY = Y;
-    if (ZoomWindowBoxEnabled && Button == TMouseButton::mbLeft) {
+    if (Selection.ZoomWindowBoxEnabled && Button == TMouseButton::mbLeft) {
         ZoomBoxActive = true;
         PressValue1 = ViewPanX;
         PressValue2 = ViewPanY;
@@ -106,12 +106,12 @@ void TDlg3DView::OnMouseDown(TMouseButton Button, TShiftState /*Shift*/, int X, 
 
 void TDlg3DView::OnMouseMove(TShiftState Shift, int X, int Y) {
     if (LeftDrag(Shift)) {
-        if (SelectionNoPauseEnabled()) {
+        if (Selection.SelectionNoPauseEnabled()) {
             MouseCurrentX = X;
             MouseCurrentY = Y;
             if (SelectionBoxActive)
                 GL.Invalidate();
-        } else if (ZoomWindowBoxEnabled) {
+        } else if (Selection.ZoomWindowBoxEnabled) {
             MouseCurrentX = X;
             MouseCurrentY = Y;
             if (ZoomBoxActive)
@@ -119,7 +119,7 @@ void TDlg3DView::OnMouseMove(TShiftState Shift, int X, int Y) {
         } else {
             UpdateMouseMove(Shift, X, Y);
         }
-    } else if (Held(Shift) == ssRight && SelectionNoPauseEnabled()) {
+    } else if (Held(Shift) == ssRight && Selection.SelectionNoPauseEnabled()) {
         UpdateMouseMove(Shift, X, Y);
     }
 }
@@ -181,7 +181,7 @@ void TDlg3DView::UpdateMouseMove(TShiftState Shift, int X, int Y) {
 
 void TDlg3DView::OnMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     MouseState = 3;
-    const bool pick = (Button == TMouseButton::mbLeft && SelectionNoPauseEnabled()) ||
+    const bool pick = (Button == TMouseButton::mbLeft && Selection.SelectionNoPauseEnabled()) ||
                       (Button == TMouseButton::mbRight && X == MouseStartX && Y == MouseStartY);
     if (pick) {
         MouseCurrentX = X;
@@ -189,7 +189,7 @@ void TDlg3DView::OnMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
         GL.MakeCurrent();
         ProcessSelection(X, Y, 1, Button, Shift);
         GL.MakeCurrent();
-    } else if (ZoomWindowBoxEnabled) {
+    } else if (Selection.ZoomWindowBoxEnabled) {
         MouseCurrentX = X;
         MouseCurrentY = Y;
         ZoomBoxActive = false;

@@ -60,17 +60,21 @@ TDlg3DView::TSelectionKind TDlg3DView::SelectionKind(int kind) {
     const TCapMesh& mesh = CapModel().Mesh();
     switch (kind) {
     case 0:
-        return {SelectedPileFlags,  selectedpile,     numberselectedpiles, selectedFEMPile,
-                SelectPilesEnabled, GetNumberPile()};
+        return {Selection.SelectedPileFlags,   Selection.selectedpile,
+                Selection.numberselectedpiles, Selection.selectedFEMPile,
+                Selection.SelectPilesEnabled,  GetNumberPile()};
     case 1:
-        return {SelectedNodeFlags, selectedFEMnodes, numberselectedFEMNodes, selectedFEMNode,
-                SelectNodesEnabled, mesh.nnodes};
+        return {Selection.SelectedNodeFlags,      Selection.selectedFEMnodes,
+                Selection.numberselectedFEMNodes, Selection.selectedFEMNode,
+                Selection.SelectNodesEnabled,     mesh.nnodes};
     case 2:
-        return {SelectedPlateFlags,  selectedFEMelemns, numberselectedFEMElemns, selectedFEMElemn,
-                SelectPlatesEnabled, mesh.nelemns};
+        return {Selection.SelectedPlateFlags,      Selection.selectedFEMelemns,
+                Selection.numberselectedFEMElemns, Selection.selectedFEMElemn,
+                Selection.SelectPlatesEnabled,     mesh.nelemns};
     default:
-        return {SelectedBeamFlags, selectedFEMbeams, numberselectedFEMBeams, selectedFEMBeam,
-                SelectBeamsEnabled, mesh.ntbeams};
+        return {Selection.SelectedBeamFlags,      Selection.selectedFEMbeams,
+                Selection.numberselectedFEMBeams, Selection.selectedFEMBeam,
+                Selection.SelectBeamsEnabled,     mesh.ntbeams};
     }
 }
 
@@ -79,10 +83,10 @@ TDlg3DView::TSelectionKind TDlg3DView::SelectionKind(int kind) {
 void TDlg3DView::ProcessSelection(int X, int Y, int /*kode*/, TMouseButton Button,
                                   TShiftState Shift) {
     const TPickCounts counts = PickCountsOf(GetNumberPile());
-    selectedFEMPile = -1;
-    selectedFEMNode = -1;
-    selectedFEMElemn = -1;
-    selectedFEMBeam = -1;
+    Selection.selectedFEMPile = -1;
+    Selection.selectedFEMNode = -1;
+    Selection.selectedFEMElemn = -1;
+    Selection.selectedFEMBeam = -1;
 
     // A box over many objects may overflow the buffer: it grows and the
     // scene is picked again, so that an overflow never reads as a miss.
@@ -111,8 +115,8 @@ void TDlg3DView::ProcessSelection(int X, int Y, int /*kode*/, TMouseButton Butto
             if (!kind.Enabled || picked.Position > kind.Size())
                 return;
             kind.LastPicked = picked.Position;
-            if (picked.Kind == TPickKind::Pile && ReferPile == -1)
-                ReferPile = picked.Position - 1;
+            if (picked.Kind == TPickKind::Pile && Selection.ReferPile == -1)
+                Selection.ReferPile = picked.Position - 1;
             int& flag = kind.Flags[static_cast<std::size_t>(picked.Position - 1)];
             if (Button == TMouseButton::mbRight)
                 flag = 1;
@@ -129,12 +133,13 @@ void TDlg3DView::ProcessSelection(int X, int Y, int /*kode*/, TMouseButton Butto
     SumSelectedFEMnodes();
     SumSelectedFEMelemns();
     SumSelectedFEMbeams();
-    const int total = numberselectedpiles + numberselectedFEMElemns + numberselectedFEMNodes +
-                      numberselectedFEMBeams;
+    const int total = Selection.numberselectedpiles + Selection.numberselectedFEMElemns +
+                      Selection.numberselectedFEMNodes + Selection.numberselectedFEMBeams;
     if (total == 0)
-        copykode = false;
-    ShowSelectionStatus(PickStatusText(numberselectedpiles, numberselectedFEMElemns,
-                                       numberselectedFEMNodes, numberselectedFEMBeams));
+        Selection.copykode = false;
+    ShowSelectionStatus(
+        PickStatusText(Selection.numberselectedpiles, Selection.numberselectedFEMElemns,
+                       Selection.numberselectedFEMNodes, Selection.numberselectedFEMBeams));
     RestoreAfterPick(width, height);
     if (fSelectionHost.UdpateCopyToolButtons)
         fSelectionHost.UdpateCopyToolButtons();
@@ -153,7 +158,7 @@ int TDlg3DView::PickHits(int X, int Y, std::vector<unsigned>& buffer, int& width
     // The mouse gives window points; the viewport counts device pixels.
     const double ratio = width > 0 && viewport[2] > 0 ? viewport[2] / double(width) : 1.0;
 
-    const bool box = SelectionAnyEnabled();
+    const bool box = Selection.SelectionAnyEnabled();
     double x = X;
     double y = Y;
     double dx = kPointSide;
@@ -210,16 +215,16 @@ void TDlg3DView::HandPickedToWindows() {
             window->Show();
         }
     };
-    if (selectedFEMPile >= 0) {
-        show("PileLateralResults", PileLateralResultsExists, selectedFEMPile);
-        show("PileTopResults", PileTopResultsExists, selectedFEMPile);
+    if (Selection.selectedFEMPile >= 0) {
+        show("PileLateralResults", PileLateralResultsExists, Selection.selectedFEMPile);
+        show("PileTopResults", PileTopResultsExists, Selection.selectedFEMPile);
         if (fSelectionHost.ObjectPicked)
-            fSelectionHost.ObjectPicked(0, selectedFEMPile);
+            fSelectionHost.ObjectPicked(0, Selection.selectedFEMPile);
     }
     const std::pair<int, const std::vector<int>*> meshKinds[] = {
-        {selectedFEMNode, &mesh.NodeIndex},
-        {selectedFEMElemn, &mesh.ElemIndex},
-        {selectedFEMBeam, &mesh.BeamsIndex}};
+        {Selection.selectedFEMNode, &mesh.NodeIndex},
+        {Selection.selectedFEMElemn, &mesh.ElemIndex},
+        {Selection.selectedFEMBeam, &mesh.BeamsIndex}};
     const std::pair<const char*, bool> windows[] = {{"DlgNodeResults", CapNodeResultsExists},
                                                     {"DlgPlateResults", CapPlateResultsExists},
                                                     {"DlgBeamResults", CapBeamResultsExists}};
@@ -245,21 +250,22 @@ void TDlg3DView::ShowSelectionStatus(const std::string& text) {
 void TDlg3DView::SumSelectedPile() {
     TSelectionKind piles = SelectionKind(0);
     piles.Sum();
-    const int first = numberselectedpiles > 0 ? selectedpile[0] - 1 : -1;
-    if (ReferPile >= 0 &&
-        (ReferPile >= piles.Size() || SelectedPileFlags[static_cast<std::size_t>(ReferPile)] == 0))
-        ReferPile = first;
-    ReferX = ReferY = ReferZ = 0.0;
-    if (ReferPile < 0 || !GroupData)
+    const int first = Selection.numberselectedpiles > 0 ? Selection.selectedpile[0] - 1 : -1;
+    if (Selection.ReferPile >= 0 &&
+        (Selection.ReferPile >= piles.Size() ||
+         Selection.SelectedPileFlags[static_cast<std::size_t>(Selection.ReferPile)] == 0))
+        Selection.ReferPile = first;
+    Selection.ReferX = Selection.ReferY = Selection.ReferZ = 0.0;
+    if (Selection.ReferPile < 0 || !GroupData)
         return;
     const TMainTables& tables = MainTables();
     if (GroupData->K2D3D == 2) {
-        ReferX = tables.Pile2DXY->GetFloatValue(0, ReferPile);
-        ReferY = tables.Pile2DXY->GetFloatValue(1, ReferPile);
+        Selection.ReferX = tables.Pile2DXY->GetFloatValue(0, Selection.ReferPile);
+        Selection.ReferY = tables.Pile2DXY->GetFloatValue(1, Selection.ReferPile);
     } else {
-        ReferX = tables.Pile3Dxyzt->GetFloatValue(0, ReferPile);
-        ReferY = tables.Pile3Dxyzt->GetFloatValue(1, ReferPile);
-        ReferZ = tables.Pile3Dxyzt->GetFloatValue(2, ReferPile);
+        Selection.ReferX = tables.Pile3Dxyzt->GetFloatValue(0, Selection.ReferPile);
+        Selection.ReferY = tables.Pile3Dxyzt->GetFloatValue(1, Selection.ReferPile);
+        Selection.ReferZ = tables.Pile3Dxyzt->GetFloatValue(2, Selection.ReferPile);
     }
     // The contour range over the selected piles is refreshed here once the
     // results scene draws contours.
@@ -284,7 +290,7 @@ void TDlg3DView::FinishRuleSelection(int kind) {
         SelectionKind(kind).Sum();
     const TSelectionKind selection = SelectionKind(kind);
     if (selection.Count == 0)
-        copykode = false;
+        Selection.copykode = false;
     ShowSelectionStatus(RuleStatusText(kKindWords[kind], selection.Positions()));
     ReDrawPileChanges();
     if (fSelectionHost.UdpateCopyToolButtons)
@@ -292,10 +298,13 @@ void TDlg3DView::FinishRuleSelection(int kind) {
 }
 
 void TDlg3DView::UpdateSelected() {
-    if (numberselectedpiles + numberselectedFEMElemns + numberselectedFEMNodes == 0)
-        copykode = false;
-    ShowSelectionStatus(
-        ModeOffStatusText(numberselectedpiles, numberselectedFEMElemns, numberselectedFEMNodes));
+    const int picked = Selection.numberselectedpiles + Selection.numberselectedFEMElemns +
+                       Selection.numberselectedFEMNodes;
+    if (picked == 0)
+        Selection.copykode = false;
+    ShowSelectionStatus(ModeOffStatusText(Selection.numberselectedpiles,
+                                          Selection.numberselectedFEMElemns,
+                                          Selection.numberselectedFEMNodes));
 }
 
 void TDlg3DView::ReDrawResetSelectPiles() {

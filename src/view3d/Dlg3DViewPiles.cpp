@@ -165,9 +165,9 @@ public:
 private:
     // The highlighted node of the pile results window, -1 for none.
     int HighlightedStation() const {
-        const bool shown = V.i_highlightmode == 0 && V.i_highlightpile == fPile &&
-                           V.PileLateralResultsExists;
-        return shown && V.i_highlightnode >= 0 ? V.i_highlightnode : -1;
+        const bool shown = V.Selection.i_highlightmode == 0 &&
+                           V.Selection.i_highlightpile == fPile && V.PileLateralResultsExists;
+        return shown && V.Selection.i_highlightnode >= 0 ? V.Selection.i_highlightnode : -1;
     }
     TDeformed StationShape(int k) const { return fShape.At(k, k * fStep); }
     bool ShowsUndeformed() const { return V.ShowDeformedShape && V.ShowUndeformedModel; }
@@ -472,7 +472,7 @@ TExtremeFilter ExtremeFilter(const TDlg3DView& view) {
 }
 
 bool Hidden(const TDlg3DView& view, int i) {
-    const std::vector<int>& flags = view.HiddenPileFlags;
+    const std::vector<int>& flags = view.Selection.HiddenPileFlags;
     return i < static_cast<int>(flags.size()) && flags[static_cast<std::size_t>(i)] == 1;
 }
 
@@ -510,7 +510,8 @@ void TDlg3DView::DrawPiles() {
         return;
     const int N = GetNumberPile();
     const TExtremeFilter extremes = ExtremeFilter(*this);
-    const bool naming = SelectionNoPauseEnabled() || MouseState == 3 || SelectPileEnabled;
+    const bool naming =
+        Selection.SelectionNoPauseEnabled() || MouseState == 3 || Selection.SelectPileEnabled;
     const int properties = MainTables().PileType->RowCount();
     for (int i = 0; i < N; ++i) {
         if (naming)

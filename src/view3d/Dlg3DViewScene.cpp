@@ -152,7 +152,7 @@ void TDlg3DView::DrawSceneImmediate() {
         DrawCapResponse();
     } else {
         // Picking draws under the names the drawers load.
-        if (SelectionNoPauseEnabled() || MouseState == 3) {
+        if (Selection.SelectionNoPauseEnabled() || MouseState == 3) {
             GL.InitNames();
             GL.PushName(0);
         }

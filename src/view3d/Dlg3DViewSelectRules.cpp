@@ -56,7 +56,7 @@ bool MarkCommonRule(std::span<int> flags, int ni, int nj, const std::function<vo
 } // namespace
 
 void TDlg3DView::SelectPiles(int ni, int nj) {
-    const std::span<int> flags = Entries(SelectedPileFlags, GetNumberPile());
+    const std::span<int> flags = Entries(Selection.SelectedPileFlags, GetNumberPile());
     const bool common =
         MarkCommonRule(flags, ni, nj, [&] { MarkPileSet(flags, *MainTables().PIleSets2, nj); });
     if (!common && ni == kByProperty)
@@ -70,7 +70,7 @@ void TDlg3DView::SelectPiles(int ni, int nj) {
 
 void TDlg3DView::SelectElemns(int ni, int nj) {
     const TCapMesh& mesh = CapModel().Mesh();
-    const std::span<int> flags = Entries(SelectedPlateFlags, mesh.nelemns);
+    const std::span<int> flags = Entries(Selection.SelectedPlateFlags, mesh.nelemns);
     const bool common = MarkCommonRule(flags, ni, nj, [&] {
         MarkMeshSet(flags, *MainTables().ElemSets2, nj, mesh.ElemIndex, mesh.nelemns);
     });
@@ -81,7 +81,7 @@ void TDlg3DView::SelectElemns(int ni, int nj) {
 
 void TDlg3DView::SelectNodes(int ni, int nj) {
     const TCapMesh& mesh = CapModel().Mesh();
-    const std::span<int> flags = Entries(SelectedNodeFlags, mesh.nnodes);
+    const std::span<int> flags = Entries(Selection.SelectedNodeFlags, mesh.nnodes);
     MarkCommonRule(flags, ni, nj, [&] {
         MarkMeshSet(flags, *MainTables().NOdeSets2, nj, mesh.NodeIndex, mesh.nnodes);
     });
@@ -90,7 +90,7 @@ void TDlg3DView::SelectNodes(int ni, int nj) {
 
 void TDlg3DView::SelectBeams(int ni, int nj) {
     const TCapMesh& mesh = CapModel().Mesh();
-    const std::span<int> flags = Entries(SelectedBeamFlags, mesh.ntbeams);
+    const std::span<int> flags = Entries(Selection.SelectedBeamFlags, mesh.ntbeams);
     MarkCommonRule(flags, ni, nj, [&] {
         MarkMeshSet(flags, *MainTables().BeamSets2, nj, mesh.BeamsIndex, mesh.ntbeams);
     });
@@ -112,37 +112,37 @@ void MarkListOnly(std::span<int> entries, int ni, const std::string& ss) {
 } // namespace
 
 void TDlg3DView::SelectPileNumbers(int ni, const std::string& ss) {
-    MarkListOnly(Entries(SelectedPileFlags, GetNumberPile()), ni, ss);
+    MarkListOnly(Entries(Selection.SelectedPileFlags, GetNumberPile()), ni, ss);
     FinishRuleSelection(kPiles);
 }
 
 void TDlg3DView::SelectElemNumbers(int ni, const std::string& ss) {
-    MarkListOnly(Entries(SelectedPlateFlags, CapModel().Mesh().nelemns), ni, ss);
+    MarkListOnly(Entries(Selection.SelectedPlateFlags, CapModel().Mesh().nelemns), ni, ss);
     FinishRuleSelection(kPlates);
 }
 
 void TDlg3DView::SelectNodeNumbers(int ni, const std::string& ss) {
-    MarkListOnly(Entries(SelectedNodeFlags, CapModel().Mesh().nnodes), ni, ss);
+    MarkListOnly(Entries(Selection.SelectedNodeFlags, CapModel().Mesh().nnodes), ni, ss);
     FinishRuleSelection(kNodes);
 }
 
 void TDlg3DView::SelectBeamNumbers(int ni, const std::string& ss) {
-    MarkListOnly(Entries(SelectedBeamFlags, CapModel().Mesh().ntbeams), ni, ss);
+    MarkListOnly(Entries(Selection.SelectedBeamFlags, CapModel().Mesh().ntbeams), ni, ss);
     FinishRuleSelection(kBeams);
 }
 
 void TDlg3DView::HighlightPileNumbers(int ni, const std::string& ss) {
-    MarkListOnly(Entries(highlightedpile, GetNumberPile()), ni, ss);
+    MarkListOnly(Entries(Selection.highlightedpile, GetNumberPile()), ni, ss);
 }
 
 void TDlg3DView::HighlightElemNumbers(int ni, const std::string& ss) {
-    MarkListOnly(Entries(highlightedFEMelem, CapModel().Mesh().nelemns), ni, ss);
+    MarkListOnly(Entries(Selection.highlightedFEMelem, CapModel().Mesh().nelemns), ni, ss);
 }
 
 void TDlg3DView::HighlightNodeNumbers(int ni, const std::string& ss) {
-    MarkListOnly(Entries(highlightedFEMnode, CapModel().Mesh().nnodes), ni, ss);
+    MarkListOnly(Entries(Selection.highlightedFEMnode, CapModel().Mesh().nnodes), ni, ss);
 }
 
 void TDlg3DView::HighlightBeamNumbers(int ni, const std::string& ss) {
-    MarkListOnly(Entries(highlightedFEMbeam, CapModel().Mesh().ntbeams), ni, ss);
+    MarkListOnly(Entries(Selection.highlightedFEMbeam, CapModel().Mesh().ntbeams), ni, ss);
 }

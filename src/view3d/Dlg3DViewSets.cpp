@@ -37,7 +37,7 @@ void TDlg3DView::DefineSets(int settype) {
 }
 
 void TDlg3DView::HighlightPiles(int ni, int np) {
-    const std::span<int> entries = Entries(highlightedpile, GetNumberPile());
+    const std::span<int> entries = Entries(Selection.highlightedpile, GetNumberPile());
     if (AllOrNone(entries, np))
         return;
     if (ni == kBySection)
@@ -52,7 +52,7 @@ void TDlg3DView::HighlightPiles(int ni, int np) {
 
 void TDlg3DView::HighlightElemns(int ni, int np) {
     const TCapMesh& mesh = CapModel().Mesh();
-    const std::span<int> entries = Entries(highlightedFEMelem, mesh.nelemns);
+    const std::span<int> entries = Entries(Selection.highlightedFEMelem, mesh.nelemns);
     if (AllOrNone(entries, np))
         return;
     if (ni == kBySection)
@@ -63,7 +63,7 @@ void TDlg3DView::HighlightElemns(int ni, int np) {
 
 void TDlg3DView::HighlightNodes(int ni, int np) {
     const TCapMesh& mesh = CapModel().Mesh();
-    const std::span<int> entries = Entries(highlightedFEMnode, mesh.nnodes);
+    const std::span<int> entries = Entries(Selection.highlightedFEMnode, mesh.nnodes);
     if (AllOrNone(entries, np))
         return;
     if (ni == kBySet)
@@ -72,7 +72,7 @@ void TDlg3DView::HighlightNodes(int ni, int np) {
 
 void TDlg3DView::HighlightBeams(int ni, int np) {
     const TCapMesh& mesh = CapModel().Mesh();
-    const std::span<int> entries = Entries(highlightedFEMbeam, mesh.ntbeams);
+    const std::span<int> entries = Entries(Selection.highlightedFEMbeam, mesh.ntbeams);
     if (AllOrNone(entries, np))
         return;
     if (ni == kBySection)

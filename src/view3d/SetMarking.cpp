@@ -1,8 +1,8 @@
 #include "view3d/SetMarking.h"
 
 #include "cap/NumberIndex.h"
+#include "cap/NumberLists.h"
 #include "tables/Table.h"
-#include "view3d/NumberLists.h"
 
 #include <algorithm>
 

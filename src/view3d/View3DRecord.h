@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include "cap/ViewSelection.h"
+
 #include <string>
 #include <vector>
 
@@ -195,7 +196,7 @@ struct T3DViewRecord {
     // draw the response as bars
     bool ShowBarCapResponse = false;
 
-    // ---- Flexible-cap mesh display switches and the cap-editing rubber bands ----
+    // ---- Flexible-cap mesh display switches ----
     // draw the cap plates with their thickness
     bool ShowPileCapThickness = false;
     // draw the cap nodes
@@ -210,22 +211,6 @@ struct T3DViewRecord {
     bool ShowPileCapElemnNumbers = false;
     // draw the cap beams
     bool ShowPileCapFEMBeams = true;
-    // a beam is being added by picking its nodes
-    bool addingbeams = false;
-    // first node picked for the new beam
-    int addedbeamnode1 = 0;
-    // second node picked for the new beam
-    int addedbeamnode2 = 0;
-    // a plate is being added by picking its nodes
-    bool addingelemns = false;
-    // first node picked for the new plate
-    int addedelemnode1 = 0;
-    // second node picked
-    int addedelemnode2 = 0;
-    // third node picked
-    int addedelemnode3 = 0;
-    // fourth node picked
-    int addedelemnode4 = 0;
     // draw the rigid links
     bool ShowPileCapRigidLinks = false;
     // label the cap beams
@@ -483,60 +468,7 @@ struct T3DViewRecord {
     // number of decimals (3 at creation)
     int i_numberdigits = 3;
 
-    // ---- Highlighting and the object being edited ----
-    // highlight mode, 0 none
-    int i_highlightmode = 0;
-    // highlighted pile, -1 none
-    int i_highlightpile = -1;
-    // highlighted node, -1 none
-    int i_highlightnode = -1;
-    // highlighted cap node, -1 none
-    int i_highlightFEMnode = -1;
-    // highlighted plate, -1 none
-    int i_highlightFEMelem = -1;
-    // highlighted beam, -1 none
-    int i_highlightFEMBeam = -1;
-    // integration-point index used with a plate highlight
-    int i_highlightIPnumber = 0;
-    // station index used with a beam highlight
-    int i_highlightIPbeam = 0;
-    // pile being edited in the layout dialog, -1 none
-    int i_layoutpile = -1;
-    // beam being edited, -1 none
-    int i_layoutFEMbeam = -1;
-
-    // ---- Selection and hiding counts ----
-    // number of selected piles
-    int numberselectedpiles = 0;
-    // number of selected nodes
-    int numberselectedFEMNodes = 0;
-    // number of selected plates
-    int numberselectedFEMElemns = 0;
-    // number of selected beams
-    int numberselectedFEMBeams = 0;
-    // number of hidden piles
-    int numberhidepiles = 0;
-    // number of hidden plates
-    int numberhideFEMElemns = 0;
-    // number of hidden beams
-    int numberhideFEMBeams = 0;
-    // pile picked last, -1 none
-    int selectedFEMPile = 0;
-    // node picked last, -1 none
-    int selectedFEMNode = 0;
-    // plate picked last, -1 none
-    int selectedFEMElemn = 0;
-    // beam picked last, -1 none
-    int selectedFEMBeam = 0;
-
-    // ---- The node, plate and beam dialogs following the picks: each
-    // installs its callback while it is open; picking calls the one of the
-    // kind picked with the 0-based row of the object ----
-    std::function<void(int row)> FEMNodePicked;
-    std::function<void(int row)> FEMElemPicked;
-    std::function<void(int row)> FEMBeamPicked;
-
-    // ---- Grid, reference point and target ----
+    // ---- Grid of the placement commands ----
     // snap-to-grid flag: kept and shown by the grid options window; no drawing or editing operation
     // reads it
     bool SnaptoGrid = false;
@@ -546,39 +478,6 @@ struct T3DViewRecord {
     double GridY = 5.0;
     // grid increment along Z
     double GridZ = 5.0;
-    // reference point X: head X of the selection's reference pile, table units (kept by)
-    double ReferX = 0.0;
-    // reference point Y (as ReferX)
-    double ReferY = 0.0;
-    // reference point Z (as ReferX; 0 in a 2D model)
-    double ReferZ = 0.0;
-    // X of the increment applied by the last placement operation (written by)
-    double TargetX = 0.0;
-    // Y of that increment
-    double TargetY = 0.0;
-    // Z of that increment
-    double TargetZ = 0.0;
-    // 0-based index of the reference pile of the copy and move commands, -1 none
-    int ReferPile = -1;
-
-    // ---- Selection and highlight lists, sized at creation to the table
-    // maximum plus one ----
-    // numbers of the selected nodes (the first numberselectedFEMNodes entries)
-    std::vector<int> selectedFEMnodes;
-    // numbers of the selected plates
-    std::vector<int> selectedFEMelemns;
-    // numbers of the selected beams
-    std::vector<int> selectedFEMbeams;
-    // highlight flag per node
-    std::vector<int> highlightedFEMnode;
-    // highlight flag per plate
-    std::vector<int> highlightedFEMelem;
-    // highlight flag per beam
-    std::vector<int> highlightedFEMbeam;
-    // numbers of the selected piles
-    std::vector<int> selectedpile;
-    // highlight flag per pile
-    std::vector<int> highlightedpile;
 
     // ---- Ground and cap surfaces ----
     // ground grid X values
@@ -625,31 +524,6 @@ struct T3DViewRecord {
     double coordczmax = 0.0;
     // smallest cap-bottom Z
     double coordczmin = 0.0;
-
-    // ---- Selection modes (set by the selection commands) ----
-    // pick names are given to piles also outside selection modes (set True when the pile-top
-    // results window is opened)
-    bool SelectPileEnabled = false;
-    // general selection mode
-    bool SelectEnabled = false;
-    // box selection mode
-    bool SelectBoxEnabled = false;
-    // pile selection mode
-    bool SelectPilesEnabled = false;
-    // node selection mode
-    bool SelectNodesEnabled = false;
-    // plate selection mode
-    bool SelectPlatesEnabled = false;
-    // beam selection mode
-    bool SelectBeamsEnabled = false;
-    // selection paused: the mouse navigates
-    bool PauseSelectEnabled = false;
-    // zoom-window mode (mouseoption 4)
-    bool ZoomWindowBoxEnabled = false;
-    // objects were copied and can be pasted
-    bool copykode = false;
-    // number of piles copied
-    int numberpilescopied = 0;
 
     // ---- Drawing styles ----
     // shading of spring symbols
@@ -741,10 +615,8 @@ struct T3DViewRecord {
     // ---- Camera state ----
     // the user has panned: resizing keeps the pan instead of re-centring
     bool PanningActive = false;
-    // ---- Picking and the pile dialog (i_layoutpile, selectedpile and
-    // numberpilescopied above) ----
-    // Called by picking after a click that picked a pile; the main window
-    // installs it to rerun EditSelectedPile while the pile dialog edits the
-    // selected piles. Empty: nothing runs.
-    std::function<void()> PilePicked;
+
+    // ---- What the user picked, hid and highlighted, the copy counters and
+    // the selection modes (cap/ViewSelection.h) ----
+    TViewSelection Selection;
 };

@@ -62,9 +62,9 @@ TEST(EditMenuRules, PileCommandsNeedASelectionModeAPileAndForPasteACopy) {
         {"selected and copied", true, 3, true, true, true},
     };
     for (const auto& c : cases) {
-        view.SelectBoxEnabled = c.Box;
-        view.numberselectedpiles = c.Piles;
-        view.copykode = c.Copy;
+        view.Selection.SelectBoxEnabled = c.Box;
+        view.Selection.numberselectedpiles = c.Piles;
+        view.Selection.copykode = c.Copy;
         const TMenuStates s = EditMenuStates(in);
         EXPECT_EQ(*s.At("MoveMenu").Enabled, c.Move) << c.Name;
         EXPECT_EQ(*s.At("DeleteMenu").Enabled, c.Move) << c.Name;

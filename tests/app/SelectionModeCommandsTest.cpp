@@ -46,8 +46,8 @@ protected:
     }
     int Selected() {
         const TDlg3DView& v = View();
-        return v.numberselectedpiles + v.numberselectedFEMNodes + v.numberselectedFEMElemns +
-               v.numberselectedFEMBeams;
+        return v.Selection.numberselectedpiles + v.Selection.numberselectedFEMNodes +
+               v.Selection.numberselectedFEMElemns + v.Selection.numberselectedFEMBeams;
     }
 
     TSelectionModeHost Host;
@@ -63,39 +63,40 @@ private:
 TEST_F(SelectionModeCommandsTest, AKindSwitchedOnFromNothingClearsEverySelection) {
     SelectSomethingOfEach();
     SelectionModes::ToggleKind(View(), TKind::Beams, Host);
-    EXPECT_TRUE(View().SelectBeamsEnabled);
+    EXPECT_TRUE(View().Selection.SelectBeamsEnabled);
     EXPECT_EQ(Selected(), 0);
     EXPECT_EQ(ButtonRefreshes, 1);
 }
 
 TEST_F(SelectionModeCommandsTest, AKindSwitchedOnBesidesAnotherKeepsTheSelection) {
-    View().SelectPilesEnabled = true;
+    View().Selection.SelectPilesEnabled = true;
     SelectSomethingOfEach();
     SelectionModes::ToggleKind(View(), TKind::Beams, Host);
-    EXPECT_EQ(View().numberselectedpiles, 2);
+    EXPECT_EQ(View().Selection.numberselectedpiles, 2);
     // The point mode gives way, and keeps the selection too.
-    View().SelectPilesEnabled = false;
-    View().SelectBeamsEnabled = false;
-    View().SelectEnabled = true;
+    View().Selection.SelectPilesEnabled = false;
+    View().Selection.SelectBeamsEnabled = false;
+    View().Selection.SelectEnabled = true;
     SelectionModes::ToggleKind(View(), TKind::Plates, Host);
-    EXPECT_FALSE(View().SelectEnabled);
-    EXPECT_EQ(View().numberselectedpiles, 2);
+    EXPECT_FALSE(View().Selection.SelectEnabled);
+    EXPECT_EQ(View().Selection.numberselectedpiles, 2);
 }
 
 TEST_F(SelectionModeCommandsTest, TheLastKindSwitchedOffEndsTheSelectMode) {
     TDlg3DView& view = View();
     SelectionModes::ToggleSelectMode(view, Host);
-    ASSERT_TRUE(view.SelectBoxEnabled && view.SelectPilesEnabled && view.SelectPlatesEnabled &&
-                view.SelectBeamsEnabled && view.SelectNodesEnabled);
+    ASSERT_TRUE(view.Selection.SelectBoxEnabled && view.Selection.SelectPilesEnabled &&
+                view.Selection.SelectPlatesEnabled && view.Selection.SelectBeamsEnabled &&
+                view.Selection.SelectNodesEnabled);
     SelectSomethingOfEach();
     for (const TKind kind : {TKind::Piles, TKind::Plates, TKind::Nodes}) {
         SelectionModes::ToggleKind(view, kind, Host);
-        EXPECT_TRUE(view.SelectBoxEnabled);
+        EXPECT_TRUE(view.Selection.SelectBoxEnabled);
     }
     // Each kind switched off lost its own selection only.
-    EXPECT_EQ(view.numberselectedFEMBeams, 1);
+    EXPECT_EQ(view.Selection.numberselectedFEMBeams, 1);
     SelectionModes::ToggleKind(view, TKind::Beams, Host);
-    EXPECT_FALSE(view.SelectBoxEnabled);
+    EXPECT_FALSE(view.Selection.SelectBoxEnabled);
     EXPECT_EQ(Selected(), 0);
 }
 
@@ -108,31 +109,31 @@ TEST_F(SelectionModeCommandsTest, TheSelectModeSwitchedOffClearsAndEmptiesThePan
     SelectionModes::ToggleSelectMode(view, Host);
     EXPECT_EQ(Selected(), 0);
     EXPECT_EQ(Status, "");
-    EXPECT_FALSE(view.SelectPilesEnabled || view.SelectPlatesEnabled ||
-                 view.SelectBeamsEnabled || view.SelectNodesEnabled);
+    EXPECT_FALSE(view.Selection.SelectPilesEnabled || view.Selection.SelectPlatesEnabled ||
+                 view.Selection.SelectBeamsEnabled || view.Selection.SelectNodesEnabled);
 }
 
 TEST_F(SelectionModeCommandsTest, SelectNodesShowsTheCapNodes) {
     View().ShowPileCapFEMNodes = false;
     SelectionModes::KindButton(View(), TKind::Nodes, Host);
-    EXPECT_TRUE(View().SelectNodesEnabled);
+    EXPECT_TRUE(View().Selection.SelectNodesEnabled);
     EXPECT_TRUE(View().ShowPileCapFEMNodes);
 }
 
 TEST_F(SelectionModeCommandsTest, ThePauseButtonFollowsTheSelectMode) {
     TDlg3DView& view = View();
     SelectionModes::TogglePause(view, Host);
-    EXPECT_TRUE(view.PauseSelectEnabled);
+    EXPECT_TRUE(view.Selection.PauseSelectEnabled);
     EXPECT_FALSE(PauseEnabled);
     SelectionModes::SelectModeButton(view, Host);
     SelectionModes::TogglePause(view, Host);
-    EXPECT_FALSE(view.PauseSelectEnabled);
+    EXPECT_FALSE(view.Selection.PauseSelectEnabled);
     EXPECT_TRUE(PauseEnabled);
     // A kind mode alone is not the select mode.
     SelectionModes::SelectModeButton(view, Host);
-    ASSERT_FALSE(view.SelectBoxEnabled);
+    ASSERT_FALSE(view.Selection.SelectBoxEnabled);
     SelectionModes::ToggleKind(view, TKind::Piles, Host);
-    ASSERT_TRUE(view.SelectPilesEnabled);
+    ASSERT_TRUE(view.Selection.SelectPilesEnabled);
     SelectionModes::TogglePause(view, Host);
     EXPECT_FALSE(PauseEnabled);
 }
@@ -169,14 +170,14 @@ TEST_F(SelectionModeCommandsTest, TheHighlightAndSelectWindowsOfAKindShareOneWin
 TEST_F(SelectionModeCommandsTest, ThePileTopWindowGivesPilesPickNames) {
     TDlg3DView& view = View();
     view.PileTopWindow(); // no window registered: nothing opens
-    EXPECT_FALSE(view.SelectPileEnabled);
+    EXPECT_FALSE(view.Selection.SelectPileEnabled);
     EXPECT_FALSE(view.PileTopResultsExists);
     std::vector<std::string> log;
     TFakeDialogFactory top("TPileTopResults", log);
     view.PileTopWindow();
-    EXPECT_TRUE(view.SelectPileEnabled);
+    EXPECT_TRUE(view.Selection.SelectPileEnabled);
     top.Last->CloseNow();
-    EXPECT_TRUE(view.SelectPileEnabled);
+    EXPECT_TRUE(view.Selection.SelectPileEnabled);
 }
 
 } // namespace

@@ -147,11 +147,11 @@ TEST(ToolBarRules, TheViewButtonsNeedTheViewInFrontOrBehindTheSelectionDialog) {
         in.SelectLoadCaseActive = c.SelectLoadCaseActive;
         view.ncurview = 1;
         view.nviewvals = 3;
-        view.numberselectedpiles = 2;
-        view.copykode = true;
+        view.Selection.numberselectedpiles = 2;
+        view.Selection.copykode = true;
         // A selection paused: the mouse modes are free.
-        view.SelectPilesEnabled = true;
-        view.PauseSelectEnabled = true;
+        view.Selection.SelectPilesEnabled = true;
+        view.Selection.PauseSelectEnabled = true;
         const TToolBarStates s = ToolBarRules::EnableAllButtons(in);
         // Pause Select follows the selection mode, not the view.
         for (const std::string& name : ViewButtons) {
@@ -184,8 +184,8 @@ TEST(ToolBarRules, MouseModesWaitWhileASelectionHoldsTheMouse) {
          {TCase{false, false, true}, TCase{true, false, false}, TCase{true, true, true}}) {
         T3DViewRecord view;
         TToolBarInput in = WithActiveView(NewModel(), view);
-        view.SelectBoxEnabled = c.select;
-        view.PauseSelectEnabled = c.pause;
+        view.Selection.SelectBoxEnabled = c.select;
+        view.Selection.PauseSelectEnabled = c.pause;
         TToolBarStates s;
         ToolBarRules::EnableTransformButtons(s, in, true);
         for (const char* name : {"PanViewToolButton", "ZoomViewToolButton", "ZoomWindowToolButton",
@@ -254,8 +254,8 @@ TEST(ToolBarRules, PileEditingNeedsPilesASelectionAndACopy) {
         TToolBarInput in = WithActiveView(NewModel(), view);
         in.Model.NPILESG = c.NPILESG;
         in.Model.NPILEST = c.NPILEST;
-        view.numberselectedpiles = c.selected;
-        view.copykode = c.copied;
+        view.Selection.numberselectedpiles = c.selected;
+        view.Selection.copykode = c.copied;
         TToolBarStates s;
         ToolBarRules::CheckPileButtons(s, in);
         EXPECT_EQ(Enabled(s, "PileLayoutToolButton"), c.layout);

@@ -117,7 +117,7 @@ TEST(MouseModes, TheZoomBoxIsOnExactlyInTheZoomWindowMode) {
     for (const TMouseModeCommand& row : MouseModeCommands()) {
         SetMouseMode(view, row.Mode);
         EXPECT_EQ(view.mouseoption, row.Mode);
-        EXPECT_EQ(view.ZoomWindowBoxEnabled, row.Mode == 4) << row.Item;
+        EXPECT_EQ(view.Selection.ZoomWindowBoxEnabled, row.Mode == 4) << row.Item;
     }
 }
 

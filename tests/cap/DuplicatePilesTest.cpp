@@ -111,19 +111,19 @@ TEST_F(DuplicatePiles, FourIdenticalPilesLeaveTwoAndSaySo) {
     MainTables().PileGroup3D->SetIntValue(16, 3, 4); // a scratch value left over
     GroupData->NPILEST = 0;
     TDlg3DView& view = View();
-    view.HiddenPileFlags[3] = 1;
-    view.numberhidepiles = 1;
-    view.SelectedPileFlags[2] = 1;
-    view.numberselectedpiles = 1;
+    view.Selection.HiddenPileFlags[3] = 1;
+    view.Selection.numberhidepiles = 1;
+    view.Selection.SelectedPileFlags[2] = 1;
+    view.Selection.numberselectedpiles = 1;
 
     CheckDuplicatePiles();
     EXPECT_EQ(Messages.Texts(), (Texts{Question(3), kTwo}));
     EXPECT_EQ(Layout().RowCount(), 2);
     EXPECT_EQ(MainTables().Pile3Dxyzt->RowCount(), 2);
     EXPECT_EQ(GroupData->NPILEST, 2);
-    EXPECT_EQ(view.HiddenPileFlags[3], 0);
-    EXPECT_EQ(view.numberhidepiles, 0);
-    EXPECT_EQ(view.numberselectedpiles, 0);
+    EXPECT_EQ(view.Selection.HiddenPileFlags[3], 0);
+    EXPECT_EQ(view.Selection.numberhidepiles, 0);
+    EXPECT_EQ(view.Selection.numberselectedpiles, 0);
     EXPECT_TRUE(Changed());
     for (int row = 0; row < 2; ++row)
         EXPECT_EQ(Layout().GetIntValue(16, row), 0);

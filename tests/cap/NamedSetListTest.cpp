@@ -46,7 +46,8 @@ protected:
         return names;
     }
     Flags Highlighted() const {
-        return {fView->highlightedpile.begin(), fView->highlightedpile.begin() + 4};
+        return {fView->Selection.highlightedpile.begin(),
+                fView->Selection.highlightedpile.begin() + 4};
     }
 
     TRecordingMainServices Services;
@@ -146,7 +147,7 @@ TEST_F(NamedSetListTest, DeleteAsksAndMovesTheFocusToTheNewLastSet) {
     EXPECT_EQ(List.FocusRow(), 2);
     // The new focus is highlighted: set 2 holds pile 1.
     EXPECT_EQ(Highlighted(), (Flags{1, 0, 0, 0}));
-    EXPECT_EQ(View().i_highlightmode, 2);
+    EXPECT_EQ(View().Selection.i_highlightmode, 2);
     EXPECT_TRUE(Services.DataChanged());
 }
 
@@ -208,11 +209,11 @@ TEST_F(NamedSetListTest, TheFocusedSetIsHighlightedWhileTheBoxIsChecked) {
     List.Fill(0);
     List.SetFocusRow(2);
     List.HighlightObjects(); // not highlighting: nothing
-    EXPECT_EQ(View().i_highlightmode, 0);
+    EXPECT_EQ(View().Selection.i_highlightmode, 0);
     EXPECT_EQ(Highlighted(), (Flags{0, 0, 0, 0}));
 
     List.HighlightCheckBoxClick(true);
-    EXPECT_EQ(View().i_highlightmode, 2);
+    EXPECT_EQ(View().Selection.i_highlightmode, 2);
     EXPECT_EQ(Highlighted(), (Flags{0, 1, 0, 1}));
     List.SetFocusRow(3);
     List.HighlightObjects();
@@ -222,7 +223,7 @@ TEST_F(NamedSetListTest, TheFocusedSetIsHighlightedWhileTheBoxIsChecked) {
     EXPECT_EQ(Highlighted(), (Flags{1, 1, 1, 1}));
 
     List.HighlightCheckBoxClick(false);
-    EXPECT_EQ(View().i_highlightmode, 0);
+    EXPECT_EQ(View().Selection.i_highlightmode, 0);
     EXPECT_EQ(Highlighted(), (Flags{0, 0, 0, 0}));
 }
 

@@ -99,7 +99,7 @@ TEST_F(NodeEditing, AllSelectedShowsAveragesAndWritesOnlyTheTypedCoordinate) {
     // Numbers and rows differ: the selection holds rows.
     SetNodes({{7, 0.0, 0.0, 0.0}, {3, 0.0, 1.0, 1.0}, {12, 0.0, 5.0, 0.0}, {4, 0.5, 2.0, 1.0}});
     Build();
-    Select(View->selectedFEMnodes, View->numberselectedFEMNodes, {2, 1});
+    Select(View->Selection.selectedFEMnodes, View->Selection.numberselectedFEMNodes, {2, 1});
     Node.kodeinsert = TElementEditing::SelectedMode;
     Node.Activate();
     EXPECT_EQ(Node.Caption(), "Editing Selected Nodes");
@@ -123,12 +123,12 @@ TEST_F(NodeEditing, AllSelectedRefusesMovingNodesOntoEachOtherOrAnotherNode) {
     const auto before = Cells(Nodes());
     Node.kodeinsert = TElementEditing::SelectedMode;
     // Rows 0 and 2 differ only in Y: one Y puts them on one point.
-    Select(View->selectedFEMnodes, View->numberselectedFEMNodes, {0, 2});
+    Select(View->Selection.selectedFEMnodes, View->Selection.numberselectedFEMNodes, {0, 2});
     Node.Activate();
     Node.SetValue(TNodeEditing::Y, 7.0);
     EXPECT_FALSE(Node.Save());
     // Row 0 alone onto node 20.
-    Select(View->selectedFEMnodes, View->numberselectedFEMNodes, {0});
+    Select(View->Selection.selectedFEMnodes, View->Selection.numberselectedFEMNodes, {0});
     Node.Activate();
     Node.SetValue(TNodeEditing::Y, 1.0);
     Node.SetValue(TNodeEditing::Z, 1.0);
@@ -149,7 +149,7 @@ TEST_F(NodeEditing, OneNodeFollowsTheListAndRefusesAnotherNodesPlace) {
     Node.SpinUp();
     Node.SpinUp(); // no wrapping
     EXPECT_EQ(Node.ListItem, 2);
-    EXPECT_EQ(View->i_highlightFEMnode, 2);
+    EXPECT_EQ(View->Selection.i_highlightFEMnode, 2);
     EXPECT_EQ(Node.Values, (std::vector<double>{0.0, 2.0, 0.0}));
     // Back from the 3D view: the same node.
     Node.Activate();
@@ -180,15 +180,15 @@ TEST_F(NodeEditing, ClosingGivesBackTheViewsSwitchesAndHighlight) {
     Node.Activate();
     Node.Activate();
     EXPECT_TRUE(View->ShowPileCapFEMNodes);
-    EXPECT_EQ(View->i_highlightFEMnode, 0);
+    EXPECT_EQ(View->Selection.i_highlightFEMnode, 0);
     Node.Close();
     EXPECT_FALSE(View->ShowPileCapFEMNodes);
-    EXPECT_EQ(View->i_highlightFEMnode, -1);
+    EXPECT_EQ(View->Selection.i_highlightFEMnode, -1);
 }
 
 TEST_F(NodeEditing, APickInAllSelectedModeNamesThePickedNode) {
     Node.kodeinsert = TElementEditing::SelectedMode;
-    Select(View->selectedFEMnodes, View->numberselectedFEMNodes, {0});
+    Select(View->Selection.selectedFEMnodes, View->Selection.numberselectedFEMNodes, {0});
     Node.Activate();
     EXPECT_TRUE(Node.Picked(2));
     EXPECT_EQ(Node.NumberText, "30");

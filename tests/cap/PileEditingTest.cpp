@@ -74,8 +74,8 @@ protected:
     void Select(const std::vector<int>& piles) {
         TDlg3DView& view = View();
         for (std::size_t n = 0; n < piles.size(); ++n)
-            view.selectedpile[n] = piles[n];
-        view.numberselectedpiles = static_cast<int>(piles.size());
+            view.Selection.selectedpile[n] = piles[n];
+        view.Selection.numberselectedpiles = static_cast<int>(piles.size());
     }
     static TGridTable* Layout() {
         return GroupData->K2D3D == 2 ? MainTables().PileGroup2D : MainTables().PileGroup3D;
@@ -148,7 +148,7 @@ TEST_F(PileEditing, EachValueGoesToTheColumnOfTheModelsKind) {
 
 TEST_F(PileEditing, TheFirstPileReplacesThePlaceholderRows) {
     Model(3);
-    View().numberpilescopied = 0;
+    View().Selection.numberpilescopied = 0;
     ASSERT_FALSE(GroupData->KodeNpile);
     Layout()->SetIntValue(15, 0, 4); // a status left in a placeholder row
     Heads()->SetFloatValue(2, 0, 9);
@@ -161,7 +161,7 @@ TEST_F(PileEditing, TheFirstPileReplacesThePlaceholderRows) {
     EXPECT_EQ(GroupData->NPILEST, 1);
     EXPECT_EQ(Changes(), 1);
     EXPECT_EQ(Status, (std::vector<std::string>{"1 piles added"}));
-    EXPECT_EQ(View().numberpilescopied, 0);
+    EXPECT_EQ(View().Selection.numberpilescopied, 0);
 
     EXPECT_TRUE(AddDataPile(PileAt(10)));
     EXPECT_EQ(Layout()->RowCount(), 2);

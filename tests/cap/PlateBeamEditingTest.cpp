@@ -68,16 +68,16 @@ TEST_F(PlateEditing, TheTypedPlateIsDrawnAndTheLastPickedNodeTaken) {
     MainTables().NodeCoordinates->SetIntValue(0, 0, 12);
     Build();
     OpenAdd();
-    EXPECT_TRUE(View->addingelemns);
+    EXPECT_TRUE(View->Selection.addingelemns);
     Type({0, 2, 5});
-    EXPECT_EQ(View->addedelemnode3, 5);
+    EXPECT_EQ(View->Selection.addedelemnode3, 5);
     EXPECT_FALSE(Plate.GetSelectedClick(TPlateEditing::Node1));
-    View->selectedFEMNode = 1;
+    View->Selection.selectedFEMNode = 1;
     EXPECT_TRUE(Plate.GetSelectedClick(TPlateEditing::Node1));
     EXPECT_EQ(Plate.Values[0], 12.0);
-    EXPECT_EQ(View->addedelemnode1, 12);
+    EXPECT_EQ(View->Selection.addedelemnode1, 12);
     Plate.Close();
-    EXPECT_FALSE(View->addingelemns);
+    EXPECT_FALSE(View->Selection.addingelemns);
 }
 
 TEST_F(PlateEditing, OnePlateKeepsItsOwnConnectivity) {
@@ -99,7 +99,7 @@ TEST_F(PlateEditing, OnePlateKeepsItsOwnConnectivity) {
 }
 
 TEST_F(PlateEditing, AllSelectedWritesOnlyTheChangedColumnsAndChecksEveryPlate) {
-    Select(View->selectedFEMelemns, View->numberselectedFEMElemns, {0, 2});
+    Select(View->Selection.selectedFEMelemns, View->Selection.numberselectedFEMElemns, {0, 2});
     Plate.kodeinsert = TElementEditing::SelectedMode;
     Plate.Activate();
     EXPECT_EQ(Plate.NumberText, "1 ... 3");
@@ -145,14 +145,14 @@ TEST_F(BeamEditing, AddingRefusesEqualEndsAndATakenPair) {
     Beam.kodeinsert = TElementEditing::AddMode;
     Beam.elemindex = 16;
     Beam.Activate();
-    EXPECT_TRUE(View->addingbeams);
+    EXPECT_TRUE(View->Selection.addingbeams);
     EXPECT_EQ(Beam.Values[TBeamEditing::Section], 1.0);
     Beam.SetValue(TBeamEditing::Node1, 7);
     Beam.SetValue(TBeamEditing::Node2, 7);
     EXPECT_FALSE(Beam.Save());
     Beam.SetValue(TBeamEditing::Node1, 8);
     Beam.SetValue(TBeamEditing::Node2, 3);
-    EXPECT_EQ(View->addedbeamnode1, 8);
+    EXPECT_EQ(View->Selection.addedbeamnode1, 8);
     EXPECT_FALSE(Beam.Save());
     EXPECT_EQ(Texts(), (std::vector<std::string>{
                            "Node Numbers for Node 1 and Node 2 are the same (7)\r Please Check! ",
@@ -180,7 +180,7 @@ TEST_F(BeamEditing, OneBeamWritesTheChangedValueInItsColumn) {
 }
 
 TEST_F(BeamEditing, AllSelectedNamesFirstAndLastAndWritesTheSectionAlone) {
-    Select(View->selectedFEMbeams, View->numberselectedFEMBeams, {0, 1, 2});
+    Select(View->Selection.selectedFEMbeams, View->Selection.numberselectedFEMBeams, {0, 1, 2});
     Beam.kodeinsert = TElementEditing::SelectedMode;
     Beam.Activate();
     EXPECT_EQ(Beam.NumberText, "11 ... 15");

@@ -45,8 +45,8 @@ protected:
     }
     void SelectPiles(const Numbers& piles) {
         for (std::size_t i = 0; i < piles.size(); ++i)
-            fView->selectedpile[i] = piles[i];
-        fView->numberselectedpiles = static_cast<int>(piles.size());
+            fView->Selection.selectedpile[i] = piles[i];
+        fView->Selection.numberselectedpiles = static_cast<int>(piles.size());
     }
     static void SetPileMembers(const Numbers& members) {
         SetSets(Table(0), {{"S2", members}});
@@ -110,14 +110,14 @@ TEST_F(SetMembersTest, NothingSelected) {
 
 TEST_F(SetMembersTest, CapObjectsAreStoredByTheirNumbers) {
     TDlg3DView& view = View();
-    view.selectedFEMelemns[0] = 4; // the plate at position 4 is number 12
-    view.selectedFEMelemns[1] = 6; // no such position
-    view.numberselectedFEMElemns = 2;
-    view.selectedFEMnodes[0] = 3;
-    view.selectedFEMnodes[1] = 1;
-    view.numberselectedFEMNodes = 2;
-    view.selectedFEMbeams[0] = 1;
-    view.numberselectedFEMBeams = 1;
+    view.Selection.selectedFEMelemns[0] = 4; // the plate at position 4 is number 12
+    view.Selection.selectedFEMelemns[1] = 6; // no such position
+    view.Selection.numberselectedFEMElemns = 2;
+    view.Selection.selectedFEMnodes[0] = 3;
+    view.Selection.selectedFEMnodes[1] = 1;
+    view.Selection.numberselectedFEMNodes = 2;
+    view.Selection.selectedFEMbeams[0] = 1;
+    view.Selection.numberselectedFEMBeams = 1;
     TSetMembers(1, 1, "P").AddFromSelected(false);
     TSetMembers(2, 1, "N").AddFromSelected(false);
     TSetMembers(3, 1, "B").AddFromSelected(false);
@@ -188,16 +188,16 @@ TEST_F(SetMembersTest, AnEditedListIsCountedAndMarksTheModelChanged) {
 TEST_F(SetMembersTest, HighlightingTheSetFollowsItsMembers) {
     SetPileMembers({2});
     Piles.HighlightCheckBoxClick(true);
-    EXPECT_EQ(View().i_highlightmode, 2);
-    EXPECT_EQ(View().highlightedpile[1], 1);
+    EXPECT_EQ(View().Selection.i_highlightmode, 2);
+    EXPECT_EQ(View().Selection.highlightedpile[1], 1);
     SelectPiles({3});
     Piles.AddFromSelected(false);
     Piles.RenewHighlight();
-    EXPECT_EQ(View().highlightedpile[1], 0);
-    EXPECT_EQ(View().highlightedpile[2], 1);
+    EXPECT_EQ(View().Selection.highlightedpile[1], 0);
+    EXPECT_EQ(View().Selection.highlightedpile[2], 1);
     Piles.HighlightCheckBoxClick(false);
-    EXPECT_EQ(View().i_highlightmode, 0);
-    EXPECT_EQ(View().highlightedpile[2], 0);
+    EXPECT_EQ(View().Selection.i_highlightmode, 0);
+    EXPECT_EQ(View().Selection.highlightedpile[2], 0);
 }
 
 } // namespace

@@ -8,11 +8,11 @@ namespace {
 class ViewPlacement : public TViewFixture {};
 
 TEST_F(ViewPlacement, TheSelectionIsTheCountedEntriesOfEachList) {
-    View().selectedpile[0] = 3;
-    View().selectedpile[1] = 4;
-    View().numberselectedpiles = 1;
-    View().selectedFEMelemns[0] = 2;
-    View().numberselectedFEMElemns = 1;
+    View().Selection.selectedpile[0] = 3;
+    View().Selection.selectedpile[1] = 4;
+    View().Selection.numberselectedpiles = 1;
+    View().Selection.selectedFEMelemns[0] = 2;
+    View().Selection.numberselectedFEMElemns = 1;
     const TPlacementSelection selection = ViewPlacementSelection();
     EXPECT_EQ(selection.Piles, std::vector<int>{3});
     EXPECT_TRUE(selection.Nodes.empty());
@@ -23,14 +23,14 @@ TEST_F(ViewPlacement, TheSelectionIsTheCountedEntriesOfEachList) {
 TEST_F(ViewPlacement, AFinishedPlacementWritesTheTargetAndTheStatus) {
     std::string status = "before";
     SetEditStatusWriter([&](const std::string& text) { status = text; });
-    View().numberpilescopied = 4;
+    View().Selection.numberpilescopied = 4;
     TPlacementResult result = PileStatus(0, "copied");
     result.Target = {1.0, 2.0, 3.0};
     FinishPlacement(result);
     // Nothing produced: the status stays.
     EXPECT_EQ(status, "before");
-    EXPECT_EQ(View().TargetZ, 3.0);
-    EXPECT_EQ(View().numberpilescopied, 0);
+    EXPECT_EQ(View().Selection.TargetZ, 3.0);
+    EXPECT_EQ(View().Selection.numberpilescopied, 0);
     FinishPlacement(PileStatus(2, "copied"));
     EXPECT_EQ(status, "2 piles copied");
     SetEditStatusWriter({});

@@ -122,7 +122,7 @@ TEST_F(Dlg3DViewCapBeamsTest, ABeamWithoutLengthIsPassedOverAloneAndEveryBeamIsN
     MainTables().PileGroup3D->SetRowCount(0);
     for (int b = 0; b < 6; ++b)
         BeamTo(0.0, b == 3 ? 0.0 : 10.0 + b, 0.0);
-    View().SelectEnabled = true;
+    View().Selection.SelectEnabled = true;
     GL.Calls.clear();
     View().DrawBeams();
     const int N = Mesh().nnodes;
@@ -148,8 +148,8 @@ TEST_F(Dlg3DViewCapBeamsTest, NamesAreLoadedOnlyWhilePickingIsPossible) {
 TEST_F(Dlg3DViewCapBeamsTest, AHiddenBeamIsDrawnOnlyWhenItHoldsTheShownExtreme) {
     BeamTo(0.0, 10.0, 0.0);
     BeamTo(0.0, 10.0, 5.0);
-    View().HiddenBeamFlags.assign(2, 0);
-    View().HiddenBeamFlags[1] = 1;
+    View().Selection.HiddenBeamFlags.assign(2, 0);
+    View().Selection.HiddenBeamFlags[1] = 1;
     View().DrawBeams();
     EXPECT_EQ(ShapesOf(GLC::LINES).size(), 8u);
     GL.ClearGeometry();
@@ -178,9 +178,9 @@ TEST_F(Dlg3DViewCapBeamsTest, TheBeamBeingAddedIsDrawnEvenWithBeamsOff) {
     AddNode(Mesh(), 7, 0.0, 0.0, 0.0);
     AddNode(Mesh(), 9, 0.0, 8.0, 0.0);
     View().ShowPileCapFEMBeams = false;
-    View().addingbeams = true;
-    View().addedbeamnode1 = 7;
-    View().addedbeamnode2 = 9;
+    View().Selection.addingbeams = true;
+    View().Selection.addedbeamnode1 = 7;
+    View().Selection.addedbeamnode2 = 9;
     View().DrawBeams();
     const auto lines = ShapesOf(GLC::LINES);
     ASSERT_EQ(lines.size(), 1u);

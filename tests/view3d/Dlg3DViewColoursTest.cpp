@@ -37,30 +37,30 @@ protected:
 };
 
 TEST_F(Dlg3DViewColoursTest, SelectionThenHighlightThenTheEditedPileThenGrey) {
-    View().SelectedPileFlags[3] = 1;
-    View().i_highlightmode = 0;
-    View().i_highlightpile = 3;
-    View().i_layoutpile = 3;
+    View().Selection.SelectedPileFlags[3] = 1;
+    View().Selection.i_highlightmode = 0;
+    View().Selection.i_highlightpile = 3;
+    View().Selection.i_layoutpile = 3;
     // Selection shows only while pile selection is on.
     EXPECT_EQ(PileColour(3), kYellow);
-    View().SelectPilesEnabled = true;
+    View().Selection.SelectPilesEnabled = true;
     EXPECT_EQ(PileColour(3), kRed);
     EXPECT_EQ(StretchColour(3), kRed);
-    View().SelectPilesEnabled = false;
-    View().i_highlightmode = -1;
+    View().Selection.SelectPilesEnabled = false;
+    View().Selection.i_highlightmode = -1;
     EXPECT_EQ(PileColour(3), kGreen);
-    View().i_layoutpile = -1;
+    View().Selection.i_layoutpile = -1;
     EXPECT_EQ(PileColour(3), kGrey);
     EXPECT_EQ(StretchColour(3), kBlack);
 }
 
 TEST_F(Dlg3DViewColoursTest, HighlightByFlagsOnlyAboveModeZeroAndNoneBelow) {
-    View().highlightedpile[5] = 1;
-    View().i_highlightpile = 5;
-    View().i_highlightmode = 1;
+    View().Selection.highlightedpile[5] = 1;
+    View().Selection.i_highlightpile = 5;
+    View().Selection.i_highlightmode = 1;
     EXPECT_EQ(PileColour(5), kYellow);
     EXPECT_EQ(PileColour(4), kGrey);
-    View().i_highlightmode = -1;
+    View().Selection.i_highlightmode = -1;
     for (int i = 0; i < 30; ++i)
         EXPECT_NE(PileColour(i), kYellow) << i;
 }
@@ -103,8 +103,8 @@ TEST_F(Dlg3DViewColoursTest, ByCrossSectionsEachStretchTakesTheSectionAtItsDepth
 }
 
 TEST_F(Dlg3DViewColoursTest, BeamsPlatesAndNodesHaveTheirOwnColours) {
-    View().SelectBeamsEnabled = true;
-    View().SelectedBeamFlags[0] = 1;
+    View().Selection.SelectBeamsEnabled = true;
+    View().Selection.SelectedBeamFlags[0] = 1;
     View().SetBeamColorSect(1, 0, 0.0);
     EXPECT_EQ(GL.LastColour(), kRed);
     View().SetBeamColorSect(1, 1, 0.0);
@@ -112,8 +112,8 @@ TEST_F(Dlg3DViewColoursTest, BeamsPlatesAndNodesHaveTheirOwnColours) {
     View().SetBeamColorSect(0, 1, 0.0);
     EXPECT_EQ(GL.LastColour(), (TColour{0, 0, 0.5, 0}));
 
-    View().SelectPlatesEnabled = true;
-    View().SelectedPlateFlags[0] = 1;
+    View().Selection.SelectPlatesEnabled = true;
+    View().Selection.SelectedPlateFlags[0] = 1;
     View().SetElemColor(0);
     EXPECT_EQ(GL.LastColour(), (TColour{1, 0, 1, 1}));
     View().SetElemColor(1);
@@ -124,8 +124,8 @@ TEST_F(Dlg3DViewColoursTest, BeamsPlatesAndNodesHaveTheirOwnColours) {
     View().SetNodeColor(1);
     EXPECT_EQ(GL.LastColour(), (TColour{1, 0, 0, 0.5}));
     View().ShowSpringNodes = false;
-    View().i_highlightmode = 0;
-    View().i_highlightFEMnode = 1;
+    View().Selection.i_highlightmode = 0;
+    View().Selection.i_highlightFEMnode = 1;
     View().SetNodeColor(1);
     EXPECT_EQ(GL.LastColour(), (TColour{1, 1, 0, 1}));
 }

@@ -105,7 +105,7 @@ TEST_F(Dlg3DViewFlexibleCapTest, ABeamOnlyCapDrawsItsDefinitionLinesAndNoNames) 
         beams.SetFloatValue(col, 0, col);
         beams.SetFloatValue(col, 1, -col);
     }
-    View().SelectEnabled = true;
+    View().Selection.SelectEnabled = true;
     View().ShowPileCapFEMNodes = true;
     GL.Calls.clear();
     View().DrawFlexibleCap();
@@ -122,7 +122,7 @@ TEST_F(Dlg3DViewFlexibleCapTest, NodesAndPlatesCarryTheirPickNames) {
     const int P = View().GetNumberPile();
     TwoPlates();
     View().ShowPileCapFEMNodes = true;
-    View().SelectEnabled = true;
+    View().Selection.SelectEnabled = true;
     GL.Calls.clear();
     View().DrawFlexibleCap();
     for (int i = 0; i < 6; ++i)
@@ -149,11 +149,11 @@ TEST_F(Dlg3DViewFlexibleCapTest, AnOpenNodeResultsWindowShowsNodesWithoutThickne
 TEST_F(Dlg3DViewFlexibleCapTest, HiddenPlatesAndPlatesWithoutSectionAreNotDrawn) {
     TwoPlates();
     Mesh().ElemMater[1] = 0;
-    View().HiddenPlateFlags.assign(2, 0);
+    View().Selection.HiddenPlateFlags.assign(2, 0);
     View().DrawFlexibleCap();
     EXPECT_EQ(Count(kQuads), 1u);
     GL.ClearGeometry();
-    View().HiddenPlateFlags[0] = 1;
+    View().Selection.HiddenPlateFlags[0] = 1;
     View().ShowPileCapFEMNodes = true;
     View().DrawFlexibleCap();
     EXPECT_EQ(Count(kQuads), 0u);
@@ -167,7 +167,7 @@ TEST_F(Dlg3DViewFlexibleCapTest, OnlyMaximaDrawThePlatesTouchingTheExtremeNodes)
     View().ShowCapContourPlot = true;
     View().ShowCapContourPlotOnlyMaxs = true;
     View().CapContourExtremes[0][0][0] = {4, 4};
-    View().HiddenPlateFlags.assign(2, 1);
+    View().Selection.HiddenPlateFlags.assign(2, 1);
     View().DrawFlexibleCap();
     ASSERT_EQ(Count(GLC::TRIANGLES), 1u);
     GL.ClearGeometry();
@@ -180,15 +180,15 @@ TEST_F(Dlg3DViewFlexibleCapTest, OnlyMaximaDrawThePlatesTouchingTheExtremeNodes)
 TEST_F(Dlg3DViewFlexibleCapTest, IntegrationPointsOnlyForAPlateWithResults) {
     TwoPlates();
     View().CapPlateResultsExists = true;
-    View().i_highlightFEMelem = -1;
+    View().Selection.i_highlightFEMelem = -1;
     View().DrawFlexibleCap();
     EXPECT_EQ(Count(GLC::POINTS), 0u);
     Mesh().ElemResultsKode = {0, 1, 0};
-    View().i_highlightFEMelem = 1;
+    View().Selection.i_highlightFEMelem = 1;
     GL.ClearGeometry();
     View().DrawFlexibleCap();
     EXPECT_EQ(Count(GLC::POINTS), 9u);
-    View().i_highlightIPnumber = 3;
+    View().Selection.i_highlightIPnumber = 3;
     GL.ClearGeometry();
     View().DrawFlexibleCap();
     EXPECT_EQ(Count(GLC::POINTS), 1u);

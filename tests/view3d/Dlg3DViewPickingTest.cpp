@@ -122,43 +122,43 @@ private:
 
 TEST_F(Dlg3DViewPickingTest, PlainShiftAndCtrlClicksOnPiles) {
     TDlg3DView& view = View();
-    view.SelectPilesEnabled = true;
+    view.Selection.SelectPilesEnabled = true;
     Click({PileName(3)});
-    EXPECT_EQ(First(view.SelectedPileFlags, 6), (Flags{0, 0, 1, 0, 0, 0}));
-    EXPECT_EQ(view.ReferPile, 2);
-    EXPECT_EQ(view.selectedFEMPile, 3);
+    EXPECT_EQ(First(view.Selection.SelectedPileFlags, 6), (Flags{0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(view.Selection.ReferPile, 2);
+    EXPECT_EQ(view.Selection.selectedFEMPile, 3);
     EXPECT_EQ(Status, "1 piles selected");
     EXPECT_EQ(CopyButtonUpdates, 1);
 
     Click({PileName(5)}, ssShift);
-    EXPECT_EQ(First(view.SelectedPileFlags, 6), (Flags{0, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(First(view.Selection.SelectedPileFlags, 6), (Flags{0, 0, 1, 0, 1, 0}));
     Click({PileName(2)}, ssShift);
-    EXPECT_EQ(view.numberselectedpiles, 3);
-    EXPECT_EQ(First(view.selectedpile, 3), (Flags{2, 3, 5}));
-    EXPECT_EQ(view.ReferPile, 2);
+    EXPECT_EQ(view.Selection.numberselectedpiles, 3);
+    EXPECT_EQ(First(view.Selection.selectedpile, 3), (Flags{2, 3, 5}));
+    EXPECT_EQ(view.Selection.ReferPile, 2);
 
     // Ctrl on the reference pile: it moves to the lowest selected pile.
     Click({PileName(3)}, ssCtrl);
-    EXPECT_EQ(First(view.SelectedPileFlags, 6), (Flags{0, 1, 0, 0, 1, 0}));
-    EXPECT_EQ(view.ReferPile, 1);
-    EXPECT_DOUBLE_EQ(view.ReferX, 10.0);
-    EXPECT_DOUBLE_EQ(view.ReferY, 1.0);
-    EXPECT_DOUBLE_EQ(view.ReferZ, -1.0);
+    EXPECT_EQ(First(view.Selection.SelectedPileFlags, 6), (Flags{0, 1, 0, 0, 1, 0}));
+    EXPECT_EQ(view.Selection.ReferPile, 1);
+    EXPECT_DOUBLE_EQ(view.Selection.ReferX, 10.0);
+    EXPECT_DOUBLE_EQ(view.Selection.ReferY, 1.0);
+    EXPECT_DOUBLE_EQ(view.Selection.ReferZ, -1.0);
     Click({PileName(3)}, ssCtrl);
-    EXPECT_EQ(First(view.SelectedPileFlags, 6), (Flags{0, 1, 1, 0, 1, 0}));
+    EXPECT_EQ(First(view.Selection.SelectedPileFlags, 6), (Flags{0, 1, 1, 0, 1, 0}));
 
     // A plain click replaces the selection.
     Click({PileName(6)});
-    EXPECT_EQ(First(view.SelectedPileFlags, 6), (Flags{0, 0, 0, 0, 0, 1}));
-    EXPECT_EQ(view.ReferPile, 5);
+    EXPECT_EQ(First(view.Selection.SelectedPileFlags, 6), (Flags{0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(view.Selection.ReferPile, 5);
 }
 
 TEST_F(Dlg3DViewPickingTest, GeometryWithoutObjectNames) {
     TDlg3DView& view = View();
-    view.SelectPilesEnabled = true;
-    view.SelectNodesEnabled = true;
+    view.Selection.SelectPilesEnabled = true;
+    view.Selection.SelectNodesEnabled = true;
     Click({PileName(2), NodeName(Counts(), 1)});
-    view.copykode = true;
+    view.Selection.copykode = true;
     // Name 0 and the separators are no object: Shift or Ctrl keep all.
     const TPickCounts c = Counts();
     const std::vector<unsigned> unnamed = {0, SeparatorName(c, TPickKind::Pile),
@@ -167,43 +167,43 @@ TEST_F(Dlg3DViewPickingTest, GeometryWithoutObjectNames) {
                                            SeparatorName(c, TPickKind::Beam), 999};
     for (const TShiftState keys : {ssShift, ssCtrl}) {
         Click(unnamed, keys);
-        EXPECT_EQ(First(view.SelectedPileFlags, 6), (Flags{0, 1, 0, 0, 0, 0}));
-        EXPECT_EQ(First(view.SelectedNodeFlags, 4), (Flags{1, 0, 0, 0}));
-        EXPECT_EQ(view.selectedFEMPile, -1);
-        EXPECT_TRUE(view.copykode);
+        EXPECT_EQ(First(view.Selection.SelectedPileFlags, 6), (Flags{0, 1, 0, 0, 0, 0}));
+        EXPECT_EQ(First(view.Selection.SelectedNodeFlags, 4), (Flags{1, 0, 0, 0}));
+        EXPECT_EQ(view.Selection.selectedFEMPile, -1);
+        EXPECT_TRUE(view.Selection.copykode);
     }
     // A plain click there clears the selection.
     Click(unnamed);
-    EXPECT_EQ(view.numberselectedpiles + view.numberselectedFEMNodes, 0);
-    EXPECT_FALSE(view.copykode);
+    EXPECT_EQ(view.Selection.numberselectedpiles + view.Selection.numberselectedFEMNodes, 0);
+    EXPECT_FALSE(view.Selection.copykode);
     EXPECT_EQ(Status, " no objects selected");
 }
 
 TEST_F(Dlg3DViewPickingTest, APickThatHitsNothingClearsWhateverTheKeys) {
     TDlg3DView& view = View();
-    view.SelectPilesEnabled = true;
+    view.Selection.SelectPilesEnabled = true;
     for (const TShiftState keys : {TShiftState{0}, ssShift, ssCtrl}) {
         Click({PileName(1)});
         Click({}, keys);
-        EXPECT_EQ(view.numberselectedpiles, 0);
-        EXPECT_EQ(view.ReferPile, -1);
+        EXPECT_EQ(view.Selection.numberselectedpiles, 0);
+        EXPECT_EQ(view.Selection.ReferPile, -1);
         EXPECT_EQ(Status, " no objects selected");
     }
 }
 
 TEST_F(Dlg3DViewPickingTest, OnlyTheKindsWhoseModeIsOn) {
     TDlg3DView& view = View();
-    view.SelectPlatesEnabled = true;
+    view.Selection.SelectPlatesEnabled = true;
     const TPickCounts c = Counts();
     // A right click on a plate: its flag, no node flag.
     Click({NodeName(c, 2), PlateName(c, 3), NodeName(c, 3)}, 0, TMouseButton::mbRight);
-    EXPECT_EQ(First(view.SelectedPlateFlags, 3), (Flags{0, 0, 1}));
-    EXPECT_EQ(view.numberselectedFEMNodes, 0);
-    EXPECT_EQ(view.selectedFEMNode, -1);
-    EXPECT_EQ(view.selectedFEMElemn, 3);
+    EXPECT_EQ(First(view.Selection.SelectedPlateFlags, 3), (Flags{0, 0, 1}));
+    EXPECT_EQ(view.Selection.numberselectedFEMNodes, 0);
+    EXPECT_EQ(view.Selection.selectedFEMNode, -1);
+    EXPECT_EQ(view.Selection.selectedFEMElemn, 3);
     // The right button never toggles: with Ctrl it adds.
     Click({PlateName(c, 3), PlateName(c, 1)}, ssCtrl, TMouseButton::mbRight);
-    EXPECT_EQ(First(view.SelectedPlateFlags, 3), (Flags{1, 0, 1}));
+    EXPECT_EQ(First(view.Selection.SelectedPlateFlags, 3), (Flags{1, 0, 1}));
     EXPECT_EQ(Status, "2 plates selected");
 }
 
@@ -213,20 +213,21 @@ TEST_F(Dlg3DViewPickingTest, ABoxOverPilesAndNodesWithTheResultsWindowOpen) {
     TDlg3DView& view = View();
     view.CapNodeResultsWindow();
     ASSERT_TRUE(view.CapNodeResultsExists);
-    view.SelectBoxEnabled = view.SelectPilesEnabled = view.SelectNodesEnabled = true;
+    view.Selection.SelectBoxEnabled = view.Selection.SelectPilesEnabled =
+        view.Selection.SelectNodesEnabled = true;
     const TPickCounts c = Counts();
     Click({NodeName(c, 4), PileName(2), NodeName(c, 1)});
     EXPECT_EQ(Status, "1 piles, 2 nodes selected");
-    EXPECT_EQ(First(view.selectedFEMnodes, 2), (Flags{1, 4}));
+    EXPECT_EQ(First(view.Selection.selectedFEMnodes, 2), (Flags{1, 4}));
     // The node met last, by its number.
-    EXPECT_EQ(view.selectedFEMNode, 1);
+    EXPECT_EQ(view.Selection.selectedFEMNode, 1);
     EXPECT_EQ(std::get<int>(nodes.Last->Fields.at("EditHighlightPile")), 10);
 }
 
 TEST_F(Dlg3DViewPickingTest, PickRegions) {
     TDlg3DView& view = View();
     // A box mode: a click without drag picks 5 x 5 pixels at the click.
-    view.SelectPilesEnabled = true;
+    view.Selection.SelectPilesEnabled = true;
     Click({PileName(1)}, 0, TMouseButton::mbLeft, 120, 50);
     EXPECT_EQ(GL.Region, (std::array<double, 4>{120, 350, 5, 5}));
     // A dragged box: centred between press and release.
@@ -237,22 +238,22 @@ TEST_F(Dlg3DViewPickingTest, PickRegions) {
     EXPECT_EQ(GL.Region, (std::array<double, 4>{130, 330, 61, 61}));
 
     // The point mode alone: 6 x 6, and nothing is selected.
-    view.SelectPilesEnabled = false;
-    view.SelectEnabled = true;
+    view.Selection.SelectPilesEnabled = false;
+    view.Selection.SelectEnabled = true;
     Click({PileName(1), PileName(2)}, 0, TMouseButton::mbLeft, 120, 50);
     EXPECT_EQ(GL.Region, (std::array<double, 4>{120, 350, 6, 6}));
-    EXPECT_EQ(view.numberselectedpiles, 0);
+    EXPECT_EQ(view.Selection.numberselectedpiles, 0);
     EXPECT_EQ(view.ImmediateMode, 0);
 }
 
 TEST_F(Dlg3DViewPickingTest, AnOverflowPicksAgainInALargerBuffer) {
     TDlg3DView& view = View();
-    view.SelectPilesEnabled = true;
+    view.Selection.SelectPilesEnabled = true;
     view.SelectPiles(0, 6);
     GL.Overflows = 2;
     Click({PileName(1), PileName(2), PileName(3)}, ssShift);
     EXPECT_EQ(GL.Picks, 3);
-    EXPECT_EQ(First(view.SelectedPileFlags, 6), (Flags{1, 1, 1, 0, 0, 1}));
+    EXPECT_EQ(First(view.Selection.SelectedPileFlags, 6), (Flags{1, 1, 1, 0, 0, 1}));
 
     // More records than any first buffer holds: each object in the box.
     std::vector<unsigned> many;
@@ -262,7 +263,7 @@ TEST_F(Dlg3DViewPickingTest, AnOverflowPicksAgainInALargerBuffer) {
     GL.Picks = 0;
     Click(many);
     EXPECT_GT(GL.Picks, 1);
-    EXPECT_EQ(view.numberselectedpiles, 6);
+    EXPECT_EQ(view.Selection.numberselectedpiles, 6);
 }
 
 } // namespace

@@ -257,7 +257,7 @@ TEST_F(Dlg3DViewPilesTest, TheLabelsNameThePileAndItsPropertyAtTheDisplacedHead)
 TEST_F(Dlg3DViewPilesTest, AHiddenPileIsDrawnWithTheMaxMinOptionOnlyWhenItHoldsTheExtreme) {
     SetProperties(1, 10, 10.0);
     SetVerticalPiles({{0.0, 0.0}, {10.0, 0.0}, {20.0, 0.0}});
-    View().HiddenPileFlags[1] = 1;
+    View().Selection.HiddenPileFlags[1] = 1;
     View().DrawPiles();
     EXPECT_EQ(Heads().size(), 2u);
 
@@ -285,12 +285,12 @@ TEST_F(Dlg3DViewPilesTest, AHiddenPileIsDrawnWithTheMaxMinOptionOnlyWhenItHoldsT
 TEST_F(Dlg3DViewPilesTest, EveryPileLoadsItsNameAndTheSeparatorFollowsTheLast) {
     SetProperties(1, 10, 10.0);
     SetVerticalPiles({{0.0, 0.0, 1}, {10.0, 0.0, 5}, {20.0, 0.0, 1}});
-    View().HiddenPileFlags[0] = 1;
+    View().Selection.HiddenPileFlags[0] = 1;
     View().DrawPiles();
     EXPECT_EQ(GL.Count("LoadName"), 0);
     EXPECT_EQ(Heads().size(), 1u);
 
-    View().SelectPilesEnabled = true;
+    View().Selection.SelectPilesEnabled = true;
     GL.Calls.clear();
     View().DrawPiles();
     std::vector<std::string> names;
@@ -304,8 +304,8 @@ TEST_F(Dlg3DViewPilesTest, EveryPileLoadsItsNameAndTheSeparatorFollowsTheLast) {
 TEST_F(Dlg3DViewPilesTest, AHighlightedHeadNodeColoursOnlyTheFirstHalf) {
     SetProperties(1, 10, 10.0);
     SetVerticalPiles({{0.0, 0.0}});
-    View().i_highlightpile = 0;
-    View().i_highlightnode = 0;
+    View().Selection.i_highlightpile = 0;
+    View().Selection.i_highlightnode = 0;
     View().PileLateralResultsExists = true;
     View().DrawPiles();
     const auto marked = std::count_if(GL.Shapes.begin(), GL.Shapes.end(), [](auto& s) {

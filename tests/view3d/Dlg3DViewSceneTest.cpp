@@ -301,11 +301,11 @@ TEST_F(Dlg3DViewSceneTest, ThePictureIsDrawnWithoutListsAndLeavesTheListsToRebui
 }
 
 TEST_F(Dlg3DViewSceneTest, APickingFrameDrawsUnderNames) {
-    View().SelectPilesEnabled = true;
+    View().Selection.SelectPilesEnabled = true;
     View().DrawPicture();
     EXPECT_EQ(GL.Count("InitNames"), 1);
     EXPECT_EQ(GL.Count("PushName 0"), 1);
-    View().SelectPilesEnabled = false;
+    View().Selection.SelectPilesEnabled = false;
     GL.Calls.clear();
     View().DrawPicture();
     EXPECT_EQ(GL.Count("InitNames"), 0);
@@ -369,7 +369,7 @@ protected:
 
 TEST_F(Dlg3DViewMouseTest, AZoomWindowFillsTheWindowInItsTighterDirection) {
     View().mouseoption = 4;
-    View().ZoomWindowBoxEnabled = true;
+    View().Selection.ZoomWindowBoxEnabled = true;
     GL.MouseDown(TMouseButton::mbLeft, ssLeft, 100, 100);
     EXPECT_TRUE(View().ZoomBoxActive);
     GL.MouseMove(ssLeft, 200, 150);
@@ -432,7 +432,7 @@ TEST_F(Dlg3DViewMouseTest, ARightPressOpensTheHidingMenuAndKeepsThePressPosition
 }
 
 TEST_F(Dlg3DViewMouseTest, ASelectionPressDragsABandThatPickingLetsGo) {
-    View().SelectPilesEnabled = true;
+    View().Selection.SelectPilesEnabled = true;
     // The first frame records the first view; the pick draws a frame too.
     GL.Paint();
     const int views = View().nviewvals;

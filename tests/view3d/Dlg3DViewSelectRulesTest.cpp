@@ -54,18 +54,18 @@ TEST_F(Dlg3DViewSelectRulesTest, PilesBySetListEightPositionsAtMost) {
                                       {"EIGHT", {12, 1, 2, 3, 4, 5, 6, 7}},
                                       {"ODD", {0, -3, 99, 13}}});
     TDlg3DView& view = View();
-    view.copykode = true;
+    view.Selection.copykode = true;
     view.SelectPiles(5, 2);
     EXPECT_EQ(Status, "12 piles selected ( 1, 2, 3, 4, 5, 6, 7, 8,..... ) ");
-    EXPECT_TRUE(view.copykode);
+    EXPECT_TRUE(view.Selection.copykode);
     view.SelectPiles(5, 3);
     EXPECT_EQ(Status, "8 piles selected ( 1, 2, 3, 4, 5, 6, 7, 12 ) ");
     // Members no pile has are ignored; a set that names none empties it.
     view.SelectPiles(5, 4);
     EXPECT_EQ(Status, "0 piles selected");
-    EXPECT_FALSE(view.copykode);
+    EXPECT_FALSE(view.Selection.copykode);
     view.SelectPiles(5, 9);
-    EXPECT_EQ(view.numberselectedpiles, 0);
+    EXPECT_EQ(view.Selection.numberselectedpiles, 0);
     EXPECT_EQ(CopyButtonUpdates, 4);
 }
 
@@ -75,20 +75,20 @@ TEST_F(Dlg3DViewSelectRulesTest, SetOneAndAllSelectEveryObject) {
     view.SelectElemns(5, 1);
     view.SelectNodes(5, 1);
     view.SelectBeams(5, 1);
-    EXPECT_EQ(view.numberselectedpiles, 12);
-    EXPECT_EQ(view.numberselectedFEMElemns, 3);
-    EXPECT_EQ(view.numberselectedFEMNodes, 4);
-    EXPECT_EQ(view.numberselectedFEMBeams, 3);
+    EXPECT_EQ(view.Selection.numberselectedpiles, 12);
+    EXPECT_EQ(view.Selection.numberselectedFEMElemns, 3);
+    EXPECT_EQ(view.Selection.numberselectedFEMNodes, 4);
+    EXPECT_EQ(view.Selection.numberselectedFEMBeams, 3);
     view.ReDrawResetSelectPile();
     view.SelectNodes(2, 0);
     EXPECT_EQ(Status, "4 nodes selected ( 1, 2, 3, 4 ) ");
     // One object; rules a kind does not have leave its flags.
     view.SelectNodes(0, 3);
-    EXPECT_EQ(First(view.SelectedNodeFlags, 4), (Flags{0, 0, 1, 0}));
+    EXPECT_EQ(First(view.Selection.SelectedNodeFlags, 4), (Flags{0, 0, 1, 0}));
     view.SelectNodes(1, 1);
-    EXPECT_EQ(First(view.SelectedNodeFlags, 4), (Flags{0, 0, 1, 0}));
+    EXPECT_EQ(First(view.Selection.SelectedNodeFlags, 4), (Flags{0, 0, 1, 0}));
     view.SelectNodes(0, 0);
-    EXPECT_EQ(view.numberselectedFEMNodes, 0);
+    EXPECT_EQ(view.Selection.numberselectedFEMNodes, 0);
 }
 
 TEST_F(Dlg3DViewSelectRulesTest, MeshSetMembersAreNumbers) {
@@ -96,15 +96,15 @@ TEST_F(Dlg3DViewSelectRulesTest, MeshSetMembersAreNumbers) {
     SetSets(*MainTables().BeamSets2, {{"B", {8, 5}}});
     TDlg3DView& view = View();
     view.SelectElemns(5, 2);
-    EXPECT_EQ(First(view.SelectedPlateFlags, 3), (Flags{0, 1, 0}));
+    EXPECT_EQ(First(view.Selection.SelectedPlateFlags, 3), (Flags{0, 1, 0}));
     view.SelectBeams(5, 2);
     EXPECT_EQ(Status, "2 beams selected ( 1, 3 ) ");
     // Plates by section.
     CapModel().Mesh().ElemMater = {2, 1, 2};
     view.SelectElemns(1, 2);
-    EXPECT_EQ(First(view.SelectedPlateFlags, 3), (Flags{1, 0, 1}));
+    EXPECT_EQ(First(view.Selection.SelectedPlateFlags, 3), (Flags{1, 0, 1}));
     view.SelectElemns(1, 0);
-    EXPECT_EQ(view.numberselectedFEMElemns, 0);
+    EXPECT_EQ(view.Selection.numberselectedFEMElemns, 0);
 }
 
 TEST_F(Dlg3DViewSelectRulesTest, NumberLists) {
@@ -126,28 +126,28 @@ TEST_F(Dlg3DViewSelectRulesTest, NumberLists) {
     };
     for (const TCase& t : cases) {
         view.SelectPileNumbers(0, t.List);
-        EXPECT_EQ(First(view.SelectedPileFlags, 12), t.Expected) << t.List;
+        EXPECT_EQ(First(view.Selection.SelectedPileFlags, 12), t.Expected) << t.List;
         view.HighlightPileNumbers(0, t.List);
-        EXPECT_EQ(First(view.highlightedpile, 12), t.Expected) << t.List;
+        EXPECT_EQ(First(view.Selection.highlightedpile, 12), t.Expected) << t.List;
     }
     // Entries beyond the objects are never marked.
-    EXPECT_EQ(view.SelectedPileFlags[12], 0);
+    EXPECT_EQ(view.Selection.SelectedPileFlags[12], 0);
 
     view.HighlightPileNumbers(0, "1");
     view.HighlightPileNumbers(0, "2");
-    EXPECT_EQ(First(view.highlightedpile, 3), (Flags{0, 1, 0}));
+    EXPECT_EQ(First(view.Selection.highlightedpile, 3), (Flags{0, 1, 0}));
     view.HighlightPileNumbers(1, "3");
-    EXPECT_EQ(First(view.highlightedpile, 3), (Flags{0, 1, 0}));
+    EXPECT_EQ(First(view.Selection.highlightedpile, 3), (Flags{0, 1, 0}));
 
     view.SelectBeamNumbers(0, "2:3");
-    EXPECT_EQ(First(view.SelectedBeamFlags, 3), (Flags{0, 1, 1}));
+    EXPECT_EQ(First(view.Selection.SelectedBeamFlags, 3), (Flags{0, 1, 1}));
     EXPECT_EQ(Status, "2 beams selected ( 2, 3 ) ");
     view.SelectNodeNumbers(0, "4,1");
-    EXPECT_EQ(First(view.selectedFEMnodes, 2), (Flags{1, 4}));
+    EXPECT_EQ(First(view.Selection.selectedFEMnodes, 2), (Flags{1, 4}));
     view.SelectElemNumbers(0, "3:1");
     EXPECT_EQ(Status, "0 plates selected");
     view.HighlightNodeNumbers(0, "2:9");
-    EXPECT_EQ(First(view.highlightedFEMnode, 4), (Flags{0, 1, 1, 1}));
+    EXPECT_EQ(First(view.Selection.highlightedFEMnode, 4), (Flags{0, 1, 1, 1}));
 }
 
 TEST_F(Dlg3DViewSelectRulesTest, SummaryAfterAModeWasSwitchedOff) {
@@ -156,7 +156,7 @@ TEST_F(Dlg3DViewSelectRulesTest, SummaryAfterAModeWasSwitchedOff) {
     view.SelectElemNumbers(0, "1,2");
     view.SelectNodeNumbers(0, "1:4");
     view.SelectBeamNumbers(0, "1");
-    view.copykode = true;
+    view.Selection.copykode = true;
     view.UpdateSelected();
     EXPECT_EQ(Status, " 3 piles selected, 2 plates selected, 4 nodes selected");
     view.ReDrawResetSelectPiles();
@@ -164,11 +164,11 @@ TEST_F(Dlg3DViewSelectRulesTest, SummaryAfterAModeWasSwitchedOff) {
     view.UpdateSelected();
     EXPECT_EQ(Status, " , 2 plates selected");
     view.ReDrawResetSelectPlates();
-    view.copykode = true;
+    view.Selection.copykode = true;
     view.UpdateSelected();
     EXPECT_EQ(Status, " ");
-    EXPECT_FALSE(view.copykode);
-    EXPECT_EQ(view.numberselectedFEMBeams, 1);
+    EXPECT_FALSE(view.Selection.copykode);
+    EXPECT_EQ(view.Selection.numberselectedFEMBeams, 1);
 }
 
 TEST_F(Dlg3DViewSelectRulesTest, HidingAccumulatesReversesAndShows) {
@@ -177,28 +177,28 @@ TEST_F(Dlg3DViewSelectRulesTest, HidingAccumulatesReversesAndShows) {
     view.HideSelectedPiles();
     view.SelectPileNumbers(0, "5");
     view.HideSelectedPiles();
-    EXPECT_EQ(First(view.HiddenPileFlags, 6), (Flags{1, 1, 0, 0, 1, 0}));
+    EXPECT_EQ(First(view.Selection.HiddenPileFlags, 6), (Flags{1, 1, 0, 0, 1, 0}));
     view.ReverseHidingPiles();
-    EXPECT_EQ(First(view.HiddenPileFlags, 6), (Flags{0, 0, 1, 1, 0, 1}));
+    EXPECT_EQ(First(view.Selection.HiddenPileFlags, 6), (Flags{0, 0, 1, 1, 0, 1}));
     view.HideExceptSelectedPiles();
-    EXPECT_EQ(First(view.HiddenPileFlags, 6), (Flags{1, 1, 1, 1, 0, 1}));
-    EXPECT_EQ(view.numberselectedpiles, 1);
+    EXPECT_EQ(First(view.Selection.HiddenPileFlags, 6), (Flags{1, 1, 1, 1, 0, 1}));
+    EXPECT_EQ(view.Selection.numberselectedpiles, 1);
     view.ShowAllPiles();
-    EXPECT_EQ(First(view.HiddenPileFlags, 12), Flags(12, 0));
+    EXPECT_EQ(First(view.Selection.HiddenPileFlags, 12), Flags(12, 0));
 
     view.SelectElemNumbers(0, "2");
     view.HideExceptSelectedElemns();
     view.SumHideFEMelemns();
-    EXPECT_EQ(view.numberhideFEMElemns, 2);
+    EXPECT_EQ(view.Selection.numberhideFEMElemns, 2);
     view.SelectBeamNumbers(0, "1,3");
     view.HideSelectedBeams();
     view.ReverseHidingBeams();
     view.SumHideFEMbeams();
-    EXPECT_EQ(First(view.HiddenBeamFlags, 3), (Flags{0, 1, 0}));
-    EXPECT_EQ(view.numberhideFEMBeams, 1);
+    EXPECT_EQ(First(view.Selection.HiddenBeamFlags, 3), (Flags{0, 1, 0}));
+    EXPECT_EQ(view.Selection.numberhideFEMBeams, 1);
     view.ShowAllElemns();
     view.ShowAllBeams();
-    EXPECT_EQ(view.numberhideFEMElemns + view.numberhideFEMBeams, 0);
+    EXPECT_EQ(view.Selection.numberhideFEMElemns + view.Selection.numberhideFEMBeams, 0);
 }
 
 } // namespace

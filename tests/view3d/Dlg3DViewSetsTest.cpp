@@ -47,20 +47,20 @@ TEST_F(Dlg3DViewSetsTest, PilesBySetAllOrNone) {
     SetSets(*MainTables().PIleSets2, {{"S2", {2, 5, 99, 0}}, {"EMPTY", {}}});
     TDlg3DView& view = View();
     view.HighlightPiles(4, 2);
-    EXPECT_EQ(First(view.highlightedpile, 6), (Flags{0, 1, 0, 0, 1, 0}));
+    EXPECT_EQ(First(view.Selection.highlightedpile, 6), (Flags{0, 1, 0, 0, 1, 0}));
     view.HighlightPiles(4, 1); // "ALL"
-    EXPECT_EQ(First(view.highlightedpile, 6), (Flags{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(First(view.Selection.highlightedpile, 6), (Flags{1, 1, 1, 1, 1, 1}));
     view.HighlightPiles(4, 3);
-    EXPECT_EQ(First(view.highlightedpile, 6), (Flags{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(First(view.Selection.highlightedpile, 6), (Flags{0, 0, 0, 0, 0, 0}));
     view.HighlightPiles(4, -1);
-    EXPECT_EQ(First(view.highlightedpile, 6), (Flags{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(First(view.Selection.highlightedpile, 6), (Flags{1, 1, 1, 1, 1, 1}));
     view.HighlightPiles(4, 9); // no such set
-    EXPECT_EQ(First(view.highlightedpile, 6), (Flags{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(First(view.Selection.highlightedpile, 6), (Flags{0, 0, 0, 0, 0, 0}));
     view.HighlightPiles(4, 2);
     view.HighlightPiles(0, 0);
-    EXPECT_EQ(First(view.highlightedpile, 6), (Flags{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(First(view.Selection.highlightedpile, 6), (Flags{0, 0, 0, 0, 0, 0}));
     // Entries beyond the piles drawn are left alone.
-    EXPECT_EQ(view.highlightedpile[6], 0);
+    EXPECT_EQ(view.Selection.highlightedpile[6], 0);
 }
 
 TEST_F(Dlg3DViewSetsTest, CapMembersAreLookedUpAsNumbers) {
@@ -71,11 +71,11 @@ TEST_F(Dlg3DViewSetsTest, CapMembersAreLookedUpAsNumbers) {
     view.HighlightElemns(4, 2);
     view.HighlightNodes(4, 2);
     view.HighlightBeams(4, 2);
-    EXPECT_EQ(First(view.highlightedFEMelem, 3), (Flags{0, 1, 0}));
-    EXPECT_EQ(First(view.highlightedFEMnode, 4), (Flags{1, 0, 0, 1}));
-    EXPECT_EQ(First(view.highlightedFEMbeam, 2), (Flags{0, 1}));
+    EXPECT_EQ(First(view.Selection.highlightedFEMelem, 3), (Flags{0, 1, 0}));
+    EXPECT_EQ(First(view.Selection.highlightedFEMnode, 4), (Flags{1, 0, 0, 1}));
+    EXPECT_EQ(First(view.Selection.highlightedFEMbeam, 2), (Flags{0, 1}));
     view.HighlightNodes(4, 1);
-    EXPECT_EQ(First(view.highlightedFEMnode, 4), (Flags{1, 1, 1, 1}));
+    EXPECT_EQ(First(view.Selection.highlightedFEMnode, 4), (Flags{1, 1, 1, 1}));
 }
 
 TEST_F(Dlg3DViewSetsTest, PlatesAndBeamsBySection) {
@@ -85,10 +85,10 @@ TEST_F(Dlg3DViewSetsTest, PlatesAndBeamsBySection) {
     TDlg3DView& view = View();
     view.HighlightElemns(1, 2);
     view.HighlightBeams(1, 3);
-    EXPECT_EQ(First(view.highlightedFEMelem, 3), (Flags{1, 0, 1}));
-    EXPECT_EQ(First(view.highlightedFEMbeam, 2), (Flags{0, 1}));
+    EXPECT_EQ(First(view.Selection.highlightedFEMelem, 3), (Flags{1, 0, 1}));
+    EXPECT_EQ(First(view.Selection.highlightedFEMbeam, 2), (Flags{0, 1}));
     view.HighlightNodes(1, 2); // no such rule for nodes
-    EXPECT_EQ(First(view.highlightedFEMnode, 4), (Flags{0, 0, 0, 0}));
+    EXPECT_EQ(First(view.Selection.highlightedFEMnode, 4), (Flags{0, 0, 0, 0}));
 }
 
 TEST_F(Dlg3DViewSetsTest, DefineSetsMakesItsWindowOnceWhileItIsOpen) {

@@ -65,7 +65,8 @@ TEST_F(Dlg3DViewTest, ANewViewHasTheDefaultsOfTheRecord) {
     EXPECT_TRUE(view.CapCutHorGrid && view.CapCutVertGrid);
     EXPECT_TRUE(view.shadesprings && view.shadeloading && view.kodewirebeam);
     EXPECT_TRUE(view.koderectangularcap);
-    EXPECT_FALSE(view.kodewirepile || view.ShowSoilLayers || view.ShowLoading || view.copykode);
+    EXPECT_FALSE(view.kodewirepile || view.ShowSoilLayers || view.ShowLoading ||
+                 view.Selection.copykode);
     EXPECT_EQ(view.dFactor, 1.0);
     EXPECT_EQ(view.BarLenghtFactor, 2.0);
     EXPECT_EQ(view.BarWidthFactor, 0.2);
@@ -80,9 +81,10 @@ TEST_F(Dlg3DViewTest, ANewViewHasTheDefaultsOfTheRecord) {
     EXPECT_EQ(view.stepsanimate, 20);
     EXPECT_EQ(view.i_numbermode, 0);
     EXPECT_EQ(view.i_numberdigits, 3);
-    for (int index : {view.i_highlightpile, view.i_highlightnode, view.i_highlightFEMnode,
-                      view.i_highlightFEMelem, view.i_highlightFEMBeam, view.i_layoutpile,
-                      view.i_layoutFEMbeam, view.ReferPile})
+    for (int index : {view.Selection.i_highlightpile, view.Selection.i_highlightnode,
+                      view.Selection.i_highlightFEMnode, view.Selection.i_highlightFEMelem,
+                      view.Selection.i_highlightFEMBeam, view.Selection.i_layoutpile,
+                      view.Selection.i_layoutFEMbeam, view.Selection.ReferPile})
         EXPECT_EQ(index, -1);
     EXPECT_EQ(view.ContourString, "Deflection");
     EXPECT_EQ(view.ContourUnitsString, "* in *");
@@ -93,14 +95,14 @@ TEST_F(Dlg3DViewTest, ANewViewHasTheDefaultsOfTheRecord) {
     EXPECT_EQ(view.ViewZoom, 1.0);
     EXPECT_EQ(view.FitScale, 1.0);
     // The lists hold every row the tables can hold, and one more.
-    EXPECT_EQ(view.selectedpile.size(), 2501u);
-    EXPECT_EQ(view.highlightedpile.size(), 2501u);
-    EXPECT_EQ(view.HiddenPileFlags.size(), 2501u);
-    EXPECT_EQ(view.selectedFEMnodes.size(), 10001u);
-    EXPECT_EQ(view.selectedFEMelemns.size(), 10001u);
-    EXPECT_EQ(view.HiddenPlateFlags.size(), 10001u);
-    EXPECT_EQ(view.selectedFEMbeams.size(), 10001u);
-    EXPECT_EQ(view.SelectedBeamFlags.size(), 10001u);
+    EXPECT_EQ(view.Selection.selectedpile.size(), 2501u);
+    EXPECT_EQ(view.Selection.highlightedpile.size(), 2501u);
+    EXPECT_EQ(view.Selection.HiddenPileFlags.size(), 2501u);
+    EXPECT_EQ(view.Selection.selectedFEMnodes.size(), 10001u);
+    EXPECT_EQ(view.Selection.selectedFEMelemns.size(), 10001u);
+    EXPECT_EQ(view.Selection.HiddenPlateFlags.size(), 10001u);
+    EXPECT_EQ(view.Selection.selectedFEMbeams.size(), 10001u);
+    EXPECT_EQ(view.Selection.SelectedBeamFlags.size(), 10001u);
     // The control.
     EXPECT_EQ(GL.GetWindowWidth(), 500);
     EXPECT_EQ(GL.GetWindowHeight(), 400);
@@ -114,12 +116,14 @@ TEST_F(Dlg3DViewTest, TheSelectionListsMarkTheExistingObjects) {
     CapModel().Mesh().nnodes = 2;
     ReopenView();
     const TDlg3DView& view = View();
-    EXPECT_EQ(std::vector<int>(view.selectedpile.begin(), view.selectedpile.begin() + 4),
+    EXPECT_EQ(std::vector<int>(view.Selection.selectedpile.begin(),
+                               view.Selection.selectedpile.begin() + 4),
               (std::vector<int>{-1, -1, -1, 0}));
-    EXPECT_EQ(std::vector<int>(view.selectedFEMnodes.begin(), view.selectedFEMnodes.begin() + 3),
+    EXPECT_EQ(std::vector<int>(view.Selection.selectedFEMnodes.begin(),
+                               view.Selection.selectedFEMnodes.begin() + 3),
               (std::vector<int>{-1, -1, 0}));
-    EXPECT_EQ(view.selectedFEMelemns[0], 0);
-    EXPECT_EQ(view.numberselectedpiles, 0);
+    EXPECT_EQ(view.Selection.selectedFEMelemns[0], 0);
+    EXPECT_EQ(view.Selection.numberselectedpiles, 0);
 }
 
 TEST_F(Dlg3DViewTest, ClosingTellsTheMainWindowAndAReopenedViewStartsAgain) {
@@ -127,8 +131,8 @@ TEST_F(Dlg3DViewTest, ClosingTellsTheMainWindowAndAReopenedViewStartsAgain) {
     view.rotatex = 30.0;
     view.Zooming(1.4142);
     view.i_numberdigits = 5;
-    view.numberselectedpiles = 2;
-    view.selectedpile[0] = 0;
+    view.Selection.numberselectedpiles = 2;
+    view.Selection.selectedpile[0] = 0;
     view.ShowPiles = false;
     view.FormActivate();
     GL.Calls.clear();
@@ -147,8 +151,8 @@ TEST_F(Dlg3DViewTest, ClosingTellsTheMainWindowAndAReopenedViewStartsAgain) {
     EXPECT_EQ(reopened.i_numberdigits, 3);
     // The new model's piles are not selected.
     ASSERT_GT(reopened.GetNumberPile(), 0);
-    EXPECT_EQ(reopened.numberselectedpiles, 0);
-    EXPECT_EQ(reopened.selectedpile[0], -1);
+    EXPECT_EQ(reopened.Selection.numberselectedpiles, 0);
+    EXPECT_EQ(reopened.Selection.selectedpile[0], -1);
     EXPECT_TRUE(reopened.ShowPiles);
 }
 
@@ -381,20 +385,20 @@ TEST_F(Dlg3DViewTest, RestartForgetsTheCameraTheHighlightsAndTheHistory) {
     view.Zooming(3.0);
     view.ViewPanX = 4.0;
     view.PanningActive = true;
-    view.i_highlightmode = 2;
-    view.i_highlightpile = 3;
-    view.i_highlightIPnumber = 4;
-    view.i_layoutpile = 5;
+    view.Selection.i_highlightmode = 2;
+    view.Selection.i_highlightpile = 3;
+    view.Selection.i_highlightIPnumber = 4;
+    view.Selection.i_layoutpile = 5;
     view.RestartViewButtonClick();
     EXPECT_EQ(view.rotatex, 0.0);
     EXPECT_EQ(view.rotatez, 0.0);
     EXPECT_EQ(view.ViewZoom, 1.0);
     EXPECT_EQ(view.ViewPanX, 0.0);
     EXPECT_FALSE(view.PanningActive);
-    EXPECT_EQ(view.i_highlightmode, 0);
-    EXPECT_EQ(view.i_highlightpile, -1);
-    EXPECT_EQ(view.i_highlightIPnumber, 0);
-    EXPECT_EQ(view.i_layoutpile, -1);
+    EXPECT_EQ(view.Selection.i_highlightmode, 0);
+    EXPECT_EQ(view.Selection.i_highlightpile, -1);
+    EXPECT_EQ(view.Selection.i_highlightIPnumber, 0);
+    EXPECT_EQ(view.Selection.i_layoutpile, -1);
     EXPECT_EQ(view.nviewvals, 0);
     EXPECT_EQ(view.ncurview, 0);
     EXPECT_TRUE(view.viewvals.empty());
@@ -432,33 +436,33 @@ TEST_F(Dlg3DViewTest, TheNumberOfPilesDrawnIsTheSmallerTable) {
 
 TEST_F(Dlg3DViewTest, SelectionModes) {
     TDlg3DView& view = View();
-    EXPECT_FALSE(view.SelectionAnyEnabled());
-    view.SelectEnabled = true;
-    EXPECT_FALSE(view.SelectionAnyEnabled());
-    EXPECT_TRUE(view.SelectionNoPauseEnabled());
-    view.SelectEnabled = false;
-    view.SelectBeamsEnabled = true;
-    EXPECT_TRUE(view.SelectionAnyEnabled());
-    view.PauseSelectEnabled = true;
-    EXPECT_FALSE(view.SelectionNoPauseEnabled());
+    EXPECT_FALSE(view.Selection.SelectionAnyEnabled());
+    view.Selection.SelectEnabled = true;
+    EXPECT_FALSE(view.Selection.SelectionAnyEnabled());
+    EXPECT_TRUE(view.Selection.SelectionNoPauseEnabled());
+    view.Selection.SelectEnabled = false;
+    view.Selection.SelectBeamsEnabled = true;
+    EXPECT_TRUE(view.Selection.SelectionAnyEnabled());
+    view.Selection.PauseSelectEnabled = true;
+    EXPECT_FALSE(view.Selection.SelectionNoPauseEnabled());
 }
 
 TEST_F(Dlg3DViewTest, ResettingThePileSelectionForgetsCopiedPiles) {
     SetPileRows(*MainTables().PileGroup3D, 2, *MainTables().Pile3Dxyzt, 2);
     TDlg3DView& view = View();
-    view.selectedpile[0] = 1;
-    view.SelectedPileFlags[1] = 1;
-    view.numberselectedpiles = 1;
-    view.copykode = true;
-    view.ReferPile = 1;
-    view.numberselectedFEMBeams = 2;
+    view.Selection.selectedpile[0] = 1;
+    view.Selection.SelectedPileFlags[1] = 1;
+    view.Selection.numberselectedpiles = 1;
+    view.Selection.copykode = true;
+    view.Selection.ReferPile = 1;
+    view.Selection.numberselectedFEMBeams = 2;
     view.ReDrawResetSelectPile();
-    EXPECT_EQ(view.selectedpile[0], -1);
-    EXPECT_EQ(view.SelectedPileFlags[1], 0);
-    EXPECT_EQ(view.numberselectedpiles, 0);
-    EXPECT_FALSE(view.copykode);
-    EXPECT_EQ(view.ReferPile, -1);
-    EXPECT_EQ(view.numberselectedFEMBeams, 0);
+    EXPECT_EQ(view.Selection.selectedpile[0], -1);
+    EXPECT_EQ(view.Selection.SelectedPileFlags[1], 0);
+    EXPECT_EQ(view.Selection.numberselectedpiles, 0);
+    EXPECT_FALSE(view.Selection.copykode);
+    EXPECT_EQ(view.Selection.ReferPile, -1);
+    EXPECT_EQ(view.Selection.numberselectedFEMBeams, 0);
 }
 
 } // namespace

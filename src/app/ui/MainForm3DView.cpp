@@ -26,7 +26,7 @@ void TMainForm::Open3DView(bool kodecirc) {
                                {}});
     V3DExists = true;
     TDlg3DView& view = *Dlg3DView();
-    view.PilePicked = [this] { PileDialogPilePicked(Dialogs["TdlgNewPile"]); };
+    view.Selection.PilePicked = [this] { PileDialogPilePicked(Dialogs["TdlgNewPile"]); };
     if (kodecirc)
         view.koderectangularcap = false;
     Show3DView();
@@ -67,12 +67,12 @@ void TMainForm::Refresh3DView() {
 
 int TMainForm::Getnumberselectedpiles() const {
     const TDlg3DView* view = Dlg3DView();
-    return view ? view->numberselectedpiles : 0;
+    return view ? view->Selection.numberselectedpiles : 0;
 }
 
 int TMainForm::Getselectedpile(int i) const {
     const TDlg3DView* view = Dlg3DView();
-    if (!view || i < 0 || i >= static_cast<int>(view->selectedpile.size()))
+    if (!view || i < 0 || i >= static_cast<int>(view->Selection.selectedpile.size()))
         return -1;
-    return view->selectedpile[static_cast<std::size_t>(i)];
+    return view->Selection.selectedpile[static_cast<std::size_t>(i)];
 }

@@ -25,24 +25,24 @@ std::vector<int> SelectedPositions(const std::vector<int>& flags, int count) {
     return positions;
 }
 
-TDeletionSelection ViewSelection(const TDlg3DView& view) {
+TDeletionSelection DeletionSelectionOf(const TDlg3DView& view) {
     const TCapMesh& mesh = CapModel().Mesh();
-    return {SelectedPositions(view.SelectedPileFlags, GetNumberPile()),
-            SelectedPositions(view.SelectedNodeFlags, mesh.nnodes),
-            SelectedPositions(view.SelectedPlateFlags, mesh.nelemns),
-            SelectedPositions(view.SelectedBeamFlags, mesh.ntbeams)};
+    return {SelectedPositions(view.Selection.SelectedPileFlags, GetNumberPile()),
+            SelectedPositions(view.Selection.SelectedNodeFlags, mesh.nnodes),
+            SelectedPositions(view.Selection.SelectedPlateFlags, mesh.nelemns),
+            SelectedPositions(view.Selection.SelectedBeamFlags, mesh.ntbeams)};
 }
 
 void RunDeletion(TDeletion what) {
     TDlg3DView* view = Dlg3DView();
     if (!GroupData || !view)
         return;
-    const TDeletionSelection selection = ViewSelection(*view);
+    const TDeletionSelection selection = DeletionSelectionOf(*view);
     if (AskUser(DeletionQuestion(what, selection), TMessageButtons::OkCancel) !=
         TMessageAnswer::Ok)
         return;
     DeleteObjects(what, CapModel().Mesh(), selection);
-    RedrawAfterDeletion(*view);
+    RedrawAfterDeletion(view->Selection);
 }
 
 } // namespace
@@ -61,7 +61,8 @@ void TMainForm::BindCapEditingCommands() {
 
 void TMainForm::DivideElements(int ny, int nz) {
     if (TDlg3DView* view = Dlg3DView()) {
-        const TDivisionResult result = ::DivideElements(CapModel().Mesh(), view->SelectedPlateFlags, ny, nz);
+        const TDivisionResult result =
+            ::DivideElements(CapModel().Mesh(), view->Selection.SelectedPlateFlags, ny, nz);
         if (!result.Refusal.empty())
             ShowInformation(result.Refusal);
     }
@@ -69,7 +70,8 @@ void TMainForm::DivideElements(int ny, int nz) {
 
 void TMainForm::DivideBeams(int ny) {
     if (TDlg3DView* view = Dlg3DView()) {
-        const TDivisionResult result = ::DivideBeams(CapModel().Mesh(), view->SelectedBeamFlags, ny);
+        const TDivisionResult result =
+            ::DivideBeams(CapModel().Mesh(), view->Selection.SelectedBeamFlags, ny);
         if (!result.Refusal.empty())
             ShowInformation(result.Refusal);
     }

@@ -13,25 +13,25 @@ struct TElementCommand {
     TElementDialogStart (*Start)(const TDlg3DView* view);
 };
 
-int Selected(const TDlg3DView* view, int T3DViewRecord::*count) {
-    return view ? view->*count : 0;
+int Selected(const TDlg3DView* view, int TViewSelection::*count) {
+    return view ? view->Selection.*count : 0;
 }
 
 const TElementCommand kElementCommands[] = {
     {"AddNode", "TdlgNewNode", true, [](const TDlg3DView*) { return AddNodeStart(); }},
     {"EditNode", "TdlgNewNode", true,
      [](const TDlg3DView* v) {
-         return EditNodeStart(Selected(v, &T3DViewRecord::numberselectedFEMNodes));
+         return EditNodeStart(Selected(v, &TViewSelection::numberselectedFEMNodes));
      }},
     {"AddElement", "TdlgNewPlate", false, [](const TDlg3DView*) { return AddPlateStart(); }},
     {"EditElement", "TdlgNewPlate", false,
      [](const TDlg3DView* v) {
-         return EditPlateStart(Selected(v, &T3DViewRecord::numberselectedFEMElemns));
+         return EditPlateStart(Selected(v, &TViewSelection::numberselectedFEMElemns));
      }},
     {"AddBeam", "TdlgNewBeam", false, [](const TDlg3DView*) { return AddBeamStart(); }},
     {"EditBeam", "TdlgNewBeam", false,
      [](const TDlg3DView* v) {
-         return EditBeamStart(Selected(v, &T3DViewRecord::numberselectedFEMBeams));
+         return EditBeamStart(Selected(v, &TViewSelection::numberselectedFEMBeams));
      }},
 };
 

@@ -32,7 +32,7 @@ void TMainForm::BindEditCommands() {
     BindCommand("CopyMenu", &TMainForm::CopyMenuClick);
     fCommands.Bind("CopyPileToolButton", [this](const std::string&) {
         if (TDlg3DView* view = Dlg3DView())
-            view->copykode = true;
+            view->Selection.copykode = true;
         UdpateCopyToolButtons();
     });
     // The placement commands write their summary into the status bar.
@@ -79,11 +79,11 @@ void TMainForm::SelectMenuClick() {
     TDlg3DView* view = Dlg3DView();
     if (!view)
         return;
-    view->SelectEnabled = !view->SelectEnabled;
-    fMenus->SetChecked(QStringLiteral("SelectMenu"), view->SelectEnabled);
+    view->Selection.SelectEnabled = !view->Selection.SelectEnabled;
+    fMenus->SetChecked(QStringLiteral("SelectMenu"), view->Selection.SelectEnabled);
     // Point and box selection exclude each other.
-    if (view->SelectEnabled && view->SelectBoxEnabled)
-        view->SelectBoxEnabled = false;
+    if (view->Selection.SelectEnabled && view->Selection.SelectBoxEnabled)
+        view->Selection.SelectBoxEnabled = false;
     else
         view->ReDrawResetSelectPile();
 }
@@ -111,7 +111,7 @@ void TMainForm::GridOptionsClick() {
 void TMainForm::CopyMenuClick() {
     DrawGraph = false;
     if (TDlg3DView* view = Dlg3DView())
-        view->copykode = true;
+        view->Selection.copykode = true;
     UdpateCopyToolButtons();
 }
 

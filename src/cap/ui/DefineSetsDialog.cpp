@@ -1,6 +1,7 @@
 #include "cap/ui/DefineSetsDialog.h"
 
 #include "cap/SetKinds.h"
+#include "cap/ViewSelection.h"
 #include "cap/ui/DefineSetDialog.h"
 #include "cap/ui/SetViewBoxes.h"
 #include "platform/Exception.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/QtText.h"
 #include "tables/ui/EditorActivation.h"
 #include "tables/ui/LoadGridView.h"
-#include "view3d/Dlg3DView.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -161,14 +161,14 @@ void TDlgDefineSets::closeEvent(QCloseEvent* event) {
             return;
         }
     }
-    if (TDlg3DView* view = Dlg3DView())
-        view->DefineSetsExists = false;
+    if (TViewSelection* selection = ViewSelection())
+        selection->View().DefineSetsClosed();
     RunReported([this] {
         fList.GetNewvalues();
         if (fList.Filled() && fList.Highlighting())
             HighlightSet(fList.settype(), false, 0);
-        if (TDlg3DView* view = Dlg3DView())
-            view->RedrawComplete();
+        if (TViewSelection* selection = ViewSelection())
+            selection->View().RedrawComplete();
     });
     event->accept();
     QDialog::done(QDialog::Accepted);

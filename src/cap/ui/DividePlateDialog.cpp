@@ -1,5 +1,6 @@
 #include "cap/ui/DividePlateDialog.h"
 
+#include "cap/ViewSelection.h"
 #include "model/ui/QtDialogWindow.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/WindowPlacement.h"
 #include "tables/ui/DataEdit.h"
 #include "tables/ui/SpinButtons.h"
-#include "view3d/Dlg3DView.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -156,8 +156,8 @@ void TdlgDividePlate::OKButtonClick() {
     } else if (fDivide.Elements) {
         fDivide.Elements(ny, nz);
     }
-    if (TDlg3DView* view = Dlg3DView())
-        view->RedrawComplete();
+    if (TViewSelection* selection = ViewSelection())
+        selection->View().RedrawComplete();
     accept();
 }
 

@@ -1,6 +1,7 @@
 #include "cap/ui/ElementDialog.h"
 
 #include "cap/ElementEditing.h"
+#include "cap/ViewSelection.h"
 #include "model/GrpData.h"
 #include "platform/Exception.h"
 #include "platform/ui/DialogButtons.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/WindowPlacement.h"
 #include "section/SectionListCommand.h"
 #include "tables/ui/DataEdit.h"
-#include "view3d/Dlg3DView.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -189,17 +189,17 @@ void TElementDialog::ShowControls() {
         button->setVisible(fEditing.kodeinsert == TElementEditing::AddMode);
     AddNewPile->setText(ToQString(fEditing.SaveCaption()));
     AddNewPile->setVisible(fEditing.SaveVisible());
-    const TDlg3DView* view = Dlg3DView();
+    const TViewSelection* selection = ViewSelection();
     const bool si = GroupData && GroupData->SIUnits();
     for (TDataEdit* edit : fEdits)
         if (edit)
             edit->SetUnits(si ? 2 : 1);
-    if (view && CheckBox1) {
-        CheckBox1->setChecked(view->ShowPileCapFEMNodes);
+    if (selection && CheckBox1) {
+        CheckBox1->setChecked(selection->View().Shows(TViewObject::Node, false));
         CheckBox2->setEnabled(CheckBox1->isChecked());
     }
-    if (view)
-        CheckBox2->setChecked(view->ShowPileCapNodeNumbers);
+    if (selection)
+        CheckBox2->setChecked(selection->View().Shows(TViewObject::Node, true));
     FitToContents(*this);
 }
 
@@ -278,17 +278,18 @@ void TElementDialog::GetSelectedClick(int field) {
 }
 
 void TElementDialog::CheckBox1Click(bool checked) {
-    if (TDlg3DView* view = Dlg3DView()) {
-        view->ShowPileCapFEMNodes = checked;
-        view->RedrawComplete();
-    }
+    ShowNodes(false, checked);
     CheckBox2->setEnabled(checked);
 }
 
 void TElementDialog::CheckBox2Click(bool checked) {
-    if (TDlg3DView* view = Dlg3DView()) {
-        view->ShowPileCapNodeNumbers = checked;
-        view->RedrawComplete();
+    ShowNodes(true, checked);
+}
+
+void TElementDialog::ShowNodes(bool numbers, bool show) {
+    if (TViewSelection* selection = ViewSelection()) {
+        selection->View().SetShows(TViewObject::Node, numbers, show);
+        selection->View().RedrawComplete();
     }
 }
 

@@ -70,6 +70,8 @@ public:
     void GetSelectedClick(int field);
     void CheckBox1Click(bool checked);
     void CheckBox2Click(bool checked);
+    // The view's switch of the nodes or of their numbers, and a redraw.
+    static void ShowNodes(bool numbers, bool show);
     // "Edit/View Cross Sections".
     void SectionsButtonClick();
 

@@ -1,6 +1,6 @@
 #include "cap/ui/NewElementDialogs.h"
 
-#include "view3d/Dlg3DView.h"
+#include "cap/ViewSelection.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ const TElementForm kBeamForm{"dlgNewBeam",
                              true,
                              true};
 
-std::function<void(int)>* ViewCallback(std::function<void(int)> T3DViewRecord::*member) {
-    TDlg3DView* view = Dlg3DView();
-    return view ? &(view->*member) : nullptr;
+std::function<void(int)>* ViewCallback(std::function<void(int)> TViewSelection::*member) {
+    TViewSelection* selection = ViewSelection();
+    return selection ? &(selection->*member) : nullptr;
 }
 
 template <class TDialog>
@@ -58,19 +58,19 @@ void Register(const char* name, const char* rowField, const char* numberField) {
 TdlgNewNode::TdlgNewNode(QWidget* parent) : TElementDialog(fNode, kNodeForm, parent) {}
 
 std::function<void(int)>* TdlgNewNode::PickCallback() const {
-    return ViewCallback(&T3DViewRecord::FEMNodePicked);
+    return ViewCallback(&TViewSelection::FEMNodePicked);
 }
 
 TdlgNewPlate::TdlgNewPlate(QWidget* parent) : TElementDialog(fPlate, kPlateForm, parent) {}
 
 std::function<void(int)>* TdlgNewPlate::PickCallback() const {
-    return ViewCallback(&T3DViewRecord::FEMElemPicked);
+    return ViewCallback(&TViewSelection::FEMElemPicked);
 }
 
 TdlgNewBeam::TdlgNewBeam(QWidget* parent) : TElementDialog(fBeam, kBeamForm, parent) {}
 
 std::function<void(int)>* TdlgNewBeam::PickCallback() const {
-    return ViewCallback(&T3DViewRecord::FEMBeamPicked);
+    return ViewCallback(&TViewSelection::FEMBeamPicked);
 }
 
 void RegisterElementDialogs() {

@@ -1,6 +1,7 @@
 #include "cap/ui/NewPileDialog.h"
 
 #include "cap/CapModel.h"
+#include "cap/ViewSelection.h"
 #include "model/GrpData.h"
 #include "model/PileHeads.h"
 #include "model/ui/PileAnglePictures.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowActivation.h"
 #include "tables/ui/DataEdit.h"
-#include "view3d/Dlg3DView.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -335,9 +335,8 @@ void TdlgNewPile::FormActivate() {
 
 void TdlgNewPile::ShowLayoutCaption() {
     std::vector<int> selected;
-    if (const TDlg3DView* view = Dlg3DView())
-        for (int n = 0; n < view->numberselectedpiles && n < int(view->selectedpile.size()); ++n)
-            selected.push_back(view->selectedpile[n]);
+    if (const TViewSelection* selection = ViewSelection())
+        selected = selection->Selected(TViewObject::Pile);
     GroupLayout->setTitle(
         ToQString(PileLayoutCaption(Data.kodeinsert, Data.pilenumber, selected)));
 }
@@ -345,9 +344,9 @@ void TdlgNewPile::ShowLayoutCaption() {
 // The pile shown in the layout colour of the 3D view.
 void TdlgNewPile::ShowLayoutPile() {
     ComboPileNumber->setCurrentIndex(Data.pilenumber - 1);
-    if (TDlg3DView* view = Dlg3DView()) {
-        view->i_layoutpile = Data.pilenumber - 1;
-        view->RedrawComplete();
+    if (TViewSelection* selection = ViewSelection()) {
+        selection->i_layoutpile = Data.pilenumber - 1;
+        selection->View().RedrawComplete();
     }
 }
 
@@ -471,9 +470,9 @@ void TdlgNewPile::SpinClick(int step) {
 
 void TdlgNewPile::done(int result) {
     if (Data.kodeinsert == PileDialogMode::OnePile)
-        if (TDlg3DView* view = Dlg3DView()) {
-            view->i_layoutpile = -1;
-            view->RedrawComplete();
+        if (TViewSelection* selection = ViewSelection()) {
+            selection->i_layoutpile = -1;
+            selection->View().RedrawComplete();
         }
     QDialog::done(result);
 }

@@ -6,7 +6,7 @@
 #include "cap/ui/CapDialogControls.h"
 #include "exchange/TemplateFieldTable.h"
 #include "exchange/ui/TemplateLayoutIcons.h"
-#include "loading/ui/SpinButtons.h"
+#include "tables/ui/SpinButtons.h"
 #include "platform/ui/DialogButtons.h"
 #include "tables/ui/DataEdit.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loading/ui/SpinButtons.h"
+#include "tables/ui/SpinButtons.h"
 #include "plots/SoilResponseOptions.h"
 
 #include <QDialog>

@@ -69,8 +69,8 @@ private slots:
         view->rotatex = 45.0;
         view->Zooming(1.4142);
         view->i_numberdigits = 6;
-        view->numberselectedpiles = 1;
-        view->selectedpile[0] = 0;
+        view->Selection.numberselectedpiles = 1;
+        view->Selection.selectedpile[0] = 0;
         QCOMPARE(form.Getnumberselectedpiles(), 1);
         QCOMPARE(form.Getselectedpile(0), 0);
 
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(view->rotatex, 0.0);
         QCOMPARE(view->ViewZoom, 1.0);
         QCOMPARE(view->i_numberdigits, 3);
-        QCOMPARE(view->numberselectedpiles, 0);
+        QCOMPARE(view->Selection.numberselectedpiles, 0);
         QCOMPARE(form.Getselectedpile(0), -1);
     }
 

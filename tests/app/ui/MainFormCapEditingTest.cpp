@@ -31,15 +31,15 @@ private slots:
         TMainForm& form = shown.Form;
         TDlg3DView& view = Open(shown);
         shown.Messages.Clear();
-        view.SelectedPlateFlags[0] = 1;
-        view.numberselectedFEMElemns = 1;
-        view.HiddenBeamFlags[1] = 1;
-        view.numberhideFEMBeams = 1;
+        view.Selection.SelectedPlateFlags[0] = 1;
+        view.Selection.numberselectedFEMElemns = 1;
+        view.Selection.HiddenBeamFlags[1] = 1;
+        view.Selection.numberhideFEMBeams = 1;
 
         shown.Messages.QueueAnswer(TMessageAnswer::Cancel);
         QVERIFY(form.Commands().Run("DeleteElement", "DeleteElement"));
         QCOMPARE(MainTables().PlateConnect->RowCount(), 1);
-        QCOMPARE(view.numberselectedFEMElemns, 1);
+        QCOMPARE(view.Selection.numberselectedFEMElemns, 1);
         QVERIFY(!form.DataChanged());
 
         QVERIFY(form.Commands().Run("DeleteElement", "DeleteElement"));
@@ -47,18 +47,18 @@ private slots:
                  std::string("Click OK if you want to proceed with deletion of selected Plates"));
         QCOMPARE(GroupData->NPLATES, 0);
         QCOMPARE(form.CapMesh.nelemns, 0);
-        QCOMPARE(view.numberselectedFEMElemns, 0);
-        QCOMPARE(view.SelectedPlateFlags[0], 0);
-        QCOMPARE(view.HiddenBeamFlags[1], 0);
-        QCOMPARE(view.numberhideFEMBeams, 0);
+        QCOMPARE(view.Selection.numberselectedFEMElemns, 0);
+        QCOMPARE(view.Selection.SelectedPlateFlags[0], 0);
+        QCOMPARE(view.Selection.HiddenBeamFlags[1], 0);
+        QCOMPARE(view.Selection.numberhideFEMBeams, 0);
         QVERIFY(form.DataChanged());
 
         // The beams use every node: none is unconnected until they go too.
         QVERIFY(form.Commands().Run("DeleteUnconnectNode", "DeleteUnconnectNode"));
         QCOMPARE(form.CapMesh.nnodes, 4);
-        view.SelectedBeamFlags[0] = 1;
-        view.SelectedBeamFlags[1] = 1;
-        view.numberselectedFEMBeams = 2;
+        view.Selection.SelectedBeamFlags[0] = 1;
+        view.Selection.SelectedBeamFlags[1] = 1;
+        view.Selection.numberselectedFEMBeams = 2;
         QVERIFY(form.Commands().Run("DeleteBeam", "DeleteBeam"));
         QCOMPARE(form.CapMesh.ntbeams, 0);
         QVERIFY(form.Commands().Run("DeleteUnconnectNode", "DeleteUnconnectNode"));
@@ -78,13 +78,13 @@ private slots:
         TShownMainForm shown;
         TMainForm& form = shown.Form;
         TDlg3DView& view = Open(shown);
-        view.SelectedPlateFlags[0] = 1;
+        view.Selection.SelectedPlateFlags[0] = 1;
         form.DivideElements(2, 2);
         QCOMPARE(form.CapMesh.nelemns, 4);
         QCOMPARE(form.CapMesh.nnodes, 4 + 5);
         QVERIFY(form.DataChanged());
 
-        view.SelectedBeamFlags[0] = 1;
+        view.Selection.SelectedBeamFlags[0] = 1;
         form.DivideBeams(3);
         QCOMPARE(form.CapMesh.ntbeams, 2 + 2);
     }

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(std::get<int>(plates.Last->Fields.at("elemnumber")), 0);
         QCOMPARE(std::get<int>(plates.Last->Fields.at("elemindex")), firstPlate);
         QCOMPARE(log.back(), std::string("Show"));
-        view.numberselectedFEMElemns = 1;
+        view.Selection.numberselectedFEMElemns = 1;
         Run(form, "EditElement");
         QCOMPARE(plates.Made, 1); // the open dialog is reused
         QCOMPARE(std::get<int>(plates.Last->Fields.at("kodeinsert")), 1);

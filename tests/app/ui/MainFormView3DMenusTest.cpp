@@ -235,7 +235,7 @@ private slots:
         QVERIFY(Button(form, "PanViewToolButton").isChecked());
         Run(form, "ZoomWindowMenu");
         QCOMPARE(view.mouseoption, 4);
-        QVERIFY(view.ZoomWindowBoxEnabled);
+        QVERIFY(view.Selection.ZoomWindowBoxEnabled);
         QVERIFY(Button(form, "ZoomWindowToolButton").isChecked());
         QVERIFY(!Button(form, "PanViewToolButton").isChecked());
         Run(form, "ViewMenu");
@@ -243,7 +243,7 @@ private slots:
         QVERIFY(!Item(form, "PanningMenu").isChecked());
         Run(form, "RotationToolButton");
         QCOMPARE(view.mouseoption, 3);
-        QVERIFY(!view.ZoomWindowBoxEnabled);
+        QVERIFY(!view.Selection.ZoomWindowBoxEnabled);
     }
 
     void closingTheViewHidesItsItemsAndDisablesItsButtons() {

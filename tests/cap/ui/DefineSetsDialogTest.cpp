@@ -88,11 +88,12 @@ class DefineSetsDialogTest : public QObject {
     }
     void SelectPiles(const Numbers& piles) {
         for (std::size_t i = 0; i < piles.size(); ++i)
-            View().selectedpile[i] = piles[i];
-        View().numberselectedpiles = static_cast<int>(piles.size());
+            View().Selection.selectedpile[i] = piles[i];
+        View().Selection.numberselectedpiles = static_cast<int>(piles.size());
     }
     Numbers Highlighted() {
-        return {View().highlightedpile.begin(), View().highlightedpile.begin() + 6};
+        return {View().Selection.highlightedpile.begin(),
+                View().Selection.highlightedpile.begin() + 6};
     }
 
 private slots:
@@ -217,19 +218,19 @@ private slots:
         SetSets(PileSets, {{"S2", {2, 4}}, {"S3", {6}}});
         Open();
         Control<QCheckBox>("HighlightCheckBox").setChecked(true);
-        QCOMPARE(View().i_highlightmode, 2);
+        QCOMPARE(View().Selection.i_highlightmode, 2);
         QCOMPARE(Highlighted(), (Numbers{1, 1, 1, 1, 1, 1})); // set 1, "ALL"
         Editor<QLineEdit>(L::NameColumn, 2).setFocus();
         QCOMPARE(Highlighted(), (Numbers{0, 1, 0, 1, 0, 0}));
         Editor<QLineEdit>(L::NameColumn, 3).setFocus();
         QCOMPARE(Highlighted(), (Numbers{0, 0, 0, 0, 0, 1}));
         Control<QCheckBox>("HighlightCheckBox").setChecked(false);
-        QCOMPARE(View().i_highlightmode, 0);
+        QCOMPARE(View().Selection.i_highlightmode, 0);
         QCOMPARE(Highlighted(), (Numbers{0, 0, 0, 0, 0, 0}));
         // Closing while highlighting clears the highlight.
         Control<QCheckBox>("HighlightCheckBox").setChecked(true);
         QVERIFY(Sets()->close());
-        QCOMPARE(View().i_highlightmode, 0);
+        QCOMPARE(View().Selection.i_highlightmode, 0);
         QCOMPARE(Highlighted(), (Numbers{0, 0, 0, 0, 0, 0}));
     }
 
@@ -290,7 +291,7 @@ private slots:
         QVERIFY(!Control<QCheckBox>("HighlightCheckBox").isChecked());
         QVERIFY(Control<QCheckBox>("CheckBox2").isChecked());
         QVERIFY(View().ShowPileNumbers);
-        QCOMPARE(View().i_highlightmode, 0);
+        QCOMPARE(View().Selection.i_highlightmode, 0);
     }
 
     void clearAndEditTheMemberList() {

@@ -134,9 +134,9 @@ private slots:
         // Nodes 2 and 12 at the same Y, at Z 0 and 1.
         MainTables().NodeCoordinates->SetFloatValue(1, 3, 0.5);
         CapModel().AutoFEM();
-        fView->numberselectedFEMNodes = 2;
-        fView->selectedFEMnodes[0] = 2;
-        fView->selectedFEMnodes[1] = 4;
+        fView->Selection.numberselectedFEMNodes = 2;
+        fView->Selection.selectedFEMnodes[0] = 2;
+        fView->Selection.selectedFEMnodes[1] = 4;
         QDialog& dialog = Open("TdlgNewNode", 1, 0, 1);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Editing Selected Nodes"));
         QCOMPARE(Control<QLineEdit>(dialog, "EditHighlightPile").text(),
@@ -147,8 +147,8 @@ private slots:
         QCOMPARE(z.palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
         QVERIFY(Control<TDataEdit>(dialog, "ReferY").palette().color(QPalette::Base) !=
                 QColor(0xC0, 0xC0, 0xC0));
-        QVERIFY(fView->FEMNodePicked);
-        fView->FEMNodePicked(3);
+        QVERIFY(fView->Selection.FEMNodePicked);
+        fView->Selection.FEMNodePicked(3);
         z.setText(QStringLiteral("2"));
         QTest::mouseClick(&Control<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
         QVERIFY(fWindow->Closed());
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(nodes.GetFloatValue(3, 2), 1.0);
         QCOMPARE(nodes.GetFloatValue(1, 3), 0.5);
         QVERIFY(fMessages->Texts().empty());
-        QVERIFY(!fView->FEMNodePicked);
+        QVERIFY(!fView->Selection.FEMNodePicked);
     }
 
     void theSectionListGrowsAndKeepsItsChoice() {
@@ -179,19 +179,19 @@ private slots:
         QCOMPARE(MainTables().BeamConnect->GetIntValue(1, 0), 2);
         dialog.close();
         QVERIFY(fWindow->Closed());
-        QCOMPARE(fView->i_highlightFEMBeam, -1);
+        QCOMPARE(fView->Selection.i_highlightFEMBeam, -1);
     }
 
     void thePlateWindowTakesThePickedNode() {
         QDialog& dialog = Open("TdlgNewPlate", 0, 1, 1);
         QVERIFY(Control<QPushButton>(dialog, "GetSelected1").isVisible());
-        fView->selectedFEMNode = 4;
+        fView->Selection.selectedFEMNode = 4;
         QTest::mouseClick(&Control<QPushButton>(dialog, "GetSelected1"), Qt::LeftButton);
         QCOMPARE(Control<TDataEdit>(dialog, "Refer1").Number(), 12.0);
-        QCOMPARE(fView->addedelemnode1, 12);
-        QVERIFY(fView->addingelemns);
+        QCOMPARE(fView->Selection.addedelemnode1, 12);
+        QVERIFY(fView->Selection.addingelemns);
         QTest::mouseClick(&Control<QPushButton>(dialog, "CancelButton"), Qt::LeftButton);
-        QVERIFY(!fView->addingelemns);
+        QVERIFY(!fView->Selection.addingelemns);
     }
 
     void theCommandsSeeTheFields() {

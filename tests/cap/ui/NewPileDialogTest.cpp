@@ -65,8 +65,8 @@ class NewPileDialogTest : public QObject {
     }
     void SelectPiles(int count) {
         for (int i = 0; i < count; ++i)
-            fView->selectedpile[i] = i + 1;
-        fView->numberselectedpiles = count;
+            fView->Selection.selectedpile[i] = i + 1;
+        fView->Selection.numberselectedpiles = count;
     }
     static TPileValues Pile(double x) {
         TPileValues pile;
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(Control<QGroupBox>("GroupGoTo").isVisible());
         QVERIFY(!Control<QPushButton>("CancelButton").isVisible());
         QCOMPARE(Edit("CenterX").Number(), 30.0);
-        QCOMPARE(fView->i_layoutpile, 2);
+        QCOMPARE(fView->Selection.i_layoutpile, 2);
         Click("BitBtn1"); // Next on the last pile: saved, stays
         QCOMPARE(Model().PileCalls.size(), std::size_t(1));
         QCOMPARE(Model().PileCalls[0].Call, std::string("ChangeDataPile"));
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(Edit("CenterX").Number(), 20.0);
         QCOMPARE(Model().PileCalls.size(), calls);
         Dialog()->close();
-        QCOMPARE(fView->i_layoutpile, -1);
+        QCOMPARE(fView->Selection.i_layoutpile, -1);
         QVERIFY(fSlot->Window()->Closed());
     }
 

@@ -91,11 +91,11 @@ private slots:
         QVERIFY(HasFocus(*fMain));
         fGL = std::make_unique<TNullGlWindow>();
         fView = std::make_unique<TDlg3DView>(*fGL, T3DViewHost{});
-        View().selectedpile[0] = 1;
-        View().numberselectedpiles = 1;
-        View().ReferX = 0.0;
-        View().ReferY = 10.0;
-        View().ReferZ = 5.0;
+        View().Selection.selectedpile[0] = 1;
+        View().Selection.numberselectedpiles = 1;
+        View().Selection.ReferX = 0.0;
+        View().Selection.ReferY = 10.0;
+        View().Selection.ReferZ = 5.0;
         fStatus.clear();
         SetEditStatusWriter([this](const std::string& text) { fStatus = text; });
     }
@@ -132,7 +132,7 @@ private slots:
         Click(dialog, "OKButton");
         QCOMPARE(Piles(), 3);
         QCOMPARE(Head(2), (std::array{0.0, 20.0, 5.0}));
-        QCOMPARE(View().TargetY, 10.0);
+        QCOMPARE(View().Selection.TargetY, 10.0);
         QCOMPARE(fStatus, std::string("1 piles copied"));
         QVERIFY(fWindow->Closed());
     }

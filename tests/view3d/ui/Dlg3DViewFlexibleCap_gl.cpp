@@ -100,8 +100,8 @@ private slots:
         const QRgb grey = window.Centre();
         QVERIFY2(Near(qRed(grey), 128) && Near(qGreen(grey), 128) && Near(qBlue(grey), 128),
                  qPrintable(Text(grey)));
-        window.View->SelectPlatesEnabled = true;
-        window.View->SelectedPlateFlags[0] = 1;
+        window.View->Selection.SelectPlatesEnabled = true;
+        window.View->Selection.SelectedPlateFlags[0] = 1;
         const QRgb magenta = window.Centre();
         QVERIFY2(qRed(magenta) == 255 && qGreen(magenta) == 0 && qBlue(magenta) == 255,
                  qPrintable(Text(magenta)));

@@ -145,7 +145,8 @@ struct TPickWindow {
         QTest::mouseClick(&GL, button, keys, at);
     }
     std::vector<int> Selected() const {
-        return {View->SelectedPileFlags.begin(), View->SelectedPileFlags.begin() + GL.Piles};
+        return {View->Selection.SelectedPileFlags.begin(),
+                View->Selection.SelectedPileFlags.begin() + GL.Piles};
     }
 };
 
@@ -159,7 +160,7 @@ private slots:
         TPickWindow window;
         QVERIFY(window.Exposed());
         TDlg3DView& view = *window.View;
-        view.SelectPilesEnabled = true;
+        view.Selection.SelectPilesEnabled = true;
         const std::vector<QPoint>& heads = window.GL.Heads;
         QCOMPARE(static_cast<int>(heads.size()), 4);
         QVERIFY(heads[0] != heads[3]);
@@ -172,7 +173,7 @@ private slots:
 
         window.Click(heads[0], Qt::ShiftModifier);
         QCOMPARE(window.Selected(), (std::vector<int>{1, 0, 0, 1}));
-        QCOMPARE(view.ReferPile, 3);
+        QCOMPARE(view.Selection.ReferPile, 3);
         // Shift or Ctrl on the unnamed surface leave the selection.
         window.Click(window.GL.Surface.center(), Qt::ShiftModifier);
         window.Click(window.GL.Surface.center(), Qt::ControlModifier);
@@ -182,8 +183,8 @@ private slots:
         // pile becomes the reference.
         window.Click(heads[3], Qt::ControlModifier);
         QCOMPARE(window.Selected(), (std::vector<int>{1, 0, 0, 0}));
-        QCOMPARE(view.ReferPile, 0);
-        QCOMPARE(view.ReferY, MainTables().Pile3Dxyzt->GetFloatValue(1, 0));
+        QCOMPARE(view.Selection.ReferPile, 0);
+        QCOMPARE(view.Selection.ReferY, MainTables().Pile3Dxyzt->GetFloatValue(1, 0));
         QVERIFY(!IsRed(window.GL.grabFramebuffer().pixel(heads[3])));
 
         // A plain click on the surface clears all.
@@ -195,8 +196,8 @@ private slots:
     void aDraggedBoxSelectsEveryPileInIt() {
         TPickWindow window;
         QVERIFY(window.Exposed());
-        window.View->SelectBoxEnabled = true;
-        window.View->SelectPilesEnabled = true;
+        window.View->Selection.SelectBoxEnabled = true;
+        window.View->Selection.SelectPilesEnabled = true;
         const std::vector<QPoint>& heads = window.GL.Heads;
         QRect box;
         for (const QPoint& head : heads)

@@ -118,12 +118,12 @@ private slots:
         const QPoint beside = Pixel(120.0, 40.0, 0.0);
         QVERIFY(Near(frame.pixel(beside), 255, 255, 255));
 
-        View().SelectedPileFlags[0] = 1;
-        View().numberselectedpiles = 1;
+        View().Selection.SelectedPileFlags[0] = 1;
+        View().Selection.numberselectedpiles = 1;
         frame = Frame();
         // Selected, but pile selection is off: still black.
         QVERIFY(Near(frame.pixel(shaft), 0, 0, 0));
-        View().SelectPilesEnabled = true;
+        View().Selection.SelectPilesEnabled = true;
         frame = Frame();
         QVERIFY2(Near(frame.pixel(shaft), 255, 0, 0), qPrintable(Describe(frame.pixel(shaft))));
     }

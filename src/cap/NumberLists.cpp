@@ -1,4 +1,4 @@
-#include "view3d/NumberLists.h"
+#include "cap/NumberLists.h"
 
 #include "platform/Numbers.h"
 
