@@ -1,0 +1,69 @@
+#include "MomentCurvatureSections.h"
+
+#include "platform/ParallelFor.h"
+#include "run/RunMomentCurvature.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+// The run's moment-curvature step for 20 sections of 20 thrusts, one axis:
+// 400 curves into the bending report, computed on one thread (the baseline)
+// and on one thread a processor, in the same iteration. Goals: the parallel
+// wall time at most 0.35 of the serial one on 4 or more processors, and
+// within 0.2 s on 8. The counters give the processors, both wall times, their
+// ratio and the serial processor time per curve.
+
+namespace {
+
+constexpr int kSections = 20;
+constexpr int kThrusts = 20;
+constexpr int kCurves = kSections * kThrusts;
+
+struct TTimes {
+    double Wall = 0; // s
+    double Cpu = 0;  // s of the process
+};
+
+TTimes TimeRun(int workers) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
+    benchmark::DoNotOptimize(ComputeRunMomentCurvature(*GroupData, MainTables(), false, workers));
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            double(std::clock() - cpuStart) / CLOCKS_PER_SEC};
+}
+
+// The argument: the threads of the parallel run (0 one a processor).
+void BM_RunCurvesSerialAndParallel(benchmark::State& state) {
+    FillMomentCurvatureSections(kSections, kThrusts, false);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "torvi-run-mc-bench";
+    std::filesystem::create_directories(folder);
+    GroupData->FileName = (folder / "Bench.tv12d").string();
+    GroupData->GetFilenames();
+    TTimes serial, parallel;
+    for (auto _ : state) {
+        const TTimes s = TimeRun(1);
+        const TTimes p = TimeRun(static_cast<int>(state.range(0)));
+        serial.Wall += s.Wall;
+        serial.Cpu += s.Cpu;
+        parallel.Wall += p.Wall;
+    }
+    const double n = double(state.iterations());
+    state.counters["cores"] = ProcessorCount();
+    state.counters["threads"] = state.range(0) > 0 ? double(state.range(0)) : ProcessorCount();
+    state.counters["serial_s"] = serial.Wall / n;
+    state.counters["parallel_s"] = parallel.Wall / n;
+    state.counters["ratio"] = parallel.Wall / serial.Wall;
+    state.counters["serial_cpu_ms_per_curve"] = serial.Cpu / n / kCurves * 1000;
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RunCurvesSerialAndParallel)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(0);
+
+} // namespace
