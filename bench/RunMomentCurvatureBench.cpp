@@ -5,15 +5,19 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 // The run's moment-curvature step for 20 sections of 20 thrusts, one axis:
 // 400 curves into the bending report, computed on one thread (the baseline)
-// and on one thread a processor, in the same iteration. Goals: the parallel
-// wall time at most 0.35 of the serial one on 4 or more processors, and
-// within 0.2 s on 8. The counters give the processors, both wall times, their
-// ratio and the serial processor time per curve.
+// and on 4, 8 or one thread a processor, in the same iteration. Goals: the
+// parallel wall time at most 0.35 of the serial one on 4 or more processors,
+// and within 0.2 s on 8. The counters give the processors, both wall times,
+// their ratio and the serial processor time per curve; ideal_ratio is the
+// ratio the same threads reach at that moment on work that shares nothing
+// (a machine that others load gives less than 1 / threads).
 
 namespace {
 
@@ -25,6 +29,23 @@ struct TTimes {
     double Wall = 0; // s
     double Cpu = 0;  // s of the process
 };
+
+// Arithmetic that shares nothing, in 400 equal parts.
+double IdealWall(int workers) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<double> sums(kCurves);
+    ParallelFor(
+        kCurves,
+        [&](int i) {
+            double s = i;
+            for (int k = 0; k < 200000; ++k)
+                s = std::sqrt(s + k);
+            sums[i] = s;
+        },
+        {}, workers);
+    benchmark::DoNotOptimize(sums.data());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 TTimes TimeRun(int workers) {
     const auto start = std::chrono::steady_clock::now();
@@ -42,21 +63,26 @@ void BM_RunCurvesSerialAndParallel(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     GroupData->FileName = (folder / "Bench.tv12d").string();
     GroupData->GetFilenames();
+    const int workers = static_cast<int>(state.range(0));
     TTimes serial, parallel;
+    double idealSerial = 0, idealParallel = 0;
     for (auto _ : state) {
         const TTimes s = TimeRun(1);
-        const TTimes p = TimeRun(static_cast<int>(state.range(0)));
+        const TTimes p = TimeRun(workers);
         serial.Wall += s.Wall;
         serial.Cpu += s.Cpu;
         parallel.Wall += p.Wall;
+        idealSerial += IdealWall(1);
+        idealParallel += IdealWall(workers);
     }
     const double n = double(state.iterations());
     state.counters["cores"] = ProcessorCount();
-    state.counters["threads"] = state.range(0) > 0 ? double(state.range(0)) : ProcessorCount();
+    state.counters["threads"] = workers > 0 ? workers : ProcessorCount();
     state.counters["serial_s"] = serial.Wall / n;
     state.counters["parallel_s"] = parallel.Wall / n;
     state.counters["ratio"] = parallel.Wall / serial.Wall;
     state.counters["serial_cpu_ms_per_curve"] = serial.Cpu / n / kCurves * 1000;
+    state.counters["ideal_ratio"] = idealParallel / idealSerial;
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_RunCurvesSerialAndParallel)

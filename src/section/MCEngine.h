@@ -121,9 +121,11 @@ struct TMCThrustCurve {
     double P = 0;
     int failStatus = 0;
     std::vector<double> curvatures, moments;
-    double capacity = 0;
+    double capacity = 0, capacityStrain = 0;
     TMCElastoPlastic ep;
     bool fitted = false;
+    bool error = false;  // failed, or ended on a singular system
+    std::string report; // the thrust's block of the report, until the direction is joined
 };
 
 // The curves of one axis and direction and the text of their report.
@@ -280,8 +282,29 @@ public:
     static void WriteReports(const TMCSectionCurves& curves);
     void ShowErrors(int result) const;
 
+    // An axis and direction (mypkode) with its axis (kodeaxis, 0 Z, 1 Y).
+    struct TDirection {
+        int mypkode = 0, kodeaxis = 0;
+    };
+    // Those the section asks for, in the order computed: Z before Y, the
+    // negative direction first where non-symmetric sections are considered.
+    std::vector<TDirection> RequestedDirections() const;
+    // 1 to 4 as ComputeMomentCurvature for the computed directions.
+    static int ResultOf(const std::vector<TMCDirectionCurves>& directions);
+
     // Every thrust of the axis and direction in mypkode, with its report.
     TMCDirectionCurves ComputeCurvature(int kodeaxis, int kodeap);
+    // The same in parts, so that the thrusts may be spread over threads:
+    // PrepareDirection sets the engine to compute the axis and direction
+    // code (strain limit, confinement, curvature ladder, prestress, strips);
+    // ComputeThrustCurve computes thrust t (from 1) with its block of the
+    // report and changes nothing, so that one prepared engine may compute
+    // several thrusts at once; FinishDirection joins the thrusts, in order,
+    // into the direction's curves and report.
+    void PrepareDirection(int code);
+    TMCThrustCurve ComputeThrustCurve(int t) const;
+    TMCDirectionCurves FinishDirection(int kodeaxis, int kodeap,
+                                       std::vector<TMCThrustCurve> thrusts);
     // The curvature increment of step i: that of the first stage s whose last
     // step npa[s] is at least i (stages from 0).
     double GetDcurv(int i, std::span<const int> npa, std::span<const double> dcurvx) const;
@@ -295,6 +318,9 @@ public:
     // mode 0 with moment Mt, mode 2 with the curvature held at c.
     TMCEquilibrium CalculateCurv(int mode, double P, double Mt, int kode, double c, double& ecg,
                                  double& curv);
+    // The same with the prestress values already set.
+    TMCEquilibrium Equilibrium(int mode, double P, double Mt, int kode, double c, double& ecg,
+                               double& curv) const;
     double GetDeDet(double ecg, double curv, double y) const;
     double GetDeDf(double ecg, double curv, double y) const;
 
@@ -498,13 +524,18 @@ private:
     // The head of a curve that ended early (status 1 or 2) with its error.
     void WriteCurveHead(int status, int npoints, int t, TTextFileWriter& file) const;
     void WriteNoElastoPlastic(TTextFileWriter& file) const;
-    // One thrust of ComputeCurvature: its curve and report block.
+    // The four stages of the curvature ladder of the direction prepared:
+    // the last step number of each and its increment.
+    struct TCurvatureStages {
+        std::array<int, 4> npa{};
+        std::array<double, 4> dcurvx{};
+        double factor = 1.0; // of every increment
+    };
+    TCurvatureStages fStages;
+    double fLimit = 0; // the strain that ends a curve
+    // One thrust of ComputeThrustCurve: its curve and report block.
     struct TThrustCurve;
-    struct TCurvatureStages;
-    void StepCurve(double P, const TCurvatureStages& stages, double limit,
-                   TThrustCurve& curve);
-    TMCThrustCurve ComputeThrust(int t, const TCurvatureStages& stages, double limit,
-                                 TTextFileWriter& file, TThrustCurve& curve, bool& error);
+    void StepCurve(double P, TThrustCurve& curve) const;
     bool ShapeCurve(TThrustCurve& curve, TMCElastoPlastic& ep) const;
     void WriteThrust(int t, const TThrustCurve& curve, const TMCElastoPlastic& ep, bool fitted,
                      TTextFileWriter& file) const;

@@ -55,14 +55,6 @@ const char* ReportExtension(int mypkode) {
 
 } // namespace
 
-// The four stages of the curvature ladder: the last step number of each and
-// its increment.
-struct TMCEng::TCurvatureStages {
-    std::array<int, 4> npa{};
-    std::array<double, 4> dcurvx{};
-    double factor = 1.0; // of every increment
-};
-
 // What the stepping of one thrust found.
 struct TMCEng::TThrustCurve {
     std::vector<TMCStepRecord> steps = std::vector<TMCStepRecord>(kSteps); // step i at i - 1
@@ -138,26 +130,35 @@ bool TMCEng::PrepareComputation(const std::string& ss) {
     return true;
 }
 
-TMCSectionCurves TMCEng::ComputeCurves(int kodeap) {
-    // Each requested axis, its negative direction first when non-symmetric
-    // sections are considered; an error in either direction marks the axis.
-    TMCSectionCurves curves;
+std::vector<TMCEng::TDirection> TMCEng::RequestedDirections() const {
+    std::vector<TDirection> directions;
     auto axis = [&](int requested, int kodeaxis, int negativeCode, int positiveCode) {
-        bool errors = false;
         if (requested != 1)
-            return false;
-        for (int code : {negativeCode, positiveCode}) {
-            if (code == negativeCode && fKSYMEI != 1)
-                continue;
-            mypkode = code;
-            curves.directions.push_back(ComputeCurvature(kodeaxis, kodeap));
-            errors = errors || curves.directions.back().error;
-        }
-        return errors;
+            return;
+        if (fKSYMEI == 1)
+            directions.push_back({negativeCode, kodeaxis});
+        directions.push_back({positiveCode, kodeaxis});
     };
-    const bool zErrors = axis(mzkode, 0, 3, 2);
-    const bool yErrors = axis(mykode, 1, 1, 0);
-    curves.result = !zErrors && !yErrors ? 1 : zErrors && yErrors ? 2 : zErrors ? 3 : 4;
+    axis(mzkode, 0, 3, 2);
+    axis(mykode, 1, 1, 0);
+    return directions;
+}
+
+// An error in either direction marks the axis.
+int TMCEng::ResultOf(const std::vector<TMCDirectionCurves>& directions) {
+    bool zErrors = false, yErrors = false;
+    for (const TMCDirectionCurves& direction : directions)
+        (direction.kodeaxis == 0 ? zErrors : yErrors) |= direction.error;
+    return !zErrors && !yErrors ? 1 : zErrors && yErrors ? 2 : zErrors ? 3 : 4;
+}
+
+TMCSectionCurves TMCEng::ComputeCurves(int kodeap) {
+    TMCSectionCurves curves;
+    for (const TDirection& direction : RequestedDirections()) {
+        mypkode = direction.mypkode;
+        curves.directions.push_back(ComputeCurvature(direction.kodeaxis, kodeap));
+    }
+    curves.result = ResultOf(curves.directions);
     return curves;
 }
 
@@ -187,16 +188,47 @@ void TMCEng::WriteReports(const TMCSectionCurves& curves) {
 }
 
 TMCDirectionCurves TMCEng::ComputeCurvature(int kodeaxis, int kodeap) {
-    const bool negative = Negative(mypkode);
-    double limit = isection <= nkOctagonalPrestressed ? GetStruConc(fcconc)
-                                                      : 5 * GeteyEsSteel(fysteel, Essteel);
+    PrepareDirection(mypkode);
+    std::vector<TMCThrustCurve> curves;
+    for (int t = 1; t <= nthrust; ++t)
+        curves.push_back(ComputeThrustCurve(t));
+    return FinishDirection(kodeaxis, kodeap, std::move(curves));
+}
+
+void TMCEng::PrepareDirection(int code) {
+    mypkode = code;
+    fLimit = isection <= nkOctagonalPrestressed ? GetStruConc(fcconc)
+                                                : 5 * GeteyEsSteel(fysteel, Essteel);
     iconfined = 0;
     if ((isection == nkRectangularConcrete || isection == nkRoundConcrete) && kodeconfined == 1) {
         iconfined = 1;
         FindManderParams();
-        limit = ecu;
+        fLimit = ecu;
     }
+    const bool longSteps = isection >= nkSteelPipe || iconfined == 1;
+    const double base =
+        (kodeunits == 2 ? kBaseIncrementSI : kBaseIncrement) * (Negative(mypkode) ? -1 : 1);
+    static constexpr int kMultipliers[] = {1, 2, 8, 40};
+    static constexpr int kOrdinarySteps[] = {40, 40, 40, 40};
+    static constexpr int kConfinedSteps[] = {24, 24, 40, 72};
+    int last = 1;
+    for (int s = 0; s < 4; ++s) {
+        last += iconfined == 1 ? kConfinedSteps[s] : kOrdinarySteps[s];
+        fStages.npa[s] = last;
+        fStages.dcurvx[s] = kMultipliers[s] * base;
+    }
+    fStages.factor = longSteps ? kLongStepFactor : 1.0;
+    if (prestress)
+        SetPrestressValues();
+    // The strips do not change while the curves of the direction are
+    // computed; FinishDirection lets them go.
+    PrepareStrips();
+}
 
+TMCDirectionCurves TMCEng::FinishDirection(int kodeaxis, int kodeap,
+                                           std::vector<TMCThrustCurve> thrusts) {
+    const bool negative = Negative(mypkode);
+    fStrips.Ready = false;
     TMCDirectionCurves result;
     result.mypkode = mypkode;
     result.kodeaxis = kodeaxis;
@@ -206,49 +238,39 @@ TMCDirectionCurves TMCEng::ComputeCurvature(int kodeaxis, int kodeap) {
             ? filename
             : std::filesystem::path(filename).replace_extension(ReportExtension(mypkode)).string();
     // Only the text is made here; the caller writes the file.
-    TTextFileWriter file(result.reportPath);
+    TTextFileWriter head(result.reportPath);
     if (result.append)
         for (int k = 0; k < 3; ++k)
-            file.WriteLine("");
-    WriteTitle(negative ? 1 : 0, kodeaxis, file);
+            head.WriteLine("");
+    WriteTitle(negative ? 1 : 0, kodeaxis, head);
+    result.reportBytes = head.Bytes();
 
     kodethrust.assign(nthrust, 1.0);
     moments.resize(nthrust, 0.0);
     maxcomp.resize(nthrust, 0.0);
-
-    const bool longSteps = isection >= nkSteelPipe || iconfined == 1;
-    const double base = (kodeunits == 2 ? kBaseIncrementSI : kBaseIncrement) * (negative ? -1 : 1);
-    static constexpr int kMultipliers[] = {1, 2, 8, 40};
-    static constexpr int kOrdinarySteps[] = {40, 40, 40, 40};
-    static constexpr int kConfinedSteps[] = {24, 24, 40, 72};
-    TCurvatureStages stages;
-    int last = 1;
-    for (int s = 0; s < 4; ++s) {
-        last += iconfined == 1 ? kConfinedSteps[s] : kOrdinarySteps[s];
-        stages.npa[s] = last;
-        stages.dcurvx[s] = kMultipliers[s] * base;
+    for (int row = 0; row < static_cast<int>(thrusts.size()) && row < nthrust; ++row) {
+        TMCThrustCurve& curve = thrusts[row];
+        result.error = result.error || curve.error;
+        result.reportBytes += curve.report;
+        curve.report.clear();
+        if (curve.failStatus != 0) {
+            kodethrust[row] = 0.0;
+            continue;
+        }
+        moments[row] = curve.capacity;
+        maxcomp[row] = curve.capacityStrain;
     }
-    stages.factor = longSteps ? kLongStepFactor : 1.0;
-
-    // The strips do not change while the curves of this axis are computed.
-    struct TReleaseStrips {
-        bool& Ready;
-        ~TReleaseStrips() { Ready = false; }
-    } release{fStrips.Ready};
-    PrepareStrips();
-    TThrustCurve curve;
-    for (int t = 1; t <= nthrust; ++t)
-        result.thrusts.push_back(ComputeThrust(t, stages, limit, file, curve, result.error));
-    WriteInteraction(negative ? 1 : 0, kodeaxis, file);
-    result.reportBytes = file.Bytes();
+    TTextFileWriter summary(result.reportPath);
+    WriteInteraction(negative ? 1 : 0, kodeaxis, summary);
+    result.reportBytes += summary.Bytes();
+    result.thrusts = std::move(thrusts);
     return result;
 }
 
 // Steps the curvature from 0 along the ladder, each step starting from the
 // previous step's ecg, until the strain limit, the CFCC strand's ultimate
 // steps, a step without equilibrium or the last step.
-void TMCEng::StepCurve(double P, const TCurvatureStages& stages, double limit,
-                       TThrustCurve& curve) {
+void TMCEng::StepCurve(double P, TThrustCurve& curve) const {
     const bool negative = Negative(mypkode);
     const bool cfcc = prestress && kodestrandtype == 9;
     TMCNominalCapacity capacity(isection <= nkOctagonalPrestressed);
@@ -262,9 +284,9 @@ void TMCEng::StepCurve(double P, const TCurvatureStages& stages, double limit,
         TMCStepRecord& step = curve.steps[i - 1];
         step = TMCStepRecord();
         if (i >= 2)
-            curvature += GetDcurv(i, stages.npa, stages.dcurvx) * stages.factor;
+            curvature += GetDcurv(i, fStages.npa, fStages.dcurvx) * fStages.factor;
         double curv = curvature;
-        const TMCEquilibrium eq = CalculateCurv(2, P, 0, 0, curvature, ecg, curv);
+        const TMCEquilibrium eq = Equilibrium(2, P, 0, 0, curvature, ecg, curv);
         const TMCStepComments& c = eq.comments;
         if (curve.cracked == 0 && !c.Concrete.empty())
             curve.cracked = i;
@@ -290,8 +312,8 @@ void TMCEng::StepCurve(double P, const TCurvatureStages& stages, double limit,
         step.stresses = eq.stresses;
         step.message = c.RunMessage();
         capacity.Update(step.moment, step.compstrain);
-        const bool stop = iconfined == 1 ? step.confstrain > limit
-                                         : step.compstrain > limit ||
+        const bool stop = iconfined == 1 ? step.confstrain > fLimit
+                                         : step.compstrain > fLimit ||
                                                (cfcc && ultimateSteps >= kCFCCUltimateSteps);
         if (stop) {
             curve.npoints = i - 1;
@@ -345,40 +367,39 @@ int StepOfPoint(bool negative, int l, int n) {
 
 } // namespace
 
-TMCThrustCurve TMCEng::ComputeThrust(int t, const TCurvatureStages& stages, double limit,
-                                     TTextFileWriter& file, TThrustCurve& curve, bool& error) {
+TMCThrustCurve TMCEng::ComputeThrustCurve(int t) const {
     TMCThrustCurve result;
     result.P = thrusts[t - 1];
-    const int row = t - 1;
+    TTextFileWriter block(filename);
     auto fail = [&](int status, int npoints) {
-        WriteLabels(status, npoints, t, file);
-        kodethrust[row] = 0.0;
-        error = true;
+        WriteLabels(status, npoints, t, block);
         result.failStatus = status;
+        result.error = true;
+        result.report = block.Bytes();
         return result;
     };
 
     // Whether the section carries the thrust at all.
     double ecg = 0, curv = 0;
-    const TMCEquilibrium axial = CalculateCurv(0, result.P, 0, 0, 0, ecg, curv);
+    const TMCEquilibrium axial = Equilibrium(0, result.P, 0, 0, 0, ecg, curv);
     if (axial.status == 1 || axial.status == 2)
         return fail(axial.status, 1);
-    StepCurve(result.P, stages, limit, curve);
+    TThrustCurve curve;
+    StepCurve(result.P, curve);
     // Fewer than two points are no curve: a step without equilibrium, or a
     // thrust that crushes the section at the first steps.
     if (curve.npoints < 2)
         return fail(curve.status != 0 ? curve.status : 1, curve.npoints);
-    if (curve.status != 0)
-        error = true;
+    result.error = curve.status != 0;
     result.fitted = ShapeCurve(curve, result.ep);
-    WriteThrust(t, curve, result.ep, result.fitted, file);
+    WriteThrust(t, curve, result.ep, result.fitted, block);
     result.capacity = curve.capacity;
+    result.capacityStrain = curve.capacityStrain;
     for (int i = 0; i < curve.npoints; ++i) {
         result.curvatures.push_back(curve.steps[i].curvature);
         result.moments.push_back(curve.steps[i].moment);
     }
-    moments[row] = curve.capacity;
-    maxcomp[row] = curve.capacityStrain;
+    result.report = block.Bytes();
     return result;
 }
 

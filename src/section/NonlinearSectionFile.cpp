@@ -500,32 +500,7 @@ void TNonlinearSection::ReadExactValues(TWordReader& in) {
 // the outline of an I or H section and the database shape's choice.
 void TNonlinearSection::SetReadSection() {
     prestress = KindHasStrands(isection);
-    switch (isection) {
-    case nkRectangularConcrete:
-    case nkSteelIH:
-        widthm = widthd;
-        heightm = heightd;
-        break;
-    case nkRoundConcrete:
-    case nkRoundPrestressed:
-        widthm = heightm = diameter;
-        break;
-    case nkRoundCased:
-        widthm = heightm = std::max(diameter, diametercasing);
-        break;
-    case nkSquarePrestressed:
-    case nkOctagonalPrestressed:
-        widthm = heightm = widthd;
-        break;
-    case nkSteelPipe:
-        widthm = heightm = diametersteel;
-        break;
-    default:
-        break;
-    }
-    if (KindHasBars(isection) || KindHasStrands(isection) || isection == nkSteelPipe ||
-        isection == nkSteelIH)
-        SetMaxs();
+    SetLoadedExtents();
     if (HasIH(isection, isteel))
         SetCoordsIHsection();
     if (HasShape(isection, isteel))

@@ -125,6 +125,18 @@ TEST_F(RunMomentCurvature, SectionsComputedOnThreadsStoreWhatOneAfterAnotherWoul
     ASSERT_TRUE(ComputeRunMomentCurvature(*GroupData, MainTables(), true, 4));
     EXPECT_EQ(Results(), serial);
     EXPECT_EQ(ReadFileBytes(GroupData->FileNameBend), serialReport);
+    // And what each section's own computation appends to the report.
+    EmptyResults();
+    WriteFileBytesAtomically(GroupData->FileNameBend, "");
+    for (int row = 0; row < Count; ++row) {
+        TMCEng engine;
+        engine.kodeunits = 1;
+        engine.sectionnumber = row + 1;
+        engine.sectionname = "Pier" + std::to_string(row + 1);
+        EXPECT_EQ(engine.ComputeMomentCurvature(false, row, 1, GroupData->FileNameBend), 1);
+    }
+    EXPECT_EQ(Results(), serial);
+    EXPECT_EQ(ReadFileBytes(GroupData->FileNameBend), serialReport);
     EXPECT_TRUE(Messages.Texts().empty());
     // Six sections, two axes, both directions: 24 reports in one file.
     int titles = 0;

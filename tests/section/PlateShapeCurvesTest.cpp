@@ -108,33 +108,32 @@ protected:
     }
 };
 
-// W14X90: d 14, bf 14.5, tw 0.44, tf 0.71; its flanges lie along the width,
-// so that the strong axis is that of the levels along the height (Y).
-TEST_F(PlateShapeCurves, WShapeAgreesWithItsPlatesAboutBothAxes) {
-    Shape("W14X90");
-    ASSERT_EQ(Compute(), 1);
-    const TPlates plates{14.5, 14, 0.44, 0.71};
-    ExpectPlates(1, plates, true, 0.01);
-    ExpectPlates(0, plates, false, kWeakAxisShortfall);
-}
-
-// HP14X117: d 14.2, bf 14.9, tw = tf = 0.805.
-TEST_F(PlateShapeCurves, HPileAgreesWithItsPlatesAboutBothAxes) {
-    Shape("HP14X117");
-    ASSERT_EQ(Compute(), 1);
-    const TPlates plates{14.9, 14.2, 0.805, 0.805};
-    ExpectPlates(1, plates, true, 0.01);
-    ExpectPlates(0, plates, false, kWeakAxisShortfall);
-}
-
-// The same plates as an H section of its dimensions, turned a quarter turn:
-// its flanges lie at the ends of the width, so the strong axis is Z.
-TEST_F(PlateShapeCurves, HSectionAgreesWithItsPlatesAboutBothAxes) {
-    HSection(14.2, 14.9, 0.805, 0.805);
-    ASSERT_EQ(Compute(), 1);
-    const TPlates plates{14.9, 14.2, 0.805, 0.805};
-    ExpectPlates(0, plates, true, 0.01);
-    ExpectPlates(1, plates, false, kWeakAxisShortfall);
+// W14X90 (d 14, bf 14.5, tw 0.44, tf 0.71) and HP14X117 (d 14.2, bf 14.9,
+// tw = tf = 0.805) have their flanges along the width, so that the strong
+// axis is that of the levels along the height (Y). The H section of the
+// HP's plates is the same shape turned a quarter turn: its flanges lie at
+// the ends of the width, so that its strong axis is Z.
+TEST_F(PlateShapeCurves, IAndHShapesAgreeWithTheirPlatesAboutBothAxes) {
+    struct TCase {
+        const char* Shape; // empty for the H section
+        TPlates Plates;
+        int StrongAxis;
+    };
+    const TCase cases[] = {
+        {"W14X90", {14.5, 14, 0.44, 0.71}, 1},
+        {"HP14X117", {14.9, 14.2, 0.805, 0.805}, 1},
+        {"", {14.9, 14.2, 0.805, 0.805}, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(*c.Shape ? c.Shape : "H section");
+        if (*c.Shape)
+            Shape(c.Shape);
+        else
+            HSection(c.Plates.d, c.Plates.bf, c.Plates.tw, c.Plates.tf);
+        ASSERT_EQ(Compute(), 1);
+        ExpectPlates(c.StrongAxis, c.Plates, true, 0.01);
+        ExpectPlates(1 - c.StrongAxis, c.Plates, false, kWeakAxisShortfall);
+    }
 }
 
 } // namespace
