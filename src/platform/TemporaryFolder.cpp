@@ -18,16 +18,15 @@ public:
     TTemporaryFolder() {
         std::error_code error;
         const std::filesystem::path base = std::filesystem::temp_directory_path(error);
-        const std::string pattern =
-            ((error ? std::filesystem::path("/tmp") : base) /
-             ("torvi-" + std::to_string(::getuid()) + "-XXXXXX"))
-                .string();
+        const std::string pattern = ((error ? std::filesystem::path("/tmp") : base) /
+                                     ("torvi-" + std::to_string(::getuid()) + "-XXXXXX"))
+                                        .string();
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         // mkdtemp makes the folder with the permissions 0700.
         if (::mkdtemp(name.data()) == nullptr)
-            fError = "Cannot create a temporary folder in " + pattern.substr(0, pattern.rfind('/')) +
-                     ": " + std::strerror(errno) + ".";
+            fError = "Cannot create a temporary folder in " +
+                     pattern.substr(0, pattern.rfind('/')) + ": " + std::strerror(errno) + ".";
         else
             fPath = name.data();
     }

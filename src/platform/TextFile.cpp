@@ -318,8 +318,7 @@ TAtomicFileWriter::TAtomicFileWriter(std::string path) : fPath(std::move(path)) 
     struct stat status {};
     const bool exists = ::stat(target.c_str(), &status) == 0;
     if (exists && !S_ISREG(status.st_mode))
-        throw EFileError("Cannot write \"" + fPath + "\": " + NotAFileReason(status.st_mode) +
-                         ".");
+        throw EFileError("Cannot write \"" + fPath + "\": " + NotAFileReason(status.st_mode) + ".");
     // A file that nobody may write is read-only also for the administrator.
     if (exists && (::access(target.c_str(), W_OK) != 0 || (status.st_mode & 0222) == 0))
         throw EFileError("Cannot write file \"" + fPath + "\": it is read-only.");

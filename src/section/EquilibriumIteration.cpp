@@ -143,8 +143,8 @@ TMCEquilibrium TMCEng::CalculateCurv(int mode, double P, double Mt, int kode, do
     return Equilibrium(mode, P, Mt, kode, c, ecg, curv);
 }
 
-TMCEquilibrium TMCEng::Equilibrium(int mode, double P, double Mt, int kode, double c,
-                                   double& ecg, double& curv) const {
+TMCEquilibrium TMCEng::Equilibrium(int mode, double P, double Mt, int kode, double c, double& ecg,
+                                   double& curv) const {
     TMCEquilibrium result;
     TBracket bracket;
     bool bisection = false;

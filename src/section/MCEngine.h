@@ -124,7 +124,7 @@ struct TMCThrustCurve {
     double capacity = 0, capacityStrain = 0;
     TMCElastoPlastic ep;
     bool fitted = false;
-    bool error = false;  // failed, or ended on a singular system
+    bool error = false; // failed, or ended on a singular system
     std::string report; // the thrust's block of the report, until the direction is joined
 };
 

@@ -408,8 +408,8 @@ void TMCEng::StoreDirection(const TMCDirectionCurves& direction) const {
     TMainTables& tables = MainTables();
     const int sections = tables.Sections->RowCount();
     const int n = static_cast<int>(direction.thrusts.size());
-    for (TGridTable* table :
-         {tables.NonLinearEI2, tables.NonLinearEI3, tables.NonLinearEI2_EP, tables.NonLinearEI3_EP}) {
+    for (TGridTable* table : {tables.NonLinearEI2, tables.NonLinearEI3, tables.NonLinearEI2_EP,
+                              tables.NonLinearEI3_EP}) {
         table->SetRowCount(sections);
         NestedTable(*table, direction.kodeaxis, sectionnumber - 1).SetRowCount(n);
     }

@@ -2,8 +2,8 @@
 
 #include "section/MCEngine.h"
 #include "section/NonlinearSectionEntries.h"
-#include "section/SectionCountLimits.h"
 #include "section/SectionCopySources.h"
+#include "section/SectionCountLimits.h"
 #include "section/SteelShapeDatabase.h"
 
 #include <array>

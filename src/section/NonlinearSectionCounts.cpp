@@ -26,8 +26,7 @@ bool TNonlinearSection::TakesCount(TSectionCount kind, int count, int held) cons
 }
 
 bool TNonlinearSection::RefuseOversizedCounts() {
-    if (!TakesCount(TSectionCount::Thrusts, RoundCount(Entry(E::NumberThrustEdt)),
-                    Size(thrusts))) {
+    if (!TakesCount(TSectionCount::Thrusts, RoundCount(Entry(E::NumberThrustEdt)), Size(thrusts))) {
         WriteEntry(E::NumberThrustEdt, Size(thrusts));
         return true;
     }

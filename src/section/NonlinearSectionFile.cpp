@@ -162,8 +162,8 @@ private:
             Add({R(&T::areareinf), R(&T::diamreinf), R(&T::coverreinf), R(&T::Esreinf),
                  R(&T::fyreinf)});
             Add({I(s.kodeconfined), I(s.kodespiral), I(s.kodelegs), I(s.kodereinftrans),
-                 R(&T::areareinftrans), R(&T::diamreinftrans), I(s.nreinftrans),
-                 I(s.nreinftransX), I(s.nreinftransY), R(&T::spacereinftrans), R(&T::fystrans)});
+                 R(&T::areareinftrans), R(&T::diamreinftrans), I(s.nreinftrans), I(s.nreinftransX),
+                 I(s.nreinftransY), R(&T::spacereinftrans), R(&T::fystrans)});
             Positions(std::max(s.nreinf, 0), s.coordxreinf, s.coordyreinf);
         }
         if (KindHasStrands(s.isection)) {
@@ -174,8 +174,7 @@ private:
             Lines.back().insert(0, " ");
             Positions(std::max(s.nstrand, 0), s.coordxstrand, s.coordystrand);
         }
-        Add({I(s.nthrust), I(s.kodeforces), I(s.kodezerovalue), L(&T::minforce),
-             L(&T::maxforce)});
+        Add({I(s.nthrust), I(s.kodeforces), I(s.kodezerovalue), L(&T::minforce), L(&T::maxforce)});
         for (int t = 0; t < std::max(s.nthrust, 0); ++t)
             Add({SaveFormat(At(s.thrusts, t))});
         Add({I(s.mzkode), I(s.mykode)});
@@ -192,8 +191,7 @@ private:
             break;
         case nkRoundCased:
             Add({R(&T::diameter), R(&T::fcconc)});
-            Add({R(&T::diametercasing), R(&T::thicknesscasing), R(&T::Escasing),
-                 R(&T::fycasing)});
+            Add({R(&T::diametercasing), R(&T::thicknesscasing), R(&T::Escasing), R(&T::fycasing)});
             Add({I(s.isteel)});
             break;
         case nkRoundPrestressed:
@@ -214,8 +212,8 @@ private:
         if (HasPipe(s.isection, s.isteel))
             Add({R(&T::diametersteel), R(&T::thicknesssteel), R(&T::Essteel), R(&T::fysteel)});
         if (HasIH(s.isection, s.isteel))
-            Add({R(&T::widthd), R(&T::heightd), R(&T::webthick), R(&T::flangethick),
-                 I(s.ihsection), R(&T::Essteel), R(&T::fysteel)});
+            Add({R(&T::widthd), R(&T::heightd), R(&T::webthick), R(&T::flangethick), I(s.ihsection),
+                 R(&T::Essteel), R(&T::fysteel)});
         if (HasShape(s.isection, s.isteel)) {
             Add({I(s.AISCitype), I(s.AISCiname), R(&T::Essteel), R(&T::fysteel)});
             Lines.push_back(s.AISCname);
@@ -467,8 +465,8 @@ void TNonlinearSection::ReadExactValues(TWordReader& in) {
             ReadListCount(in, "bars", nreinf);
             for (int i = 0; i < nreinf; ++i) {
                 indexreinf[i] = ReadIndex(in, BarSizeCount);
-                for (double* value : {&areabreinf[i], &diambreinf[i], &coordxreinf[i],
-                                      &coordyreinf[i]})
+                for (double* value :
+                     {&areabreinf[i], &diambreinf[i], &coordxreinf[i], &coordyreinf[i]})
                     *value = in.ReadFloat();
                 EndLine(in);
             }
@@ -476,8 +474,8 @@ void TNonlinearSection::ReadExactValues(TWordReader& in) {
             ReadListCount(in, "strands", nstrand);
             for (int i = 0; i < nstrand; ++i) {
                 indexstrand[i] = ReadIndex(in, StrandSizeCount(kodestrandtype));
-                for (double* value : {&areabstrand[i], &diambstrand[i], &coordxstrand[i],
-                                      &coordystrand[i]})
+                for (double* value :
+                     {&areabstrand[i], &diambstrand[i], &coordxstrand[i], &coordystrand[i]})
                     *value = in.ReadFloat();
                 EndLine(in);
             }

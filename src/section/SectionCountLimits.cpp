@@ -65,6 +65,6 @@ std::string SectionCountRefusal(TSectionCount kind) {
 }
 
 std::string SectionCountFileRefusal(TSectionCount kind, int count) {
-    return "The count " + std::to_string(count) + " of " + NameOf(kind).Plural +
-           " lies above " + std::to_string(SectionCountLimit(kind)) + ": " + Reason(kind) + ".";
+    return "The count " + std::to_string(count) + " of " + NameOf(kind).Plural + " lies above " +
+           std::to_string(SectionCountLimit(kind)) + ": " + Reason(kind) + ".";
 }

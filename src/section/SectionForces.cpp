@@ -200,9 +200,8 @@ void TMCEng::BuildSectionStrips(TMCStrips& strips) const {
     const double tf = ToMetres(flangethick);
     const double tw = ToMetres(webthick);
     const bool alongY = !AboutZ(mypkode);
-    const TPlateZoning zoning = UsesSteelShape()
-                                    ? ShapeZoning(AISCitype, alongY, tf, tw)
-                                    : IHZoning(ihsection == 1, alongY, tf, tw);
+    const TPlateZoning zoning = UsesSteelShape() ? ShapeZoning(AISCitype, alongY, tf, tw)
+                                                 : IHZoning(ihsection == 1, alongY, tf, tw);
     int p = 0, q = 0;
     double hp = 0, hq = 0;
     const double t = zoning.Thickness;

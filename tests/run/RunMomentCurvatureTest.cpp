@@ -67,7 +67,8 @@ protected:
             positions.SetFloatValue(BarCol::YCoord, b, (size / 2 - 3) * std::cos(angle));
             positions.SetFloatValue(BarCol::ZCoord, b, (size / 2 - 3) * std::sin(angle));
         }
-        const double squash = kind == nkSteelPipe || kind == nkSteelIH ? 500000 : 4000 * size * size;
+        const double squash =
+            kind == nkSteelPipe || kind == nkSteelIH ? 500000 : 4000 * size * size;
         r.SetIntValue(NLCol::nthrust, 0, thrusts);
         TGridTable& forces = *r.GetDataValue(NLCol::Thrusts, 0);
         forces.SetRowCount(thrusts);

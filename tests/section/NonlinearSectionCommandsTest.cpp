@@ -409,8 +409,8 @@ TEST_F(NonlinearCommands, ShowDiagramsStoresComputesAndOpensSectionMode) {
 TEST_F(NonlinearCommands, ShowDiagramsWritesItsReportsBesideTheModel) {
     const TTempDir working;
     const TWorkingFolder inWorking(working.Path());
-    const TDialogFactory previous = RegisterDialogFactory(
-        "TPlotMCDlg", [] { return std::make_unique<TRecordedDialog>(); });
+    const TDialogFactory previous =
+        RegisterDialogFactory("TPlotMCDlg", [] { return std::make_unique<TRecordedDialog>(); });
     for (const bool saved : {true, false}) {
         SCOPED_TRACE(saved ? "saved model" : "new model");
         GroupData->FileName = saved ? Dir.File("Piers.tv12d") : NewModelFileName;
