@@ -3,6 +3,7 @@
 #include "platform/ParallelFor.h"
 #include "run/RunMomentCurvature.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
@@ -29,6 +30,11 @@ struct TTimes {
     double Wall = 0; // s
     double Cpu = 0;  // s of the process
 };
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 // Arithmetic that shares nothing, in 400 equal parts.
 double IdealWall(int workers) {
@@ -64,30 +70,30 @@ void BM_RunCurvesSerialAndParallel(benchmark::State& state) {
     GroupData->FileName = (folder / "Bench.tv12d").string();
     GroupData->GetFilenames();
     const int workers = static_cast<int>(state.range(0));
-    TTimes serial, parallel;
-    double idealSerial = 0, idealParallel = 0;
+    // Medians of the iterations: a flush to a disk that others share now and
+    // then takes far longer than the computation.
+    std::vector<double> serial, parallel, ratio, cpu, ideal;
     for (auto _ : state) {
         const TTimes s = TimeRun(1);
         const TTimes p = TimeRun(workers);
-        serial.Wall += s.Wall;
-        serial.Cpu += s.Cpu;
-        parallel.Wall += p.Wall;
-        idealSerial += IdealWall(1);
-        idealParallel += IdealWall(workers);
+        serial.push_back(s.Wall);
+        parallel.push_back(p.Wall);
+        ratio.push_back(p.Wall / s.Wall);
+        cpu.push_back(s.Cpu / kCurves * 1000);
+        ideal.push_back(IdealWall(workers) / IdealWall(1));
     }
-    const double n = double(state.iterations());
     state.counters["cores"] = ProcessorCount();
     state.counters["threads"] = workers > 0 ? workers : ProcessorCount();
-    state.counters["serial_s"] = serial.Wall / n;
-    state.counters["parallel_s"] = parallel.Wall / n;
-    state.counters["ratio"] = parallel.Wall / serial.Wall;
-    state.counters["serial_cpu_ms_per_curve"] = serial.Cpu / n / kCurves * 1000;
-    state.counters["ideal_ratio"] = idealParallel / idealSerial;
+    state.counters["serial_s"] = Median(serial);
+    state.counters["parallel_s"] = Median(parallel);
+    state.counters["ratio"] = Median(ratio);
+    state.counters["serial_cpu_ms_per_curve"] = Median(cpu);
+    state.counters["ideal_ratio"] = Median(ideal);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_RunCurvesSerialAndParallel)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
+    ->Iterations(9)
     ->Arg(4)
     ->Arg(8)
     ->Arg(0);
