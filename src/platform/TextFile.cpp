@@ -313,32 +313,70 @@ void TTextFileWriter::Commit() {
 // disk, and then replace the target in one rename. A link is followed and
 // kept; an existing target must be a regular file the user may write, and
 // keeps its permissions (and its owner where the system allows it).
-void WriteFileBytesAtomically(const std::string& path, std::string_view bytes) {
-    const std::filesystem::path target = LinkTarget(path);
+TAtomicFileWriter::TAtomicFileWriter(std::string path) : fPath(std::move(path)) {
+    const std::filesystem::path target = LinkTarget(fPath);
     struct stat status {};
     const bool exists = ::stat(target.c_str(), &status) == 0;
     if (exists && !S_ISREG(status.st_mode))
-        throw EFileError("Cannot write \"" + path + "\": " + NotAFileReason(status.st_mode) +
-                         ".");
+        throw EFileError("Cannot write \"" + fPath + "\": " + NotAFileReason(status.st_mode) + ".");
     // A file that nobody may write is read-only also for the administrator.
     if (exists && (::access(target.c_str(), W_OK) != 0 || (status.st_mode & 0222) == 0))
-        throw EFileError("Cannot write file \"" + path + "\": it is read-only.");
-    const std::filesystem::path folder =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    auto [temporary, descriptor] = CreateTemporaryIn(folder);
-    TDescriptor fd(descriptor);
-    if (fd.Get() < 0)
-        throw EFileError("Cannot create file \"" + path + "\".");
+        throw EFileError("Cannot write file \"" + fPath + "\": it is read-only.");
+    fTarget = target.string();
+    fFolder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+    auto [temporary, descriptor] = CreateTemporaryIn(fFolder);
+    if (descriptor < 0)
+        throw EFileError("Cannot create file \"" + fPath + "\".");
+    fTemporary = std::move(temporary);
+    fFd = descriptor;
     if (exists) {
-        ::fchmod(fd.Get(), status.st_mode & 07777);
-        [[maybe_unused]] const int owner = ::fchown(fd.Get(), status.st_uid, status.st_gid);
+        ::fchmod(fFd, status.st_mode & 07777);
+        [[maybe_unused]] const int owner = ::fchown(fFd, status.st_uid, status.st_gid);
     }
-    const bool written = WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
-    if (!fd.Close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        throw EFileError("Cannot write file \"" + path + "\".");
+}
+
+TAtomicFileWriter::~TAtomicFileWriter() {
+    if (fFd < 0)
+        return;
+    ::close(fFd);
+    ::unlink(fTemporary.c_str());
+}
+
+// Each part starts on its way to the disk as it comes, so that the flush at
+// Commit waits for little more than the last part.
+void TAtomicFileWriter::Write(std::string_view bytes) {
+    if (fFd < 0 || !WriteAll(fFd, bytes))
+        Fail();
+    ::sync_file_range(fFd, fWritten, static_cast<off_t>(bytes.size()), SYNC_FILE_RANGE_WRITE);
+    fWritten += static_cast<off_t>(bytes.size());
+}
+
+void TAtomicFileWriter::Commit() {
+    if (fFd < 0)
+        Fail();
+    TDescriptor fd(fFd);
+    fFd = -1;
+    const bool written = ::fsync(fd.Get()) == 0;
+    if (!fd.Close() || !written || ::rename(fTemporary.c_str(), fTarget.c_str()) != 0) {
+        ::unlink(fTemporary.c_str());
+        throw EFileError("Cannot write file \"" + fPath + "\".");
     }
-    SyncFolder(folder);
+    SyncFolder(fFolder);
+}
+
+void TAtomicFileWriter::Fail() {
+    if (fFd >= 0) {
+        ::close(fFd);
+        fFd = -1;
+        ::unlink(fTemporary.c_str());
+    }
+    throw EFileError("Cannot write file \"" + fPath + "\".");
+}
+
+void WriteFileBytesAtomically(const std::string& path, std::string_view bytes) {
+    TAtomicFileWriter file(path);
+    file.Write(bytes);
+    file.Commit();
 }
 
 std::vector<std::string> SplitWords(const std::string& line) {

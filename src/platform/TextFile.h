@@ -65,3 +65,27 @@ private:
 
 // Writes bytes to a file in the same safe way as TTextFileWriter::Commit.
 void WriteFileBytesAtomically(const std::string& path, std::string_view bytes);
+
+// A file written in parts that replaces its target only when it is whole,
+// as WriteFileBytesAtomically does: the parts go as they come to a temporary
+// file beside the target (made by the constructor), and Commit brings it to
+// the disk with one flush and puts it in the target's place. A writer that
+// is not committed leaves the target as it was and removes its temporary
+// file. Every operation raises EFileError when the file cannot be written.
+class TAtomicFileWriter {
+public:
+    explicit TAtomicFileWriter(std::string path);
+    ~TAtomicFileWriter();
+    TAtomicFileWriter(const TAtomicFileWriter&) = delete;
+    TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
+
+    void Write(std::string_view bytes);
+    void Commit();
+
+private:
+    [[noreturn]] void Fail();
+
+    std::string fPath, fTarget, fFolder, fTemporary;
+    int fFd = -1;
+    long long fWritten = 0; // bytes
+};

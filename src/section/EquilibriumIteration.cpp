@@ -140,6 +140,11 @@ TMCEquilibrium TMCEng::CalculateCurv(int mode, double P, double Mt, int kode, do
                                      double& ecg, double& curv) {
     if (prestress)
         SetPrestressValues();
+    return Equilibrium(mode, P, Mt, kode, c, ecg, curv);
+}
+
+TMCEquilibrium TMCEng::Equilibrium(int mode, double P, double Mt, int kode, double c, double& ecg,
+                                   double& curv) const {
     TMCEquilibrium result;
     TBracket bracket;
     bool bisection = false;

@@ -29,6 +29,15 @@ enum TNonlinearSectionKind {
     nkUserEI = 10,    // bending stiffness given by the user, nothing to compute
 };
 
+// The kinds with longitudinal bars (the reinforced concrete kinds) and with
+// strands (the prestressed kinds).
+inline bool KindHasBars(int kind) {
+    return kind >= nkRectangularConcrete && kind <= nkRoundCased;
+}
+inline bool KindHasStrands(int kind) {
+    return kind >= nkRoundPrestressed && kind <= nkOctagonalPrestressed;
+}
+
 // Embedded steel of a kind-3 section (isteel).
 enum TEmbeddedSteel { esNone = 0, esPipe = 1, esIH = 2, esShape = 3 };
 
@@ -101,6 +110,41 @@ private:
     bool fConcrete;
     bool fStarted = false, fPassed = false;
     double fMoment = 0, fStrain = 0, fPreviousM = 0, fPreviousE = 0;
+};
+
+// One thrust of an axis and direction as the computation found it: the
+// points of its curve in step order (origin made exact, smoothed where asked)
+// with the nominal capacity and the elasto-plastic curve, or, for a thrust
+// the section could not carry, the status that ended it (1 numerical error,
+// 2 no convergence) and no curve.
+struct TMCThrustCurve {
+    double P = 0;
+    int failStatus = 0;
+    std::vector<double> curvatures, moments;
+    double capacity = 0, capacityStrain = 0;
+    TMCElastoPlastic ep;
+    bool fitted = false;
+    bool error = false; // failed, or ended on a singular system
+    std::string report; // the thrust's block of the report, until the direction is joined
+};
+
+// The curves of one axis and direction and the text of their report.
+struct TMCDirectionCurves {
+    int mypkode = 0;  // the axis and direction
+    int kodeaxis = 0; // 0 Z, 1 Y
+    std::vector<TMCThrustCurve> thrusts;
+    bool error = false; // a thrust failed or ended on a singular system
+    std::string reportPath;
+    bool append = false;     // the report goes after what the file holds
+    std::string reportBytes; // as the file holds them
+};
+
+// Every requested axis and direction of one section, in the order computed:
+// Z before Y, the negative direction before the positive one.
+struct TMCSectionCurves {
+    std::vector<TMCDirectionCurves> directions;
+    // 1 no errors; 2 errors about both axes; 3 about Z only; 4 about Y only.
+    int result = 1;
 };
 
 // One part of an integration strip: its area and the level of its centroid
@@ -217,13 +261,50 @@ public:
     // and direction: 0 the check failed (nothing computed); 1 no errors; 2
     // errors about both axes; 3 about Z only; 4 about Y only. kodeap 1 appends
     // the reports to the file ss, any other value writes one file per axis
-    // and direction beside the base name ss ("Section" n when empty).
-    // showerror shows the errors in one message. Raises EFileError when a
-    // report cannot be written.
+    // and direction beside the base name ss ("Section" n when empty); a name
+    // without a folder lies in the model's report folder. showerror shows
+    // the errors in one message. Raises EFileError when a report cannot be
+    // written.
     int ComputeMomentCurvature(bool showerror, int index, int kodeap, const std::string& ss);
-    // Every thrust of the axis and direction in mypkode: the report and the
-    // result tables; ierror becomes 1 when a curve has an error.
-    void ComputeCurvature(int& ierror, int kodeaxis, int index, int kodeap);
+
+    // The same in steps, for a caller that computes many sections at once.
+    // PrepareComputation loads and checks row sectionnumber (false, with the
+    // check's message, when it fails), names the reports after ss and takes
+    // the model's options. ComputeCurves then computes the curves and their
+    // report texts and touches no table, file or message, so that engines of
+    // different sections may compute on threads of their own at the same
+    // time. StoreCurves writes them into the result tables, in the order
+    // computed; WriteReports writes their report texts, each file once.
+    // ShowErrors is the message of a result with errors.
+    bool PrepareComputation(const std::string& ss);
+    TMCSectionCurves ComputeCurves(int kodeap);
+    void StoreCurves(const TMCSectionCurves& curves) const;
+    static void WriteReports(const TMCSectionCurves& curves);
+    void ShowErrors(int result) const;
+
+    // An axis and direction (mypkode) with its axis (kodeaxis, 0 Z, 1 Y).
+    struct TDirection {
+        int mypkode = 0, kodeaxis = 0;
+    };
+    // Those the section asks for, in the order computed: Z before Y, the
+    // negative direction first where non-symmetric sections are considered.
+    std::vector<TDirection> RequestedDirections() const;
+    // 1 to 4 as ComputeMomentCurvature for the computed directions.
+    static int ResultOf(const std::vector<TMCDirectionCurves>& directions);
+
+    // Every thrust of the axis and direction in mypkode, with its report.
+    TMCDirectionCurves ComputeCurvature(int kodeaxis, int kodeap);
+    // The same in parts, so that the thrusts may be spread over threads:
+    // PrepareDirection sets the engine to compute the axis and direction
+    // code (strain limit, confinement, curvature ladder, prestress, strips);
+    // ComputeThrustCurve computes thrust t (from 1) with its block of the
+    // report and changes nothing, so that one prepared engine may compute
+    // several thrusts at once; FinishDirection joins the thrusts, in order,
+    // into the direction's curves and report.
+    void PrepareDirection(int code);
+    TMCThrustCurve ComputeThrustCurve(int t) const;
+    TMCDirectionCurves FinishDirection(int kodeaxis, int kodeap,
+                                       std::vector<TMCThrustCurve> thrusts);
     // The curvature increment of step i: that of the first stage s whose last
     // step npa[s] is at least i (stages from 0).
     double GetDcurv(int i, std::span<const int> npa, std::span<const double> dcurvx) const;
@@ -237,6 +318,9 @@ public:
     // mode 0 with moment Mt, mode 2 with the curvature held at c.
     TMCEquilibrium CalculateCurv(int mode, double P, double Mt, int kode, double c, double& ecg,
                                  double& curv);
+    // The same with the prestress values already set.
+    TMCEquilibrium Equilibrium(int mode, double P, double Mt, int kode, double c, double& ecg,
+                               double& curv) const;
     double GetDeDet(double ecg, double curv, double y) const;
     double GetDeDf(double ecg, double curv, double y) const;
 
@@ -440,18 +524,25 @@ private:
     // The head of a curve that ended early (status 1 or 2) with its error.
     void WriteCurveHead(int status, int npoints, int t, TTextFileWriter& file) const;
     void WriteNoElastoPlastic(TTextFileWriter& file) const;
-    // One thrust of ComputeCurvature: its curve, report block and results.
+    // The four stages of the curvature ladder of the direction prepared:
+    // the last step number of each and its increment.
+    struct TCurvatureStages {
+        std::array<int, 4> npa{};
+        std::array<double, 4> dcurvx{};
+        double factor = 1.0; // of every increment
+    };
+    TCurvatureStages fStages;
+    double fLimit = 0; // the strain that ends a curve
+    // One thrust of ComputeThrustCurve: its curve and report block.
     struct TThrustCurve;
-    struct TCurvatureStages;
-    void StepCurve(double P, const TCurvatureStages& stages, double limit,
-                   TThrustCurve& curve);
-    void ComputeThrust(int t, const TCurvatureStages& stages, double limit, int kodeaxis,
-                       TTextFileWriter& file, TThrustCurve& curve, int& ierror);
+    void StepCurve(double P, TThrustCurve& curve) const;
     bool ShapeCurve(TThrustCurve& curve, TMCElastoPlastic& ep) const;
-    void StoreThrust(int row, int kodeaxis, const TThrustCurve& curve, const TMCElastoPlastic& ep,
-                     bool fitted) const;
     void WriteThrust(int t, const TThrustCurve& curve, const TMCElastoPlastic& ep, bool fitted,
                      TTextFileWriter& file) const;
+    // The result tables of one axis and direction, and of one thrust row.
+    void StoreDirection(const TMCDirectionCurves& curves) const;
+    void StoreThrust(int row, const TMCDirectionCurves& direction,
+                     const TMCThrustCurve& curve) const;
 
     using TOutlineFunction = double (TMCEng::*)(double) const;
     // A stress-strain law's stress and tangent at one strain.

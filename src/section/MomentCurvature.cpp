@@ -7,8 +7,10 @@
 
 #include "model/GrpData.h"
 #include "model/InputFileCells.h"
+#include "model/ReportFolder.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
+#include "section/MCReportFiles.h"
 #include "tables/MainTables.h"
 
 #include <cmath>
@@ -52,14 +54,6 @@ const char* ReportExtension(int mypkode) {
 }
 
 } // namespace
-
-// The four stages of the curvature ladder: the last step number of each and
-// its increment.
-struct TMCEng::TCurvatureStages {
-    std::array<int, 4> npa{};
-    std::array<double, 4> dcurvx{};
-    double factor = 1.0; // of every increment
-};
 
 // What the stepping of one thrust found.
 struct TMCEng::TThrustCurve {
@@ -111,108 +105,172 @@ double TMCEng::GetDcurv(int i, std::span<const int> npa, std::span<const double>
     return 0.0;
 }
 
-int TMCEng::ComputeMomentCurvature(bool showerror, int index, int kodeap, const std::string& ss) {
+int TMCEng::ComputeMomentCurvature(bool showerror, int, int kodeap, const std::string& ss) {
+    if (!PrepareComputation(ss))
+        return 0;
+    const TMCSectionCurves curves = ComputeCurves(kodeap);
+    StoreCurves(curves);
+    WriteReports(curves);
+    if (showerror)
+        ShowErrors(curves.result);
+    return curves.result;
+}
+
+bool TMCEng::PrepareComputation(const std::string& ss) {
     usecrackedconcrete = true;
     if (!GetSectionValues(sectionnumber) || !CheckData(0))
-        return 0;
-    filename = ss.empty() ? "Section" + std::to_string(sectionnumber) : ss;
+        return false;
+    filename = ModelReportPath(GroupData.get(),
+                               ss.empty() ? "Section" + std::to_string(sectionnumber) : ss);
     kodeunitsoutput = kodeunits;
     TakeModelOptions();
+    // The shape is loaded: the curves do not need the database, and a run
+    // keeps the engines of all its sections at once.
+    AISCDatabase = TSteelShapeDatabase();
+    return true;
+}
 
-    // Each requested axis, its negative direction first when non-symmetric
-    // sections are considered; an error in either direction marks the axis.
+std::vector<TMCEng::TDirection> TMCEng::RequestedDirections() const {
+    std::vector<TDirection> directions;
     auto axis = [&](int requested, int kodeaxis, int negativeCode, int positiveCode) {
-        int negativeErrors = 0, positiveErrors = 0;
         if (requested != 1)
-            return false;
-        if (fKSYMEI == 1) {
-            mypkode = negativeCode;
-            ComputeCurvature(negativeErrors, kodeaxis, index, kodeap);
-        }
-        mypkode = positiveCode;
-        ComputeCurvature(positiveErrors, kodeaxis, index, kodeap);
-        return negativeErrors + positiveErrors > 0;
+            return;
+        if (fKSYMEI == 1)
+            directions.push_back({negativeCode, kodeaxis});
+        directions.push_back({positiveCode, kodeaxis});
     };
-    const bool zErrors = axis(mzkode, 0, 3, 2);
-    const bool yErrors = axis(mykode, 1, 1, 0);
-    const int result = !zErrors && !yErrors ? 1 : zErrors && yErrors ? 2 : zErrors ? 3 : 4;
-    if (showerror && result == 2)
+    axis(mzkode, 0, 3, 2);
+    axis(mykode, 1, 1, 0);
+    return directions;
+}
+
+// An error in either direction marks the axis.
+int TMCEng::ResultOf(const std::vector<TMCDirectionCurves>& directions) {
+    bool zErrors = false, yErrors = false;
+    for (const TMCDirectionCurves& direction : directions)
+        (direction.kodeaxis == 0 ? zErrors : yErrors) |= direction.error;
+    return !zErrors && !yErrors ? 1 : zErrors && yErrors ? 2 : zErrors ? 3 : 4;
+}
+
+TMCSectionCurves TMCEng::ComputeCurves(int kodeap) {
+    TMCSectionCurves curves;
+    for (const TDirection& direction : RequestedDirections()) {
+        mypkode = direction.mypkode;
+        curves.directions.push_back(ComputeCurvature(direction.kodeaxis, kodeap));
+    }
+    curves.result = ResultOf(curves.directions);
+    return curves;
+}
+
+void TMCEng::ShowErrors(int result) const {
+    if (result == 2)
         ShowInformation("Moment Curvature Computed but with errors\r"
                         "Numerical error while computing Moment Curvature Z axis,\r"
                         "Numerical error while computing Moment Curvature Y axis\r"
                         "Please Check Results");
-    else if (showerror && result > 2)
+    else if (result > 2)
         ShowInformation(std::string("Computations Completed but with errors\r"
                                     "Numerical error while computing Moment Curvature ") +
                         (result == 3 ? "Z" : "Y") + " axis\rPlease Check Results");
-    return result;
 }
 
-void TMCEng::ComputeCurvature(int& ierror, int kodeaxis, int, int kodeap) {
-    const bool negative = Negative(mypkode);
-    double limit = isection <= nkOctagonalPrestressed ? GetStruConc(fcconc)
-                                                      : 5 * GeteyEsSteel(fysteel, Essteel);
+void TMCEng::StoreCurves(const TMCSectionCurves& curves) const {
+    for (const TMCDirectionCurves& direction : curves.directions)
+        StoreDirection(direction);
+}
+
+// The directions appending to one file go into it together.
+void TMCEng::WriteReports(const TMCSectionCurves& curves) {
+    TMCReportFiles reports;
+    for (const TMCDirectionCurves& direction : curves.directions)
+        reports.Add(direction.reportPath, direction.append, direction.reportBytes);
+    reports.Commit();
+}
+
+TMCDirectionCurves TMCEng::ComputeCurvature(int kodeaxis, int kodeap) {
+    PrepareDirection(mypkode);
+    std::vector<TMCThrustCurve> curves;
+    for (int t = 1; t <= nthrust; ++t)
+        curves.push_back(ComputeThrustCurve(t));
+    return FinishDirection(kodeaxis, kodeap, std::move(curves));
+}
+
+void TMCEng::PrepareDirection(int code) {
+    mypkode = code;
+    fLimit = isection <= nkOctagonalPrestressed ? GetStruConc(fcconc)
+                                                : 5 * GeteyEsSteel(fysteel, Essteel);
     iconfined = 0;
     if ((isection == nkRectangularConcrete || isection == nkRoundConcrete) && kodeconfined == 1) {
         iconfined = 1;
         FindManderParams();
-        limit = ecu;
+        fLimit = ecu;
     }
+    const bool longSteps = isection >= nkSteelPipe || iconfined == 1;
+    const double base =
+        (kodeunits == 2 ? kBaseIncrementSI : kBaseIncrement) * (Negative(mypkode) ? -1 : 1);
+    static constexpr int kMultipliers[] = {1, 2, 8, 40};
+    static constexpr int kOrdinarySteps[] = {40, 40, 40, 40};
+    static constexpr int kConfinedSteps[] = {24, 24, 40, 72};
+    int last = 1;
+    for (int s = 0; s < 4; ++s) {
+        last += iconfined == 1 ? kConfinedSteps[s] : kOrdinarySteps[s];
+        fStages.npa[s] = last;
+        fStages.dcurvx[s] = kMultipliers[s] * base;
+    }
+    fStages.factor = longSteps ? kLongStepFactor : 1.0;
+    if (prestress)
+        SetPrestressValues();
+    // The strips do not change while the curves of the direction are
+    // computed; FinishDirection lets them go.
+    PrepareStrips();
+}
 
-    TTextFileWriter file(kodeap == 1 ? filename
-                                     : std::filesystem::path(filename)
-                                           .replace_extension(ReportExtension(mypkode))
-                                           .string(),
-                         kodeap == 1 ? TTextFileWriter::TMode::Append
-                                     : TTextFileWriter::TMode::Replace);
-    if (kodeap == 1)
+TMCDirectionCurves TMCEng::FinishDirection(int kodeaxis, int kodeap,
+                                           std::vector<TMCThrustCurve> thrusts) {
+    const bool negative = Negative(mypkode);
+    fStrips.Ready = false;
+    TMCDirectionCurves result;
+    result.mypkode = mypkode;
+    result.kodeaxis = kodeaxis;
+    result.append = kodeap == 1;
+    result.reportPath =
+        result.append
+            ? filename
+            : std::filesystem::path(filename).replace_extension(ReportExtension(mypkode)).string();
+    // Only the text is made here; the caller writes the file.
+    TTextFileWriter head(result.reportPath);
+    if (result.append)
         for (int k = 0; k < 3; ++k)
-            file.WriteLine("");
-    WriteTitle(negative ? 1 : 0, kodeaxis, file);
+            head.WriteLine("");
+    WriteTitle(negative ? 1 : 0, kodeaxis, head);
+    result.reportBytes = head.Bytes();
 
     kodethrust.assign(nthrust, 1.0);
     moments.resize(nthrust, 0.0);
     maxcomp.resize(nthrust, 0.0);
-    TMainTables& tables = MainTables();
-    const int sections = tables.Sections->RowCount();
-    for (TGridTable* table :
-         {tables.NonLinearEI2, tables.NonLinearEI3, tables.NonLinearEI2_EP, tables.NonLinearEI3_EP}) {
-        table->SetRowCount(sections);
-        NestedTable(*table, kodeaxis, sectionnumber - 1).SetRowCount(nthrust);
+    for (int row = 0; row < static_cast<int>(thrusts.size()) && row < nthrust; ++row) {
+        TMCThrustCurve& curve = thrusts[row];
+        result.error = result.error || curve.error;
+        result.reportBytes += curve.report;
+        curve.report.clear();
+        if (curve.failStatus != 0) {
+            kodethrust[row] = 0.0;
+            continue;
+        }
+        moments[row] = curve.capacity;
+        maxcomp[row] = curve.capacityStrain;
     }
-
-    const bool longSteps = isection >= nkSteelPipe || iconfined == 1;
-    const double base = (kodeunits == 2 ? kBaseIncrementSI : kBaseIncrement) * (negative ? -1 : 1);
-    static constexpr int kMultipliers[] = {1, 2, 8, 40};
-    static constexpr int kOrdinarySteps[] = {40, 40, 40, 40};
-    static constexpr int kConfinedSteps[] = {24, 24, 40, 72};
-    TCurvatureStages stages;
-    int last = 1;
-    for (int s = 0; s < 4; ++s) {
-        last += iconfined == 1 ? kConfinedSteps[s] : kOrdinarySteps[s];
-        stages.npa[s] = last;
-        stages.dcurvx[s] = kMultipliers[s] * base;
-    }
-    stages.factor = longSteps ? kLongStepFactor : 1.0;
-
-    // The strips do not change while the curves of this axis are computed.
-    struct TReleaseStrips {
-        bool& Ready;
-        ~TReleaseStrips() { Ready = false; }
-    } release{fStrips.Ready};
-    PrepareStrips();
-    TThrustCurve curve;
-    for (int t = 1; t <= nthrust; ++t)
-        ComputeThrust(t, stages, limit, kodeaxis, file, curve, ierror);
-    WriteInteraction(negative ? 1 : 0, kodeaxis, file);
-    file.Commit();
+    TTextFileWriter summary(result.reportPath);
+    WriteInteraction(negative ? 1 : 0, kodeaxis, summary);
+    result.reportBytes += summary.Bytes();
+    result.thrusts = std::move(thrusts);
+    return result;
 }
 
 // Steps the curvature from 0 along the ladder, each step starting from the
 // previous step's ecg, until the strain limit, the CFCC strand's ultimate
 // steps, a step without equilibrium or the last step.
-void TMCEng::StepCurve(double P, const TCurvatureStages& stages, double limit,
-                       TThrustCurve& curve) {
+void TMCEng::StepCurve(double P, TThrustCurve& curve) const {
     const bool negative = Negative(mypkode);
     const bool cfcc = prestress && kodestrandtype == 9;
     TMCNominalCapacity capacity(isection <= nkOctagonalPrestressed);
@@ -226,9 +284,9 @@ void TMCEng::StepCurve(double P, const TCurvatureStages& stages, double limit,
         TMCStepRecord& step = curve.steps[i - 1];
         step = TMCStepRecord();
         if (i >= 2)
-            curvature += GetDcurv(i, stages.npa, stages.dcurvx) * stages.factor;
+            curvature += GetDcurv(i, fStages.npa, fStages.dcurvx) * fStages.factor;
         double curv = curvature;
-        const TMCEquilibrium eq = CalculateCurv(2, P, 0, 0, curvature, ecg, curv);
+        const TMCEquilibrium eq = Equilibrium(2, P, 0, 0, curvature, ecg, curv);
         const TMCStepComments& c = eq.comments;
         if (curve.cracked == 0 && !c.Concrete.empty())
             curve.cracked = i;
@@ -254,8 +312,8 @@ void TMCEng::StepCurve(double P, const TCurvatureStages& stages, double limit,
         step.stresses = eq.stresses;
         step.message = c.RunMessage();
         capacity.Update(step.moment, step.compstrain);
-        const bool stop = iconfined == 1 ? step.confstrain > limit
-                                         : step.compstrain > limit ||
+        const bool stop = iconfined == 1 ? step.confstrain > fLimit
+                                         : step.compstrain > fLimit ||
                                                (cfcc && ultimateSteps >= kCFCCUltimateSteps);
         if (stop) {
             curve.npoints = i - 1;
@@ -309,50 +367,68 @@ int StepOfPoint(bool negative, int l, int n) {
 
 } // namespace
 
-void TMCEng::ComputeThrust(int t, const TCurvatureStages& stages, double limit, int kodeaxis,
-                           TTextFileWriter& file, TThrustCurve& curve, int& ierror) {
-    const bool negative = Negative(mypkode);
-    const double P = thrusts[t - 1];
-    const int row = t - 1;
-    const TResultSets sets = ResultSets(kodeaxis, sectionnumber - 1);
-    sets.EI2.SetFloatValue(EI2::Load, row, P);
-    sets.EI3.SetFloatValue(EI3::Load, row, P);
-    sets.EI2EP.SetFloatValue(EI2EP::Load, row, P);
-    sets.EI3EP.SetFloatValue(EI3EP::Load, row, P);
+TMCThrustCurve TMCEng::ComputeThrustCurve(int t) const {
+    TMCThrustCurve result;
+    result.P = thrusts[t - 1];
+    TTextFileWriter block(filename);
     auto fail = [&](int status, int npoints) {
-        WriteLabels(status, npoints, t, file);
-        kodethrust[row] = 0.0;
-        ierror = 1;
-        // The positive branch must not join a negative branch of an earlier
-        // computation.
-        if (negative) {
-            NestedTable(sets.EI3, EI3::Curve, row).SetRowCount(0);
-            NestedTable(sets.EI3EP, EI3EP::Curve, row).SetRowCount(0);
-        }
+        WriteLabels(status, npoints, t, block);
+        result.failStatus = status;
+        result.error = true;
+        result.report = block.Bytes();
+        return result;
     };
 
     // Whether the section carries the thrust at all.
     double ecg = 0, curv = 0;
-    const TMCEquilibrium axial = CalculateCurv(0, P, 0, 0, 0, ecg, curv);
-    if (axial.status == 1 || axial.status == 2) {
-        fail(axial.status, 1);
-        return;
-    }
-    StepCurve(P, stages, limit, curve);
+    const TMCEquilibrium axial = Equilibrium(0, result.P, 0, 0, 0, ecg, curv);
+    if (axial.status == 1 || axial.status == 2)
+        return fail(axial.status, 1);
+    TThrustCurve curve;
+    StepCurve(result.P, curve);
     // Fewer than two points are no curve: a step without equilibrium, or a
     // thrust that crushes the section at the first steps.
-    if (curve.npoints < 2) {
-        fail(curve.status != 0 ? curve.status : 1, curve.npoints);
-        return;
+    if (curve.npoints < 2)
+        return fail(curve.status != 0 ? curve.status : 1, curve.npoints);
+    result.error = curve.status != 0;
+    result.fitted = ShapeCurve(curve, result.ep);
+    WriteThrust(t, curve, result.ep, result.fitted, block);
+    result.capacity = curve.capacity;
+    result.capacityStrain = curve.capacityStrain;
+    for (int i = 0; i < curve.npoints; ++i) {
+        result.curvatures.push_back(curve.steps[i].curvature);
+        result.moments.push_back(curve.steps[i].moment);
     }
-    if (curve.status != 0)
-        ierror = 1;
-    TMCElastoPlastic ep;
-    const bool fitted = ShapeCurve(curve, ep);
-    StoreThrust(row, kodeaxis, curve, ep, fitted);
-    WriteThrust(t, curve, ep, fitted, file);
-    moments[row] = curve.capacity;
-    maxcomp[row] = curve.capacityStrain;
+    result.report = block.Bytes();
+    return result;
+}
+
+void TMCEng::StoreDirection(const TMCDirectionCurves& direction) const {
+    const bool negative = Negative(direction.mypkode);
+    TMainTables& tables = MainTables();
+    const int sections = tables.Sections->RowCount();
+    const int n = static_cast<int>(direction.thrusts.size());
+    for (TGridTable* table : {tables.NonLinearEI2, tables.NonLinearEI3, tables.NonLinearEI2_EP,
+                              tables.NonLinearEI3_EP}) {
+        table->SetRowCount(sections);
+        NestedTable(*table, direction.kodeaxis, sectionnumber - 1).SetRowCount(n);
+    }
+    const TResultSets sets = ResultSets(direction.kodeaxis, sectionnumber - 1);
+    for (int row = 0; row < n; ++row) {
+        const TMCThrustCurve& curve = direction.thrusts[row];
+        sets.EI2.SetFloatValue(EI2::Load, row, curve.P);
+        sets.EI3.SetFloatValue(EI3::Load, row, curve.P);
+        sets.EI2EP.SetFloatValue(EI2EP::Load, row, curve.P);
+        sets.EI3EP.SetFloatValue(EI3EP::Load, row, curve.P);
+        if (curve.failStatus == 0) {
+            StoreThrust(row, direction, curve);
+        } else if (negative) {
+            // The positive branch must not join a negative branch of an
+            // earlier computation.
+            NestedTable(sets.EI3, EI3::Curve, row).SetRowCount(0);
+            NestedTable(sets.EI3EP, EI3EP::Curve, row).SetRowCount(0);
+        }
+    }
 }
 
 // The origin made exact, the moments smoothed and the elasto-plastic curve
@@ -384,12 +460,12 @@ bool TMCEng::ShapeCurve(TThrustCurve& curve, TMCElastoPlastic& ep) const {
 // The capacity and the curves of a thrust row in the four result tables. The
 // elasto-plastic tables keep room for four points, filled when the curve was
 // fitted; a curve asked for but not fitted has none.
-void TMCEng::StoreThrust(int row, int kodeaxis, const TThrustCurve& curve,
-                         const TMCElastoPlastic& ep, bool fitted) const {
-    const bool negative = Negative(mypkode);
-    const int n = curve.npoints;
-    const TResultSets sets = ResultSets(kodeaxis, sectionnumber - 1);
-    const bool unfitted = iequivEP == 1 && !fitted;
+void TMCEng::StoreThrust(int row, const TMCDirectionCurves& direction,
+                         const TMCThrustCurve& curve) const {
+    const bool negative = Negative(direction.mypkode);
+    const int n = static_cast<int>(curve.moments.size());
+    const TResultSets sets = ResultSets(direction.kodeaxis, sectionnumber - 1);
+    const bool unfitted = iequivEP == 1 && !curve.fitted;
     const int pointsEP = unfitted ? 0 : TMCElastoPlastic::npoints_EP;
     sets.EI2.SetFloatValue(EI2::Moment, row, curve.capacity);
     sets.EI2EP.SetFloatValue(EI2EP::Moment, row, curve.capacity);
@@ -404,11 +480,10 @@ void TMCEng::StoreThrust(int row, int kodeaxis, const TThrustCurve& curve,
     oneSided.SetRowCount(n);
     combined.SetRowCount(n + place.Offset);
     for (int l = 1; l <= n; ++l) {
-        const int s = StepOfPoint(negative, l, n);
-        const TMCStepRecord& step = curve.steps[s - 1];
-        SetPoint(oneSided, s - 1, step.moment, step.curvature);
+        const int s = StepOfPoint(negative, l, n) - 1;
+        SetPoint(oneSided, s, curve.moments[s], curve.curvatures[s]);
         if (!(place.SkipOrigin && l == 1))
-            SetPoint(combined, place.Offset + l - 1, step.moment, step.curvature);
+            SetPoint(combined, place.Offset + l - 1, curve.moments[s], curve.curvatures[s]);
     }
 
     TGridTable& oneSidedEP = NestedTable(sets.EI2EP, EI2EP::Curve, row);
@@ -420,12 +495,12 @@ void TMCEng::StoreThrust(int row, int kodeaxis, const TThrustCurve& curve,
     const int yieldRow = unfitted ? 0 : negative ? 2 : pointsEP - 1 + placeEP.Offset;
     sets.EI3EP.SetIntValue(negative ? EI3EP::YieldOfNegative : EI3EP::YieldOfPositive, row,
                            yieldRow);
-    if (!fitted)
+    if (!curve.fitted)
         return;
     for (int l = 1; l <= TMCElastoPlastic::npoints_EP; ++l) {
         const int s = StepOfPoint(negative, l, TMCElastoPlastic::npoints_EP);
-        const double phi = ep.curvarr_EP[s - 1];
-        const double M = ep.netmomentarr_EP[s - 1];
+        const double phi = curve.ep.curvarr_EP[s - 1];
+        const double M = curve.ep.netmomentarr_EP[s - 1];
         SetPoint(oneSidedEP, s - 1, M, phi);
         if (!(placeEP.SkipOrigin && l == 1))
             SetPoint(combinedEP, placeEP.Offset + l - 1, M, phi);

@@ -3,6 +3,7 @@
 #include "section/MCEngine.h"
 #include "section/NonlinearSectionEntries.h"
 #include "section/SectionCopySources.h"
+#include "section/SectionCountLimits.h"
 #include "section/SteelShapeDatabase.h"
 
 #include <array>
@@ -100,6 +101,9 @@ public:
     int sectionnumber = 0; // Sections row, from 1
     std::string sectionname;
     std::string filename; // base name of the report and section files
+    // Whether filename is a section file opened or saved (a full name), not
+    // the section's own name for its reports.
+    bool HasSectionFile() const;
 
     // ---- Kind and geometry ----
     int isection = 0; // TNonlinearSectionKind
@@ -230,6 +234,16 @@ public:
     void UpdateThrustGrid();
     // "Percentage of Steel =" and the bars' share of the concrete section.
     std::string PercentageOfSteel() const;
+
+    // ==== Count limits (NonlinearSectionCounts.cpp) ====
+    // Whether a count of thrusts, bars or strands may be taken: within what a
+    // section may hold, or the count it holds now; else the refusal, naming
+    // the limit, is shown.
+    bool TakesCount(TSectionCount kind, int count, int held) const;
+    // A count entry or layout that asks for more thrusts, bars or strands
+    // (of the current kind) than a section may hold is refused and put back
+    // to what the working copy holds. True when one was refused.
+    bool RefuseOversizedCounts();
 
     // ==== Equivalent elastic properties (NonlinearSectionProperties.cpp) ====
     // Areas, lengths and GJ are in the editor's English units, or in SI in
@@ -368,7 +382,8 @@ public:
     // confined concrete, 3 bars, 4 strands, 5 steel section, 6 casing; 0 none.
     int StressCurveType() const;
     // "Show Diagrams": stores the section, computes it in a fresh engine and
-    // shows the diagram window for it. False when the section failed its
+    // shows the diagram window for it; the reports are named after filename
+    // in the model's report folder unless it names a folder. False when the section failed its
     // checks (their messages shown) or no diagram window is registered.
     bool ShowDiagrams() const;
     // "Show Stress Curve": stores the section, generates the law of the item
@@ -399,10 +414,13 @@ public:
     void ReadThrustTable(TGridTable& table);
 
     // ==== Section file (NonlinearSectionFile.cpp) ====
-    // The lines of the section file of the working copy, without line ends.
+    // The lines of the section file of the working copy, without line ends:
+    // those every reader knows, then the block of exact values after them.
     std::vector<std::string> SectionFileLines() const;
+    std::vector<std::string> ExactValueLines() const;
     // Writes the section file filename; raises EFileError when it cannot be
-    // written (a file of that name is then left as it was).
+    // written, or when the section holds more thrusts, bars or strands than
+    // a section may (a file of that name is then left as it was).
     void SaveFile() const;
     // Reads the section file at path into the working copy, sets filename and
     // shows the section (ShowLoadedSection). Raises EInOutError for a file
@@ -437,6 +455,8 @@ private:
     TMCEng& StoreForEngine() const;
     // Steps of ReadSectionFile.
     void ReadSectionLines(TWordReader& in);
+    void ReadExactValues(TWordReader& in);
+    void SetReadSection();
     void ReadShapeChoice();
     // Steps of GetSectionValues.
     void SetLoadedExtents();

@@ -4,6 +4,8 @@
 #include "section/NonlinearSection.h"
 
 #include "model/DialogFactories.h"
+#include "model/GrpData.h"
+#include "model/ReportFolder.h"
 #include "model/SectionColumns.h"
 #include "model/SectionParams.h"
 #include "section/SteelShapeLists.h"
@@ -22,6 +24,8 @@ void TNonlinearSection::UpdateReinfVals() {
 }
 
 void TNonlinearSection::UpdateStrandVals(bool update) {
+    if (RefuseOversizedCounts())
+        return;
     SetStrandBtnClick();
     UpdateStrandCoords();
     UpdateStrandGrid();
@@ -30,6 +34,8 @@ void TNonlinearSection::UpdateStrandVals(bool update) {
 }
 
 void TNonlinearSection::ReinfLayoutClick() {
+    if (RefuseOversizedCounts())
+        return;
     SetNReinf();
     UpdateReinfVals();
 }
@@ -165,12 +171,14 @@ TMCEng& TNonlinearSection::StoreForEngine() const {
 
 bool TNonlinearSection::ShowDiagrams() const {
     TMCEng& engine = StoreForEngine();
-    if (engine.ComputeMomentCurvature(true, 0, 0, filename) == 0)
+    // The engine and the diagram window find the reports in the same place.
+    const std::string reports = ModelReportPath(GroupData.get(), filename);
+    if (engine.ComputeMomentCurvature(true, 0, 0, reports) == 0)
         return false;
     std::unique_ptr<IDialogWindow> window = CreateDialog("TPlotMCDlg");
     if (!window)
         return false;
-    window->SetField("filename", filename);
+    window->SetField("filename", reports);
     window->SetField("kodeunits", kodeunits);
     window->SetField("mzkode", mzkode);
     window->SetField("mykode", mykode);
@@ -233,6 +241,8 @@ void TNonlinearSection::CopySection(int source) {
 // ---- Entry fields ----
 
 bool TNonlinearSection::EntryChanged(TSectionEntry entry) {
+    if (RefuseOversizedCounts())
+        return false;
     const double number = Entry(entry);
     const bool positive = number >= 0;
     switch (entry) {

@@ -1,17 +1,28 @@
 #include "section/NonlinearSectionFile.h"
 
+#include "platform/Exception.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
+#include "section/BarStrandCatalogues.h"
 #include "section/NonlinearSection.h"
 #include "section/SteelShapeLists.h"
 #include "tables/WordRead.h"
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
 
 // The section file holds one nonlinear section: units, kind, the kind's
 // dimensions and materials, its bars or strands, its thrusts and the two
 // "Run" choices, in the editor's own units. Reading goes into a copy of the
 // working copy, which replaces it only when the whole file has been read.
+//
+// Those lines keep reals to 8 significant digits and give every bar the size
+// of the bar block. A block of exact values follows them, which a reader of
+// the lines alone never reaches (it stops after the "Run" choices): every
+// real of the lines again, the concrete's strength whatever the kind, and
+// each bar's and strand's own size, area, diameter and position, all in the
+// shortest text that reads back as the same number.
 
 std::string SaveFormat(double Value) {
     std::string text = FloatToTextFixedScientific(Value, 7, 2);
@@ -26,22 +37,64 @@ std::string LongFormat(double Value) {
 
 namespace {
 
-std::string Join(std::initializer_list<std::string> values) {
-    std::string line;
-    for (const std::string& value : values) {
-        if (!line.empty())
-            line += ' ';
-        line += value;
-    }
-    return line;
+using T = TNonlinearSection;
+using TField = double T::*;
+
+constexpr char kExactHead[] = "Exact Values";
+constexpr char kExactEnd[] = "End of Exact Values";
+
+// The reals of the file by the names the block of exact values gives them.
+struct TNamedField {
+    const char* Name;
+    TField Field;
+};
+constexpr std::array<TNamedField, 32> kFields = {{
+    {"widthd", &T::widthd},
+    {"heightd", &T::heightd},
+    {"diameter", &T::diameter},
+    {"voiddiameter", &T::voiddiameter},
+    {"cornerchamfer", &T::cornerchamfer},
+    {"fcconc", &T::fcconc},
+    {"diametercasing", &T::diametercasing},
+    {"thicknesscasing", &T::thicknesscasing},
+    {"Escasing", &T::Escasing},
+    {"fycasing", &T::fycasing},
+    {"diametersteel", &T::diametersteel},
+    {"thicknesssteel", &T::thicknesssteel},
+    {"Essteel", &T::Essteel},
+    {"fysteel", &T::fysteel},
+    {"webthick", &T::webthick},
+    {"flangethick", &T::flangethick},
+    {"areareinf", &T::areareinf},
+    {"diamreinf", &T::diamreinf},
+    {"coverreinf", &T::coverreinf},
+    {"Esreinf", &T::Esreinf},
+    {"fyreinf", &T::fyreinf},
+    {"areareinftrans", &T::areareinftrans},
+    {"diamreinftrans", &T::diamreinftrans},
+    {"spacereinftrans", &T::spacereinftrans},
+    {"fystrans", &T::fystrans},
+    {"areastrand", &T::areastrand},
+    {"diamstrand", &T::diamstrand},
+    {"coverstrand", &T::coverstrand},
+    {"fustrand", &T::fustrand},
+    {"initforce", &T::initforce},
+    {"minforce", &T::minforce},
+    {"maxforce", &T::maxforce},
+}};
+
+const char* NameOf(TField field) {
+    for (const TNamedField& named : kFields)
+        if (named.Field == field)
+            return named.Name;
+    throw Exception("The section file has no name for one of its values.");
 }
 
-std::string I(int value) {
-    return IntToText(value);
-}
-
-std::string R(double value) {
-    return SaveFormat(value);
+const TNamedField* FieldNamed(std::string_view name) {
+    for (const TNamedField& named : kFields)
+        if (name == named.Name)
+            return &named;
+    return nullptr;
 }
 
 bool HasPipe(int kind, int steel) {
@@ -53,24 +106,166 @@ bool HasIH(int kind, int steel) {
 bool HasShape(int kind, int steel) {
     return kind == nkSteelShape || (kind == nkRoundCased && steel == esShape);
 }
-bool HasBars(int kind) {
-    return kind >= nkRectangularConcrete && kind <= nkRoundCased;
-}
-bool HasStrands(int kind) {
-    return kind >= nkRoundPrestressed && kind <= nkOctagonalPrestressed;
+
+std::string I(int value) {
+    return IntToText(value);
 }
 
-// A count of the file: bounded before anything is sized by it.
-int ReadCount(TWordReader& in) {
+double At(const std::vector<double>& list, int i) {
+    return i < static_cast<int>(list.size()) ? list[i] : 0.0;
+}
+int At(const std::vector<int>& list, int i) {
+    return i < static_cast<int>(list.size()) ? list[i] : 0;
+}
+
+// The lines of the file as readers of every version know them, noting the
+// reals they write.
+class TSectionLines {
+public:
+    explicit TSectionLines(const T& section) : s(section) { Build(); }
+
+    std::vector<std::string> Lines;
+    std::vector<TField> Reals;
+
+private:
+    const T& s;
+
+    std::string R(TField field) {
+        Reals.push_back(field);
+        return SaveFormat(s.*field);
+    }
+    std::string L(TField field) {
+        Reals.push_back(field);
+        return LongFormat(s.*field);
+    }
+    void Add(std::initializer_list<std::string> values) {
+        std::string line;
+        for (const std::string& value : values) {
+            if (!line.empty())
+                line += ' ';
+            line += value;
+        }
+        Lines.push_back(std::move(line));
+    }
+    void Positions(int n, const std::vector<double>& x, const std::vector<double>& y) {
+        for (int i = 0; i < n; ++i)
+            Add({SaveFormat(At(x, i)), SaveFormat(At(y, i))});
+    }
+
+    void Build() {
+        Add({I(s.kodeunits)});
+        Add({I(s.isection)});
+        KindLines();
+        SteelLines();
+        if (KindHasBars(s.isection)) {
+            Add({I(s.kodereinf), I(s.kodereinflayout), I(s.nreinfx), I(s.nreinfy), I(s.nreinf)});
+            Add({R(&T::areareinf), R(&T::diamreinf), R(&T::coverreinf), R(&T::Esreinf),
+                 R(&T::fyreinf)});
+            Add({I(s.kodeconfined), I(s.kodespiral), I(s.kodelegs), I(s.kodereinftrans),
+                 R(&T::areareinftrans), R(&T::diamreinftrans), I(s.nreinftrans), I(s.nreinftransX),
+                 I(s.nreinftransY), R(&T::spacereinftrans), R(&T::fystrans)});
+            Positions(std::max(s.nreinf, 0), s.coordxreinf, s.coordyreinf);
+        }
+        if (KindHasStrands(s.isection)) {
+            Add({I(s.kodestrandtype), I(s.kodestrand), I(s.kodestrandlayout), I(s.nstrandside),
+                 I(s.nstrand)});
+            Add({R(&T::areastrand), R(&T::diamstrand), R(&T::coverstrand), R(&T::fustrand),
+                 R(&T::initforce)});
+            Lines.back().insert(0, " ");
+            Positions(std::max(s.nstrand, 0), s.coordxstrand, s.coordystrand);
+        }
+        Add({I(s.nthrust), I(s.kodeforces), I(s.kodezerovalue), L(&T::minforce), L(&T::maxforce)});
+        for (int t = 0; t < std::max(s.nthrust, 0); ++t)
+            Add({SaveFormat(At(s.thrusts, t))});
+        Add({I(s.mzkode), I(s.mykode)});
+        Lines.back() += " ";
+    }
+
+    void KindLines() {
+        switch (s.isection) {
+        case nkRectangularConcrete:
+            Add({R(&T::widthd), R(&T::heightd), R(&T::fcconc)});
+            break;
+        case nkRoundConcrete:
+            Add({R(&T::diameter), R(&T::fcconc)});
+            break;
+        case nkRoundCased:
+            Add({R(&T::diameter), R(&T::fcconc)});
+            Add({R(&T::diametercasing), R(&T::thicknesscasing), R(&T::Escasing), R(&T::fycasing)});
+            Add({I(s.isteel)});
+            break;
+        case nkRoundPrestressed:
+            Add({R(&T::diameter), R(&T::voiddiameter), R(&T::fcconc)});
+            break;
+        case nkSquarePrestressed:
+            Add({R(&T::widthd), R(&T::voiddiameter), R(&T::cornerchamfer), R(&T::fcconc)});
+            break;
+        case nkOctagonalPrestressed:
+            Add({R(&T::widthd), R(&T::voiddiameter), R(&T::fcconc)});
+            break;
+        default:
+            break;
+        }
+    }
+
+    void SteelLines() {
+        if (HasPipe(s.isection, s.isteel))
+            Add({R(&T::diametersteel), R(&T::thicknesssteel), R(&T::Essteel), R(&T::fysteel)});
+        if (HasIH(s.isection, s.isteel))
+            Add({R(&T::widthd), R(&T::heightd), R(&T::webthick), R(&T::flangethick), I(s.ihsection),
+                 R(&T::Essteel), R(&T::fysteel)});
+        if (HasShape(s.isection, s.isteel)) {
+            Add({I(s.AISCitype), I(s.AISCiname), R(&T::Essteel), R(&T::fysteel)});
+            Lines.push_back(s.AISCname);
+        }
+    }
+};
+
+std::string Exact(double value) {
+    return FloatToText(value);
+}
+
+void ExactList(std::vector<std::string>& lines, const char* name, int n,
+               const std::vector<int>& index, const std::vector<double>& area,
+               const std::vector<double>& diam, const std::vector<double>& x,
+               const std::vector<double>& y) {
+    lines.push_back(std::string(name) + " " + I(n));
+    for (int i = 0; i < n; ++i)
+        lines.push_back(I(At(index, i)) + " " + Exact(At(area, i)) + " " + Exact(At(diam, i)) +
+                        " " + Exact(At(x, i)) + " " + Exact(At(y, i)));
+}
+
+// A count of the file, bounded by what a section may hold before anything
+// is sized by it.
+int ReadCount(TWordReader& in, TSectionCount kind) {
     const int count = in.ReadInteger();
-    if (count < 0 || count > MaxLayoutCount)
+    if (count < 0)
         in.RaiseInvalidValue("The count " + IntToText(count) + " is out of range.");
+    if (!SectionCountFits(kind, count))
+        in.RaiseInvalidValue(SectionCountFileRefusal(kind, count));
     return count;
 }
 
 // The rest of the line after its last expected value is skipped.
 void EndLine(TWordReader& in) {
     in.ReadLine();
+}
+
+// The count of a list of exact values: the count of the lines before it.
+void ReadListCount(TWordReader& in, const char* what, int count) {
+    const int n = in.ReadInteger();
+    if (n != count)
+        in.RaiseInvalidValue("The exact values hold " + IntToText(n) + " " + what +
+                             ", the section " + IntToText(count) + ".");
+    EndLine(in);
+}
+
+// A catalogue position of the exact values within its catalogue.
+int ReadIndex(TWordReader& in, int count) {
+    const int index = in.ReadInteger();
+    if (index < 0 || index >= count)
+        in.RaiseInvalidValue("The size " + IntToText(index) + " is not in its catalogue.");
+    return index;
 }
 
 template <typename T, typename... Rest>
@@ -81,79 +276,60 @@ void ResizeLists(int n, std::vector<T>& first, Rest&... rest) {
 
 } // namespace
 
+bool TNonlinearSection::HasSectionFile() const {
+    return std::filesystem::path(filename).is_absolute();
+}
+
 std::vector<std::string> TNonlinearSection::SectionFileLines() const {
-    std::vector<std::string> lines;
-    auto add = [&](std::initializer_list<std::string> values) { lines.push_back(Join(values)); };
-    add({I(kodeunits)});
-    add({I(isection)});
-    switch (isection) {
-    case nkRectangularConcrete:
-        add({R(widthd), R(heightd), R(fcconc)});
-        break;
-    case nkRoundConcrete:
-        add({R(diameter), R(fcconc)});
-        break;
-    case nkRoundCased:
-        add({R(diameter), R(fcconc)});
-        add({R(diametercasing), R(thicknesscasing), R(Escasing), R(fycasing)});
-        add({I(isteel)});
-        break;
-    case nkRoundPrestressed:
-        add({R(diameter), R(voiddiameter), R(fcconc)});
-        break;
-    case nkSquarePrestressed:
-        add({R(widthd), R(voiddiameter), R(cornerchamfer), R(fcconc)});
-        break;
-    case nkOctagonalPrestressed:
-        add({R(widthd), R(voiddiameter), R(fcconc)});
-        break;
-    default:
-        break;
+    return TSectionLines(*this).Lines;
+}
+
+std::vector<std::string> TNonlinearSection::ExactValueLines() const {
+    std::vector<TField> reals = TSectionLines(*this).Reals;
+    reals.push_back(&T::fcconc);
+    std::vector<std::string> lines = {kExactHead};
+    std::vector<TField> written;
+    for (TField field : reals) {
+        if (std::find(written.begin(), written.end(), field) != written.end())
+            continue;
+        written.push_back(field);
+        lines.push_back(std::string(NameOf(field)) + " " + Exact(this->*field));
     }
-    if (HasPipe(isection, isteel))
-        add({R(diametersteel), R(thicknesssteel), R(Essteel), R(fysteel)});
-    if (HasIH(isection, isteel))
-        add({R(widthd), R(heightd), R(webthick), R(flangethick), I(ihsection), R(Essteel),
-             R(fysteel)});
-    if (HasShape(isection, isteel)) {
-        add({I(AISCitype), I(AISCiname), R(Essteel), R(fysteel)});
-        lines.push_back(AISCname);
-    }
-    auto positions = [&](int n, const std::vector<double>& x, const std::vector<double>& y) {
-        for (int i = 0; i < n; ++i)
-            add({R(i < static_cast<int>(x.size()) ? x[i] : 0.0),
-                 R(i < static_cast<int>(y.size()) ? y[i] : 0.0)});
-    };
-    if (HasBars(isection)) {
-        add({I(kodereinf), I(kodereinflayout), I(nreinfx), I(nreinfy), I(nreinf)});
-        add({R(areareinf), R(diamreinf), R(coverreinf), R(Esreinf), R(fyreinf)});
-        add({I(kodeconfined), I(kodespiral), I(kodelegs), I(kodereinftrans), R(areareinftrans),
-             R(diamreinftrans), I(nreinftrans), I(nreinftransX), I(nreinftransY),
-             R(spacereinftrans), R(fystrans)});
-        positions(std::max(nreinf, 0), coordxreinf, coordyreinf);
-    }
-    if (HasStrands(isection)) {
-        add({I(kodestrandtype), I(kodestrand), I(kodestrandlayout), I(nstrandside), I(nstrand)});
-        lines.push_back(" " + Join({R(areastrand), R(diamstrand), R(coverstrand), R(fustrand),
-                                    R(initforce)}));
-        positions(std::max(nstrand, 0), coordxstrand, coordystrand);
-    }
-    add({I(nthrust), I(kodeforces), I(kodezerovalue), LongFormat(minforce), LongFormat(maxforce)});
+    if (KindHasBars(isection))
+        ExactList(lines, "bars", std::max(nreinf, 0), indexreinf, areabreinf, diambreinf,
+                  coordxreinf, coordyreinf);
+    if (KindHasStrands(isection))
+        ExactList(lines, "strands", std::max(nstrand, 0), indexstrand, areabstrand, diambstrand,
+                  coordxstrand, coordystrand);
+    lines.push_back("thrusts " + I(std::max(nthrust, 0)));
     for (int t = 0; t < std::max(nthrust, 0); ++t)
-        add({R(t < static_cast<int>(thrusts.size()) ? thrusts[t] : 0.0)});
-    lines.push_back(Join({I(mzkode), I(mykode)}) + " ");
+        lines.push_back(Exact(At(thrusts, t)));
+    lines.push_back(kExactEnd);
     return lines;
 }
 
+// A section the file could not read back is not written.
 void TNonlinearSection::SaveFile() const {
+    struct TCount {
+        TSectionCount Kind;
+        bool Held;
+        int Count;
+    };
+    for (const TCount& c : {TCount{TSectionCount::Thrusts, true, nthrust},
+                            TCount{TSectionCount::Bars, KindHasBars(isection), nreinf},
+                            TCount{TSectionCount::Strands, KindHasStrands(isection), nstrand}})
+        if (c.Held && !SectionCountFits(c.Kind, c.Count))
+            throw EFileError("The section is not saved to " + filename + ":\r" +
+                             SectionCountRefusal(c.Kind));
     TTextFileWriter file(filename);
     for (const std::string& line : SectionFileLines())
+        file.WriteLine(line);
+    for (const std::string& line : ExactValueLines())
         file.WriteLine(line);
     file.Commit();
 }
 
 void TNonlinearSection::ReadSectionLines(TWordReader& in) {
-    prestress = false;
     const int units = in.ReadInteger();
     EndLine(in);
     SetUnits(units);
@@ -164,51 +340,33 @@ void TNonlinearSection::ReadSectionLines(TWordReader& in) {
             *field = in.ReadFloat();
         EndLine(in);
     };
-    auto square = [&](double extent) { widthm = heightm = extent; };
     switch (isection) {
     case nkRectangularConcrete:
         reals({&widthd, &heightd, &fcconc});
-        widthm = widthd;
-        heightm = heightd;
         break;
     case nkRoundConcrete:
         reals({&diameter, &fcconc});
-        square(diameter);
         break;
     case nkRoundCased:
         reals({&diameter, &fcconc});
         reals({&diametercasing, &thicknesscasing, &Escasing, &fycasing});
-        square(std::max(diameter, diametercasing));
         isteel = in.ReadInteger();
         EndLine(in);
         break;
     case nkRoundPrestressed:
         reals({&diameter, &voiddiameter, &fcconc});
-        square(diameter);
-        prestress = true;
         break;
     case nkSquarePrestressed:
         reals({&widthd, &voiddiameter, &cornerchamfer, &fcconc});
-        square(widthd);
-        prestress = true;
         break;
     case nkOctagonalPrestressed:
         reals({&widthd, &voiddiameter, &fcconc});
-        square(widthd);
-        prestress = true;
         break;
     default:
         break;
     }
-    if (HasBars(isection) || HasStrands(isection))
-        SetMaxs();
-    if (HasPipe(isection, isteel)) {
+    if (HasPipe(isection, isteel))
         reals({&diametersteel, &thicknesssteel, &Essteel, &fysteel});
-        if (isection == nkSteelPipe) {
-            square(diametersteel);
-            SetMaxs();
-        }
-    }
     if (HasIH(isection, isteel)) {
         widthd = in.ReadFloat();
         heightd = in.ReadFloat();
@@ -218,12 +376,6 @@ void TNonlinearSection::ReadSectionLines(TWordReader& in) {
         Essteel = in.ReadFloat();
         fysteel = in.ReadFloat();
         EndLine(in);
-        SetCoordsIHsection();
-        if (isection == nkSteelIH) {
-            widthm = widthd;
-            heightm = heightd;
-            SetMaxs();
-        }
     }
     if (HasShape(isection, isteel)) {
         AISCitype = in.ReadInteger();
@@ -232,14 +384,13 @@ void TNonlinearSection::ReadSectionLines(TWordReader& in) {
         fysteel = in.ReadFloat();
         EndLine(in);
         AISCname = std::string(TrimBlanks(in.ReadLine()));
-        ReadShapeChoice();
     }
-    if (HasBars(isection)) {
+    if (KindHasBars(isection)) {
         kodereinf = in.ReadInteger();
         kodereinflayout = in.ReadInteger();
         nreinfx = in.ReadInteger();
         nreinfy = in.ReadInteger();
-        nreinf = ReadCount(in);
+        nreinf = ReadCount(in, TSectionCount::Bars);
         EndLine(in);
         reals({&areareinf, &diamreinf, &coverreinf, &Esreinf, &fyreinf});
         kodeconfined = in.ReadInteger();
@@ -254,7 +405,7 @@ void TNonlinearSection::ReadSectionLines(TWordReader& in) {
         spacereinftrans = in.ReadFloat();
         fystrans = in.ReadFloat();
         EndLine(in);
-        // The file gives every bar the size of the bar block.
+        // Without exact values every bar has the size of the bar block.
         indexreinf.assign(nreinf, kodereinf);
         areabreinf.assign(nreinf, areareinf);
         diambreinf.assign(nreinf, diamreinf);
@@ -262,12 +413,12 @@ void TNonlinearSection::ReadSectionLines(TWordReader& in) {
         for (int i = 0; i < nreinf; ++i)
             reals({&coordxreinf[i], &coordyreinf[i]});
     }
-    if (HasStrands(isection)) {
+    if (KindHasStrands(isection)) {
         kodestrandtype = in.ReadInteger();
         kodestrand = in.ReadInteger();
         kodestrandlayout = in.ReadInteger();
         nstrandside = in.ReadInteger();
-        nstrand = ReadCount(in);
+        nstrand = ReadCount(in, TSectionCount::Strands);
         EndLine(in);
         reals({&areastrand, &diamstrand, &coverstrand, &fustrand, &initforce});
         indexstrand.assign(nstrand, kodestrand);
@@ -277,7 +428,7 @@ void TNonlinearSection::ReadSectionLines(TWordReader& in) {
         for (int i = 0; i < nstrand; ++i)
             reals({&coordxstrand[i], &coordystrand[i]});
     }
-    nthrust = ReadCount(in);
+    nthrust = ReadCount(in, TSectionCount::Thrusts);
     kodeforces = in.ReadInteger();
     kodezerovalue = in.ReadInteger();
     minforce = in.ReadFloat();
@@ -292,6 +443,66 @@ void TNonlinearSection::ReadSectionLines(TWordReader& in) {
     mypkode = 0;
     mzkode = in.ReadInteger();
     mykode = in.ReadInteger();
+    EndLine(in);
+}
+
+// Lines of other names, and anything after the block, are left for the
+// readers that know them.
+void TNonlinearSection::ReadExactValues(TWordReader& in) {
+    if (in.Eof() || TrimBlanks(in.PeekLine()) != kExactHead)
+        return;
+    EndLine(in);
+    while (!in.Eof()) {
+        const std::string line(TrimBlanks(in.PeekLine()));
+        if (line == kExactEnd)
+            return;
+        if (line.empty()) {
+            EndLine(in);
+            continue;
+        }
+        const std::string name = in.ReadWord();
+        if (name == "bars" && KindHasBars(isection)) {
+            ReadListCount(in, "bars", nreinf);
+            for (int i = 0; i < nreinf; ++i) {
+                indexreinf[i] = ReadIndex(in, BarSizeCount);
+                for (double* value :
+                     {&areabreinf[i], &diambreinf[i], &coordxreinf[i], &coordyreinf[i]})
+                    *value = in.ReadFloat();
+                EndLine(in);
+            }
+        } else if (name == "strands" && KindHasStrands(isection)) {
+            ReadListCount(in, "strands", nstrand);
+            for (int i = 0; i < nstrand; ++i) {
+                indexstrand[i] = ReadIndex(in, StrandSizeCount(kodestrandtype));
+                for (double* value :
+                     {&areabstrand[i], &diambstrand[i], &coordxstrand[i], &coordystrand[i]})
+                    *value = in.ReadFloat();
+                EndLine(in);
+            }
+        } else if (name == "thrusts") {
+            ReadListCount(in, "thrusts", nthrust);
+            for (int t = 0; t < nthrust; ++t) {
+                thrusts[t] = in.ReadFloat();
+                EndLine(in);
+            }
+        } else if (const TNamedField* named = FieldNamed(name)) {
+            this->*named->Field = in.ReadFloat();
+            EndLine(in);
+        } else {
+            EndLine(in);
+        }
+    }
+}
+
+// What the values read decide: the prestress flag, the drawing's extents,
+// the outline of an I or H section and the database shape's choice.
+void TNonlinearSection::SetReadSection() {
+    prestress = KindHasStrands(isection);
+    SetLoadedExtents();
+    if (HasIH(isection, isteel))
+        SetCoordsIHsection();
+    if (HasShape(isection, isteel))
+        ReadShapeChoice();
 }
 
 // The database shape of the file in the shape lists, the property grid and
@@ -310,6 +521,8 @@ void TNonlinearSection::ReadSectionFile(const std::string& path) {
     TWordReader in(path);
     TNonlinearSection read = *this;
     read.ReadSectionLines(in);
+    read.ReadExactValues(in);
+    read.SetReadSection();
     read.filename = path;
     read.FillLoadedGrids();
     read.ShowLoadedSection();

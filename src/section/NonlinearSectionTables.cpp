@@ -103,6 +103,8 @@ void TNonlinearSection::WriteBarPositionTable(TGridTable& table) const {
 
 void TNonlinearSection::ReadBarPositionTable(const TGridTable& table) {
     const int m = table.RowCount();
+    if (!TakesCount(TSectionCount::Bars, m, static_cast<int>(coordxreinf.size())))
+        return;
     WriteEntry(E::NumberReinfEdt, m);
     SetReinfBtnClick();
     UpdateReinfCoords();
@@ -125,6 +127,8 @@ void TNonlinearSection::WriteStrandPositionTable(TGridTable& table) const {
 
 void TNonlinearSection::ReadStrandPositionTable(const TGridTable& table) {
     const int m = table.RowCount();
+    if (!TakesCount(TSectionCount::Strands, m, static_cast<int>(coordxstrand.size())))
+        return;
     WriteEntry(E::NumberStrandEdt, m);
     SetStrandBtnClick();
     UpdateStrandCoords();
@@ -152,12 +156,14 @@ void TNonlinearSection::WriteThrustTable(TGridTable& table) const {
 
 void TNonlinearSection::ReadThrustTable(TGridTable& table) {
     const int m = table.RowCount();
-    WriteEntry(E::NumberThrustEdt, m);
-    SetThrustBtnClick();
-    UpdateThrustValues();
-    for (int i = 0; i < m && i < static_cast<int>(thrusts.size()); ++i)
-        thrusts[i] = table.GetFloatValue(0, i);
-    UpdateThrustGrid();
+    if (TakesCount(TSectionCount::Thrusts, m, static_cast<int>(thrusts.size()))) {
+        WriteEntry(E::NumberThrustEdt, m);
+        SetThrustBtnClick();
+        UpdateThrustValues();
+        for (int i = 0; i < m && i < static_cast<int>(thrusts.size()); ++i)
+            thrusts[i] = table.GetFloatValue(0, i);
+        UpdateThrustGrid();
+    }
     if (TFloatColumn* force = ForceColumn(table))
         force->SetUnitsString("F");
 }

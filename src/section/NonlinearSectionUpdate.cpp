@@ -13,6 +13,8 @@
 using E = TSectionEntry;
 
 void TNonlinearSection::AddBtnClick() {
+    // A refused count is put back before anything reads it.
+    RefuseOversizedCounts();
     if (ishow == 1) {
         prestress = false;
         ismooth = Choices.SmoothBtn ? 1 : 0;

@@ -4,6 +4,7 @@
 
 #include "model/GrpData.h"
 #include "platform/Messages.h"
+#include "section/SectionCountLimits.h"
 
 #include <cmath>
 #include <vector>
@@ -213,6 +214,18 @@ bool RunChecks(const TMCEng& e, const std::vector<TCheck>& checks, const std::st
     return true;
 }
 
+// The first count of the section (of its kind) that its tables cannot hold:
+// its results or its record would not read back from the model's file.
+std::string CountFault(const TMCEng& e) {
+    if (!SectionCountFits(TSectionCount::Thrusts, e.nthrust))
+        return SectionCountRefusal(TSectionCount::Thrusts);
+    if (KindHasBars(e.isection) && !SectionCountFits(TSectionCount::Bars, e.nreinf))
+        return SectionCountRefusal(TSectionCount::Bars);
+    if (KindHasStrands(e.isection) && !SectionCountFits(TSectionCount::Strands, e.nstrand))
+        return SectionCountRefusal(TSectionCount::Strands);
+    return {};
+}
+
 bool NonSymmetricAllowed() {
     return GroupData && GroupData->KSYMEI != 0;
 }
@@ -232,6 +245,10 @@ bool TMCEng::CheckData(int kode) const {
     const std::string suffix = kode == 1 ? "\rCheck Section " + std::to_string(sectionnumber) +
                                                "\rPlease check input data and run again"
                                          : std::string();
+    if (const std::string fault = CountFault(*this); !fault.empty()) {
+        ShowError(fault + suffix);
+        return false;
+    }
     if (!RunChecks(*this, SectionChecks(), suffix))
         return false;
     if (NonSymmetricAllowed())

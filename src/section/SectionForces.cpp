@@ -147,31 +147,76 @@ double TMCEng::PlateShapeMax() const {
     return ToMetres(AboutZ(mypkode) ? ShapeXMax() : ShapeYMax());
 }
 
+namespace {
+
+// Where a plate shape's thin plates cross the levels: at both ends of the
+// depth (flanges that lie across the levels) or in its middle (a web along
+// them), and how thick they are along the levels.
+struct TPlateZoning {
+    bool AtEnds = false;
+    double Thickness = 0;
+};
+
+// The plates that cross levels along y (alongY) or along x of an I or H
+// section of its dimensions. An I section has its flanges along x at the
+// ends of y and its web along y in the middle of x; an H section is the same
+// shape turned a quarter turn.
+TPlateZoning IHZoning(bool hSection, bool alongY, double tf, double tw) {
+    if (alongY != hSection)
+        return {true, tf};
+    return {false, tw};
+}
+
+// The same for the database families by their outlines: along y every
+// family has a flange or a leg of thickness tf at an end (both ends for the
+// doubly symmetric ones); along x the web of a W, M, S, HP or tee lies in
+// the middle, the two legs of a double angle side by side there, and the web
+// of a channel, the leg of an angle and the walls of a tube at the ends.
+TPlateZoning ShapeZoning(int family, bool alongY, double tf, double tw) {
+    if (alongY)
+        return {true, tf};
+    switch (family) {
+    case sfC:
+    case sfMC:
+    case sfL:
+    case sfHSS:
+        return {true, tw};
+    case sf2L:
+        return {false, 2 * tw};
+    default:
+        return {false, tw};
+    }
+}
+
+} // namespace
+
 // Three zones of strips, p + q + p: fine strips where the levels cross the
-// flanges (at the ends) or the web (in the middle), so that a thin plate is
-// not sampled by a coarse strip.
+// thin plates, at the ends or in the middle, so that no strip straddles a
+// plate's face and every strip lies wholly in one plate.
 void TMCEng::BuildSectionStrips(TMCStrips& strips) const {
     const double start = PlateShapeMin();
     const double D = PlateShapeMax() - start;
     const double g = D / kMCStrips;
     const double tf = ToMetres(flangethick);
     const double tw = ToMetres(webthick);
-    const bool endZoning = (ihsection == 0 && AboutZ(mypkode)) ||
-                           (ihsection == 1 && (mypkode == 0 || mypkode == 1));
+    const bool alongY = !AboutZ(mypkode);
+    const TPlateZoning zoning = UsesSteelShape() ? ShapeZoning(AISCitype, alongY, tf, tw)
+                                                 : IHZoning(ihsection == 1, alongY, tf, tw);
     int p = 0, q = 0;
     double hp = 0, hq = 0;
-    if (g > 0 && endZoning) {
-        p = std::max(1, int(std::nearbyint(tf / g + 0.5)));
-        hp = tf / p;
+    const double t = zoning.Thickness;
+    if (g > 0 && zoning.AtEnds) {
+        p = std::max(1, int(std::nearbyint(t / g + 0.5)));
+        hp = t / p;
         q = kMCStrips - 2 * p;
-        hq = q > 0 ? (D - 2 * tf) / q : 0;
+        hq = q > 0 ? (D - 2 * t) / q : 0;
     } else if (g > 0) {
-        q = std::max(1, int(std::nearbyint(tw / g + 0.5)));
+        q = std::max(1, int(std::nearbyint(t / g + 0.5)));
         if (q % 2 == 1)
             ++q;
         p = int(std::nearbyint((kMCStrips - q) / 2.0));
-        hp = p > 0 ? (D - tw) / 2 / p : 0;
-        hq = tw / q;
+        hp = p > 0 ? (D - t) / 2 / p : 0;
+        hq = t / q;
     }
     // Plates so thick that a zone would be empty: even strips instead.
     if (q < 1 || p < 1 || hp <= 0 || hq <= 0) {

@@ -2,6 +2,7 @@
 
 #include "model/GrpData.h"
 #include "platform/Numbers.h"
+#include "platform/TemporaryFolder.h"
 #include "platform/TextFile.h"
 #include "section/NonlinearSectionColumns.h"
 #include "tables/MainTables.h"
@@ -217,7 +218,10 @@ TEST_F(MomentCurvature, NegativeDirectionsJoinThePositiveInTheTwoSidedTables) {
     EXPECT_EQ(listed.back(), 0);
 }
 
-TEST_F(MomentCurvature, ReportsOfAnUnnamedSectionGoToTheCurrentFolder) {
+// Reports named after the section lie beside the model's input file, or in
+// the program's temporary folder while the model has none; never in the
+// working folder of the process.
+TEST_F(MomentCurvature, ReportsOfAnUnnamedSectionGoToTheModelsFolder) {
     Sections().SetRowCount(3);
     Sections().SetIntValue(SectionColumn::Nonlinear, 2, 1);
     TGridTable& record = *Sections().GetDataValue(SectionColumn::Record, 2);
@@ -226,21 +230,26 @@ TEST_F(MomentCurvature, ReportsOfAnUnnamedSectionGoToTheCurrentFolder) {
     record.SetFloatValue(NLCol::ThicknessSteel, 0, 0.5);
     record.SetIntValue(NLCol::mzkode, 0, 1);
     record.SetIntValue(NLCol::mykode, 0, 1);
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(Folder.Path());
-    Engine = std::make_unique<TMCEng>();
-    Engine->kodeunits = 1;
-    Engine->sectionnumber = 3;
-    Engine->sectionname = "Pile C";
-    const int result = Engine->ComputeMomentCurvature(false, 0, 0, "");
-    std::filesystem::current_path(previous);
-    EXPECT_EQ(result, 1);
+    const TTempDir working;
+    const TWorkingFolder inWorking(working.Path());
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved model" : "new model");
+        GroupData->FileName = saved ? Folder.File("Piers.tv12d") : NewModelFileName;
+        const std::filesystem::path reports =
+            saved ? Folder.Path() : std::filesystem::path(ProgramTemporaryFolder());
+        Engine = std::make_unique<TMCEng>();
+        Engine->kodeunits = 1;
+        Engine->sectionnumber = 3;
+        Engine->sectionname = "Pile C";
+        EXPECT_EQ(Engine->ComputeMomentCurvature(false, 0, 0, ""), 1);
+        EXPECT_TRUE(std::filesystem::is_empty(working.Path()));
+        const auto z = SplitLines(ReadTextFile((reports / "Section3.sczp").string()));
+        ASSERT_GT(z.size(), 3u);
+        EXPECT_EQ(z[2], "                         Section: 3 (Pile C), Z Axis, ");
+        EXPECT_EQ(SplitLines(ReadTextFile((reports / "Section3.scyp").string()))[2],
+                  "                         Section: 3 (Pile C), Y Axis, ");
+    }
     EXPECT_EQ(Files(), 2);
-    const auto z = SplitLines(ReadTextFile(Folder.File("Section3.sczp")));
-    ASSERT_GT(z.size(), 3u);
-    EXPECT_EQ(z[2], "                         Section: 3 (Pile C), Z Axis, ");
-    EXPECT_EQ(SplitLines(ReadTextFile(Folder.File("Section3.scyp")))[2],
-              "                         Section: 3 (Pile C), Y Axis, ");
     // The tables hold the section's row; the negative moments are not written.
     EXPECT_EQ(MainTables().NonLinearEI2->RowCount(), 3);
     TGridTable& loads = *MainTables().NonLinearEI3->GetDataValue(1, 2);

@@ -7,6 +7,7 @@
 #include "model/GrpData.h"
 #include "model/SectionColumns.h"
 #include "platform/Numbers.h"
+#include "platform/TemporaryFolder.h"
 #include "platform/TextFile.h"
 #include "section/BarStrandCatalogues.h"
 #include "section/NonlinearSection.h"
@@ -18,6 +19,7 @@
 #include "tables/MainTables.h"
 #include "tables/WordRead.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -182,6 +184,72 @@ TEST_F(NonlinearCommands, PrestressedFileSetsTheFlagAndSquareExtents) {
     EXPECT_EQ(S.mykode, 1);
 }
 
+// The block of exact values after the lines: a manual layout of two bar
+// sizes, values of more than 8 digits and the concrete strength of a kind
+// whose lines do not hold it come back as saved.
+TEST_F(NonlinearCommands, FileKeepsEveryBarAndEveryValueExactly) {
+    ActivateRectangle(blManual);
+    ASSERT_EQ(S.nreinf, 4);
+    S.indexreinf[1] = 4; // "US Std. #5"
+    S.areabreinf[1] = 0.31;
+    S.diambreinf[1] = 0.625;
+    S.coordxreinf[2] = 1.0 / 3.0;
+    S.widthd = 12.123456789012;
+    S.thrusts[0] = 500.00000001;
+    S.filename = FileName();
+    S.SaveFile();
+    TNonlinearSection read;
+    read.ReadSectionFile(FileName());
+    EXPECT_EQ(read.indexreinf, S.indexreinf);
+    EXPECT_EQ(read.areabreinf, S.areabreinf);
+    EXPECT_EQ(read.diambreinf, S.diambreinf);
+    EXPECT_EQ(read.coordxreinf, S.coordxreinf);
+    EXPECT_EQ(read.widthd, S.widthd);
+    EXPECT_EQ(read.widthm, S.widthd);
+    EXPECT_EQ(read.thrusts, S.thrusts);
+    EXPECT_EQ(read.ExactValueLines(), S.ExactValueLines());
+
+    S.isection = nkSteelPipe;
+    S.diametersteel = 16;
+    S.thicknesssteel = 0.5;
+    S.fcconc = 5500;
+    S.SaveFile();
+    read.fcconc = 0;
+    read.ReadSectionFile(FileName());
+    EXPECT_EQ(read.fcconc, 5500);
+    EXPECT_EQ(read.diametersteel, 16);
+}
+
+// The lines alone (a file of a reader that knows no exact values) read as
+// before; exact values that do not match the lines are refused.
+TEST_F(NonlinearCommands, ExactValuesMustMatchTheLines) {
+    ActivateRectangle(blManual);
+    S.filename = FileName();
+    S.SaveFile();
+    std::vector<std::string> lines = SplitLines(ReadTextFile(FileName()));
+    const auto block = std::find(lines.begin(), lines.end(), "Exact Values");
+    ASSERT_NE(block, lines.end());
+    std::vector<std::string> older(lines.begin(), block);
+    std::string text;
+    for (const std::string& line : older)
+        text += line + "\r\n";
+    WriteFileBytesAtomically(FileName(), text);
+    TNonlinearSection read;
+    read.ReadSectionFile(FileName());
+    EXPECT_EQ(read.SectionFileLines(), S.SectionFileLines());
+
+    const auto bars = std::find(lines.begin(), lines.end(), "bars 4");
+    ASSERT_NE(bars, lines.end());
+    *bars = "bars 3";
+    text.clear();
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    WriteFileBytesAtomically(FileName(), text);
+    const std::vector<std::string> before = read.SectionFileLines();
+    EXPECT_THROW(read.ReadSectionFile(FileName()), EInOutError);
+    EXPECT_EQ(read.SectionFileLines(), before);
+}
+
 // A file that fails anywhere leaves the editor as it was.
 TEST_F(NonlinearCommands, BadFileLeavesTheSectionAsItWas) {
     const std::vector<std::pair<const char*, std::string>> files = {
@@ -335,6 +403,32 @@ TEST_F(NonlinearCommands, ShowDiagramsStoresComputesAndOpensSectionMode) {
         std::remove((FileName() + ext).c_str());
 }
 
+// Before a section file is opened or saved, the reports are named after the
+// section and lie beside the model's input file, or in the program's
+// temporary folder while the model has none: never in the working folder.
+TEST_F(NonlinearCommands, ShowDiagramsWritesItsReportsBesideTheModel) {
+    const TTempDir working;
+    const TWorkingFolder inWorking(working.Path());
+    const TDialogFactory previous =
+        RegisterDialogFactory("TPlotMCDlg", [] { return std::make_unique<TRecordedDialog>(); });
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved model" : "new model");
+        GroupData->FileName = saved ? Dir.File("Piers.tv12d") : NewModelFileName;
+        const std::filesystem::path reports =
+            saved ? Dir.Path() : std::filesystem::path(ProgramTemporaryFolder());
+        ActivateRectangle();
+        EXPECT_FALSE(S.HasSectionFile());
+        TRecordedDialog::Fields.clear();
+        ASSERT_TRUE(S.ShowDiagrams());
+        EXPECT_TRUE(std::filesystem::is_empty(working.Path()));
+        EXPECT_TRUE(std::filesystem::exists(reports / "Section1.sczp"));
+        ASSERT_FALSE(TRecordedDialog::Fields.empty());
+        EXPECT_EQ(TRecordedDialog::Fields.front(),
+                  (TDialogFields::value_type{"filename", (reports / "Section1").string()}));
+    }
+    RegisterDialogFactory("TPlotMCDlg", previous);
+}
+
 TEST_F(NonlinearCommands, CopyTakesTheOtherSectionWithItsName) {
     Sections().SetRowCount(3);
     for (int row = 1; row < 3; ++row)
@@ -380,6 +474,118 @@ TEST_F(NonlinearCommands, RoundKindLaysItsBarsOutAnew) {
     S.KindButtonClick(nkRoundConcrete);
     ASSERT_EQ(S.coordxreinf.size(), 6u);
     EXPECT_EQ(S.ReinfGrid.RowCount(), 7);
+}
+
+// ---- Counts the tables bound ----
+
+// More thrusts, bars or strands than a section's tables hold are refused
+// where they are typed, with the limit in the message, and the count entry
+// goes back to what the section holds; counts within the limits are taken.
+TEST_F(NonlinearCommands, CountsBeyondTheTablesAreRefusedWhereTyped) {
+    struct TCase {
+        const char* What;
+        int Kind, Layout;
+        E Entry;
+        double Typed;
+        const char* Refusal;
+    };
+    const char* const thrusts = "Please define at most 25 Thrust Values: the moment-curvature "
+                                "results of a section hold 25 sets";
+    const char* const bars =
+        "Please define at most 1000 Reinforcement Bars: the bar table of a section holds 1000 rows";
+    const char* const strands =
+        "Please define at most 1000 Strands: the strand table of a section holds 1000 rows";
+    const std::vector<TCase> cases = {
+        {"26 thrusts", nkRectangularConcrete, blRectangular, E::NumberThrustEdt, 26, thrusts},
+        {"25 thrusts", nkRectangularConcrete, blRectangular, E::NumberThrustEdt, 25, nullptr},
+        {"1001 bars in a circle", nkRoundConcrete, blCircular, E::NumberReinfEdt, 1001, bars},
+        {"1000 bars in a circle", nkRoundConcrete, blCircular, E::NumberReinfEdt, 1000, nullptr},
+        {"499 by 3 bars", nkRectangularConcrete, blRectangular, E::NumberReinfXEdt, 499, nullptr},
+        {"500 by 3 bars", nkRectangularConcrete, blRectangular, E::NumberReinfXEdt, 500, bars},
+        {"1001 strands", nkRoundPrestressed, blCircular, E::NumberStrandEdt, 1001, strands},
+        {"sides of 252 strands", nkSquarePrestressed, blRectangular, E::NumberStrandSideEdt, 252,
+         strands},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        ActivateRectangle();
+        S.Choices.ReinfLayout = S.Choices.StrandLayout = c.Layout;
+        S.KindButtonClick(c.Kind);
+        S.Entries[E::NumberStrandEdt] = 4;
+        S.UpdateStrandVals(true);
+        if (c.Entry == E::NumberThrustEdt)
+            S.ThrustBtnClick();
+        const auto before = S.SectionFileLines();
+        Messages.Clear();
+        S.Entries[c.Entry] = c.Typed;
+        EXPECT_EQ(S.EntryChanged(c.Entry), c.Refusal == nullptr);
+        if (c.Refusal) {
+            EXPECT_EQ(Messages.Texts(), std::vector<std::string>{c.Refusal});
+            EXPECT_EQ(S.SectionFileLines(), before);
+            S.AddBtnClick();
+            EXPECT_EQ(S.SectionFileLines(), before);
+        } else {
+            EXPECT_TRUE(Messages.Texts().empty());
+            EXPECT_NE(S.SectionFileLines(), before);
+        }
+    }
+}
+
+TEST_F(NonlinearCommands, TableWindowsOfMoreRowsThanASectionHoldsAreRefused) {
+    ActivateRectangle(blManual);
+    S.ThrustBtnClick();
+    TGridTable& thrusts = *MainTables().ThrustChart;
+    S.WriteThrustTable(thrusts);
+    thrusts.SetRowCount(26);
+    S.ReadThrustTable(thrusts);
+    EXPECT_EQ(S.thrusts, (std::vector<double>{500, -200, 0}));
+    EXPECT_EQ(S.Entries[E::NumberThrustEdt], 3);
+    TGridTable& bars = *MainTables().BarAreaCoordsChart;
+    S.WriteBarPositionTable(bars);
+    const std::vector<double> x = S.coordxreinf;
+    bars.SetRowCount(1001);
+    S.ReadBarPositionTable(bars);
+    EXPECT_EQ(S.coordxreinf, x);
+    ASSERT_EQ(Messages.Texts().size(), 2u);
+    EXPECT_NE(Messages.Texts()[0].find("at most 25 Thrust Values"), std::string::npos);
+    EXPECT_NE(Messages.Texts()[1].find("at most 1000 Reinforcement Bars"), std::string::npos);
+}
+
+// A section file of more than a section holds is refused, naming the limit,
+// and changes nothing; a section held with more (read from a model) is not
+// saved to a file that could not be read back.
+TEST_F(NonlinearCommands, SectionFilesOfMoreThanASectionHoldsAreRefused) {
+    std::string thrusts = "1\r\n10\r\n26 2 0 0 0\r\n";
+    for (int t = 0; t < 26; ++t)
+        thrusts += "1.0000000E+00\r\n";
+    thrusts += "1 1 \r\n";
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {thrusts, "The count 26 of Thrust Values lies above 25"},
+        {"1\r\n2\r\n3.0E+01 4.0E+03\r\n0 0 0 0 1001\r\n",
+         "The count 1001 of Reinforcement Bars lies above 1000"},
+        {"1\r\n4\r\n3.0E+01 0 4.0E+03\r\n0 0 0 0 1001\r\n",
+         "The count 1001 of Strands lies above 1000"},
+    };
+    ActivateRectangle();
+    const std::vector<std::string> before = S.SectionFileLines();
+    for (const auto& [text, refusal] : files) {
+        SCOPED_TRACE(refusal);
+        WriteFileBytesAtomically(FileName(), text);
+        try {
+            S.ReadSectionFile(FileName());
+            ADD_FAILURE() << "read";
+        } catch (const EInOutError& error) {
+            EXPECT_NE(error.Message().find(refusal), std::string::npos) << error.Message();
+        }
+        EXPECT_EQ(S.SectionFileLines(), before);
+    }
+
+    S.filename = FileName();
+    WriteFileBytesAtomically(FileName(), "kept");
+    S.nthrust = 26;
+    S.thrusts.assign(26, 1.0);
+    EXPECT_THROW(S.SaveFile(), EFileError);
+    EXPECT_EQ(ReadFileBytes(FileName()), "kept");
 }
 
 } // namespace

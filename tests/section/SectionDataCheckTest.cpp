@@ -64,6 +64,16 @@ TEST_F(SectionDataCheck, FirstFaultInOrder) {
         const char* Message;
     };
     const TCase cases[] = {
+        // What the result tables or the record could not read back comes
+        // first: the run stops before the model holds it.
+        {nkRectangularConcrete, [](TMCEng& e) { e.nthrust = 26, e.fcconc = 0; },
+         "Please define at most 25 Thrust Values: the moment-curvature results of a section "
+         "hold 25 sets"},
+        {nkRoundConcrete, [](TMCEng& e) { e.nreinf = 1001; },
+         "Please define at most 1000 Reinforcement Bars: the bar table of a section holds 1000 "
+         "rows"},
+        {nkOctagonalPrestressed, [](TMCEng& e) { e.nstrand = 1001; },
+         "Please define at most 1000 Strands: the strand table of a section holds 1000 rows"},
         {nkRectangularConcrete, [](TMCEng& e) { e.nthrust = 0, e.fcconc = 0, e.width = 0; },
          "Please define at least one Thrust Value"},
         {nkUserEI, [](TMCEng& e) { e.nthrust = 0; }, "Please define at least one Thrust Value"},
@@ -178,6 +188,9 @@ TEST_F(SectionDataCheck, LimitsThatPass) {
         },
         [](TMCEng& e) { e.isection = nkRoundConcrete, e.kodeconfined = 1, e.spacereinftrans = 3; },
         [](TMCEng& e) { e.isection = nkSquarePrestressed, e.kodeconfined = 1; },
+        // The most a section holds, and counts its kind does not use.
+        [](TMCEng& e) { e.nthrust = 25, e.nreinf = 1000; },
+        [](TMCEng& e) { e.isection = nkSteelPipe, e.nreinf = 1001, e.nstrand = 1001; },
         // A round shape whose diagonal of width and height exceeds the concrete.
         [](TMCEng& e) {
             e.isection = nkRoundCased, e.isteel = esShape, e.AISCround = true,

@@ -137,11 +137,11 @@ TEST_F(SectionForces, RingsAndPlateShapesIntegrateTheirArea) {
         SCOPED_TRACE(ikode);
         ih.mypkode = ikode;
         const TMCFamilyForces f = ih.CalcForceSteelSection(0, 0.0001, 0);
-        // Across the weak axis the strips that straddle the web's faces take
-        // the web's height at one sample: the method's area is 3.6 % high.
-        EXPECT_NEAR(f.DFDet / 29000000, area, area * 0.04);
+        // The strips are zoned so that none straddles a plate's face: about
+        // either axis only the strips' own inertia is left out.
+        EXPECT_NEAR(f.DFDet / 29000000, area, area * 1e-9);
         const double inertia = ikode == 0 ? strongInertia : weakInertia;
-        EXPECT_NEAR(f.DMDf / 29000000, inertia, inertia * 0.03);
+        EXPECT_NEAR(f.DMDf / 29000000, inertia, inertia * 0.002);
         EXPECT_NEAR(f.DFDf, 0, 1e-3 * f.DFDet);
     }
 }

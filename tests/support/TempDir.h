@@ -19,5 +19,20 @@ private:
     std::filesystem::path fPath;
 };
 
+// The process works in another folder while the object lives.
+class TWorkingFolder {
+public:
+    explicit TWorkingFolder(const std::filesystem::path& folder)
+        : fPrevious(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~TWorkingFolder() { std::filesystem::current_path(fPrevious); }
+    TWorkingFolder(const TWorkingFolder&) = delete;
+    TWorkingFolder& operator=(const TWorkingFolder&) = delete;
+
+private:
+    std::filesystem::path fPrevious;
+};
+
 // The full name of a fixture file under tests/.
 std::string FixturePath(const std::string& relative);

@@ -272,7 +272,8 @@ void TSectionDlg::OpenBtnClick() {
 }
 
 void TSectionDlg::SaveBtnClick() {
-    if (fSection.filename.empty())
+    // Before a section file is opened or saved the name is the section's own.
+    if (!fSection.HasSectionFile())
         SaveAsBtnClick();
     else
         Command([this] { fSection.SaveFile(); });

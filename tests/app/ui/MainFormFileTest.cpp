@@ -44,21 +44,6 @@ struct TModels {
     }
 };
 
-// The process works in another folder while the object lives.
-class TCurrentFolder {
-public:
-    explicit TCurrentFolder(const std::string& folder)
-        : fPrevious(std::filesystem::current_path()) {
-        std::filesystem::current_path(folder);
-    }
-    ~TCurrentFolder() { std::filesystem::current_path(fPrevious); }
-    TCurrentFolder(const TCurrentFolder&) = delete;
-    TCurrentFolder& operator=(const TCurrentFolder&) = delete;
-
-private:
-    std::filesystem::path fPrevious;
-};
-
 } // namespace
 
 class MainFormFileTest : public TMainFormTestCase {
@@ -411,7 +396,7 @@ private slots:
         const std::string pier = models.Pier();
         const std::string folder = models.Dir.File("sub");
         std::filesystem::create_directory(folder);
-        TCurrentFolder current(folder);
+        TWorkingFolder current(folder);
         {
             TShownMainForm shown({QStringLiteral("../pier.tv12d")});
             QCOMPARE(GroupData->FileName, pier);

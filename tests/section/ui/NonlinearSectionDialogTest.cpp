@@ -254,7 +254,8 @@ private slots:
     }
 
     // A spin button steps its count within 0 to 1000 and runs the field's
-    // action: the rectangular layout's bars follow.
+    // action: the rectangular layout's bars follow, up to the 1000 bars a
+    // section holds.
     void spinButtonsStepWithinTheirRange() {
         Record().SetIntValue(NLCol::kodereinflayout, 0, 1);
         Record().SetIntValue(NLCol::nreinfX, 0, 2);
@@ -267,9 +268,19 @@ private slots:
         QCOMPARE(Edit(E::NumberReinfXEdt).text(), QStringLiteral("3"));
         QCOMPARE(fDialog->Section().nreinf, 6);
         QCOMPARE(int(fDialog->Section().coordxreinf.size()), 6);
-        Edit(E::NumberReinfXEdt).setText(QStringLiteral("1000"));
+        // 501 by 2 would be 1002 bars.
+        Edit(E::NumberReinfXEdt).setText(QStringLiteral("500"));
         QTest::mouseClick(&up, Qt::LeftButton);
-        QCOMPARE(Edit(E::NumberReinfXEdt).text(), QStringLiteral("1000"));
+        QCOMPARE(Edit(E::NumberReinfXEdt).text(), QStringLiteral("3"));
+        QCOMPARE(int(fDialog->Section().coordxreinf.size()), 6);
+        QVERIFY(fMessages->Texts().back().find("at most 1000 Reinforcement Bars") !=
+                std::string::npos);
+        // One bar across: as many bars as along.
+        Edit(E::NumberReinfXEdt).setText(QStringLiteral("1"));
+        Edit(E::NumberReinfYEdt).setText(QStringLiteral("1000"));
+        QTest::mouseClick(&Control<QToolButton>("NumberReinfYEdtSpinUp"), Qt::LeftButton);
+        QCOMPARE(Edit(E::NumberReinfYEdt).text(), QStringLiteral("1000"));
+        QCOMPARE(int(fDialog->Section().coordxreinf.size()), 1000);
         Edit(E::NumberReinfXEdt).setText(QStringLiteral("0"));
         QTest::mouseClick(&Control<QToolButton>("NumberReinfXEdtSpinDown"), Qt::LeftButton);
         QCOMPARE(Edit(E::NumberReinfXEdt).text(), QStringLiteral("0"));
