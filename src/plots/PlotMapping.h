@@ -17,14 +17,13 @@ struct TAxisMapping {
 
     // Points can be mapped: the bounds span both axes.
     bool Valid() const { return SpansBothAxes(Bounds); }
+    // Device pixels per logical unit along x and y.
+    double ScaleX() const { return Area.Width() / (Bounds.Right - Bounds.Left); }
+    double ScaleY() const { return Area.Height() / (Bounds.Bottom - Bounds.Top); }
     // The distance of the device position from the area's Left edge, and
     // from its Top (XOnTop) or Bottom edge, before rounding.
-    double OffsetX(double x) const {
-        return (x - Bounds.Left) / (Bounds.Right - Bounds.Left) * Area.Width();
-    }
-    double OffsetY(double y) const {
-        return (y - Bounds.Top) / (Bounds.Bottom - Bounds.Top) * Area.Height();
-    }
+    double OffsetX(double x) const { return (x - Bounds.Left) * ScaleX(); }
+    double OffsetY(double y) const { return (y - Bounds.Top) * ScaleY(); }
     // The device position before rounding.
     double ExactX(double x) const { return Area.Left + OffsetX(x); }
     double ExactY(double y) const { return XOnTop ? Area.Top + OffsetY(y) : Area.Bottom - OffsetY(y); }

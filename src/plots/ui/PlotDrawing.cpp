@@ -186,23 +186,32 @@ public:
               int markers) {
         Start(map);
         bool previous = false;
+        bool previousInside = false;
         double px = 0, py = 0;
-        const std::span<const TFloatPoint> points = line.Points();
-        for (std::size_t j = 0; j < points.size(); ++j) {
-            const double x = map.OffsetX(points[j].x);
-            const double y = map.XOnTop ? map.OffsetY(points[j].y) : -map.OffsetY(points[j].y);
+        // Counts down to the next point with a marker.
+        int untilMarker = 0;
+        // The offsets of the mapping, as its own OffsetX and OffsetY give them.
+        const double scaleX = map.ScaleX();
+        const double scaleY = map.XOnTop ? map.ScaleY() : -map.ScaleY();
+        for (const TFloatPoint& point : line.Points()) {
+            const double x = (point.x - map.Bounds.Left) * scaleX;
+            const double y = (point.y - map.Bounds.Top) * scaleY;
+            const bool marked = marker && untilMarker == 0;
+            untilMarker = untilMarker == 0 ? markers - 1 : untilMarker - 1;
             if (!std::isfinite(x) || !std::isfinite(y)) {
                 Flush();
                 previous = false;
                 continue;
             }
+            const bool inside = Inside(x, y);
             if (previous)
-                LineTo(px, py, x, y);
-            else if (Inside(x, y))
+                LineTo(px, py, previousInside, x, y, inside);
+            else if (inside)
                 fPoints.push_back(Device(x, y));
-            if (marker && j % static_cast<std::size_t>(markers) == 0 && Inside(x, y))
+            if (marked && inside)
                 fMarkers.push_back(Device(x, y));
             previous = true;
+            previousInside = inside;
             px = x;
             py = y;
         }
@@ -226,14 +235,19 @@ private:
         return x >= fLeft && x <= fRight && y >= fTop && y <= fBottom;
     }
 
-    QPoint Device(double x, double y) const {
-        return fOrigin +
-               QPoint(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
+    // The nearest whole number, halves to the even one, of a value within
+    // the range: adding and taking away 1.5 x 2^52 leaves it rounded so.
+    static int Whole(double v) {
+        constexpr double shift = 6755399441055744.0;
+        return static_cast<int>((v + shift) - shift);
     }
 
-    // The segment from the previous point, the part of it within the range.
-    void LineTo(double x0, double y0, double x1, double y1) {
-        if (Inside(x0, y0) && Inside(x1, y1)) {
+    QPoint Device(double x, double y) const { return fOrigin + QPoint(Whole(x), Whole(y)); }
+
+    // The segment from the previous point (inside the range or not) to a
+    // point, the part of it within the range.
+    void LineTo(double x0, double y0, bool inside0, double x1, double y1, bool inside1) {
+        if (inside0 && inside1) {
             fPoints.push_back(Device(x1, y1));
             return;
         }
