@@ -39,8 +39,7 @@ void TLine::SetCount(int count) {
 std::string TLine::LineName() const {
     if (!fValueS.empty())
         return fValueS;
-    if (fNaming && fMainIndex >= 0 &&
-        fMainIndex < static_cast<int>(fNaming->DefLineNames.size()))
+    if (fNaming && fMainIndex >= 0 && fMainIndex < static_cast<int>(fNaming->DefLineNames.size()))
         return fNaming->DefLineNames[static_cast<std::size_t>(fMainIndex)];
     return (fNaming ? fNaming->CurveName : TCurveNaming().CurveName) + ValueText(fValue);
 }

@@ -2,8 +2,8 @@
 
 #include "plots/GraphPlot.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -28,8 +28,7 @@ bool RoundOutward(double& low, double& high) {
 
 double NearWhole(double quotient) {
     const double whole = std::round(quotient);
-    return std::fabs(quotient - whole) <= 1e-9 * std::max(1.0, std::fabs(whole)) ? whole
-                                                                                  : quotient;
+    return std::fabs(quotient - whole) <= 1e-9 * std::max(1.0, std::fabs(whole)) ? whole : quotient;
 }
 
 bool SpansBothAxes(const TFloatRect& b) {

@@ -62,8 +62,7 @@ int PlotFontHeight(int pixelsPerInch, int sizeFactor);
 // The window's layout: Bounds (0, 0, width, height), the graph area inside
 // the room of the axis labels and titles, moved for a user caption, then
 // the soil strip and the three graphs. H is the text height.
-TDrawArea ScreenLayout(const TLayoutOptions& options, int width, int height, TPlotPoint ppi,
-                       int H);
+TDrawArea ScreenLayout(const TLayoutOptions& options, int width, int height, TPlotPoint ppi, int H);
 
 // The last two steps of every layout: with ShowLayers the strip four fifths
 // of an inch wide, a fifth of an inch right of the graph; with ShowThree the

@@ -26,7 +26,9 @@ struct TAxisMapping {
     double OffsetY(double y) const { return (y - Bounds.Top) * ScaleY(); }
     // The device position before rounding.
     double ExactX(double x) const { return Area.Left + OffsetX(x); }
-    double ExactY(double y) const { return XOnTop ? Area.Top + OffsetY(y) : Area.Bottom - OffsetY(y); }
+    double ExactY(double y) const {
+        return XOnTop ? Area.Top + OffsetY(y) : Area.Bottom - OffsetY(y);
+    }
     // Rounded and held far outside any device (never a range error);
     // nothing for a value that is not finite.
     std::optional<int> X(double x) const;

@@ -11,8 +11,7 @@ struct TTokenLabels {
 };
 
 // Each kind in the order it is looked for.
-constexpr TTokenLabels kForces[] = {
-    {"F2", "tons", "kN"}, {"F1", "kips", "kN"}, {"F", "lbs", "kN"}};
+constexpr TTokenLabels kForces[] = {{"F2", "tons", "kN"}, {"F1", "kips", "kN"}, {"F", "lbs", "kN"}};
 constexpr TTokenLabels kLengths[] = {{"L2", "ft", "m"}, {"L1", "in", "mm"}, {"L", "in", "m"}};
 
 void ReplaceAll(std::string& text, std::string_view token, std::string_view label) {

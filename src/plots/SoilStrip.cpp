@@ -70,8 +70,8 @@ void LayersBesideWall(std::vector<TLayerBox>& boxes, std::span<const TLine> laye
     for (int i = 0; i < wall; ++i) {
         const TLine& line = layers[static_cast<std::size_t>(i)];
         const TLine* before = i > 0 ? &layers[static_cast<std::size_t>(i) - 1] : nullptr;
-        const int points = std::min({line.Count(), farLine.Count(),
-                                     before ? before->Count() : line.Count()});
+        const int points =
+            std::min({line.Count(), farLine.Count(), before ? before->Count() : line.Count()});
         for (int j = 0; j < points; ++j) {
             const double bottom = line.Data(j).y;
             const double top = before ? before->Data(j).y : layersTop;

@@ -1,5 +1,5 @@
-#include "platform/Exception.h"
 #include "plots/GraphPlot.h"
+#include "platform/Exception.h"
 #include "plots/RememberedPlots.h"
 #include "plots/ResultGraphs.h"
 #include "support/FakePlotForms.h"

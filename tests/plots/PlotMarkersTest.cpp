@@ -1,5 +1,5 @@
-#include "plots/PlotColours.h"
 #include "plots/PlotMarkers.h"
+#include "plots/PlotColours.h"
 #include "support/PlotCurves.h"
 
 #include <gtest/gtest.h>

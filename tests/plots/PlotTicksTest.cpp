@@ -17,9 +17,8 @@ TEST(PlotTicks, MajorSpacingIsOneTwoOrFiveTimesAPowerOfTen) {
     struct Case {
         double s, major;
     };
-    const Case cases[] = {{8, 5},      {1.142857, 1}, {0.3, 0.2}, {4.99, 2},
-                          {9.5, 10},   {25, 20},      {1, 1},     {0.05, 0.05},
-                          {150, 100},  {600, 500}};
+    const Case cases[] = {{8, 5},   {1.142857, 1}, {0.3, 0.2},   {4.99, 2},  {9.5, 10},
+                          {25, 20}, {1, 1},        {0.05, 0.05}, {150, 100}, {600, 500}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(MajorSpacing(c.s), c.major) << c.s;
 }

@@ -85,19 +85,17 @@ TEST(SoilStrip, LaterLayersBesideTheWallStartAtTheOneBefore) {
     std::vector<TLine> layers = MakeCurves({{{1, 5}}, {{2, 30}}, {{0, 20}}, {{0, 10}}});
     const TSoilStripOptions wall{2, true, 0};
     // Line 1 from 5 to 30 with the far ground at 10, below its top.
-    ExpectBoxes(LayerBoxes(layers, wall, kDepths, kStrip),
-                {{722, 41, 737, 305, 0, true, ""},
-                 {692, 41, 723, 107, 1, false, ""},
-                 {692, 107, 723, 437, 2, false, ""},
-                 {738, 173, 769, 437, 2, false, ""}});
+    ExpectBoxes(LayerBoxes(layers, wall, kDepths, kStrip), {{722, 41, 737, 305, 0, true, ""},
+                                                            {692, 41, 723, 107, 1, false, ""},
+                                                            {692, 107, 723, 437, 2, false, ""},
+                                                            {738, 173, 769, 437, 2, false, ""}});
     // The far ground at 2, above the top of line 1: line 1 is one box
     // across the strip, line 0 is cut.
     layers[3].Data(0).y = 2;
-    ExpectBoxes(LayerBoxes(layers, wall, kDepths, kStrip),
-                {{722, 41, 737, 305, 0, true, ""},
-                 {692, 41, 723, 107, 1, false, ""},
-                 {738, 67, 768, 107, 1, false, ""},
-                 {692, 107, 768, 437, 2, false, ""}});
+    ExpectBoxes(LayerBoxes(layers, wall, kDepths, kStrip), {{722, 41, 737, 305, 0, true, ""},
+                                                            {692, 41, 723, 107, 1, false, ""},
+                                                            {738, 67, 768, 107, 1, false, ""},
+                                                            {692, 107, 768, 437, 2, false, ""}});
 }
 
 TEST(SoilStrip, CodesChooseHatchesPatternsOrNoFill) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 // Free curves of the given points, numbered 1, 2, ...
-inline std::vector<TLine> MakeCurves(
-    std::initializer_list<std::initializer_list<TFloatPoint>> curves) {
+inline std::vector<TLine>
+MakeCurves(std::initializer_list<std::initializer_list<TFloatPoint>> curves) {
     std::vector<TLine> lines;
     for (const auto& points : curves) {
         TLine line(static_cast<double>(lines.size() + 1));

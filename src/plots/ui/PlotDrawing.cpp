@@ -50,9 +50,8 @@ std::vector<TGraphPart> GraphParts(const TPlotScene& scene, const TDrawArea& are
     const TPlotRect* areas[3] = {&area.GraphArea1, &area.GraphArea2, &area.GraphArea3};
     std::vector<TGraphPart> parts;
     for (int g = 0; g < 3; ++g)
-        parts.push_back({{*areas[g], scene.LogicBounds[g], scene.XOnTop},
-                         &scene.XTitle[g],
-                         &scene.YTitle[g]});
+        parts.push_back(
+            {{*areas[g], scene.LogicBounds[g], scene.XOnTop}, &scene.XTitle[g], &scene.YTitle[g]});
     return parts;
 }
 
@@ -114,14 +113,29 @@ void DrawThreeTitles(QPainter& p, const std::vector<TGraphPart>& parts, const TP
         const QString y = ToQString(*part.YTitle);
         const int left = a.Left - px / 8 - 2 * H;
         if (area.MessedUp)
-            DrawPlotText(p, QPoint(left, (area.GraphArea.Top + area.GraphArea.Bottom) / 2 + height / 2),
-                         y, true);
+            DrawPlotText(
+                p, QPoint(left, (area.GraphArea.Top + area.GraphArea.Bottom) / 2 + height / 2), y,
+                true);
         else
             DrawTurnedCentred(p, left, (b.Top + b.Bottom) / 2, y);
     }
 }
 
 // ---- ticks, grid lines and tick labels ----
+
+// Calls tick(i, value, position) for every tick of the axis whose device
+// position lies from low to high.
+template <class TMap, class TTick>
+void ForEachTick(const TTickAxis& axis, double from, double to, int low, int high, TMap map,
+                 TTick tick) {
+    const TTickAxis visible = VisibleTicks(axis, from, to);
+    for (int i = visible.Start; i <= visible.Finish; ++i) {
+        const double value = i * visible.Minor;
+        const int at = map(value).value_or(low - 1);
+        if (at >= low && at <= high)
+            tick(i, value, at);
+    }
+}
 
 void DrawTicks(QPainter& p, const TAxisMapping& map, const TDrawArea& area, int H, int k) {
     const TTicks ticks = TickSpacing(map.Area, map.Bounds, k, H);
@@ -133,40 +147,35 @@ void DrawTicks(QPainter& p, const TAxisMapping& map, const TDrawArea& area, int 
     const int height = p.fontMetrics().height();
     const QPen solid(Qt::black, 1);
     const QPen dotted(Qt::black, 1, Qt::DotLine);
-    const TTickAxis x = VisibleTicks(ticks.X, map.Bounds.Left, map.Bounds.Right);
-    for (int i = x.Start; i <= x.Finish; ++i) {
-        const double value = i * x.Minor;
-        const int X = map.X(value).value_or(a.Left - 1);
-        if (X < a.Left || X > a.Right)
-            continue;
+    // A grid line at every major tick, then the tick's mark.
+    const auto grid = [&](int i, int x1, int y1, int x2, int y2) {
         if (i % 5 == 0) {
             p.setPen(dotted);
-            p.drawLine(X, a.Top, X, a.Bottom);
-            p.setPen(solid);
-            DrawCentred(p, X, map.XOnTop ? a.Top - height - py / 32 : a.Bottom + py / 16,
-                        ToQString(TickLabel(value)));
+            p.drawLine(x1, y1, x2, y2);
         }
         p.setPen(solid);
-        if (map.XOnTop)
-            p.drawLine(X, a.Top, X, a.Top + py / 16);
-        else
-            p.drawLine(X, a.Bottom, X, a.Bottom - py / 16);
-    }
-    const TTickAxis y = VisibleTicks(ticks.Y, map.Bounds.Top, map.Bounds.Bottom);
-    for (int i = y.Start; i <= y.Finish; ++i) {
-        const double value = i * y.Minor;
-        const int Y = map.Y(value).value_or(a.Top - 1);
-        if (Y < a.Top || Y > a.Bottom)
-            continue;
-        if (i % 5 == 0) {
-            p.setPen(dotted);
-            p.drawLine(a.Left, Y, a.Right, Y);
-            p.setPen(solid);
-            DrawTurnedCentred(p, a.Left - height - px / 32, Y, ToQString(TickLabel(value)));
-        }
-        p.setPen(solid);
-        p.drawLine(a.Left, Y, a.Left + px / 16, Y);
-    }
+    };
+    const int edge = map.XOnTop ? a.Top : a.Bottom;
+    const int mark = map.XOnTop ? py / 16 : -py / 16;
+    ForEachTick(
+        ticks.X, map.Bounds.Left, map.Bounds.Right, a.Left, a.Right,
+        [&](double v) { return map.X(v); },
+        [&](int i, double value, int X) {
+            grid(i, X, a.Top, X, a.Bottom);
+            if (i % 5 == 0)
+                DrawCentred(p, X, map.XOnTop ? a.Top - height - py / 32 : a.Bottom + py / 16,
+                            ToQString(TickLabel(value)));
+            p.drawLine(X, edge, X, edge + mark);
+        });
+    ForEachTick(
+        ticks.Y, map.Bounds.Top, map.Bounds.Bottom, a.Top, a.Bottom,
+        [&](double v) { return map.Y(v); },
+        [&](int i, double value, int Y) {
+            grid(i, a.Left, Y, a.Right, Y);
+            if (i % 5 == 0)
+                DrawTurnedCentred(p, a.Left - height - px / 32, Y, ToQString(TickLabel(value)));
+            p.drawLine(a.Left, Y, a.Left + px / 16, Y);
+        });
 }
 
 // ---- curves ----
@@ -182,8 +191,7 @@ public:
         : fPainter(painter), fBounds(area.Bounds),
           fMargin(std::max(area.PixelsPerInch.X, area.PixelsPerInch.Y)) {}
 
-    void Draw(const TLine& line, const TAxisMapping& map, const TMarkerShape* marker,
-              int markers) {
+    void Draw(const TLine& line, const TAxisMapping& map, const TMarkerShape* marker, int markers) {
         Start(map);
         bool previous = false;
         bool previousInside = false;

@@ -1,7 +1,7 @@
+#include "plots/ui/PlotDrawing.h"
 #include "plots/GraphPlot.h"
 #include "plots/PlotColours.h"
 #include "plots/PlotScene.h"
-#include "plots/ui/PlotDrawing.h"
 #include "plots/ui/PlotFonts.h"
 
 #include "support/ui/ImagePixels.h"
@@ -336,9 +336,10 @@ private slots:
         QVERIFY(CountPixels(image, box, [](const QColor& c) {
                     return c.red() > 200 && c.green() < 120 && c.blue() < 120;
                 }) > 5);
-        QCOMPARE(CountPixels(image, box, [](const QColor& c) {
-                     return c.blue() > 150 && c.red() < 120 && c.green() < 120;
-                 }),
+        QCOMPARE(CountPixels(image, box,
+                             [](const QColor& c) {
+                                 return c.blue() > 150 && c.red() < 120 && c.green() < 120;
+                             }),
                  0);
     }
 
@@ -363,8 +364,8 @@ private slots:
         graph.UserCaption = "Load Case 1";
         const TPicture picture = Draw(graph);
         Keep(picture.Image, "PlotThreeGraphs");
-        for (const TPlotRect* a : {&picture.Area.GraphArea1, &picture.Area.GraphArea2,
-                                   &picture.Area.GraphArea3}) {
+        for (const TPlotRect* a :
+             {&picture.Area.GraphArea1, &picture.Area.GraphArea2, &picture.Area.GraphArea3}) {
             QVERIFY(Count(picture.Image, Inside(*a), Rank(1)) > 20);
             // Hiding main curve 0 hides curve 0 of all three graphs.
             QVERIFY(Count(picture.Image, Inside(*a), Qt::black) + 20 <
@@ -372,10 +373,11 @@ private slots:
         }
         // Nothing in the gaps between the graphs' frames but labels.
         const TPlotRect& a1 = picture.Area.GraphArea1;
-        QCOMPARE(Count(picture.Image,
-                       QRect(QPoint(a1.Right + 2, a1.Top + 2), QPoint(a1.Right + 10, a1.Bottom - 2)),
-                       Rank(1)),
-                 0);
+        QCOMPARE(
+            Count(picture.Image,
+                  QRect(QPoint(a1.Right + 2, a1.Top + 2), QPoint(a1.Right + 10, a1.Bottom - 2)),
+                  Rank(1)),
+            0);
     }
 };
 

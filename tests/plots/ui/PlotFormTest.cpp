@@ -1,6 +1,6 @@
+#include "plots/ui/PlotForm.h"
 #include "plots/GraphPlot.h"
 #include "plots/PlotColours.h"
-#include "plots/ui/PlotForm.h"
 #include "plots/ui/PlotFormFactory.h"
 
 #include "support/ui/ImagePixels.h"
@@ -43,7 +43,8 @@ class PlotFormTest : public QObject {
     }
 
     static int Blue(const QImage& image) {
-        return CountPixels(image, image.rect(), [](const QColor& c) { return c == QColor(0, 0, 255); });
+        return CountPixels(image, image.rect(),
+                           [](const QColor& c) { return c == QColor(0, 0, 255); });
     }
 
 private slots:
