@@ -2,8 +2,9 @@
 // points on a 1280 x 800 picture, with markers on every 5th point, on every
 // point and without markers, each against a plain QPainter drawing of the same
 // polylines and marker outlines with the same pens on the same picture. The
-// ratios and the load average are printed at the end: the drawing should stay
-// within 1.25 times its plain twin and, on an idle machine, within 50 ms.
+// ratios (of the shortest of the repetitions) and the load average are
+// printed at the end: the drawing should stay within 1.25 times its plain
+// twin and, on an idle machine, within 50 ms.
 #include "WindowBenchMain.h"
 #include "plots/GraphPlot.h"
 #include "plots/PlotColours.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -127,13 +129,20 @@ void BM_PlainPolylines(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainPolylines)->Arg(5)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// Keeps the real time of each run by name while reporting as usual.
+// Keeps the shortest real time of each benchmark over its repetitions
+// (--benchmark_repetitions), the one least disturbed by other work, while
+// reporting as usual.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                Times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            const auto [at, added] =
+                Times.try_emplace(run.benchmark_name(), run.GetAdjustedRealTime());
+            if (!added)
+                at->second = std::min(at->second, run.GetAdjustedRealTime());
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> Times;

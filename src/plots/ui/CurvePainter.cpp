@@ -9,13 +9,6 @@
 
 namespace {
 
-// The nearest whole number, halves to the even one, of a value within the
-// drawing range: adding and taking away 1.5 x 2^52 leaves it rounded so.
-int Whole(double v) {
-    constexpr double shift = 6755399441055744.0;
-    return static_cast<int>((v + shift) - shift);
-}
-
 // One edge of the range for the part t0 to t1 of a segment.
 bool Clip(double p, double q, double& t0, double& t1) {
     if (p == 0)
@@ -70,7 +63,9 @@ void TCurvePainter::Draw(const TLine& line, const TAxisMapping& map, const TMark
             continue;
         }
         const bool inside = Inside(x, y);
-        if (previous)
+        if (previous && previousInside && inside)
+            fPoints.push_back(Device(x, y));
+        else if (previous)
             LineTo(px, py, previousInside, x, y, inside);
         else if (inside)
             fPoints.push_back(Device(x, y));
@@ -92,10 +87,6 @@ void TCurvePainter::Start(const TAxisMapping& map) {
     fRight = fBounds.Right + fMargin - fOrigin.x();
     fTop = fBounds.Top - fMargin - fOrigin.y();
     fBottom = fBounds.Bottom + fMargin - fOrigin.y();
-}
-
-QPoint TCurvePainter::Device(double x, double y) const {
-    return fOrigin + QPoint(Whole(x), Whole(y));
 }
 
 void TCurvePainter::LineTo(double x0, double y0, bool inside0, double x1, double y1, bool inside1) {

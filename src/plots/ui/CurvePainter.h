@@ -31,7 +31,14 @@ private:
     bool Inside(double x, double y) const {
         return x >= fLeft && x <= fRight && y >= fTop && y <= fBottom;
     }
-    QPoint Device(double x, double y) const;
+    // The device point of distances within the range: the nearest whole
+    // pixels, halves to the even one (adding and taking away 1.5 x 2^52
+    // leaves a value so rounded).
+    QPoint Device(double x, double y) const {
+        constexpr double shift = 6755399441055744.0;
+        return fOrigin +
+               QPoint(static_cast<int>((x + shift) - shift), static_cast<int>((y + shift) - shift));
+    }
     void LineTo(double x0, double y0, bool inside0, double x1, double y1, bool inside1);
     void Flush();
     void DrawMarkers(const TMarkerShape& shape);
