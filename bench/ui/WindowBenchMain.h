@@ -8,9 +8,10 @@
 // The main of a window benchmark: the application on the given platform
 // unless one is named in QT_QPA_PLATFORM ("xcb" for the benchmarks that
 // draw with OpenGL under xvfb-run, "offscreen" for the others), then the
-// benchmarks, after setUp.
+// benchmarks, after setUp, reported to reporter when one is given.
 inline int RunWindowBenchmarks(int argc, char** argv, const char* platform,
-                               const std::function<void()>& setUp = {}) {
+                               const std::function<void()>& setUp = {},
+                               benchmark::BenchmarkReporter* reporter = nullptr) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", platform);
     QApplication application(argc, argv);
@@ -19,7 +20,10 @@ inline int RunWindowBenchmarks(int argc, char** argv, const char* platform,
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    if (reporter)
+        benchmark::RunSpecifiedBenchmarks(reporter);
+    else
+        benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

@@ -165,8 +165,10 @@ std::string IntToText(long long value) {
     return std::string(buffer, result.ptr);
 }
 
-void AppendFloatGeneral(std::string& out, double value, int significantDigits,
-                        char decimalSeparator) {
+namespace {
+
+void AppendGeneral(std::string& out, double value, int significantDigits, char decimalSeparator,
+                   TGeneralNotation notation) {
     if (!std::isfinite(value))
         throw EConvertError("A number that is not finite cannot be written");
     if (value == 0) {
@@ -192,7 +194,7 @@ void AppendFloatGeneral(std::string& out, double value, int significantDigits,
         *at++ = '-';
     auto put = [&](std::string_view part) { at = std::copy(part.begin(), part.end(), at); };
     auto zeros = [&](int n) { at = std::fill_n(at, n, '0'); };
-    if (exponent >= -4 && exponent < precision) {
+    if (exponent >= notation.SmallestFixedExponent && exponent < precision) {
         if (exponent < 0) {
             *at++ = '0';
             *at++ = decimalSeparator;
@@ -217,14 +219,29 @@ void AppendFloatGeneral(std::string& out, double value, int significantDigits,
         *at++ = 'E';
         if (exponent < 0)
             *at++ = '-';
-        at = WriteExponent(at, exponent < 0 ? -exponent : exponent, 1);
+        at = WriteExponent(at, exponent < 0 ? -exponent : exponent,
+                           std::clamp(notation.ExponentDigits, 1, kMostExponentDigits));
     }
     out.append(text, at);
+}
+
+} // namespace
+
+void AppendFloatGeneral(std::string& out, double value, int significantDigits,
+                        char decimalSeparator) {
+    AppendGeneral(out, value, significantDigits, decimalSeparator, TGeneralNotation{});
 }
 
 std::string FloatToTextGeneral(double value, int significantDigits, char decimalSeparator) {
     std::string text;
     AppendFloatGeneral(text, value, significantDigits, decimalSeparator);
+    return text;
+}
+
+std::string FloatToTextGeneral(double value, int significantDigits, char decimalSeparator,
+                               TGeneralNotation notation) {
+    std::string text;
+    AppendGeneral(text, value, significantDigits, decimalSeparator, notation);
     return text;
 }
 

@@ -38,6 +38,19 @@ std::string FloatToTextGeneral(double value, int significantDigits, char decimal
 void AppendFloatGeneral(std::string& out, double value, int significantDigits,
                         char decimalSeparator = '.');
 
+// Where the general format turns to the exponent form: fixed notation from
+// 10^SmallestFixedExponent up, and at least ExponentDigits exponent digits.
+struct TGeneralNotation {
+    int SmallestFixedExponent = -4;
+    int ExponentDigits = 1;
+};
+// The numbers that plots write on their axes and in their read-out: fixed
+// from 0.00001 up, at least two exponent digits ("1.5E05", "2E-07").
+inline constexpr TGeneralNotation kPlotNotation{-5, 2};
+// The general format with other limits of its fixed notation.
+std::string FloatToTextGeneral(double value, int significantDigits, char decimalSeparator,
+                               TGeneralNotation notation);
+
 // The scientific form of fixed width: a sign character (a blank for zero and
 // positive values), one digit, ".", fractionDigits digits, "E", the exponent's
 // sign and exponentDigits digits (15 with 14 and 4 reads

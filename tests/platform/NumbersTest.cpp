@@ -139,6 +139,23 @@ TEST(Numbers, GeneralFormatRoundsThenChoosesTheNotation) {
     EXPECT_THROW(FloatToTextGeneral(std::numeric_limits<double>::infinity(), 8), EConvertError);
 }
 
+TEST(Numbers, PlotNotationIsFixedDownToTheHundredThousandthWithTwoExponentDigits) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.00001234, "0.00001234"}, {0.000001234, "1.234E-06"}, {9999.4, "9999"},
+        {9999.6, "1E04"},           {123456, "1.235E05"},       {-2.5e-12, "-2.5E-12"},
+        {1e100, "1E100"},           {0, "0"},                   {0.2, "0.2"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToTextGeneral(c.value, 4, '.', kPlotNotation), c.text) << c.text;
+    EXPECT_EQ(FloatToTextGeneral(-0.75, 4, ',', kPlotNotation), "-0,75");
+    // The file notation is unchanged.
+    EXPECT_EQ(FloatToTextGeneral(0.00001234, 8, '.', TGeneralNotation{}), "1.234E-5");
+}
+
 TEST(Numbers, ParsesTheFormsOfAFile) {
     struct Case {
         const char* text;

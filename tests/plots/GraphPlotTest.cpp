@@ -1,8 +1,9 @@
-#include "platform/Exception.h"
 #include "plots/GraphPlot.h"
+#include "platform/Exception.h"
 #include "plots/RememberedPlots.h"
 #include "plots/ResultGraphs.h"
 #include "support/FakePlotForms.h"
+#include "support/UserNumberFormat.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -55,6 +56,101 @@ TEST(GraphPlot, SurplusCurvesGoFromTheEndAndNewOnesAreNumberedOn) {
     EXPECT_EQ(graph.Data(1, 7).x, 0);
     graph.SetLineCount(-1);
     EXPECT_EQ(graph.LineCount(), 0);
+}
+
+TEST(GraphPlot, NewCurvesOfEverySetTakeCurveZeroPointsAndTheMainNumbering) {
+    TGraphPlot graph = NewGraph();
+    graph.SetLineCount(4);
+    graph.SetCount(6);
+    for (int line = 0; line < 4; ++line) {
+        ASSERT_EQ(graph.Lines(line).Count(), 6);
+        EXPECT_EQ(graph.Data(line, 5).x, 0);
+        EXPECT_TRUE(graph.Lines(line).Visible());
+        EXPECT_TRUE(graph.Lines(line).Active());
+    }
+    graph.DefLineNames() = {"A", "B", "C", "D", "E", "F"};
+    graph.SetLineCount2(2);
+    graph.SetLayerLineCount(1);
+    for (int line = 0; line < 2; ++line) {
+        EXPECT_EQ(graph.Lines2(line).Value(), 5);
+        EXPECT_EQ(graph.Lines2(line).Count(), 6);
+        // Only main curves take a default name.
+        EXPECT_EQ(graph.Lines2(line).LineName(), "Curve #5");
+    }
+    EXPECT_EQ(graph.LayerLines(0).LineName(), "Curve #5");
+    EXPECT_EQ(graph.LayerCount(), 6);
+    graph.SetLayerCount(2);
+    EXPECT_EQ(graph.LayerCount(), 2);
+    EXPECT_EQ(graph.Count(), 6);
+    EXPECT_EQ(graph.Lines(3).LineName(), "D");
+}
+
+TEST(GraphPlot, ACurveIsNamedByItsOwnNameThenItsDefaultNameThenTheCurveName) {
+    TGraphPlot graph = NewGraph();
+    graph.SetLineCount(1);
+    graph.SetLineCount(3);
+    EXPECT_EQ(graph.Lines(1).Value(), 2);
+    EXPECT_EQ(graph.Lines(1).LineName(), "Curve #2");
+    EXPECT_EQ(graph.Lines(2).LineName(), "Curve #3");
+    graph.DefLineNames() = {"Pile 1", "Pile 2"};
+    EXPECT_EQ(graph.Lines(1).LineName(), "Pile 2");
+    EXPECT_EQ(graph.Lines(2).LineName(), "Curve #3");
+    graph.Lines(1).SetLineName("Front row");
+    EXPECT_EQ(graph.Lines(1).LineName(), "Front row");
+    graph.Lines(1).SetLineName("");
+    EXPECT_EQ(graph.Lines(1).LineName(), "Pile 2");
+    graph.SetCurveName("Pile #");
+    EXPECT_EQ(graph.Lines(2).LineName(), "Pile #3");
+}
+
+TEST(GraphPlot, ACurveValueReadsInTheShortestFormWithTheUsersSeparator) {
+    TResultGraphs graphs;
+    TGraphPlot& py = graphs.PYPlot;
+    py.SetLineCount(1);
+    py.Lines(0).SetValue(12.5);
+    EXPECT_EQ(py.Lines(0).LineName(), "Depth :12.5");
+    py.Lines(0).SetValue(0.1 + 0.2);
+    EXPECT_EQ(py.Lines(0).LineName(), "Depth :0.3");
+    TUserNumberFormat comma(',');
+    py.Lines(0).SetValue(12.5);
+    EXPECT_EQ(py.LineName(0), "Depth :12,5");
+}
+
+TEST(GraphPlot, DisplaySettingsStartAsTheGraphsOfTheMainWindowHaveThem) {
+    const TGraphPlot graph = NewGraph();
+    EXPECT_TRUE(graph.ShowLegend());
+    EXPECT_TRUE(graph.ShowFontWidth());
+    EXPECT_TRUE(graph.LimitActive());
+    EXPECT_FALSE(graph.ShowLayers() || graph.ShowWall() || graph.AnyChange() ||
+                 graph.UserCaptionOnTop || graph.Yreversed);
+    EXPECT_EQ(graph.WallLineCount(), 0);
+    EXPECT_EQ(graph.SizeFont(), 10);
+    EXPECT_EQ(graph.LegendFont(), 11);
+    EXPECT_EQ(graph.WidthLine(), 1);
+    EXPECT_EQ(graph.Markers(), 1);
+    EXPECT_EQ(graph.LayersTop, 0);
+    EXPECT_FALSE(graph.HasSomethingToDraw());
+    EXPECT_FALSE(graph.onGetCaption());
+}
+
+TEST(GraphPlot, TheReadInterfaceGivesTheCurvesTitlesAndUnits) {
+    TResultGraphs graphs;
+    graphs.XMPlot.SetLineCount(2);
+    graphs.XMPlot.Lines(1).SetCount(3);
+    graphs.XMPlot.Data(1, 2) = {4.5, -6};
+    graphs.XMPlot.SetUnits(2);
+    const IGraphData& data = graphs.XMPlot;
+    EXPECT_EQ(data.Caption(), "Moment vs Distance");
+    EXPECT_EQ(data.XCaption(), "Moment");
+    EXPECT_EQ(data.YUnits(), "L2");
+    EXPECT_EQ(data.Units(), 2);
+    EXPECT_TRUE(data.XOnTop());
+    EXPECT_EQ(data.LineCount(), 2);
+    EXPECT_EQ(data.Count(), 0);
+    EXPECT_EQ(data.LineName(1), "Pile #2");
+    ASSERT_EQ(data.Points(1).size(), 3u);
+    EXPECT_EQ(data.Points(1)[2].y, -6);
+    EXPECT_THROW(data.Points(2), EListError);
 }
 
 TEST(GraphPlot, DataOutsideTheCurvesIsTheListIndexError) {

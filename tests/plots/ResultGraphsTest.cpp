@@ -37,7 +37,7 @@ TEST(ResultGraphs, GraphsCarryTheirTitlesAndClampTheirUnits) {
     EXPECT_EQ(graphs.DepDyMzVyPlot.XUnits3(), "F");
     EXPECT_FALSE(graphs.XMPlot.ShowThree());
     EXPECT_EQ(graphs.AlongPiles().size(), 20u);
-    graphs.XMPlot.SetUnits(0);
+    graphs.XMPlot.SetUnits(-4);
     EXPECT_EQ(graphs.XMPlot.Units(), 1);
     graphs.XMPlot.SetUnits(9);
     EXPECT_EQ(graphs.XMPlot.Units(), 3);
