@@ -182,9 +182,9 @@ void TDlg3DView::DrawPicture() {
 void TDlg3DView::DrawGridLines() {
     if (!GroupData || !showgrid)
         return;
-    const TGridValues xs = GetGridMaxs(ModelXMax, ModelXMin, GroupData->AdjustDepth(GridX));
-    const TGridValues ys = GetGridMaxs(ModelYMax, ModelYMin, GroupData->AdjustDepth(GridY));
-    const TGridValues zs = GetGridMaxs(ModelZMax, ModelZMin, GroupData->AdjustDepth(GridZ));
+    const TGridAxisValues xs = GetGridMaxs(ModelXMax, ModelXMin, GroupData->AdjustDepth(GridX));
+    const TGridAxisValues ys = GetGridMaxs(ModelYMax, ModelYMin, GroupData->AdjustDepth(GridY));
+    const TGridAxisValues zs = GetGridMaxs(ModelZMax, ModelZMin, GroupData->AdjustDepth(GridZ));
     // An increment of 0 or below has no grid values: nothing is drawn.
     if (xs.vnum == 0 || ys.vnum == 0 || zs.vnum == 0)
         return;

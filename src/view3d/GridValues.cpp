@@ -4,8 +4,8 @@
 
 // Counted rather than stepped, so that the count ends whatever the
 // magnitudes are.
-TGridValues GetGridMaxs(double vvmax, double vvmin, double vgrid) {
-    TGridValues grid;
+TGridAxisValues GetGridMaxs(double vvmax, double vvmin, double vgrid) {
+    TGridAxisValues grid;
     if (!(vgrid > 0.0))
         return grid;
     grid.vgrid = vgrid;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The grid values along one axis of the 3D view's model box.
-struct TGridValues {
+struct TGridAxisValues {
     // The first value and the number of values, vgrid apart.
     double vmin = 0.0;
     int vnum = 0;
@@ -16,4 +16,4 @@ struct TGridValues {
 // vvmin (strictly below when vvmin is negative, one step below the first at or
 // above it otherwise, so -vgrid for 0) to the first multiple above vvmax. An
 // increment of 0 or below gives no values.
-TGridValues GetGridMaxs(double vvmax, double vvmin, double vgrid);
+TGridAxisValues GetGridMaxs(double vvmax, double vvmin, double vgrid);

@@ -280,7 +280,7 @@ TEST_F(Dlg3DViewSceneTest, GridValuesRunFromBelowTheMinimumToAboveTheMaximum) {
         {10.0, -3.0, -5.0, 0.0, 0},
     };
     for (const TCase& c : cases) {
-        const TGridValues grid = GetGridMaxs(c.vvmax, c.vvmin, c.vgrid);
+        const TGridAxisValues grid = GetGridMaxs(c.vvmax, c.vvmin, c.vgrid);
         EXPECT_DOUBLE_EQ(grid.vmin, c.vmin) << c.vvmin << " " << c.vgrid;
         EXPECT_EQ(grid.vnum, c.vnum) << c.vvmin << " " << c.vgrid;
     }
