@@ -1,0 +1,106 @@
+#include "exchange/ReportLines.h"
+
+#include "platform/Exception.h"
+#include "platform/Numbers.h"
+#include "platform/TextFile.h"
+
+#include <limits>
+
+TReportLines TReportLines::FromFile(const std::string& path) {
+    return FromBytes(ReadFileBytes(path));
+}
+
+TReportLines TReportLines::FromBytes(std::string bytes) {
+    if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
+        throw EFileError("The file is too large to be read as a report");
+    TReportLines lines;
+    lines.fBytes = std::move(bytes);
+    const std::string_view all = lines.fBytes;
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = all.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? all.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = all.size();
+        std::size_t length = end - start;
+        if (length > 0 && all[start + length - 1] == '\r')
+            --length;
+        lines.fLines.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length)});
+        start = next;
+    }
+    return lines;
+}
+
+bool TReportLines::Next(std::string_view& line) {
+    if (AtEnd())
+        return false;
+    const TSpan span = fLines[fNext++];
+    line = std::string_view(fBytes).substr(span.Start, span.Length);
+    return true;
+}
+
+std::string_view TReportLines::NextOrEmpty() {
+    std::string_view line;
+    Next(line);
+    return line;
+}
+
+void TReportLines::Skip(int count) {
+    for (int i = 0; i < count && !AtEnd(); ++i)
+        ++fNext;
+}
+
+bool TReportLines::FindContaining(std::string_view text, std::string_view& line) {
+    while (Next(line))
+        if (line.find(text) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+std::string_view Columns(std::string_view text, int first, int count) {
+    if (first < 1)
+        first = 1;
+    const std::size_t from = static_cast<std::size_t>(first - 1);
+    if (count <= 0 || from >= text.size())
+        return {};
+    return text.substr(from, static_cast<std::size_t>(count));
+}
+
+std::string TrimmedText(std::string_view bytes) {
+    return Cp1252ToUtf8(TrimBlanks(bytes));
+}
+
+// The number layer's conversion error names the field in UTF-8.
+double FieldToFloat(std::string_view field) {
+    field = TrimBlanks(field);
+    double value = 0;
+    if (!TryTextToFloat(field, value))
+        return TextToFloat(Cp1252ToUtf8(field));
+    return value;
+}
+
+int FieldToInt(std::string_view field) {
+    field = TrimBlanks(field);
+    int value = 0;
+    if (!TryTextToInt(field, value))
+        return TextToInt(Cp1252ToUtf8(field));
+    return value;
+}
+
+std::vector<std::string_view> LeadingItems(std::string_view line, int count) {
+    std::vector<std::string_view> items;
+    std::size_t at = 0;
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (static_cast<int>(items.size()) < count) {
+        while (at < line.size() && blank(line[at]))
+            ++at;
+        if (at >= line.size())
+            throw EConvertError("'" + Cp1252ToUtf8(TrimBlanks(line)) +
+                                "' holds fewer than " + std::to_string(count) + " numbers");
+        const std::size_t start = at;
+        while (at < line.size() && !blank(line[at]))
+            ++at;
+        items.push_back(line.substr(start, at - start));
+    }
+    return items;
+}
