@@ -7,6 +7,7 @@
 #include "cap/ui/ElementDialog.h"
 #include "cap/ui/NewPileDialog.h"
 #include "cap/ui/PlacementDialogs.h"
+#include "exchange/ui/MCSetsDlg.h"
 #include "model/VersionTags.h"
 #include "platform/ui/UserLocale.h"
 #include "plots/ui/PlotFormFactory.h"
@@ -42,4 +43,5 @@ void InitialiseApplication(QApplication& application) {
     RegisterNewPileDialog();
     RegisterElementDialogs();
     RegisterPlacementDialogs();
+    RegisterMCSetsDialog();
 }
