@@ -102,6 +102,12 @@ void ReadTable(TReportLines& lines, TMomentCurvatureReport& report, bool first,
             report.MomUnitstr = TrimmedText(Columns(line, w + 1, w));
         }
     }
+    // The tables of a section are as a rule of one length: room for the
+    // length of the one before.
+    const std::size_t expected =
+        section.size() > 1 ? section[section.size() - 2].Curvature.size() : 1;
+    curve.Curvature.reserve(expected);
+    curve.Moment.reserve(expected);
     curve.Curvature.assign(1, 0.0);
     curve.Moment.assign(1, 0.0);
     std::string_view row;

@@ -5,6 +5,7 @@
 #include "model/GrpData.h"
 #include "model/InputFileCells.h"
 #include "model/MainServices.h"
+#include "tables/Column.h"
 #include "tables/MainTables.h"
 
 #include <optional>
@@ -82,10 +83,12 @@ void FillSet(TGridTable& thrusts, const TMomentCurvatureReport& report, int j,
         const TMomentCurvatureCurve& from = *report.Curve(j, k);
         TGridTable& curve = NestedTable(thrusts, kThrustCurve, row);
         curve.SetRowCount(from.Count());
+        TColumn& moments = curve.Columns(kMoment);
+        TColumn& curvatures = curve.Columns(kCurvature);
         for (int p = 0; p < from.Count(); ++p) {
             const std::size_t q = static_cast<std::size_t>(p);
-            curve.SetFloatValue(kMoment, p, from.Moment[q] * f.Length * f.Force);
-            curve.SetFloatValue(kCurvature, p, from.Curvature[q] / f.Length);
+            moments.SetFloatValue(p, from.Moment[q] * f.Length * f.Force);
+            curvatures.SetFloatValue(p, from.Curvature[q] / f.Length);
         }
     }
 }

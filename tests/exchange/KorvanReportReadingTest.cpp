@@ -1,8 +1,12 @@
 #include "exchange/KorvanInputScan.h"
 #include "exchange/MomentCurvatureReport.h"
 #include "exchange/PYCurveReport.h"
+#include "exchange/ReportLines.h"
+#include "platform/Exception.h"
+#include "platform/Numbers.h"
 #include "support/KorvanReports.h"
 
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -283,6 +287,28 @@ TEST(KorvanInputScanning, ACountThatIsNoIntegerStopsTheScan) {
     EXPECT_EQ(ScanKorvanInput("SECTIONS\n three\n").Error, "'three' is not a valid integer value");
     EXPECT_EQ(ScanKorvanInput("SECTIONS\n\n").Error, "This file either invalid or incomplete.");
     EXPECT_NE(ReadingSP("/no/such/folder/pile.kv12d").Error, "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReportFields, NumbersReadAsTheNumberLayerReadsThem) {
+    const char* fields[] = {
+        "  1.50000000E-06", "-2.500000E+03", "123456789012345", "1234567890123456.5",
+        "0.1",  "  7  ", "+3.", "1e22", "1E23", "9.99999999999999E-300", "-0.0",
+        "4.448221599999244", "0.025400045720092454", "12.5E-22", "1.0E-0023", ".5",
+    };
+    for (const char* field : fields) {
+        SCOPED_TRACE(field);
+        const double expected = TextToFloat(field);
+        const double read = FieldToFloat(field);
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << read << " " << expected;
+    }
+    for (const char* bad : {"1.0X-05", "1.0E", "--1", "1.0E+", "", "1 2"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(FieldToFloat(bad), EConvertError);
+    }
 }
 
 } // namespace
