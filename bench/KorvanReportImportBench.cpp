@@ -4,7 +4,7 @@
 // reading the file's lines, the part of the work no reader can avoid. Goal:
 // read and import within 8 times the lines alone, and within 0.3 s on a
 // machine with no other job (the load average is printed beside the times).
-#include "exchange/MomentCurvatureReport.h"
+#include "exchange/KorvanMomentCurvatureReport.h"
 #include "exchange/MomentCurvatureSetsImport.h"
 #include "exchange/ReportLines.h"
 #include "model/GrpData.h"

@@ -1,11 +1,11 @@
 #include "exchange/MomentCurvatureSetsImport.h"
 
+#include "exchange/KorvanSetTables.h"
 #include "exchange/KorvanUnitFactors.h"
-#include "exchange/MomentCurvatureReport.h"
+#include "exchange/KorvanMomentCurvatureReport.h"
 #include "model/GrpData.h"
 #include "model/InputFileCells.h"
 #include "model/MainServices.h"
-#include "tables/Column.h"
 #include "tables/MainTables.h"
 
 #include <optional>
@@ -13,10 +13,9 @@
 namespace {
 
 // Columns of the set tables: a set's thrust table, a thrust row's load and
-// curve, a curve row's moment and curvature.
+// curve (whose rows hold moment and curvature).
 constexpr int kSetThrusts = 0;
 constexpr int kAxialLoad = 0, kThrustCurve = 1;
-constexpr int kMoment = 0, kCurvature = 1;
 
 // The default set of a new model: one thrust of 0 with a one-point curve.
 bool IsBlankSet(const TGridTable& thrusts) {
@@ -81,15 +80,8 @@ void FillSet(TGridTable& thrusts, const TMomentCurvatureReport& report, int j,
         thrusts.SetFloatValue(kAxialLoad, row,
                               report.AxialThrust[static_cast<std::size_t>(k)] * f.Force);
         const TMomentCurvatureCurve& from = *report.Curve(j, k);
-        TGridTable& curve = NestedTable(thrusts, kThrustCurve, row);
-        curve.SetRowCount(from.Count());
-        TColumn& moments = curve.Columns(kMoment);
-        TColumn& curvatures = curve.Columns(kCurvature);
-        for (int p = 0; p < from.Count(); ++p) {
-            const std::size_t q = static_cast<std::size_t>(p);
-            moments.SetFloatValue(p, from.Moment[q] * f.Length * f.Force);
-            curvatures.SetFloatValue(p, from.Curvature[q] / f.Length);
-        }
+        WriteCurveRows(NestedTable(thrusts, kThrustCurve, row), from.Moment, f.Length * f.Force,
+                       from.Curvature, 1 / f.Length);
     }
 }
 
@@ -107,9 +99,7 @@ TCurveImportOutcome ImportMomentCurvatureSets(const TMomentCurvatureReport& repo
                              "\" of the Korvan output file is none of kN, kips, lbs and lb\r"
                              "Nothing was imported");
     TGridTable& sets = *MainTables().NonLinearEI1;
-    int set = sets.RowCount();
-    if (set > 0 && IsBlankSet(NestedTable(sets, kSetThrusts, set - 1)))
-        --set;
+    int set = FirstImportedSet(sets, kSetThrusts, IsBlankSet);
     if (const std::optional<std::string> refusal = LimitRefusal(report, choice, set))
         return RefusedImport(*refusal);
     std::string numbers;

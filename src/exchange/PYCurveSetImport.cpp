@@ -1,7 +1,8 @@
 #include "exchange/PYCurveSetImport.h"
 
+#include "exchange/KorvanSetTables.h"
 #include "exchange/KorvanUnitFactors.h"
-#include "exchange/PYCurveReport.h"
+#include "exchange/KorvanPYCurveReport.h"
 #include "model/GrpData.h"
 #include "model/InputFileCells.h"
 #include "model/MainServices.h"
@@ -15,7 +16,7 @@ namespace {
 // deflection and soil resistance.
 constexpr int kSetCurves = 0;
 constexpr int kDepth = 0, kCurvePoints = 1;
-constexpr int kDeflection = 0, kResistance = 1;
+constexpr int kDeflection = 0;
 
 // The default set of a new model: one curve at depth 0 of at most two
 // points, all at y = 0.
@@ -73,13 +74,8 @@ void FillSet(TGridTable& rows, const TPYCurveReport& report, const std::vector<i
         const int j = curves[static_cast<std::size_t>(row)];
         rows.SetFloatValue(kDepth, row, report.Depths[static_cast<std::size_t>(j)] * f.Depth);
         const TPYCurve& from = *report.Curve(j);
-        TGridTable& points = NestedTable(rows, kCurvePoints, row);
-        points.SetRowCount(from.Count());
-        for (int p = 0; p < from.Count(); ++p) {
-            const std::size_t q = static_cast<std::size_t>(p);
-            points.SetFloatValue(kDeflection, p, from.Y[q] * f.Length);
-            points.SetFloatValue(kResistance, p, from.P[q] * f.Force / f.Length);
-        }
+        WriteCurveRows(NestedTable(rows, kCurvePoints, row), from.Y, f.Length, from.P,
+                       f.Force / f.Length);
     }
 }
 
@@ -90,9 +86,7 @@ TCurveImportOutcome ImportPYCurveSet(const TPYCurveReport& report, const std::ve
     if (!ChoiceRead(report, curves))
         return RefusedImport(kNoCurvesRead);
     TGridTable& sets = *MainTables().LSRData1;
-    int set = sets.RowCount();
-    if (set > 0 && IsBlankSet(NestedTable(sets, kSetCurves, set - 1)))
-        --set;
+    const int set = FirstImportedSet(sets, kSetCurves, IsBlankSet);
     if (const std::optional<std::string> refusal = LimitRefusal(report, curves, set))
         return RefusedImport(*refusal);
     sets.SetRowCount(set + 1);

@@ -159,3 +159,38 @@ std::vector<std::string_view> LeadingItems(std::string_view line, int count) {
     }
     return items;
 }
+
+std::string_view FindLine(TReportLines& lines, std::string_view text, const char* missing) {
+    std::string_view line;
+    if (!lines.FindContaining(text, line))
+        throw EReportPartMissing{missing};
+    return line;
+}
+
+std::string RunReportReading(const std::function<TReportLines()>& open,
+                             const std::function<void(TReportLines&)>& read) {
+    try {
+        TReportLines lines = open();
+        read(lines);
+    } catch (const EReportPartMissing& missing) {
+        return missing.Message;
+    } catch (const Exception& error) {
+        return error.Message();
+    }
+    return {};
+}
+
+void ReadNumberRows(TReportLines& lines, const TRowFields& fields, std::vector<double>& first,
+                   std::vector<double>& second, const char* cut) {
+    std::string_view row;
+    for (;;) {
+        if (!lines.Next(row))
+            throw EReportPartMissing{cut};
+        if (row.empty())
+            return;
+        if (row.find_first_not_of(" \t") == std::string_view::npos)
+            continue;
+        first.push_back(FieldToFloat(Columns(row, fields.First1, fields.Width1)));
+        second.push_back(FieldToFloat(Columns(row, fields.First2, fields.Width2)));
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,3 +56,29 @@ int FieldToInt(std::string_view field);
 // The leading blank-separated items of a line that the reader takes as
 // numbers: raises EConvertError when the line has fewer than count items.
 std::vector<std::string_view> LeadingItems(std::string_view line, int count);
+
+// A part of a report is missing: the reading ends with the message.
+struct EReportPartMissing {
+    const char* Message;
+};
+
+// Reads lines until one contains text; raises EReportPartMissing with
+// `missing` when the file ends first.
+std::string_view FindLine(TReportLines& lines, std::string_view text, const char* missing);
+
+// Opens the lines and reads them: the message that ended the reading (a
+// part missing, a file that cannot be read, a field that is no number), or
+// empty when it ran through. What was read before stays with the reader.
+std::string RunReportReading(const std::function<TReportLines()>& open,
+                             const std::function<void(TReportLines&)>& read);
+
+// Where a table's two numbers stand in its rows: 1-based first columns and widths.
+struct TRowFields {
+    int First1, Width1, First2, Width2;
+};
+
+// Reads a table's rows up to a line of length zero, appending the two
+// numbers of each; a line of blanks holds no row and does not end the table.
+// Raises EReportPartMissing with `cut` when the file ends first.
+void ReadNumberRows(TReportLines& lines, const TRowFields& fields, std::vector<double>& first,
+                   std::vector<double>& second, const char* cut);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exchange/MomentCurvatureReport.h"
-#include "exchange/PYCurveReport.h"
+#include "exchange/KorvanMomentCurvatureReport.h"
+#include "exchange/KorvanPYCurveReport.h"
 
 #include <span>
 #include <string>

@@ -1,6 +1,6 @@
 #include "exchange/KorvanInputScan.h"
-#include "exchange/MomentCurvatureReport.h"
-#include "exchange/PYCurveReport.h"
+#include "exchange/KorvanMomentCurvatureReport.h"
+#include "exchange/KorvanPYCurveReport.h"
 #include "exchange/ReportLines.h"
 #include "platform/Exception.h"
 #include "platform/Numbers.h"

@@ -1,10 +1,8 @@
 // The commands' hold on the one single-pile import window.
 #include "exchange/ui/MCSetsDlg.h"
 #include "model/DialogFactories.h"
+#include "model/ui/KeptDialogWindow.h"
 #include "model/ui/QtDialogWindow.h"
-#include "platform/Exception.h"
-
-#include <QPointer>
 
 namespace {
 
@@ -15,48 +13,28 @@ QPointer<TDlgMCSets>& Window() {
     return window;
 }
 
-// The public fields by name: the mode and the filter index of the last input file.
-int& IntField(TSinglePileImport& import, const std::string& name) {
-    if (name == "CurveType")
-        return import.CurveType;
-    if (name == "ndxtype")
-        return import.ndxtype;
-    throw EAssertionFailed(std::string(kName) + " has no field " + name);
-}
-
-// The window outlives this hold on it.
-class TMCSetsWindow : public IDialogWindow {
+// The public fields: the mode and the filter index of the last input file.
+class TMCSetsWindow : public TKeptDialogWindow {
 public:
-    explicit TMCSetsWindow(TDlgMCSets* window) : fWindow(window) {}
+    explicit TMCSetsWindow(TDlgMCSets* window) : TKeptDialogWindow(window, kName) {}
 
     void SetField(const std::string& name, const TDialogValue& value) override {
         const int* typed = std::get_if<int>(&value);
         if (!typed)
-            throw EAssertionFailed(std::string(kName) + " has no field " + name + " of that kind");
-        IntField(Import(), name) = *typed;
+            NoSuchField(name);
+        Member(name) = *typed;
     }
-    TDialogValue Field(const std::string& name) const override { return IntField(Import(), name); }
-    void ShowModal() override {
-        if (fWindow)
-            fWindow->exec();
-    }
-    void Show() override {
-        if (!fWindow)
-            return;
-        fWindow->show();
-        fWindow->raise();
-        fWindow->activateWindow();
-    }
-    bool Closed() const override { return !fWindow || !fWindow->isVisible(); }
+    TDialogValue Field(const std::string& name) const override { return Member(name); }
 
 private:
-    TSinglePileImport& Import() const {
-        if (!fWindow)
-            throw EAssertionFailed("The TDlgMCSets window no longer exists");
-        return fWindow->Import();
+    int& Member(const std::string& name) const {
+        TSinglePileImport& import = static_cast<TDlgMCSets&>(Dialog()).Import();
+        if (name == "CurveType")
+            return import.CurveType;
+        if (name == "ndxtype")
+            return import.ndxtype;
+        NoSuchField(name);
     }
-
-    QPointer<TDlgMCSets> fWindow;
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "exchange/PYCurveReport.h"
+#include "exchange/KorvanPYCurveReport.h"
 
 #include "exchange/ReportLines.h"
 #include "platform/Exception.h"
@@ -18,18 +18,7 @@ const char* const kCurveCut = "There is an error while reading Korvan output fil
 
 // The deflection ends in column 16 and the reaction takes the columns after
 // it, so no character belongs to both numbers.
-constexpr int kYFirst = 1, kYWidth = 16, kPFirst = 17, kPWidth = 18;
-
-struct EReportPartMissing {
-    const char* Message;
-};
-
-std::string_view Find(TReportLines& lines, std::string_view text, const char* missing) {
-    std::string_view line;
-    if (!lines.FindContaining(text, line))
-        throw EReportPartMissing{missing};
-    return line;
-}
+constexpr TRowFields kPointFields{1, 16, 17, 18};
 
 // "... output at  5 depths": the count starts ten characters after "output
 // at" begins and ends before "depths".
@@ -52,7 +41,7 @@ std::string UnitAfter(std::string_view line, std::string_view marker) {
 }
 
 void ReadDepths(TReportLines& lines, TPYCurveReport& report, int filterIndex) {
-    Find(lines, "Specified Depths for Output of p-y Curves", kNoDepths);
+    FindLine(lines, "Specified Depths for Output of p-y Curves", kNoDepths);
     lines.Skip(2);
     const int count = CurveCount(lines.NextOrEmpty());
     // Each curve has a depth line: a count beyond the file's lines is
@@ -74,46 +63,26 @@ void ReadDepths(TReportLines& lines, TPYCurveReport& report, int filterIndex) {
     }
 }
 
-// A curve's rows up to a line of length zero; a line of blanks holds no row.
-void ReadCurve(TReportLines& lines, TPYCurve& curve) {
-    std::string_view row;
-    for (;;) {
-        if (!lines.Next(row))
-            throw EReportPartMissing{kCurveCut};
-        if (row.empty())
-            return;
-        if (row.find_first_not_of(" \t") == std::string_view::npos)
-            continue;
-        curve.Y.push_back(FieldToFloat(Columns(row, kYFirst, kYWidth)));
-        curve.P.push_back(FieldToFloat(Columns(row, kPFirst, kPWidth)));
-    }
-}
-
 void ReadReport(TReportLines& lines, TPYCurveReport& report, int filterIndex) {
     ReadDepths(lines, report, filterIndex);
-    Find(lines, " p-y Curves Reported", kNoCurves);
+    FindLine(lines, " p-y Curves Reported", kNoCurves);
     for (int j = 0; j < report.CurveCount; ++j) {
-        const std::string_view heading = Find(lines, " y,", kNoCurve);
+        const std::string_view heading = FindLine(lines, " y,", kNoCurve);
         if (j == 0) {
             report.DisUnitstr = UnitAfter(heading, "y,");
             report.PycUnitstr = UnitAfter(heading, "p,");
         }
         lines.Skip(1);
-        ReadCurve(lines, report.Curves.emplace_back());
+        TPYCurve& curve = report.Curves.emplace_back();
+        ReadNumberRows(lines, kPointFields, curve.Y, curve.P, kCurveCut);
     }
     report.Complete = true;
 }
 
 TPYCurveReading Read(const std::function<TReportLines()>& open, int filterIndex) {
     TPYCurveReading reading;
-    try {
-        TReportLines lines = open();
-        ReadReport(lines, reading.Report, filterIndex);
-    } catch (const EReportPartMissing& missing) {
-        reading.Message = missing.Message;
-    } catch (const Exception& error) {
-        reading.Message = error.Message();
-    }
+    reading.Message = RunReportReading(
+        open, [&](TReportLines& lines) { ReadReport(lines, reading.Report, filterIndex); });
     return reading;
 }
 

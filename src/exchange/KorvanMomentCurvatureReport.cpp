@@ -1,4 +1,4 @@
-#include "exchange/MomentCurvatureReport.h"
+#include "exchange/KorvanMomentCurvatureReport.h"
 
 #include "exchange/ReportLines.h"
 #include "platform/Exception.h"
@@ -19,18 +19,6 @@ const char* const kNoTable = "There is an error while reading Korvan output file
                              "moment curvature data\rPlease check and try again";
 const char* const kTableCut = "There is an error while reading Korvan output file, reading "
                               "moment curvature data\rPlease check and try again";
-
-// A part of the report is missing: the reading ends with its message.
-struct EReportPartMissing {
-    const char* Message;
-};
-
-std::string_view Find(TReportLines& lines, std::string_view text, const char* missing) {
-    std::string_view line;
-    if (!lines.FindContaining(text, line))
-        throw EReportPartMissing{missing};
-    return line;
-}
 
 // The text after the first "=" of the line (all of it without one).
 std::string_view AfterEquals(std::string_view line) {
@@ -54,7 +42,7 @@ void ReadFormat(TReportLines& lines, TMomentCurvatureReport& report) {
 }
 
 void ReadSectionCount(TReportLines& lines, TMomentCurvatureReport& report) {
-    Find(lines, "Computations of Nominal Moment", kNoData);
+    FindLine(lines, "Computations of Nominal Moment", kNoData);
     lines.Skip(4);
     const int count = FieldToInt(AfterEquals(lines.NextOrEmpty()));
     if (count < 0)
@@ -70,7 +58,7 @@ void ReadSectionCount(TReportLines& lines, TMomentCurvatureReport& report) {
 
 void ReadThrusts(TReportLines& lines, TMomentCurvatureReport& report) {
     const int count =
-        FieldToInt(AfterEquals(Find(lines, "Number of Axial Thrust Force", kNoThrusts)));
+        FieldToInt(AfterEquals(FindLine(lines, "Number of Axial Thrust Force", kNoThrusts)));
     if (count < 0)
         throw EConvertError("The number of axial thrust forces " + std::to_string(count) +
                             " is below 0");
@@ -86,11 +74,10 @@ void ReadThrusts(TReportLines& lines, TMomentCurvatureReport& report) {
     }
 }
 
-// One table: its heading lines, then rows up to a line of length zero. A
-// line of blanks holds no row and does not end the table.
+// One table: its heading lines, then its rows.
 void ReadTable(TReportLines& lines, TMomentCurvatureReport& report, bool first,
                std::vector<TMomentCurvatureCurve>& section) {
-    Find(lines, "Axial Thrust Force =", kNoTable);
+    FindLine(lines, "Axial Thrust Force =", kNoTable);
     TMomentCurvatureCurve& curve = section.emplace_back();
     const int w = report.FieldWidth;
     for (int i = 1; i <= 5; ++i) {
@@ -110,24 +97,14 @@ void ReadTable(TReportLines& lines, TMomentCurvatureReport& report, bool first,
     curve.Moment.reserve(expected);
     curve.Curvature.assign(1, 0.0);
     curve.Moment.assign(1, 0.0);
-    std::string_view row;
-    for (;;) {
-        if (!lines.Next(row))
-            throw EReportPartMissing{kTableCut};
-        if (row.empty())
-            return;
-        if (row.find_first_not_of(" \t") == std::string_view::npos)
-            continue;
-        curve.Curvature.push_back(FieldToFloat(Columns(row, 1, w)));
-        curve.Moment.push_back(FieldToFloat(Columns(row, w + 1, w)));
-    }
+    ReadNumberRows(lines, {1, w, w + 1, w}, curve.Curvature, curve.Moment, kTableCut);
 }
 
 void ReadReport(TReportLines& lines, TMomentCurvatureReport& report) {
     ReadFormat(lines, report);
     ReadSectionCount(lines, report);
     for (int j = 0; j < report.SectionCount; ++j) {
-        Find(lines, "Pile Section No.", kNoSection);
+        FindLine(lines, "Pile Section No.", kNoSection);
         if (j == 0)
             ReadThrusts(lines, report);
         std::vector<TMomentCurvatureCurve>& curves = report.Curves.emplace_back();
@@ -139,14 +116,8 @@ void ReadReport(TReportLines& lines, TMomentCurvatureReport& report) {
 
 TMomentCurvatureReading Read(const std::function<TReportLines()>& open) {
     TMomentCurvatureReading reading;
-    try {
-        TReportLines lines = open();
-        ReadReport(lines, reading.Report);
-    } catch (const EReportPartMissing& missing) {
-        reading.Message = missing.Message;
-    } catch (const Exception& error) {
-        reading.Message = error.Message();
-    }
+    reading.Message =
+        RunReportReading(open, [&](TReportLines& lines) { ReadReport(lines, reading.Report); });
     return reading;
 }
 
