@@ -6,7 +6,7 @@
 // machine with no other job (the load average is printed beside the times).
 #include "exchange/KorvanMomentCurvatureReport.h"
 #include "exchange/MomentCurvatureSetsImport.h"
-#include "exchange/ReportLines.h"
+#include "exchange/ReportFields.h"
 #include "model/GrpData.h"
 #include "support/KorvanReports.h"
 

@@ -9,9 +9,9 @@
 // itself; while one is missing the dialog says so and changes nothing.
 
 enum class TKorvanInputImport {
-    Version12,   // Korvan 2022 (".kv12d")
+    Version12,      // Korvan 2022 (".kv12d")
     Versions10To11, // Korvan 2018 and 2019 (".kv10d", ".kv11d")
-    Versions8To9, // Korvan 2015 and 2016 (".kv8d", ".kv9d")
+    Versions8To9,   // Korvan 2015 and 2016 (".kv8d", ".kv9d")
 };
 
 // The import of a filter index of the open dialog: 1 (or less) version 12,

@@ -1,6 +1,6 @@
 #include "exchange/KorvanInputScan.h"
 
-#include "exchange/ReportLines.h"
+#include "exchange/ReportFields.h"
 #include "platform/Exception.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"

@@ -1,6 +1,6 @@
 #include "exchange/KorvanMomentCurvatureReport.h"
 
-#include "exchange/ReportLines.h"
+#include "exchange/ReportFields.h"
 #include "platform/Exception.h"
 
 #include <functional>
@@ -46,8 +46,7 @@ void ReadSectionCount(TReportLines& lines, TMomentCurvatureReport& report) {
     lines.Skip(4);
     const int count = FieldToInt(AfterEquals(lines.NextOrEmpty()));
     if (count < 0)
-        throw EConvertError("The number of pile sections " + std::to_string(count) +
-                            " is below 0");
+        throw EConvertError("The number of pile sections " + std::to_string(count) + " is below 0");
     // Each section needs a line of its own: a count beyond the file's lines
     // is a section that is missing.
     if (static_cast<std::size_t>(count) > lines.Remaining())

@@ -1,6 +1,6 @@
 #include "exchange/KorvanPYCurveReport.h"
 
-#include "exchange/ReportLines.h"
+#include "exchange/ReportFields.h"
 #include "platform/Exception.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "exchange/MomentCurvatureSetsImport.h"
 
+#include "exchange/KorvanMomentCurvatureReport.h"
 #include "exchange/KorvanSetTables.h"
 #include "exchange/KorvanUnitFactors.h"
-#include "exchange/KorvanMomentCurvatureReport.h"
 #include "model/GrpData.h"
 #include "model/InputFileCells.h"
 #include "model/MainServices.h"

@@ -1,8 +1,8 @@
 #include "exchange/PYCurveSetImport.h"
 
+#include "exchange/KorvanPYCurveReport.h"
 #include "exchange/KorvanSetTables.h"
 #include "exchange/KorvanUnitFactors.h"
-#include "exchange/KorvanPYCurveReport.h"
 #include "model/GrpData.h"
 #include "model/InputFileCells.h"
 #include "model/MainServices.h"
@@ -59,8 +59,8 @@ std::optional<std::string> LimitRefusal(const TPYCurveReport& report,
     for (int j : curves) {
         const int n = report.Curve(j)->Count();
         if (n < minPoints || n > maxPoints)
-            return "The curve at " + ShownNumber(report.Depths[static_cast<std::size_t>(j)]) +
-                   " " + report.DepUnitstr + " has " + std::to_string(n) +
+            return "The curve at " + ShownNumber(report.Depths[static_cast<std::size_t>(j)]) + " " +
+                   report.DepUnitstr + " has " + std::to_string(n) +
                    " points, but a p-y curve holds " + std::to_string(minPoints) + " to " +
                    std::to_string(maxPoints) + " points" + nothing;
     }
@@ -93,6 +93,7 @@ TCurveImportOutcome ImportPYCurveSet(const TPYCurveReport& report, const std::ve
     FillSet(NestedTable(sets, kSetCurves, set), report, curves,
             PYCurveFactors(model.SIUnits(), report.DepUnitstr));
     MainServices().SetDataChanged(true);
-    return {true, "p-y sets were imported.\rClick on Sets of p-y curves to check\rData in set(s): " +
-                      std::to_string(set + 1) + "\r"};
+    return {true,
+            "p-y sets were imported.\rClick on Sets of p-y curves to check\rData in set(s): " +
+                std::to_string(set + 1) + "\r"};
 }

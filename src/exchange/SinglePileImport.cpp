@@ -20,9 +20,8 @@ bool InputMode(int curveType) {
 
 // The extensions a proposed name must hold (a case-sensitive test).
 const std::vector<std::string>& ModeExtensions(int curveType) {
-    static const std::vector<std::string> input = {".kv8d", ".kv9d", ".kv10d", ".kv11d",
-                                                   ".kv12d"};
-    static const std::vector<std::string> output = {".kv6o", ".kv7o", ".kv8o", ".kv9o",
+    static const std::vector<std::string> input = {".kv8d", ".kv9d", ".kv10d", ".kv11d", ".kv12d"};
+    static const std::vector<std::string> output = {".kv6o",  ".kv7o",  ".kv8o", ".kv9o",
                                                     ".kv10o", ".kv11o", ".kv12o"};
     return InputMode(curveType) ? input : output;
 }
@@ -247,8 +246,10 @@ TSinglePileImport::TPreview TSinglePileImport::Preview() const {
 
 TSinglePileImport::TPreview TSinglePileImport::MomentCurvaturePreview() const {
     const TMomentCurvatureReport& report = fMomentCurvature;
-    TPreview preview{"Moment Curvature Plots", "Curvature (" + report.CurUnitstr + ")",
-                     "Moment (" + report.MomUnitstr + ")", {}};
+    TPreview preview{"Moment Curvature Plots",
+                     "Curvature (" + report.CurUnitstr + ")",
+                     "Moment (" + report.MomUnitstr + ")",
+                     {}};
     for (std::size_t j = 0; j < Sections.size(); ++j) {
         if (!Sections[j].Checked)
             continue;
@@ -266,8 +267,8 @@ TSinglePileImport::TPreview TSinglePileImport::MomentCurvaturePreview() const {
 
 TSinglePileImport::TPreview TSinglePileImport::PYCurvePreview() const {
     const TPYCurveReport& report = fPYCurves;
-    TPreview preview{"p-y Curves", "y (" + report.DisUnitstr + ")",
-                     "p (" + report.PycUnitstr + ")", {}};
+    TPreview preview{
+        "p-y Curves", "y (" + report.DisUnitstr + ")", "p (" + report.PycUnitstr + ")", {}};
     for (std::size_t j = 0; j < Curves.size(); ++j) {
         const TPYCurve* curve = report.Curve(int(j));
         if (!Curves[j].Checked || !curve)

@@ -1,7 +1,7 @@
-#include "exchange/KorvanUnitFactors.h"
 #include "exchange/KorvanMomentCurvatureReport.h"
-#include "exchange/MomentCurvatureSetsImport.h"
 #include "exchange/KorvanPYCurveReport.h"
+#include "exchange/KorvanUnitFactors.h"
+#include "exchange/MomentCurvatureSetsImport.h"
 #include "exchange/PYCurveSetImport.h"
 #include "model/GrpData.h"
 #include "model/MainServices.h"
@@ -196,14 +196,19 @@ TEST_F(KorvanCurveImport, WhatCannotBeImportedWholeIsRefusedAndChangesNothing) {
              nothing},
         {"450 rows", [] {}, long450,
          "The curve of section 1 at 100 kips has 451 points (the origin included), but a curve "
-         "of nonlinear EI holds at most 200 points (400 in its two-sided form)" + nothing},
+         "of nonlinear EI holds at most 200 points (400 in its two-sided form)" +
+             nothing},
         {"200 rows: 401 points two-sided", [] {}, long200,
          "The curve of section 1 at 100 kips has 201 points (the origin included), but a curve "
-         "of nonlinear EI holds at most 200 points (400 in its two-sided form)" + nothing},
+         "of nonlinear EI holds at most 200 points (400 in its two-sided form)" +
+             nothing},
         {"26 thrusts", [] {}, thrusts26,
          "The import would give each set 26 axial thrusts, but a set of nonlinear EI holds at "
-         "most 25 thrusts" + nothing},
-        {"49 sets", [] { UserEISets(49); }, {},
+         "most 25 thrusts" +
+             nothing},
+        {"49 sets",
+         [] { UserEISets(49); },
+         {},
          "The import would make 51 sets of nonlinear EI, but the model holds at most 50 sets" +
              nothing},
     };
@@ -225,10 +230,12 @@ TEST_F(KorvanCurveImport, WhatCannotBeImportedWholeIsRefusedAndChangesNothing) {
 TEST_F(KorvanCurveImport, CurvesNotReadWholeAreNotImported) {
     TMCReportSpec cut;
     cut.LastSectionTables = 1;
-    const TMomentCurvatureReport partial = ReadMomentCurvatureReport(MomentCurvatureReport(cut)).Report;
+    const TMomentCurvatureReport partial =
+        ReadMomentCurvatureReport(MomentCurvatureReport(cut)).Report;
     const TMomentCurvatureReport nothing;
     for (const TMomentCurvatureReport* report : {&partial, &nothing}) {
-        const TCurveImportOutcome outcome = ImportMomentCurvatureSets(*report, All(partial), Model());
+        const TCurveImportOutcome outcome =
+            ImportMomentCurvatureSets(*report, All(partial), Model());
         EXPECT_FALSE(outcome.Imported);
         EXPECT_EQ(outcome.Message, kNoCurvesRead);
         EXPECT_EQ(EISets().RowCount(), 1);
@@ -329,12 +336,15 @@ TEST_F(KorvanPYImport, ASetBeyondItsTablesIsRefusedAndChangesNothing) {
     point1.Points = 1;
     const std::string nothing = "\rNothing was imported";
     const TCase cases[] = {
-        {"50 sets", 50, {},
+        {"50 sets",
+         50,
+         {},
          "The model holds 50 sets of p-y curves, at most 50 sets, so no set can be added" +
              nothing},
         {"21 curves", 1, curves21,
          "The import would give the set 21 curves, but a set of p-y curves holds at most 20 "
-         "curves" + nothing},
+         "curves" +
+             nothing},
         {"51 points", 1, points51,
          "The curve at 10 ft has 51 points, but a p-y curve holds 2 to 50 points" + nothing},
         {"1 point", 1, point1,

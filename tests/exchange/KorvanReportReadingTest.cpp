@@ -1,7 +1,7 @@
 #include "exchange/KorvanInputScan.h"
 #include "exchange/KorvanMomentCurvatureReport.h"
 #include "exchange/KorvanPYCurveReport.h"
-#include "exchange/ReportLines.h"
+#include "exchange/ReportFields.h"
 #include "platform/Exception.h"
 #include "platform/Numbers.h"
 #include "support/KorvanReports.h"
@@ -21,7 +21,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 
 std::string ReplacedAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
 }
@@ -67,7 +68,8 @@ TEST(MomentCurvatureReportReading, NarrowWideCrLfAndBlankLinesReadTheSameCurves)
         TMCReportSpec spec;
         if (c.Edit)
             c.Edit(spec);
-        const TMomentCurvatureReading reading = ReadMomentCurvatureReport(MomentCurvatureReport(spec));
+        const TMomentCurvatureReading reading =
+            ReadMomentCurvatureReport(MomentCurvatureReport(spec));
         const TMomentCurvatureReport& report = reading.Report;
         EXPECT_EQ(reading.Message, "");
         EXPECT_TRUE(report.Complete);
@@ -230,14 +232,15 @@ TEST(PYCurveReportReading, AMissingPartEndsTheReadingWithItsMessage) {
         {"no curves reported",
          [](const std::string& t) { return Replaced(t, " p-y Curves Reported", " p-y Curves"); },
          error + "\rLooking for p-y curves reported", 5, 0},
-        {"a curve missing",
-         [](const std::string& t) { return CutBefore(t, "          y,"); },
+        {"a curve missing", [](const std::string& t) { return CutBefore(t, "          y,"); },
          error + ", looking for p-y \rPlease check and try again", 5, 4},
         {"end of file inside a curve",
          [](const std::string& t) { return CutBefore(t, "\n\n Summary") + "\n"; },
          error + ", reading p-y curves data\rPlease check and try again", 5, 5},
         {"a count that is no number",
-         [](const std::string& t) { return Replaced(t, "output at 5 depths", "output at five depths"); },
+         [](const std::string& t) {
+             return Replaced(t, "output at 5 depths", "output at five depths");
+         },
          "'five' is not a valid integer value", 0, 0},
     };
     for (const TCase& c : cases) {
@@ -261,8 +264,9 @@ TEST(KorvanInputScanning, BlocksCountsAndUnits) {
     const TCase cases[] = {
         {"both blocks, units first", "Title\nUnits US\nSECTIONS\n 3\nx\nSOIL LAYERS\n 2\nend\n",
          true, true, 3, 2, "US"},
-        {"counts after blank lines, CR LF", "Units SI\r\nSECTIONS\r\n\r\n   4  rest\r\n"
-                                            "SOIL LAYERS\r\n\r\n 1\r\nend\r\n",
+        {"counts after blank lines, CR LF",
+         "Units SI\r\nSECTIONS\r\n\r\n   4  rest\r\n"
+         "SOIL LAYERS\r\n\r\n 1\r\nend\r\n",
          true, true, 4, 1, "SI"},
         {"units after both blocks and one more line",
          "SECTIONS\n 3\nSOIL LAYERS\n 2\nnext\nUnits US\n", true, true, 3, 2, ""},
@@ -295,9 +299,22 @@ namespace {
 
 TEST(ReportFields, NumbersReadAsTheNumberLayerReadsThem) {
     const char* fields[] = {
-        "  1.50000000E-06", "-2.500000E+03", "123456789012345", "1234567890123456.5",
-        "0.1",  "  7  ", "+3.", "1e22", "1E23", "9.99999999999999E-300", "-0.0",
-        "4.448221599999244", "0.025400045720092454", "12.5E-22", "1.0E-0023", ".5",
+        "  1.50000000E-06",
+        "-2.500000E+03",
+        "123456789012345",
+        "1234567890123456.5",
+        "0.1",
+        "  7  ",
+        "+3.",
+        "1e22",
+        "1E23",
+        "9.99999999999999E-300",
+        "-0.0",
+        "4.448221599999244",
+        "0.025400045720092454",
+        "12.5E-22",
+        "1.0E-0023",
+        ".5",
     };
     for (const char* field : fields) {
         SCOPED_TRACE(field);

@@ -1,6 +1,6 @@
+#include "exchange/SinglePileImport.h"
 #include "exchange/KorvanImportTexts.h"
 #include "exchange/KorvanInputImports.h"
-#include "exchange/SinglePileImport.h"
 #include "model/GrpData.h"
 #include "support/KorvanReports.h"
 #include "support/RecordingMessageSink.h"
@@ -147,7 +147,8 @@ TEST_F(SinglePileImport, OnlySelectedCurvesNeedATickInEachList) {
     for (auto& thrust : dialog.Thrusts)
         thrust.Checked = false;
     dialog.ImportMomentCurvatureSetsClick();
-    EXPECT_EQ(fMessages.Texts(), (TItems{"No curves have been selected\rPlease check and try again"}));
+    EXPECT_EQ(fMessages.Texts(),
+              (TItems{"No curves have been selected\rPlease check and try again"}));
     EXPECT_EQ(GroupData->NEISETS, 0);
     dialog.Thrusts[1].Checked = true;
     dialog.Sections[0].Checked = false;
@@ -190,7 +191,8 @@ TEST_F(SinglePileImport, PYCurvesAreListedByDepthAndImportedAsTicked) {
         curve.Checked = false;
     fMessages.Clear();
     dialog.ImportPYCurvesClick();
-    EXPECT_EQ(fMessages.Texts(), (TItems{"No curves have been selected\rPlease check and try again"}));
+    EXPECT_EQ(fMessages.Texts(),
+              (TItems{"No curves have been selected\rPlease check and try again"}));
     // Right after a showing nothing is listed: nothing to import.
     dialog.FormActivate();
     dialog.ImportAll = true;
@@ -210,19 +212,57 @@ TEST_F(SinglePileImport, TheInputScanFillsThePanel) {
         bool ImportData;
     };
     const TCase cases[] = {
-        {"both", "Units US\nSECTIONS\n 3\nSOIL LAYERS\n 2\nend\n", {}, true, true,
-         "( 3 sections)", "( 2 layers)", "Model Units: EN", "Status: File Read", true},
-        {"SI, sections only", "Units SI\nSECTIONS\n 1\n", {"There is no soil data in the assigned file"},
-         true, false, "( 1 sections)", "", "Model Units: SI", "Status: File Read", true},
-        {"soil only, other units", "Units XX\nSOIL LAYERS\n 4\n",
-         {"There is no section data in the assigned file"}, false, true, "", "( 4 layers)", "",
-         "Status: File Read", true},
-        {"units after the blocks", "SECTIONS\n 3\nSOIL LAYERS\n 2\nnext\nUnits US\n", {}, true,
-         true, "( 3 sections)", "( 2 layers)", "", "Status: File Read", true},
-        {"neither", "Units US\nnothing\n",
+        {"both",
+         "Units US\nSECTIONS\n 3\nSOIL LAYERS\n 2\nend\n",
+         {},
+         true,
+         true,
+         "( 3 sections)",
+         "( 2 layers)",
+         "Model Units: EN",
+         "Status: File Read",
+         true},
+        {"SI, sections only",
+         "Units SI\nSECTIONS\n 1\n",
+         {"There is no soil data in the assigned file"},
+         true,
+         false,
+         "( 1 sections)",
+         "",
+         "Model Units: SI",
+         "Status: File Read",
+         true},
+        {"soil only, other units",
+         "Units XX\nSOIL LAYERS\n 4\n",
+         {"There is no section data in the assigned file"},
+         false,
+         true,
+         "",
+         "( 4 layers)",
+         "",
+         "Status: File Read",
+         true},
+        {"units after the blocks",
+         "SECTIONS\n 3\nSOIL LAYERS\n 2\nnext\nUnits US\n",
+         {},
+         true,
+         true,
+         "( 3 sections)",
+         "( 2 layers)",
+         "",
+         "Status: File Read",
+         true},
+        {"neither",
+         "Units US\nnothing\n",
          {"There is neither soil data nor section data in the assigned file\rPlease check and "
           "try again"},
-         false, false, "", "", "", "Status: None", false},
+         false,
+         false,
+         "",
+         "",
+         "",
+         "Status: None",
+         false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -273,14 +313,14 @@ TEST_F(SinglePileImport, ImportDataRunsTheImportOfTheChosenFileType) {
     EXPECT_TRUE(dialog.ImportDataEnabled);
 
     std::vector<TKorvanInputRequest> requests;
-    const auto previous = RegisterKorvanInputImport(
-        TKorvanInputImport::Versions8To9, [&](const TKorvanInputRequest& request) {
-            requests.push_back(request);
-            TKorvanInputOutcome outcome;
-            outcome.Status = "Status: Imported";
-            outcome.PYSetsEnabled = true;
-            return outcome;
-        });
+    const auto previous = RegisterKorvanInputImport(TKorvanInputImport::Versions8To9,
+                                                    [&](const TKorvanInputRequest& request) {
+                                                        requests.push_back(request);
+                                                        TKorvanInputOutcome outcome;
+                                                        outcome.Status = "Status: Imported";
+                                                        outcome.PYSetsEnabled = true;
+                                                        return outcome;
+                                                    });
     dialog.ImportSoilLayers = false;
     dialog.FileName = fDir.File("edited.kv12d");
     dialog.ImportDataClick();

@@ -107,7 +107,8 @@ QWidget* TDlgMCSets::BuildCurvesPanel() {
     fList2 = NewCheckList("CheckListBox2", &TSinglePileImport::Thrusts);
     fLabel3 = NewLabel("Label3", QStringLiteral("Curves:"));
     fList3 = NewCheckList("CheckListBox3", &TSinglePileImport::Curves);
-    for (QWidget* w : std::initializer_list<QWidget*>{fLabel1, fList1, fLabel2, fList2, fLabel3, fList3})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{fLabel1, fList1, fLabel2, fList2, fLabel3, fList3})
         column->addWidget(w);
     fAll = new QRadioButton(QStringLiteral("Import All Curves"));
     fAll->setObjectName(QStringLiteral("RadioButton1"));
@@ -158,12 +159,14 @@ QWidget* TDlgMCSets::BuildInputPanel() {
                                                       "properties.")),
                     3, 0, 1, 3);
     grid->addWidget(
-        NewLabel("Label5", QStringLiteral("Imported Soil Properties will overwrite existing soil data.")),
+        NewLabel("Label5",
+                 QStringLiteral("Imported Soil Properties will overwrite existing soil data.")),
         4, 0, 1, 3);
     grid->addWidget(fLabel9, 5, 0, 1, 3);
     fButton10 = NewDialogButton("Button10", QStringLiteral("Import Data"));
     fButton10->setEnabled(false);
-    connect(fButton10, &QPushButton::clicked, this, [this] { Run(&TSinglePileImport::ImportDataClick); });
+    connect(fButton10, &QPushButton::clicked, this,
+            [this] { Run(&TSinglePileImport::ImportDataClick); });
     grid->addWidget(fButton10, 6, 0);
     grid->addWidget(MainWindowButton("Button7", QStringLiteral("View Soil Layers"),
                                      &IMainServices::SoilLayers1Click),
@@ -198,7 +201,8 @@ void TDlgMCSets::FormActivate() {
     fInputPanel->setVisible(input);
     fCurvesPanel->setVisible(!input);
     fChart->setVisible(!input);
-    for (QWidget* w : std::initializer_list<QWidget*>{fLabel1, fList1, fLabel2, fList2, fButton1, fButton2})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{fLabel1, fList1, fLabel2, fList2, fButton1, fButton2})
         w->setVisible(mode == 1);
     for (QWidget* w : std::initializer_list<QWidget*>{fLabel3, fList3, fButton4, fButton5})
         w->setVisible(mode == 2);
@@ -247,9 +251,8 @@ void TDlgMCSets::PlotCurves() {
 }
 
 void TDlgMCSets::Button3Click() {
-    const TKorvanFileChoice choice =
-        AskKorvanFile(this, KorvanNameFilters(fImport.FileFilters()),
-                      ToQString(fImport.BrowseProposal()));
+    const TKorvanFileChoice choice = AskKorvanFile(this, KorvanNameFilters(fImport.FileFilters()),
+                                                   ToQString(fImport.BrowseProposal()));
     if (choice.FileName.isEmpty())
         return;
     TMessageOwner owner(this);

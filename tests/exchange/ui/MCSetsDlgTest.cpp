@@ -1,7 +1,7 @@
+#include "exchange/ui/MCSetsDlg.h"
 #include "exchange/KorvanInputImports.h"
 #include "exchange/ui/CurvePreviewChart.h"
 #include "exchange/ui/KorvanFileDialog.h"
-#include "exchange/ui/MCSetsDlg.h"
 #include "model/DialogFactories.h"
 #include "model/GrpData.h"
 #include "model/ui/QtDialogWindow.h"
@@ -104,10 +104,12 @@ class MCSetsDlgTest : public QObject {
         QVERIFY(Dialog().width() >= CaptionClientWidth(Dialog(), Dialog().windowTitle()));
         for (QLabel* label : Dialog().findChildren<QLabel*>())
             if (label->isVisible())
-                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+                QVERIFY2(label->width() >= label->sizeHint().width(),
+                         qPrintable(label->objectName()));
         for (QAbstractButton* button : Dialog().findChildren<QAbstractButton*>())
             if (button->isVisible())
-                QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->objectName()));
+                QVERIFY2(button->width() >= button->sizeHint().width(),
+                         qPrintable(button->objectName()));
     }
 
     // Inside the main window's frame where it fits, else inside the
