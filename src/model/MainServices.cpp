@@ -1,5 +1,6 @@
 #include "model/MainServices.h"
 
+#include "model/GrpData.h"
 #include "model/ModelTables.h"
 
 #include <atomic>
@@ -15,6 +16,11 @@ void TNullMainServices::SetDataChanged(bool value) {
     fDataChanged = value;
     if (!value)
         ClearTablesChanged();
+}
+
+void TNullMainServices::SetNEISets(int n) {
+    if (GroupData)
+        GroupData->NEISETS = n;
 }
 
 IMainServices& MainServices() {

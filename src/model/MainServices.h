@@ -51,12 +51,25 @@ public:
     virtual void DlgOptionsFormActivate() = 0;
     virtual void DlgTopViewFormActivate() = 0;
     virtual void DlgSideViewFormActivate() = 0;
+
+    // The main window's tables and dialogs that the imports offer to open
+    // (modally): the sets of user moment-curvature curves, the sets of user
+    // p-y curves, the soil layers, the cross sections and the pile properties.
+    virtual void SetofNonlinearEIClick() = 0;
+    virtual void DataSoilResClick() = 0;
+    virtual void SoilLayers1Click() = 0;
+    virtual void PileSectionsClick() = 0;
+    virtual void DataPilePropClick() = 0;
+    // The model's count of user moment-curvature sets (NEISETS), which the
+    // input file writes ahead of the sets.
+    virtual void SetNEISets(int n) = 0;
 };
 
 // Answers with the program defaults and does nothing: English units for a new
-// model, tolerances 0.0001 and 0.000001, no dialog open, nothing changed.
-// Keeps the two values the model writes (DataChanged, ntlinks) so that they
-// read back, and clears the tables' changed flags as the window does.
+// model, tolerances 0.0001 and 0.000001, no dialog open, nothing changed, no
+// table or dialog shown. Keeps the two values the model writes (DataChanged,
+// ntlinks) so that they read back, clears the tables' changed flags as the
+// window does, and stores the count of sets in the model as the window does.
 class TNullMainServices : public IMainServices {
 public:
     void HideAll() override {}
@@ -79,6 +92,12 @@ public:
     void DlgOptionsFormActivate() override {}
     void DlgTopViewFormActivate() override {}
     void DlgSideViewFormActivate() override {}
+    void SetofNonlinearEIClick() override {}
+    void DataSoilResClick() override {}
+    void SoilLayers1Click() override {}
+    void PileSectionsClick() override {}
+    void DataPilePropClick() override {}
+    void SetNEISets(int n) override;
 
 private:
     bool fDataChanged = false;

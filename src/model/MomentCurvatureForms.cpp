@@ -16,14 +16,20 @@ constexpr int kCurvature = 1;
 void MirrorCurve(const TGridTable& oneSided, TGridTable& twoSided) {
     const int n = oneSided.RowCount();
     twoSided.SetRowCount(n == 0 ? 0 : 2 * n - 1);
+    // Each point is read once: the imports mirror curves by the thousand.
+    const TColumn& moments = oneSided.Columns(kMoment);
+    const TColumn& curvatures = oneSided.Columns(kCurvature);
+    TColumn& toMoments = twoSided.Columns(kMoment);
+    TColumn& toCurvatures = twoSided.Columns(kCurvature);
     for (int k = 0; k < n; ++k) {
-        const int from = n - 1 - k;
-        twoSided.SetFloatValue(kMoment, k, -oneSided.GetFloatValue(kMoment, from));
-        twoSided.SetFloatValue(kCurvature, k, -oneSided.GetFloatValue(kCurvature, from));
-    }
-    for (int k = 1; k < n; ++k) {
-        twoSided.SetFloatValue(kMoment, n - 1 + k, oneSided.GetFloatValue(kMoment, k));
-        twoSided.SetFloatValue(kCurvature, n - 1 + k, oneSided.GetFloatValue(kCurvature, k));
+        const double moment = moments.GetFloatValue(k);
+        const double curvature = curvatures.GetFloatValue(k);
+        toMoments.SetFloatValue(n - 1 - k, -moment);
+        toCurvatures.SetFloatValue(n - 1 - k, -curvature);
+        if (k > 0) {
+            toMoments.SetFloatValue(n - 1 + k, moment);
+            toCurvatures.SetFloatValue(n - 1 + k, curvature);
+        }
     }
 }
 

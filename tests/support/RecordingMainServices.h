@@ -37,6 +37,15 @@ public:
     void DlgOptionsFormActivate() override { Record("DlgOptions"); }
     void DlgTopViewFormActivate() override { Record("DlgTopView"); }
     void DlgSideViewFormActivate() override { Record("DlgSideView"); }
+    void SetofNonlinearEIClick() override { Record("SetofNonlinearEI"); }
+    void DataSoilResClick() override { Record("DataSoilRes"); }
+    void SoilLayers1Click() override { Record("SoilLayers1"); }
+    void PileSectionsClick() override { Record("PileSections"); }
+    void DataPilePropClick() override { Record("DataPileProp"); }
+    void SetNEISets(int n) override {
+        TNullMainServices::SetNEISets(n);
+        Record("SetNEISets(" + std::to_string(n) + ")");
+    }
 
 private:
     void Record(const std::string& call) {

@@ -7,6 +7,7 @@
 #include "cap/ui/ElementDialog.h"
 #include "cap/ui/NewPileDialog.h"
 #include "cap/ui/PlacementDialogs.h"
+#include "exchange/ui/MCSetsDlg.h"
 #include "exchange/ui/NewTemplate.h"
 #include "exchange/ui/ReadSondrex.h"
 #include "model/VersionTags.h"
@@ -50,4 +51,5 @@ void InitialiseApplication(QApplication& application) {
     RegisterTemplateDialog();
     RegisterSoilResponseDialog();
     RegisterReductionFactorsDialog();
+    RegisterMCSetsDialog();
 }

@@ -162,8 +162,8 @@ public:
     // ---- Pile layout, soil and curve tables (the Data menu) ----
     // Each edits its table modally; in a model that shows forces in kips the
     // force-bearing values are shown in kips while the editor is open.
-    void SoilLayers1Click();
-    void DataSoilResClick();
+    void SoilLayers1Click() override;
+    void DataSoilResClick() override;
     void DataLoadDisClick();
     void DataTorqueRotClick();
     void DataPileGroup2DClick();
@@ -187,7 +187,7 @@ public:
     void DataMenuClick();
     // The tables of the pile properties and of the layout and pile heads of
     // the analysis mode, modally; the first two refresh the 3D view.
-    void DataPilePropClick();
+    void DataPilePropClick() override;
     void PileGroupsLayoutClick();
     void PileHeadCoordinatesClick();
     void DataPile2dxyClick();
@@ -201,7 +201,7 @@ public:
     void DataSoilStrengthClick();
     // The set tables, modally; the sets counted afterwards.
     void SetRedLatDepthClick();
-    void SetofNonlinearEIClick();
+    void SetofNonlinearEIClick() override;
     void LateralSoilMovementsClick();
     void DataDistLoadsClick();
     void SetsofDataPrintpyCurvesClick();
@@ -249,7 +249,7 @@ public:
     // ---- Cross sections (MainFormSections.cpp) ----
     // "Pile Cross Sections": the list of cross sections, modally; then the 3D
     // view refreshed.
-    void PileSectionsClick();
+    void PileSectionsClick() override;
     // The list is open.
     bool SectionsExists() const { return Dialogs.Exists("TdlgSectDef"); }
 
@@ -642,7 +642,7 @@ public:
     void SetNLCombs(int n);
     void SetNDLSets(int n);
     void SetNSMSets(int n);
-    void SetNEISets(int n);
+    void SetNEISets(int n) override;
     int GetNSectPr() const;
     // Also the sections known to the mesh.
     void SetNSectPr(int n);

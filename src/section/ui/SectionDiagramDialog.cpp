@@ -1,8 +1,8 @@
 #include "section/ui/SectionDiagramDialog.h"
 
 #include "model/DialogFactories.h"
+#include "model/ui/KeptDialogWindow.h"
 #include "model/ui/QtDialogWindow.h"
-#include "platform/Exception.h"
 #include "section/ui/DlgPlotMC.h"
 
 #include <QPointer>
@@ -39,14 +39,10 @@ const std::map<std::string, TField>& Fields() {
     return fields;
 }
 
-[[noreturn]] void NoSuchField(const std::string& name) {
-    throw EAssertionFailed(std::string(kName) + " has no field " + name + " of that kind");
-}
-
 // The commands' hold on the one window; the window outlives it.
-class TPlotMCWindow : public IDialogWindow {
+class TPlotMCWindow : public TKeptDialogWindow {
 public:
-    explicit TPlotMCWindow(TPlotMCDlg* window) : fWindow(window) {}
+    explicit TPlotMCWindow(TPlotMCDlg* window) : TKeptDialogWindow(window, kName) {}
 
     void SetField(const std::string& name, const TDialogValue& value) override {
         std::visit(
@@ -62,33 +58,15 @@ public:
     TDialogValue Field(const std::string& name) const override {
         return std::visit([&](auto member) { return TDialogValue(Data().*member); }, Member(name));
     }
-    void ShowModal() override {
-        if (fWindow)
-            fWindow->exec();
-    }
-    void Show() override {
-        if (!fWindow)
-            return;
-        fWindow->show();
-        fWindow->raise();
-        fWindow->activateWindow();
-    }
-    bool Closed() const override { return !fWindow || !fWindow->isVisible(); }
 
 private:
-    TMCDiagrams& Data() const {
-        if (!fWindow)
-            throw EAssertionFailed("The TPlotMCDlg window no longer exists");
-        return fWindow->Diagrams();
-    }
-    static const TField& Member(const std::string& name) {
+    TMCDiagrams& Data() const { return static_cast<TPlotMCDlg&>(Dialog()).Diagrams(); }
+    const TField& Member(const std::string& name) const {
         const auto found = Fields().find(name);
         if (found == Fields().end())
             NoSuchField(name);
         return found->second;
     }
-
-    QPointer<TPlotMCDlg> fWindow;
 };
 
 } // namespace
