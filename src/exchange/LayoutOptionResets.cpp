@@ -23,10 +23,8 @@ constexpr TOptionReset kResets2D[] = {
 };
 
 constexpr TOptionReset kResets3D[] = {
-    {&TGroupData::IFAD, 13, 14, true, 0, false},
-    {&TGroupData::IFA, 8, 11, false, 1, false},
-    {&TGroupData::RFAL, 12, 12, false, 1, false},
-    {&TGroupData::KAX, 4, 4, true, 0, false},
+    {&TGroupData::IFAD, 13, 14, true, 0, false},  {&TGroupData::IFA, 8, 11, false, 1, false},
+    {&TGroupData::RFAL, 12, 12, false, 1, false}, {&TGroupData::KAX, 4, 4, true, 0, false},
     {&TGroupData::KTM, 5, 5, true, 0, false},
 };
 

@@ -17,8 +17,7 @@ constexpr int kSpringLimit = TPlateLoadsEditor::RowLimit;
 const std::string kDegrees = "(Deg)";
 
 // A table of the main window by its field.
-template <auto Field>
-TGridTable& TableAt(TMainTables& t) {
+template <auto Field> TGridTable& TableAt(TMainTables& t) {
     return *(t.*Field);
 }
 
@@ -42,8 +41,13 @@ TLayoutColumn AsRead(int sheetColumn, TTableOfMain table, int tableColumn,
 }
 
 TLayoutColumn Int(int sheetColumn, TTableOfMain table, int tableColumn,
-                  std::vector<THeadingLine> heading, TLayoutCell cell = Integer) {
-    return Col(sheetColumn, table, tableColumn, cell, std::nullopt, std::move(heading));
+                  std::vector<THeadingLine> heading) {
+    return Col(sheetColumn, table, tableColumn, Integer, std::nullopt, std::move(heading));
+}
+
+TLayoutColumn Code(int sheetColumn, TTableOfMain table, int tableColumn,
+                   std::vector<THeadingLine> heading) {
+    return Col(sheetColumn, table, tableColumn, Connection, std::nullopt, std::move(heading));
 }
 
 TLayoutColumn Designator(int sheetColumn, TTableOfMain table, int tableColumn,
@@ -57,63 +61,81 @@ TLayoutColumn Of(TQ quantity, int sheetColumn, TTableOfMain table, int tableColu
 }
 
 TLayoutSheet MakeLayout2D() {
-    const TTableOfMain xy = TableAt<&TMainTables::Pile2DXY>, group = TableAt<&TMainTables::PileGroup2D>;
-    return {
-        "2D_Layout", {xy, group}, &TGroupData::NPILESG, &TGroupData::KodeNpile, kPileLimit, "piles",
-        {{"D2", "Pile Head Coordinates", true},
-         {"J2", "Pile Group Properties", true},
-         {"G1", "Number of pile groups", true}},
-        "I1", "N", "B4:P6", nullptr, 7,
-        {
-            Length(2, xy, 0, {"Pile-Top Vertical", "X-Coordinates"}),
-            Length(3, xy, 1, {"Pile-Top Horizontal", "Y-Coordinates"}),
-            AsRead(4, xy, 2, {"Batter Angle", "(0 vertical pile)", kDegrees}),
-            Length(5, xy, 3, {"Vertical Distance", "Pile Top to Ground Line"}),
-            Int(6, group, 0, {"Pile Head", "Connection (i)"}, Connection),
-            Int(7, group, 1, {"  Number  ", "  of Piles  "}),
-            Int(8, group, 2, {"Pile Property", "Type"}),
-            Int(9, group, 3, {"Soil Resistance (p-y)", "Curve Set (ii)"}),
-            Int(10, group, 4, {"Axial Load-Settle.", "Curve Set (iii)"}),
-            Of(TQ::RotationalSpring, 11, group, 5, {"Rotational Spring", "(v)"}),
-            Length(12, group, 6, {"Pile to Pile", "Spacing"}),
-            AsRead(13, group, 7, {"P-Multiplier", "(vi)"}),
-            AsRead(14, group, 8, {"Y-Multiplier", "(vi)"}),
-            AsRead(15, group, 9, {"Red. Factor", "Axial Load (vii)"}),
-            Int(16, group, 10, {"Set of Lateral Red. ", "Factor along Depth (vii)"}),
-        }};
+    const TTableOfMain xy = TableAt<&TMainTables::Pile2DXY>,
+                       group = TableAt<&TMainTables::PileGroup2D>;
+    return {"2D_Layout",
+            {xy, group},
+            &TGroupData::NPILESG,
+            &TGroupData::KodeNpile,
+            kPileLimit,
+            "piles",
+            {{"D2", "Pile Head Coordinates", true},
+             {"J2", "Pile Group Properties", true},
+             {"G1", "Number of pile groups", true}},
+            "I1",
+            "N",
+            "B4:P6",
+            nullptr,
+            7,
+            {
+                Length(2, xy, 0, {"Pile-Top Vertical", "X-Coordinates"}),
+                Length(3, xy, 1, {"Pile-Top Horizontal", "Y-Coordinates"}),
+                AsRead(4, xy, 2, {"Batter Angle", "(0 vertical pile)", kDegrees}),
+                Length(5, xy, 3, {"Vertical Distance", "Pile Top to Ground Line"}),
+                Code(6, group, 0, {"Pile Head", "Connection (i)"}),
+                Int(7, group, 1, {"  Number  ", "  of Piles  "}),
+                Int(8, group, 2, {"Pile Property", "Type"}),
+                Int(9, group, 3, {"Soil Resistance (p-y)", "Curve Set (ii)"}),
+                Int(10, group, 4, {"Axial Load-Settle.", "Curve Set (iii)"}),
+                Of(TQ::RotationalSpring, 11, group, 5, {"Rotational Spring", "(v)"}),
+                Length(12, group, 6, {"Pile to Pile", "Spacing"}),
+                AsRead(13, group, 7, {"P-Multiplier", "(vi)"}),
+                AsRead(14, group, 8, {"Y-Multiplier", "(vi)"}),
+                AsRead(15, group, 9, {"Red. Factor", "Axial Load (vii)"}),
+                Int(16, group, 10, {"Set of Lateral Red. ", "Factor along Depth (vii)"}),
+            }};
 }
 
 TLayoutSheet MakeLayout3D() {
-    const TTableOfMain xyz = TableAt<&TMainTables::Pile3Dxyzt>, group = TableAt<&TMainTables::PileGroup3D>;
-    return {
-        "3D_Layout", {xyz, group}, &TGroupData::NPILEST, &TGroupData::KodeNpile, kPileLimit, "piles",
-        {{"E2", "Pile Head Coordinates", true},
-         {"P2", "Pile Group Properties", true},
-         {"H1", "Number of piles", true}},
-        "I1", "N", "B4:V6", nullptr, 0,
-        {
-            Length(2, xyz, 0, {"Pile-Top Vertical", "X-Coordinates"}),
-            Length(3, xyz, 1, {"Pile-Top Horizontal", "Y-Coordinates"}),
-            Length(4, xyz, 2, {"Pile-Top Horizontal", "Z-Coordinates"}),
-            AsRead(5, xyz, 3, {"Angle Alpha", "(0 vertical pile)", kDegrees}),
-            AsRead(6, xyz, 4, {"Angle Beta", "(90 vertical pile)", kDegrees}),
-            AsRead(7, xyz, 5, {"Angle Theta", "(section rotation)", kDegrees}),
-            Length(8, xyz, 6, {"Vertical Distance", "Pile Top to Ground Line"}),
-            Int(9, group, 0, {"Pile Head", "Connection z-z (i)"}, Connection),
-            Int(10, group, 1, {"Pile Head", "Connection y-y (i)"}, Connection),
-            Int(11, group, 2, {"Pile Property", "Type"}),
-            Int(12, group, 3, {"Soil Resistance (p-y)", "Curve Set (ii)"}),
-            Int(13, group, 4, {"Axial Load-Settle.", "Curve Set (iii)"}),
-            Int(14, group, 5, {"Torque-Rotation", "Curve Set (iv)"}),
-            Of(TQ::RotationalSpring, 15, group, 6, {"Rotational Spring", "(z-z)(v)"}),
-            Of(TQ::RotationalSpring, 16, group, 7, {"Rotational Spring", "(y-y)(v)"}),
-            AsRead(17, group, 8, {"P-Multiplier", "(Y-dir)(vi)"}),
-            AsRead(18, group, 9, {"Y-Multiplier", "(Y-dir)(vi)"}),
-            AsRead(19, group, 10, {"P-Multiplier", "(Z-dir)(vi)"}),
-            AsRead(20, group, 11, {"Y-Multiplier", "(Z-dir)(vi)"}),
-            AsRead(21, group, 12, {"Red. Factor", "Axial Load (vii)"}),
-            Int(22, group, 13, {"Set of Lateral Red. ", "Factor along Depth (vii)"}),
-        }};
+    const TTableOfMain xyz = TableAt<&TMainTables::Pile3Dxyzt>,
+                       group = TableAt<&TMainTables::PileGroup3D>;
+    return {"3D_Layout",
+            {xyz, group},
+            &TGroupData::NPILEST,
+            &TGroupData::KodeNpile,
+            kPileLimit,
+            "piles",
+            {{"E2", "Pile Head Coordinates", true},
+             {"P2", "Pile Group Properties", true},
+             {"H1", "Number of piles", true}},
+            "I1",
+            "N",
+            "B4:V6",
+            nullptr,
+            0,
+            {
+                Length(2, xyz, 0, {"Pile-Top Vertical", "X-Coordinates"}),
+                Length(3, xyz, 1, {"Pile-Top Horizontal", "Y-Coordinates"}),
+                Length(4, xyz, 2, {"Pile-Top Horizontal", "Z-Coordinates"}),
+                AsRead(5, xyz, 3, {"Angle Alpha", "(0 vertical pile)", kDegrees}),
+                AsRead(6, xyz, 4, {"Angle Beta", "(90 vertical pile)", kDegrees}),
+                AsRead(7, xyz, 5, {"Angle Theta", "(section rotation)", kDegrees}),
+                Length(8, xyz, 6, {"Vertical Distance", "Pile Top to Ground Line"}),
+                Code(9, group, 0, {"Pile Head", "Connection z-z (i)"}),
+                Code(10, group, 1, {"Pile Head", "Connection y-y (i)"}),
+                Int(11, group, 2, {"Pile Property", "Type"}),
+                Int(12, group, 3, {"Soil Resistance (p-y)", "Curve Set (ii)"}),
+                Int(13, group, 4, {"Axial Load-Settle.", "Curve Set (iii)"}),
+                Int(14, group, 5, {"Torque-Rotation", "Curve Set (iv)"}),
+                Of(TQ::RotationalSpring, 15, group, 6, {"Rotational Spring", "(z-z)(v)"}),
+                Of(TQ::RotationalSpring, 16, group, 7, {"Rotational Spring", "(y-y)(v)"}),
+                AsRead(17, group, 8, {"P-Multiplier", "(Y-dir)(vi)"}),
+                AsRead(18, group, 9, {"Y-Multiplier", "(Y-dir)(vi)"}),
+                AsRead(19, group, 10, {"P-Multiplier", "(Z-dir)(vi)"}),
+                AsRead(20, group, 11, {"Y-Multiplier", "(Z-dir)(vi)"}),
+                AsRead(21, group, 12, {"Red. Factor", "Axial Load (vii)"}),
+                Int(22, group, 13, {"Set of Lateral Red. ", "Factor along Depth (vii)"}),
+            }};
 }
 
 // Three columns of one quantity, "X", "Y" and "Z" (or "RX", "RY", "RZ")
@@ -128,9 +150,18 @@ void AddTriple(std::vector<TLayoutColumn>& columns, TQ quantity, int sheetColumn
 
 TLayoutSheet MakeNodes() {
     const TTableOfMain t = TableAt<&TMainTables::NodeCoordinates>;
-    return {"Node_Coordinates", {t}, &TGroupData::NNODESC, &TGroupData::KodeNnodes, kCapLimit, "nodes",
+    return {"Node_Coordinates",
+            {t},
+            &TGroupData::NNODESC,
+            &TGroupData::KodeNnodes,
+            kCapLimit,
+            "nodes",
             {{"D1", "Number of nodes", true}, {"C2", "Node Coordinates", true}},
-            "E1", "N", "B4:E5", nullptr, 0,
+            "E1",
+            "N",
+            "B4:E5",
+            nullptr,
+            0,
             {
                 Int(2, t, 0, {"Node Number"}),
                 Length(3, t, 1, {"X-Coordinate"}),
@@ -141,9 +172,18 @@ TLayoutSheet MakeNodes() {
 
 TLayoutSheet MakePlates() {
     const TTableOfMain t = TableAt<&TMainTables::PlateConnect>;
-    return {"Plate_Connectivity", {t}, &TGroupData::NPLATES, &TGroupData::KodeNplate, kCapLimit,
-            "plates", {{"D1", "Number of plates", true}, {"C2", "Plate Connectivity ", true}},
-            "E1", "N", "B4:J5", nullptr, 0,
+    return {"Plate_Connectivity",
+            {t},
+            &TGroupData::NPLATES,
+            &TGroupData::KodeNplate,
+            kCapLimit,
+            "plates",
+            {{"D1", "Number of plates", true}, {"C2", "Plate Connectivity ", true}},
+            "E1",
+            "N",
+            "B4:J5",
+            nullptr,
+            0,
             {
                 Int(2, t, 0, {"Plate Number"}),
                 Int(3, t, 1, {"Section Number"}),
@@ -159,9 +199,18 @@ TLayoutSheet MakePlates() {
 
 TLayoutSheet MakeBeams() {
     const TTableOfMain t = TableAt<&TMainTables::BeamConnect>;
-    return {"Beam_Connectivity", {t}, &TGroupData::NBEAMS, &TGroupData::KodeNbeams, kCapLimit, "beams",
+    return {"Beam_Connectivity",
+            {t},
+            &TGroupData::NBEAMS,
+            &TGroupData::KodeNbeams,
+            kCapLimit,
+            "beams",
             {{"D1", "Number of beams", true}, {"C2", "Beam Connectivity ", true}},
-            "E1", "N", "B4:K5", nullptr, 0,
+            "E1",
+            "N",
+            "B4:K5",
+            nullptr,
+            0,
             {
                 Int(2, t, 0, {"Beam Number"}),
                 Int(3, t, 1, {"Section Number"}),
@@ -176,9 +225,8 @@ TLayoutSheet MakeBeams() {
             }};
 }
 
-// The spring sheets: the designator and its end and increment from the
-// sheet column `first`, then the three springs and the three rotational
-// springs.
+// A spring sheet: the designator with its end and increment (after the
+// beams' axes code), then the three springs and the three rotational springs.
 struct TSpringSheet {
     const char* Name;
     TTableOfMain Table;
@@ -205,9 +253,19 @@ TLayoutSheet MakeSprings(const TSpringSheet& s) {
     columns.push_back(Int(first + 2, s.Table, 2, {" " + item + " Incr. "}));
     AddTriple(columns, s.Springs, first + 3, s.Table, 3, s.Stem, false);
     AddTriple(columns, s.RotationalSprings, first + 6, s.Table, 6, s.Stem, true);
-    return {s.Name, {s.Table}, s.Count, s.Entered, kSpringLimit, s.Noun,
+    return {s.Name,
+            {s.Table},
+            s.Count,
+            s.Entered,
+            kSpringLimit,
+            s.Noun,
             {{"D1", "Number of rows", false}, {"H2", s.Title, true}},
-            "E1", "     N      ", s.Headings, s.Fitted, 0, std::move(columns)};
+            "E1",
+            "     N      ",
+            s.Headings,
+            s.Fitted,
+            0,
+            std::move(columns)};
 }
 
 std::vector<TLayoutSheet> MakeCapSheets() {
@@ -221,8 +279,7 @@ std::vector<TLayoutSheet> MakeCapSheets() {
          false},
         {"Dist.Springs_Beams", TableAt<&TMainTables::DistSpringBeams>, &TGroupData::NSPRBEAM,
          &TGroupData::KodeNSPRBEAM, "beam springs", " Distributed Springs on Beams ", "A4:K6",
-         "A4:L6", "Beam", " Dist. Spring ", TQ::SpringPerArea, TQ::RotationalSpringPerLength,
-         true},
+         "A4:L6", "Beam", " Dist. Spring ", TQ::SpringPerArea, TQ::RotationalSpringPerLength, true},
     };
     std::vector<TLayoutSheet> sheets{MakeNodes(), MakePlates(), MakeBeams()};
     for (const TSpringSheet& s : springs)

@@ -64,7 +64,7 @@ struct TLayoutSheet {
     int Limit;
     const char* LimitNoun;
     std::vector<TSheetTitle> Titles;
-    const char* CountCell; // the count, written when positive
+    const char* CountCell;     // the count, written when positive
     const char* NumberHeading; // A4, over the running numbers
     const char* Headings;      // the heading block, "B4:P6"
     const char* Fitted;        // the columns fitted; nullptr: the headings'

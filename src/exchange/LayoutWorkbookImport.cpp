@@ -135,8 +135,9 @@ std::vector<TFoundSheet> CountCapSheets(const TModelWorkbookImport& workbook) {
 
 TStagedLayout StageLayout(const TModelWorkbookImport& workbook, const TGroupData& model) {
     const TLayoutSheet& def = LayoutSheetOf(model);
-    const TImportSheet sheet = workbook.Sheet(
-        def.Name, std::string("There is no ") + def.Name + " sheet in the currrent file\rPlease check");
+    const TImportSheet sheet =
+        workbook.Sheet(def.Name, std::string("There is no ") + def.Name +
+                                     " sheet in the currrent file\rPlease check");
     const bool flexible = model.K2D3D != 2 && workbook.Parameters().FlexibleCap;
     const TFoundSheet layout{&def, sheet, CountRows(sheet, def)};
     std::vector<TFoundSheet> cap;

@@ -44,7 +44,8 @@ protected:
              {static_cast<TGridTable*>(t.Pile3Dxyzt), static_cast<TGridTable*>(t.PileGroup3D),
               static_cast<TGridTable*>(t.NodeCoordinates), static_cast<TGridTable*>(t.PlateConnect),
               static_cast<TGridTable*>(t.BeamConnect), static_cast<TGridTable*>(t.NodalConcSprings),
-              static_cast<TGridTable*>(t.DistSpringPlates), static_cast<TGridTable*>(t.DistSpringBeams)})
+              static_cast<TGridTable*>(t.DistSpringPlates),
+              static_cast<TGridTable*>(t.DistSpringBeams)})
             texts.push_back(TableTexts(*table));
         return texts;
     }
@@ -58,8 +59,8 @@ TEST_F(ForeignLayoutWorkbook, SavedAgainByLibreOfficeItReadsAsWritten) {
     FillCap();
     const auto written = CapTables();
     NewModel();
-    ASSERT_TRUE(GroupLayoutFromExcel(Model(), MainTables(),
-                                     FixturePath("exchange/foreign/libreoffice/flex-cap-layout.xlsx")))
+    ASSERT_TRUE(GroupLayoutFromExcel(
+        Model(), MainTables(), FixturePath("exchange/foreign/libreoffice/flex-cap-layout.xlsx")))
         << (fMessages.Texts().empty() ? "" : fMessages.Texts().front());
     EXPECT_EQ(CapTables(), written);
     EXPECT_EQ(Model().FLEXCAP, 1);

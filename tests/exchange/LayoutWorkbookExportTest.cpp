@@ -47,8 +47,8 @@ std::vector<std::string> HeadingsOf(const TReadSheet& sheet, int lastColumn) {
 }
 
 const std::vector<std::string> kSheetsOfFlexibleCap = {
-    "Parameters",         "3D_Layout",          "Node_Coordinates",
-    "Plate_Connectivity", "Beam_Connectivity",  "Conc.Springs_Nodes",
+    "Parameters",          "3D_Layout",          "Node_Coordinates",
+    "Plate_Connectivity",  "Beam_Connectivity",  "Conc.Springs_Nodes",
     "Dist.Springs_Plates", "Dist.Springs_Beams", "Comments"};
 
 TEST_F(LayoutWorkbookExport, AFlexibleCapGivesNineSheetsAndTheSummaryMarksThoseWithData) {
@@ -57,7 +57,8 @@ TEST_F(LayoutWorkbookExport, AFlexibleCapGivesNineSheetsAndTheSummaryMarksThoseW
     ASSERT_EQ(reader.SheetNames(), kSheetsOfFlexibleCap);
     const TReadSheet& p = reader.Sheet("Parameters");
     EXPECT_EQ(p.Text(3, 3), "3D-Flex");
-    const char* const data[] = {" Yes ", " Yes ", " Yes ", " None ", " None ", " None ", " None ", " Yes "};
+    const char* const data[] = {" Yes ",  " Yes ",  " Yes ",  " None ",
+                                " None ", " None ", " None ", " Yes "};
     for (int i = 2; i <= 9; ++i) {
         const std::string& name = kSheetsOfFlexibleCap[std::size_t(i - 1)];
         EXPECT_EQ(p.Text(14 + i, 2), name);
@@ -65,7 +66,8 @@ TEST_F(LayoutWorkbookExport, AFlexibleCapGivesNineSheetsAndTheSummaryMarksThoseW
         EXPECT_EQ(p.Links.at(CellName(14 + i, 4)), SheetReference(name) + "!A1");
         EXPECT_EQ(reader.Sheet(name).Links.at("A1"), "Parameters!A1") << name;
     }
-    for (const char* springs : {"Conc.Springs_Nodes", "Dist.Springs_Plates", "Dist.Springs_Beams"}) {
+    for (const char* springs :
+         {"Conc.Springs_Nodes", "Dist.Springs_Plates", "Dist.Springs_Beams"}) {
         const TReadSheet& sheet = reader.Sheet(springs);
         EXPECT_EQ(sheet.Cell(1, 5), nullptr) << springs;
         EXPECT_EQ(sheet.Text(1, 4), "Number of rows") << springs;
@@ -79,8 +81,13 @@ TEST_F(LayoutWorkbookExport, AFlexibleCapGivesNineSheetsAndTheSummaryMarksThoseW
 }
 
 TEST_F(LayoutWorkbookExport, HeadingsTitlesAndCaptionsAreTheWorkbooksOwn) {
-    FillFlexibleCap(Model(), {.Piles = 3, .Nodes = 4, .Plates = 1, .Beams = 1, .NodeSprings = 1,
-                              .PlateSprings = 1, .BeamSprings = 1});
+    FillFlexibleCap(Model(), {.Piles = 3,
+                              .Nodes = 4,
+                              .Plates = 1,
+                              .Beams = 1,
+                              .NodeSprings = 1,
+                              .PlateSprings = 1,
+                              .BeamSprings = 1});
     Model().UseKipsLoading = 0;
     const TWorkbookReader reader = Exported();
     struct TCase {
@@ -91,46 +98,69 @@ TEST_F(LayoutWorkbookExport, HeadingsTitlesAndCaptionsAreTheWorkbooksOwn) {
     };
     const std::string deg = "|(Deg)", ft = "|(ft)";
     const std::vector<TCase> cases = {
-        {"3D_Layout", "B4:V6",
-         {"N||", "Pile-Top Vertical|X-Coordinates" + ft, "Pile-Top Horizontal|Y-Coordinates" + ft,
-          "Pile-Top Horizontal|Z-Coordinates" + ft, "Angle Alpha|(0 vertical pile)" + deg,
-          "Angle Beta|(90 vertical pile)" + deg, "Angle Theta|(section rotation)" + deg,
-          "Vertical Distance|Pile Top to Ground Line" + ft, "Pile Head|Connection z-z (i)|",
-          "Pile Head|Connection y-y (i)|", "Pile Property|Type|", "Soil Resistance (p-y)|Curve Set (ii)|",
-          "Axial Load-Settle.|Curve Set (iii)|", "Torque-Rotation|Curve Set (iv)|",
-          "Rotational Spring|(z-z)(v)|(lb-in/rad)", "Rotational Spring|(y-y)(v)|(lb-in/rad)",
-          "P-Multiplier|(Y-dir)(vi)|", "Y-Multiplier|(Y-dir)(vi)|", "P-Multiplier|(Z-dir)(vi)|",
-          "Y-Multiplier|(Z-dir)(vi)|", "Red. Factor|Axial Load (vii)|",
-          "Set of Lateral Red. |Factor along Depth (vii)|", "||"},
-         {{"E2", "Pile Head Coordinates"}, {"P2", "Pile Group Properties"}, {"H1", "Number of piles"}}},
-        {"Node_Coordinates", "B4:E5",
-         {"N||", "Node Number||", "X-Coordinate|(ft)|", "Y-Coordinate|(ft)|", "Z-Coordinate|(ft)|", "||"},
+        {"3D_Layout",
+         "B4:V6",
+         {"N||",
+          "Pile-Top Vertical|X-Coordinates" + ft,
+          "Pile-Top Horizontal|Y-Coordinates" + ft,
+          "Pile-Top Horizontal|Z-Coordinates" + ft,
+          "Angle Alpha|(0 vertical pile)" + deg,
+          "Angle Beta|(90 vertical pile)" + deg,
+          "Angle Theta|(section rotation)" + deg,
+          "Vertical Distance|Pile Top to Ground Line" + ft,
+          "Pile Head|Connection z-z (i)|",
+          "Pile Head|Connection y-y (i)|",
+          "Pile Property|Type|",
+          "Soil Resistance (p-y)|Curve Set (ii)|",
+          "Axial Load-Settle.|Curve Set (iii)|",
+          "Torque-Rotation|Curve Set (iv)|",
+          "Rotational Spring|(z-z)(v)|(lb-in/rad)",
+          "Rotational Spring|(y-y)(v)|(lb-in/rad)",
+          "P-Multiplier|(Y-dir)(vi)|",
+          "Y-Multiplier|(Y-dir)(vi)|",
+          "P-Multiplier|(Z-dir)(vi)|",
+          "Y-Multiplier|(Z-dir)(vi)|",
+          "Red. Factor|Axial Load (vii)|",
+          "Set of Lateral Red. |Factor along Depth (vii)|",
+          "||"},
+         {{"E2", "Pile Head Coordinates"},
+          {"P2", "Pile Group Properties"},
+          {"H1", "Number of piles"}}},
+        {"Node_Coordinates",
+         "B4:E5",
+         {"N||", "Node Number||", "X-Coordinate|(ft)|", "Y-Coordinate|(ft)|", "Z-Coordinate|(ft)|",
+          "||"},
          {{"D1", "Number of nodes"}, {"C2", "Node Coordinates"}}},
-        {"Plate_Connectivity", "B4:J5",
-         {"N||", "Plate Number||", "Section Number||", "Node 1||", "Node 2||", "Node 3||", "Node 4||",
-          "Offset-X|(ft)|", "Offset-Y|(ft)|", "Offset-Z|(ft)|", "||"},
+        {"Plate_Connectivity",
+         "B4:J5",
+         {"N||", "Plate Number||", "Section Number||", "Node 1||", "Node 2||", "Node 3||",
+          "Node 4||", "Offset-X|(ft)|", "Offset-Y|(ft)|", "Offset-Z|(ft)|", "||"},
          {{"D1", "Number of plates"}, {"C2", "Plate Connectivity "}}},
-        {"Beam_Connectivity", "B4:K5",
+        {"Beam_Connectivity",
+         "B4:K5",
          {"N||", "Beam Number||", "Section Number||", "Node 1||", "Node 2||", "End Zone 1|(ft)|",
           "End Zone 2|(ft)|", "Offset-X|(ft)|", "Offset-Y|(ft)|", "Offset-Z|(ft)|",
           "Section-Rotation|(degrees)|", "||"},
          {{"D1", "Number of beams"}, {"C2", "Beam Connectivity "}}},
-        {"Conc.Springs_Nodes", "A4:J6",
-         {"     N      ||", " Node Number ||", " End Node ||", " Node Incr. ||", " Spring X |(lb/in)|",
-          " Spring Y |(lb/in)|", " Spring Z |(lb/in)|", " Spring RX |(lb-in)|", " Spring RY |(lb-in)|",
-          " Spring RZ |(lb-in)|", "||"},
+        {"Conc.Springs_Nodes",
+         "A4:J6",
+         {"     N      ||", " Node Number ||", " End Node ||", " Node Incr. ||",
+          " Spring X |(lb/in)|", " Spring Y |(lb/in)|", " Spring Z |(lb/in)|",
+          " Spring RX |(lb-in)|", " Spring RY |(lb-in)|", " Spring RZ |(lb-in)|", "||"},
          {{"D1", "plain"}, {"H2", " Concentrated Springs on Nodes "}}},
-        {"Dist.Springs_Plates", "A4:J6",
+        {"Dist.Springs_Plates",
+         "A4:J6",
          {"     N      ||", " Plate Number ||", " End Plate ||", " Plate Incr. ||",
           " Dist. Spring X |(lb/in/in^2)|", " Dist. Spring Y |(lb/in/in^2)|",
           " Dist. Spring Z |(lb/in/in^2)|", " Dist. Spring RX |(lb-in/in^2)|",
           " Dist. Spring RY |(lb-in/in^2)|", " Dist. Spring RZ |(lb-in/in^2)|", "||"},
          {{"D1", "plain"}, {"H2", " Distributed Springs on Plates "}}},
-        {"Dist.Springs_Beams", "A4:K6",
+        {"Dist.Springs_Beams",
+         "A4:K6",
          {"     N      ||", " Direction ||", " Beam Number ||", " End Beam ||", " Beam Incr. ||",
-          " Dist. Spring X |(lb/in/in)|", " Dist. Spring Y |(lb/in/in)|", " Dist. Spring Z |(lb/in/in)|",
-          " Dist. Spring RX |(lb-in/in)|", " Dist. Spring RY |(lb-in/in)|",
-          " Dist. Spring RZ |(lb-in/in)|", "||"},
+          " Dist. Spring X |(lb/in/in)|", " Dist. Spring Y |(lb/in/in)|",
+          " Dist. Spring Z |(lb/in/in)|", " Dist. Spring RX |(lb-in/in)|",
+          " Dist. Spring RY |(lb-in/in)|", " Dist. Spring RZ |(lb-in/in)|", "||"},
          {{"D1", "plain"}, {"H2", " Distributed Springs on Beams "}}},
     };
     for (const TCase& c : cases) {
@@ -158,26 +188,31 @@ TEST_F(LayoutWorkbookExport, HeadingsTitlesAndCaptionsAreTheWorkbooksOwn) {
     }
     const TReadSheet& layout = reader.Sheet("3D_Layout");
     EXPECT_FALSE(layout.Cell(6, 2)->Formula.empty()); // captions follow C4 and C5
-    EXPECT_EQ(reader.Sheet("Conc.Springs_Nodes").Cell(5, 8)->Formula,
-              R"f(=IF(Parameters!$C$4="EN",IF(Parameters!$C$5=0,"(lb-in)","(kips-in)"),IF(Parameters!$C$4="SI","(kN-m)","Unknown")))f");
+    EXPECT_EQ(
+        reader.Sheet("Conc.Springs_Nodes").Cell(5, 8)->Formula,
+        R"f(=IF(Parameters!$C$4="EN",IF(Parameters!$C$5=0,"(lb-in)","(kips-in)"),IF(Parameters!$C$4="SI","(kN-m)","Unknown")))f");
 }
 
 TEST_F(LayoutWorkbookExport, TheTwoDimensionalSheetAndTheNotes) {
     FillLayout2D(Model(), 2);
     const TWorkbookReader reader = Exported();
-    EXPECT_EQ(reader.SheetNames(), (std::vector<std::string>{"Parameters", "2D_Layout", "Comments"}));
+    EXPECT_EQ(reader.SheetNames(),
+              (std::vector<std::string>{"Parameters", "2D_Layout", "Comments"}));
     const TReadSheet& layout = reader.Sheet("2D_Layout");
     EXPECT_EQ(HeadingsOf(layout, 16),
               (std::vector<std::string>{
-                  "N||", "Pile-Top Vertical|X-Coordinates|(ft)", "Pile-Top Horizontal|Y-Coordinates|(ft)",
-                  "Batter Angle|(0 vertical pile)|(Deg)", "Vertical Distance|Pile Top to Ground Line|(ft)",
-                  "Pile Head|Connection (i)|", "  Number  |  of Piles  |", "Pile Property|Type|",
+                  "N||", "Pile-Top Vertical|X-Coordinates|(ft)",
+                  "Pile-Top Horizontal|Y-Coordinates|(ft)", "Batter Angle|(0 vertical pile)|(Deg)",
+                  "Vertical Distance|Pile Top to Ground Line|(ft)", "Pile Head|Connection (i)|",
+                  "  Number  |  of Piles  |", "Pile Property|Type|",
                   "Soil Resistance (p-y)|Curve Set (ii)|", "Axial Load-Settle.|Curve Set (iii)|",
-                  "Rotational Spring|(v)|(lb-in/rad)", "Pile to Pile|Spacing|(ft)", "P-Multiplier|(vi)|",
-                  "Y-Multiplier|(vi)|", "Red. Factor|Axial Load (vii)|",
+                  "Rotational Spring|(v)|(lb-in/rad)", "Pile to Pile|Spacing|(ft)",
+                  "P-Multiplier|(vi)|", "Y-Multiplier|(vi)|", "Red. Factor|Axial Load (vii)|",
                   "Set of Lateral Red. |Factor along Depth (vii)|", "||"}));
-    for (const auto& [cell, text] : std::vector<std::pair<const char*, const char*>>{
-             {"D2", "Pile Head Coordinates"}, {"J2", "Pile Group Properties"}, {"G1", "Number of pile groups"}}) {
+    for (const auto& [cell, text] :
+         std::vector<std::pair<const char*, const char*>>{{"D2", "Pile Head Coordinates"},
+                                                          {"J2", "Pile Group Properties"},
+                                                          {"G1", "Number of pile groups"}}) {
         const TCellBlock at = TCellBlock::Named(cell);
         EXPECT_EQ(layout.Text(at.FirstRow, at.FirstColumn), text);
         EXPECT_TRUE(layout.Cell(at.FirstRow, at.FirstColumn)->Bold) << cell;
@@ -212,8 +247,9 @@ TEST_F(LayoutWorkbookExport, TheTwoDimensionalSheetAndTheNotes) {
 }
 
 TEST_F(LayoutWorkbookExport, RowsHoldNumbersOfEightDigitsAndDesignatorsAsTexts) {
-    FillFlexibleCap(Model(), {.Piles = 2, .Nodes = 4, .Plates = 1, .Beams = 2, .NodeSprings = 3,
-                              .BeamSprings = 2});
+    FillFlexibleCap(
+        Model(),
+        {.Piles = 2, .Nodes = 4, .Plates = 1, .Beams = 2, .NodeSprings = 3, .BeamSprings = 2});
     TGridTable& springs = *MainTables().NodalConcSprings;
     const TWorkbookReader reader = Exported();
     const TReadSheet& sheet = reader.Sheet("Conc.Springs_Nodes");
@@ -297,7 +333,8 @@ TEST_F(LayoutWorkbookExport, TheExportTidiesTheLayoutAndMarksTheModelOnlyWhenTha
                  EXPECT_EQ(s.Cell(8, column)->Number, 0);
              EXPECT_EQ(t.PileGroup3D->GetIntValue(14, 1), 0);
          }},
-        {"no axial curves in 2-D", [&] {
+        {"no axial curves in 2-D",
+         [&] {
              FillLayout2D(Model(), 2);
              Model().KAX = 0;
          },
@@ -310,8 +347,7 @@ TEST_F(LayoutWorkbookExport, TheExportTidiesTheLayoutAndMarksTheModelOnlyWhenTha
              t.Pile2DXY->SetRowCount(0);
              t.PileGroup2D->SetRowCount(0);
          },
-         "2D_Layout", 0, false,
-         [&](const TReadSheet&) { EXPECT_EQ(Model().NPILESG, 0); }},
+         "2D_Layout", 0, false, [&](const TReadSheet&) { EXPECT_EQ(Model().NPILESG, 0); }},
     };
     for (const TCase& c : cases) {
         GroupData = NewFileModel();
@@ -328,7 +364,8 @@ TEST_F(LayoutWorkbookExport, TheExportTidiesTheLayoutAndMarksTheModelOnlyWhenTha
             EXPECT_EQ(sheet.Cell(1, 9), nullptr) << c.Name;
         }
         EXPECT_EQ(sheet.Cell(7 + c.Rows, 1), nullptr) << c.Name;
-        EXPECT_EQ(reader.Sheet("Parameters").Text(16, 3), c.Rows > 0 ? " Yes " : " None ") << c.Name;
+        EXPECT_EQ(reader.Sheet("Parameters").Text(16, 3), c.Rows > 0 ? " Yes " : " None ")
+            << c.Name;
         c.Check(sheet);
         // Exported again, the model is tidy.
         fServices.SetDataChanged(false);

@@ -60,11 +60,16 @@ protected:
 TTableTexts LayoutTables() {
     TMainTables& t = MainTables();
     const std::pair<const char*, const TGridTable*> tables[] = {
-        {"Pile2DXY", t.Pile2DXY},           {"PileGroup2D", t.PileGroup2D},
-        {"Pile3Dxyzt", t.Pile3Dxyzt},       {"PileGroup3D", t.PileGroup3D},
-        {"NodeCoordinates", t.NodeCoordinates}, {"PlateConnect", t.PlateConnect},
-        {"BeamConnect", t.BeamConnect},     {"NodalConcSprings", t.NodalConcSprings},
-        {"DistSpringPlates", t.DistSpringPlates}, {"DistSpringBeams", t.DistSpringBeams}};
+        {"Pile2DXY", t.Pile2DXY},
+        {"PileGroup2D", t.PileGroup2D},
+        {"Pile3Dxyzt", t.Pile3Dxyzt},
+        {"PileGroup3D", t.PileGroup3D},
+        {"NodeCoordinates", t.NodeCoordinates},
+        {"PlateConnect", t.PlateConnect},
+        {"BeamConnect", t.BeamConnect},
+        {"NodalConcSprings", t.NodalConcSprings},
+        {"DistSpringPlates", t.DistSpringPlates},
+        {"DistSpringBeams", t.DistSpringBeams}};
     TTableTexts texts;
     for (const auto& [name, table] : tables)
         texts[name] = TableTexts(*table);
@@ -72,7 +77,8 @@ TTableTexts LayoutTables() {
 }
 
 std::vector<int> Counts(const TGroupData& m) {
-    return {m.NPILESG, m.NPILEST, m.NNODESC, m.NPLATES, m.NBEAMS, m.NSPRNODE, m.NSPRPLATE, m.NSPRBEAM};
+    return {m.NPILESG, m.NPILEST,  m.NNODESC,   m.NPLATES,
+            m.NBEAMS,  m.NSPRNODE, m.NSPRPLATE, m.NSPRBEAM};
 }
 
 TWorksheet& SheetOf(TWorkbook& workbook, const char* name) {
@@ -99,10 +105,16 @@ TEST_F(LayoutWorkbookImport, ALayoutReadBackIntoANewModelIsTheLayoutThatWasWritt
     const TCase cases[] = {
         {"flexible cap", 3, false,
          [] {
-             FillFlexibleCap(Model(), {.Piles = 4, .Nodes = 12, .Plates = 6, .Beams = 5, .NodeSprings = 3,
-                                       .PlateSprings = 2, .BeamSprings = 2});
+             FillFlexibleCap(Model(), {.Piles = 4,
+                                       .Nodes = 12,
+                                       .Plates = 6,
+                                       .Beams = 5,
+                                       .NodeSprings = 3,
+                                       .PlateSprings = 2,
+                                       .BeamSprings = 2});
          },
-         "Import of 3D Pile Layout from Excel is completed\rNumber of Piles : 4\rNumber of Nodes : 12\r"
+         "Import of 3D Pile Layout from Excel is completed\rNumber of Piles : 4\rNumber of Nodes : "
+         "12\r"
          "Number of Plates : 6\rNumber of Beams : 5\rPlease check Imported Pile Group Layout"},
         {"rigid cap in SI units", 3, true, [] { FillLayout3D(Model(), 7); },
          "Import of 3D Pile Layout from Excel is completed\rNumber of Piles : 7\r"
@@ -191,7 +203,9 @@ TEST_F(LayoutWorkbookImport, AWorkbookRefusedChangesNothing) {
         std::string Message; // without "\rPlease check"
     };
     const auto layout3D = [](int piles) { return [piles] { FillLayout3D(Model(), piles); }; };
-    const auto cap = [](TCapCounts counts) { return [counts] { FillFlexibleCap(Model(), counts); }; };
+    const auto cap = [](TCapCounts counts) {
+        return [counts] { FillFlexibleCap(Model(), counts); };
+    };
     const auto more = [](int limit, const char* what) {
         const std::string n = std::to_string(limit);
         return "There are more than " + n + " " + what + " defined. Maximum allowed is " + n + ".";
@@ -200,31 +214,37 @@ TEST_F(LayoutWorkbookImport, AWorkbookRefusedChangesNothing) {
         {"a text in a real column", 2, [] { FillLayout2D(Model(), 4); },
          [](TWorkbook& w) { SheetOf(w, "2D_Layout").SetText(9, 12, "abc"); },
          "The value \"abc\" in cell L9 of sheet 2D_Layout is not a number"},
-        {"an empty cell", 3, layout3D(4), [](TWorkbook& w) { SheetOf(w, "3D_Layout").SetText(8, 8, ""); },
+        {"an empty cell", 3, layout3D(4),
+         [](TWorkbook& w) { SheetOf(w, "3D_Layout").SetText(8, 8, ""); },
          "Cell H8 of sheet 3D_Layout is empty"},
         {"a connection code 4", 3, layout3D(4),
          [](TWorkbook& w) { SheetOf(w, "3D_Layout").SetNumber(7, 10, 4); },
-         "The value \"4\" in cell J7 of sheet 3D_Layout is not a pile-head connection code (1 to 3)"},
+         "The value \"4\" in cell J7 of sheet 3D_Layout is not a pile-head connection code (1 to "
+         "3)"},
         {"a connection code 0", 2, [] { FillLayout2D(Model(), 2); },
          [](TWorkbook& w) { SheetOf(w, "2D_Layout").SetText(8, 6, "0"); },
-         "The value \"0\" in cell F8 of sheet 2D_Layout is not a pile-head connection code (1 to 3)"},
+         "The value \"0\" in cell F8 of sheet 2D_Layout is not a pile-head connection code (1 to "
+         "3)"},
         {"a fraction in an integer column", 3, layout3D(4),
          [](TWorkbook& w) { SheetOf(w, "3D_Layout").SetNumber(8, 11, 1.5); },
          "The value \"1.5\" in cell K8 of sheet 3D_Layout is not a whole number"},
         {"no layout sheet", 3, layout3D(4), [](TWorkbook& w) { RemoveSheet(w, "3D_Layout"); },
          "There is no 3D_Layout sheet in the currrent file"},
         {"no 2-D layout sheet", 2, [] { FillLayout2D(Model(), 2); },
-         [](TWorkbook& w) { RemoveSheet(w, "2D_Layout"); }, "There is no 2D_Layout sheet in the currrent file"},
+         [](TWorkbook& w) { RemoveSheet(w, "2D_Layout"); },
+         "There is no 2D_Layout sheet in the currrent file"},
         {"no piles", 3, layout3D(0), nullptr, "No piles are defined in the current file"},
         {"one 3-D pile", 3, layout3D(1), nullptr, "Only one pile is defined"},
-        {"one 2-D pile", 2, [] { FillLayout2D(Model(), 1, 1); }, nullptr, "Only one pile is defined"},
+        {"one 2-D pile", 2, [] { FillLayout2D(Model(), 1, 1); }, nullptr,
+         "Only one pile is defined"},
         {"a bad cell of a cap sheet", 3, cap({.Nodes = 4, .Plates = 1}),
          [](TWorkbook& w) { SheetOf(w, "Node_Coordinates").SetText(8, 3, "x"); },
          "The value \"x\" in cell C8 of sheet Node_Coordinates is not a number"},
         {"2501 piles", 3, layout3D(2501), nullptr, more(2500, "piles")},
         {"10001 nodes", 3, cap({.Nodes = 10001, .Plates = 0}), nullptr, more(10000, "nodes")},
         {"10001 plates", 3, cap({.Nodes = 4, .Plates = 10001}), nullptr, more(10000, "plates")},
-        {"10001 beams", 3, cap({.Nodes = 4, .Plates = 1, .Beams = 10001}), nullptr, more(10000, "beams")},
+        {"10001 beams", 3, cap({.Nodes = 4, .Plates = 1, .Beams = 10001}), nullptr,
+         more(10000, "beams")},
         {"1001 nodal springs", 3, cap({.Nodes = 4, .Plates = 1, .NodeSprings = 1001}), nullptr,
          more(1000, "nodal springs")},
         {"1001 plate springs", 3, cap({.Nodes = 4, .Plates = 1, .PlateSprings = 1001}), nullptr,
@@ -242,14 +262,20 @@ TEST_F(LayoutWorkbookImport, AWorkbookRefusedChangesNothing) {
         if (c.Mode == 2) {
             FillLayout2D(Model(), 6, 2);
         } else {
-            FillFlexibleCap(Model(), {.Piles = 6, .Nodes = 8, .Plates = 3, .Beams = 2, .NodeSprings = 1,
-                                      .PlateSprings = 1, .BeamSprings = 1});
+            FillFlexibleCap(Model(), {.Piles = 6,
+                                      .Nodes = 8,
+                                      .Plates = 3,
+                                      .Beams = 2,
+                                      .NodeSprings = 1,
+                                      .PlateSprings = 1,
+                                      .BeamSprings = 1});
             Model().FLEXCAP = 0;
         }
         const std::string before = Model().FileBytes();
         const std::string version = Model().Version;
         EXPECT_FALSE(Import(path)) << c.Name;
-        EXPECT_EQ(fMessages.Texts(), std::vector<std::string>{c.Message + "\rPlease check"}) << c.Name;
+        EXPECT_EQ(fMessages.Texts(), std::vector<std::string>{c.Message + "\rPlease check"})
+            << c.Name;
         EXPECT_EQ(Model().Version, version) << c.Name;
         EXPECT_EQ(Model().FLEXCAP, 0) << c.Name;
         EXPECT_EQ(Model().FileBytes(), before) << c.Name;
@@ -306,9 +332,10 @@ TEST_F(LayoutWorkbookImport, RowsAreCountedDownColumnAToItsFirstEmptyCell) {
     EXPECT_EQ(Model().NPILESG, 1);
     EXPECT_EQ(t.PileGroup2D->RowCount(), 2); // its least
     EXPECT_EQ(t.PileGroup2D->GetIntValue(1, 0), 4);
-    EXPECT_EQ(fMessages.Texts(),
-              std::vector<std::string>{"Import of 2D Pile Layout from Excel is completed\rNumber of Pile "
-                                       "Groups : 1\rPlease check Imported Pile Group Layout"});
+    EXPECT_EQ(
+        fMessages.Texts(),
+        std::vector<std::string>{"Import of 2D Pile Layout from Excel is completed\rNumber of Pile "
+                                 "Groups : 1\rPlease check Imported Pile Group Layout"});
 }
 
 TEST_F(LayoutWorkbookImport, OptionsTheModelDoesNotUseAreResetAsRead) {
@@ -344,12 +371,14 @@ TEST_F(LayoutWorkbookImport, CapSheetsTheWorkbookLacksAndCapsItDoesNotHaveKeepTh
         RemoveSheet(w, "Dist.Springs_Plates");
         SheetOf(w, "Plate_Connectivity").SetNumber(7, 4, 99); // a node that does not exist
     });
-    const std::string rigid = Saved([](TWorkbook& w) { SheetOf(w, "Parameters").SetText(3, 3, "3D"); });
+    const std::string rigid =
+        Saved([](TWorkbook& w) { SheetOf(w, "Parameters").SetText(3, 3, "3D"); });
 
     // A flexible cap's plate springs stay when their sheet is missing; a
     // plate corner at no node is stored as read and meets no node.
     NewModel(3);
-    FillFlexibleCap(Model(), {.Piles = 5, .Nodes = 8, .Plates = 3, .PlateSprings = 2, .BeamSprings = 1});
+    FillFlexibleCap(Model(),
+                    {.Piles = 5, .Nodes = 8, .Plates = 3, .PlateSprings = 2, .BeamSprings = 1});
     const auto plateSprings = TableTexts(*t.DistSpringPlates);
     ASSERT_TRUE(Import(flexible));
     EXPECT_EQ(Model().NSPRPLATE, 2);

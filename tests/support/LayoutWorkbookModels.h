@@ -27,8 +27,13 @@ struct TCapCounts {
 
 // The cap of the workbooks other producers save again (the probe writes it
 // into an English model in kips).
-inline constexpr TCapCounts ForeignProducersCap{.Piles = 4, .Nodes = 12, .Plates = 6, .Beams = 5,
-                                                .NodeSprings = 3, .PlateSprings = 2, .BeamSprings = 2};
+inline constexpr TCapCounts ForeignProducersCap{.Piles = 4,
+                                                .Nodes = 12,
+                                                .Plates = 6,
+                                                .Beams = 5,
+                                                .NodeSprings = 3,
+                                                .PlateSprings = 2,
+                                                .BeamSprings = 2};
 
 // A 3-D model with a flexible cap (FLEXCAP 1) of those counts. The springs'
 // designators run through "ALL", "3" and a set's name.

@@ -190,12 +190,14 @@ private slots:
         // and changes nothing.
         GroupData->Title = "Kept";
         form.SetDataChanged(false);
-        for (const char* command : {"ExportGroupLayouttoExcelFile1", "ExportLoadingtoExcelFile1",
-                                    "ImportGroupLayoutfromExcelFile1", "ImportLoadingfromExcelFile1"}) {
+        const std::vector<std::string> notAvailable = {
+            "Workbook import and export is not available in this version"};
+        for (const char* command :
+             {"ExportGroupLayouttoExcelFile1", "ExportLoadingtoExcelFile1",
+              "ImportGroupLayoutfromExcelFile1", "ImportLoadingfromExcelFile1"}) {
             shown.Messages.Clear();
             Run(form, command);
-            QCOMPARE(shown.Messages.Texts(),
-                     std::vector<std::string>{"Workbook import and export is not available in this version"});
+            QCOMPARE(shown.Messages.Texts(), notAvailable);
         }
         QVERIFY(shown.Dialogs.WorkbookRequests.isEmpty());
         QVERIFY(!form.DataChanged());

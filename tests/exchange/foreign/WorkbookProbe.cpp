@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
         std::cerr << e.Message() << "\n";
         return 1;
     }
-    std::cerr << "usage: WorkbookProbe frame VARIANT OUT | dump IN | check IN MODE UNITS | layout OUT\n";
+    std::cerr << "usage: WorkbookProbe frame VARIANT OUT | dump IN | check IN MODE UNITS | "
+                 "layout OUT\n";
     return 2;
 }
