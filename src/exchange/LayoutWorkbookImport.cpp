@@ -17,9 +17,11 @@
 
 namespace {
 
-// Positions in CapSheets(): the order in which the import counts the cap
-// sheets' rows (and so tests their limits), and the order in which it reads
-// them.
+// Positions in CapSheets() (nodes, plates, beams, then the springs on nodes,
+// plates and beams): the import counts the rows of the cap sheets, and so
+// tests their limits, in the order nodes, beams, plates, then the springs on
+// nodes, beams and plates, and reads them as beams, plates, nodes, then the
+// springs in that order, so that of several faults the same one is named.
 constexpr int kCountOrder[] = {0, 2, 1, 3, 5, 4};
 constexpr int kReadOrder[] = {2, 1, 0, 3, 5, 4};
 
@@ -164,15 +166,16 @@ void StoreValue(TGridTable& table, int column, int row, const TStagedValue& valu
         table.SetStringValue(column, row, std::get<std::string>(value));
 }
 
-// The rows replace the tables' rows; a sheet without rows leaves its tables
-// with their placeholder rows of defaults, not counted.
+// The rows replace the tables' rows, exactly as many (the input file takes
+// every row of a layout table for a pile); a sheet without rows leaves its
+// tables with placeholder rows of defaults, not counted.
 void Store(const TStagedSheet& staged, TGroupData& model, TMainTables& tables) {
     const TLayoutSheet& def = *staged.Def;
     for (TTableOfMain t : def.Tables) {
         TGridTable& table = t(tables);
+        table.SetRowCount(staged.Rows);
         if (staged.Rows == 0)
-            table.SetRowCount(0);
-        table.SetRowCount(std::max(staged.Rows, table.MinRows()));
+            table.SetRowCount(table.MinRows());
     }
     for (int row = 0; row < staged.Rows; ++row)
         for (std::size_t c = 0; c < def.Columns.size(); ++c) {

@@ -330,7 +330,9 @@ TEST_F(LayoutWorkbookImport, RowsAreCountedDownColumnAToItsFirstEmptyCell) {
 
     ASSERT_TRUE(Import(single));
     EXPECT_EQ(Model().NPILESG, 1);
-    EXPECT_EQ(t.PileGroup2D->RowCount(), 2); // its least
+    // Exactly one row: the input file would take a second for a sub-group.
+    EXPECT_EQ(t.PileGroup2D->RowCount(), 1);
+    EXPECT_EQ(t.Pile2DXY->RowCount(), 1);
     EXPECT_EQ(t.PileGroup2D->GetIntValue(1, 0), 4);
     EXPECT_EQ(
         fMessages.Texts(),
