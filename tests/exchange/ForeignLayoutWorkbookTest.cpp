@@ -26,7 +26,7 @@ protected:
     static void FillCap() {
         GroupData = NewFileModel();
         Model().UseKipsLoading = 1;
-        FillFlexibleCap(Model(), ForeignProducersCap);
+        FillFlexibleCap(Model(), RoundTripCap);
     }
 
     // A new model of the same mode and units.
@@ -64,7 +64,7 @@ TEST_F(ForeignLayoutWorkbook, SavedAgainByLibreOfficeItReadsAsWritten) {
         << (fMessages.Texts().empty() ? "" : fMessages.Texts().front());
     EXPECT_EQ(CapTables(), written);
     EXPECT_EQ(Model().FLEXCAP, 1);
-    EXPECT_EQ(Model().NBEAMS, ForeignProducersCap.Beams);
+    EXPECT_EQ(Model().NBEAMS, RoundTripCap.Beams);
 }
 
 TEST_F(ForeignLayoutWorkbook, EditedByAnOpenpyxlScriptItReadsAsEdited) {
@@ -91,7 +91,7 @@ TEST_F(ForeignLayoutWorkbook, EditedByAnOpenpyxlScriptItReadsAsEdited) {
     piles.push_back(piles[3]);
     EXPECT_EQ(TableTexts(*t.Pile3Dxyzt), heads);
     EXPECT_EQ(TableTexts(*t.PileGroup3D), piles);
-    EXPECT_EQ(Model().NNODESC, ForeignProducersCap.Nodes);
+    EXPECT_EQ(Model().NNODESC, RoundTripCap.Nodes);
 }
 
 } // namespace

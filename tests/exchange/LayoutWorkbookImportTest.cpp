@@ -103,16 +103,7 @@ TEST_F(LayoutWorkbookImport, ALayoutReadBackIntoANewModelIsTheLayoutThatWasWritt
         std::string Message;
     };
     const TCase cases[] = {
-        {"flexible cap", 3, false,
-         [] {
-             FillFlexibleCap(Model(), {.Piles = 4,
-                                       .Nodes = 12,
-                                       .Plates = 6,
-                                       .Beams = 5,
-                                       .NodeSprings = 3,
-                                       .PlateSprings = 2,
-                                       .BeamSprings = 2});
-         },
+        {"flexible cap", 3, false, [] { FillFlexibleCap(Model(), RoundTripCap); },
          "Import of 3D Pile Layout from Excel is completed\rNumber of Piles : 4\rNumber of Nodes : "
          "12\r"
          "Number of Plates : 6\rNumber of Beams : 5\rPlease check Imported Pile Group Layout"},

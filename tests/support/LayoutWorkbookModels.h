@@ -25,9 +25,9 @@ struct TCapCounts {
     int NodeSprings = 0, PlateSprings = 0, BeamSprings = 0;
 };
 
-// The cap of the workbooks other producers save again (the probe writes it
-// into an English model in kips).
-inline constexpr TCapCounts ForeignProducersCap{.Piles = 4,
+// The cap of the round trips, also of the workbooks other producers save
+// again (the probe writes it into an English model in kips).
+inline constexpr TCapCounts RoundTripCap{.Piles = 4,
                                                 .Nodes = 12,
                                                 .Plates = 6,
                                                 .Beams = 5,

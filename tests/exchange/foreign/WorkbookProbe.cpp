@@ -105,7 +105,7 @@ int Check(const std::string& path, const std::string& mode, const std::string& u
 int Layout(const std::string& path) {
     GroupData = NewFileModel();
     GroupData->UseKipsLoading = 1;
-    FillFlexibleCap(*GroupData, ForeignProducersCap);
+    FillFlexibleCap(*GroupData, RoundTripCap);
     return GroupLayoutToExcel(*GroupData, MainTables(), path) ? 0 : 1;
 }
 
