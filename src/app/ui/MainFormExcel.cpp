@@ -32,17 +32,30 @@ void TMainForm::ExportLoadingtoExcelFile1Click() {
     ExportToExcel("Export Loading to Excel File", &IExcelExchange::LoadingToExcel);
 }
 
+namespace {
+
+// The exchange, or nullptr after saying that there is none.
+IExcelExchange* InstalledExchange() {
+    IExcelExchange* exchange = ExcelExchange();
+    if (!exchange)
+        ShowInformation("Workbook import and export is not available in this version");
+    return exchange;
+}
+
+} // namespace
+
 void TMainForm::ImportFromExcel(const char* question,
                                 bool (IExcelExchange::*import)(const std::string&)) {
+    IExcelExchange* exchange = InstalledExchange();
+    if (!exchange)
+        return;
     const QString name = fFileDialogs->AskOpenWorkbook(this, ToQString(Settings.CurDir));
     if (name.isEmpty())
         return;
     if (AskUser(question, TMessageButtons::YesNo) != TMessageAnswer::Yes)
         return;
-    // Until the exchange is installed the command stops here; an import
-    // that failed has said why and left the model as it was.
-    IExcelExchange* exchange = ExcelExchange();
-    if (!exchange || !(exchange->*import)(FromQString(name)))
+    // An import that failed has said why and left the model as it was.
+    if (!(exchange->*import)(FromQString(name)))
         return;
     if (V3DExists)
         Refresh3DView();
@@ -52,7 +65,7 @@ void TMainForm::ImportFromExcel(const char* question,
 
 void TMainForm::ExportToExcel(const char* title,
                               bool (IExcelExchange::*export_)(const std::string&)) {
-    IExcelExchange* exchange = ExcelExchange();
+    IExcelExchange* exchange = InstalledExchange();
     if (!exchange)
         return;
     // The workbook is written to a file of the user's choice.

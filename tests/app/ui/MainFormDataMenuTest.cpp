@@ -186,9 +186,24 @@ private slots:
     void theExcelCommandsGoThroughTheExchange() {
         TShownMainForm shown;
         TMainForm& form = shown.Form;
-        // Without an exchange the export stops before asking.
-        Run(form, "ExportGroupLayouttoExcelFile1");
+        // Without an exchange each command says so once, asks for no file
+        // and changes nothing.
+        GroupData->Title = "Kept";
+        form.SetDataChanged(false);
+        const std::vector<std::string> notAvailable = {
+            "Workbook import and export is not available in this version"};
+        for (const char* command :
+             {"ExportGroupLayouttoExcelFile1", "ExportLoadingtoExcelFile1",
+              "ImportGroupLayoutfromExcelFile1", "ImportLoadingfromExcelFile1"}) {
+            shown.Messages.Clear();
+            Run(form, command);
+            QCOMPARE(shown.Messages.Texts(), notAvailable);
+        }
         QVERIFY(shown.Dialogs.WorkbookRequests.isEmpty());
+        QVERIFY(!form.DataChanged());
+        QCOMPARE(GroupData->Title, std::string("Kept"));
+        QVERIFY(!form.V3DExists);
+        shown.Messages.Clear();
 
         TRecordingExchange exchange;
         shown.Dialogs.OpenWorkbookAnswers = {QStringLiteral("/tmp/layout.xlsx")};

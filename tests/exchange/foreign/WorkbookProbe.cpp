@@ -7,14 +7,21 @@
 //       and every link ("link", sheet, cell, place), a line each, tab-separated;
 //   WorkbookProbe check IN.xlsx 2|3 EN|SI
 //       checks the Parameters sheet for a model of that mode and units and
-//       prints "passed" or the message.
+//       prints "passed" or the message;
+//   WorkbookProbe layout OUT.xlsx
+//       writes the layout workbook of the flexible cap that other producers
+//       save again (an English model in kips).
 #include "exchange/CellReferences.h"
 #include "exchange/ImportCells.h"
+#include "exchange/LayoutWorkbook.h"
 #include "exchange/ModelWorkbook.h"
 #include "exchange/ModelWorkbookImport.h"
 #include "exchange/WorkbookReader.h"
 #include "model/GrpData.h"
 #include "platform/Exception.h"
+#include "support/FileModel.h"
+#include "support/LayoutWorkbookModels.h"
+#include "tables/MainTables.h"
 
 #include <iostream>
 #include <string>
@@ -95,6 +102,13 @@ int Check(const std::string& path, const std::string& mode, const std::string& u
     return 0;
 }
 
+int Layout(const std::string& path) {
+    GroupData = NewFileModel();
+    GroupData->UseKipsLoading = 1;
+    FillFlexibleCap(*GroupData, RoundTripCap);
+    return GroupLayoutToExcel(*GroupData, MainTables(), path) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -106,10 +120,13 @@ int main(int argc, char** argv) {
             return Dump(argv[2]);
         if (command == "check" && argc == 5)
             return Check(argv[2], argv[3], argv[4]);
+        if (command == "layout" && argc == 3)
+            return Layout(argv[2]);
     } catch (const Exception& e) {
         std::cerr << e.Message() << "\n";
         return 1;
     }
-    std::cerr << "usage: WorkbookProbe frame VARIANT OUT | dump IN | check IN MODE UNITS\n";
+    std::cerr << "usage: WorkbookProbe frame VARIANT OUT | dump IN | check IN MODE UNITS | "
+                 "layout OUT\n";
     return 2;
 }

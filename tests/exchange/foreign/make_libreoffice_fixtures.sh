@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the LibreOffice fixtures of the model workbook checks: the frame of
-# each model the probe writes, opened and saved as .xlsx by LibreOffice Calc.
+# each model the probe writes, and the layout workbook of its flexible cap,
+# opened and saved as .xlsx by LibreOffice Calc.
 # Usage: make_libreoffice_fixtures.sh PATH_TO_WORKBOOK_PROBE
 set -euo pipefail
 probe=$1
@@ -11,5 +12,6 @@ mkdir -p "$work/in" "$here/libreoffice"
 for variant in si-3d-flex en-2d en-3d-kips; do
     "$probe" frame "$variant" "$work/in/$variant.xlsx" > /dev/null
 done
+"$probe" layout "$work/in/flex-cap-layout.xlsx"
 soffice "-env:UserInstallation=file://$work/profile" --headless --convert-to xlsx \
     --outdir "$here/libreoffice" "$work"/in/*.xlsx
