@@ -85,7 +85,8 @@ void TMainForm::AdjustLoadGraphs() {
 }
 
 void TMainForm::SetLoadCaseCombStr() {
-    ::SetLoadCaseCombStr(Graphs, LoadCaseCombStr, Settings.PlotLoadCaseCombs);
+    ::SetLoadCaseCombStr(Graphs, LoadCaseCombStr, Settings.PlotLoadCaseCombs,
+                         Settings.LimitActivePlots);
 }
 
 void TMainForm::NameSelection() {
@@ -235,6 +236,9 @@ void TMainForm::ReadSelection(int status, int envelopes) {
     }
     SomeResults = some || ShowResults;
     ShowOutput = ShowResults;
+    // The emptied graphs say why they show no curve.
+    SetEmptyTexts(Graphs, ShowResults ? std::string()
+                                      : "No results to show: " + SelectionStatusText(status));
     if (GroupData && FileExists(GroupData->FileNamePlot))
         ShowGener = ReadGenerated(GroupData->FileNamePlot, false);
     OpenPrevPlots();

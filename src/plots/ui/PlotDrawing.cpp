@@ -210,6 +210,17 @@ void DrawCurves(QPainter& p, const std::vector<TGraphPart>& parts, const TPlotSc
     p.setClipRect(AreaPixels(area.Bounds));
 }
 
+// The graph's empty text, one line centred in the graph area, when its main
+// curves have nothing to draw.
+void DrawEmptyText(QPainter& p, const TPlotScene& scene, const TDrawArea& area) {
+    if (scene.EmptyText.empty() || (!scene.Lines.empty() && scene.Lines.front().Count() >= 2))
+        return;
+    const TPlotRect& g = area.GraphArea;
+    const int top = (g.Top + g.Bottom) / 2 - p.fontMetrics().height() / 2;
+    p.setPen(QPen(Qt::black, 1));
+    DrawCentred(p, (g.Left + g.Right) / 2, top, ToQString(scene.EmptyText));
+}
+
 // ---- soil-layer strip ----
 
 void DrawLayerLabel(QPainter& p, const QRect& box, const QString& label) {
@@ -325,6 +336,7 @@ void DrawPlot(QPainter& p, const TPlotScene& scene, const TDrawArea& area) {
         if (part.Map.Valid())
             DrawTicks(p, part.Map, area, H, k);
     DrawCurves(p, parts, scene, area);
+    DrawEmptyText(p, scene, area);
     if (scene.ShowLayers)
         DrawSoilStrip(p, scene, area);
     DrawFrames(p, parts);
