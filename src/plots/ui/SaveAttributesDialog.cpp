@@ -49,6 +49,9 @@ TdlgFormat::TdlgFormat(QWidget* parent) : QDialog(parent) {
     dePPI->EndInitialization();
     btnOK = NewDialogButton("btnOK", QStringLiteral("OK"));
     btnCancel = NewDialogButton("btnCancel", QStringLiteral("Cancel"));
+    // A click leaves the focus in the field being typed, so that its check
+    // runs once, from OK, and a refused entry keeps the dialog open.
+    btnOK->setFocusPolicy(Qt::TabFocus);
     connect(btnOK, &QPushButton::clicked, this, &TdlgFormat::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
