@@ -216,9 +216,14 @@ void DrawEmptyText(QPainter& p, const TPlotScene& scene, const TDrawArea& area) 
     if (scene.EmptyText.empty() || (!scene.Lines.empty() && scene.Lines.front().Count() >= 2))
         return;
     const TPlotRect& g = area.GraphArea;
-    const int top = (g.Top + g.Bottom) / 2 - p.fontMetrics().height() / 2;
+    const QString text = ToQString(scene.EmptyText);
+    const QFontMetrics metrics = p.fontMetrics();
+    const QSize size(metrics.horizontalAdvance(text), metrics.height());
+    const QPoint topLeft((g.Left + g.Right - size.width()) / 2, (g.Top + g.Bottom - size.height()) / 2);
+    // Read clear of the grid lines.
+    p.fillRect(QRect(topLeft, size), Qt::white);
     p.setPen(QPen(Qt::black, 1));
-    DrawCentred(p, (g.Left + g.Right) / 2, top, ToQString(scene.EmptyText));
+    DrawPlotText(p, topLeft, text);
 }
 
 // ---- soil-layer strip ----

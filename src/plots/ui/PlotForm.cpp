@@ -31,8 +31,7 @@ bool Inside(const TPlotRect& area, const QPoint& p) {
 } // namespace
 
 TPlotForm::TPlotForm(TGraphPlot& graph, TPlotFormLink& link)
-    : fGraph(&graph), fLink(&link), fPlotMenu(new QMenu(QStringLiteral("&Plot"), this)),
-      fPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    : fGraph(&graph), fLink(&link), fPlotMenu(new QMenu(QStringLiteral("&Plot"), this)) {
     setObjectName(QStringLiteral("PlotForm"));
     setWindowTitle(ToQString(graph.Caption()));
     fPlotMenu->setObjectName(QStringLiteral("PlotMenu"));

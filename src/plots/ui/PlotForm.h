@@ -126,6 +126,8 @@ private:
     // The scene as drawn on a page or picture, with the legend where it
     // stands in the window.
     TPlotScene OutputScene() const;
+    // The window's printer, kept from one command to the next.
+    QPrinter& Printer();
 
     // The menu and its curve items (PlotFormCommands.cpp).
     void CreatePlotMenu();

@@ -23,8 +23,8 @@ void TPlotForm::PlotPrintClick() {
     MarkChanged();
     const TMessageOwner owner(this);
     RunReported([&] {
-        if (PlotOutputDialogs().RunPrintDialog(this, *fPrinter))
-            PrintOn(*fPrinter);
+        if (PlotOutputDialogs().RunPrintDialog(this, Printer()))
+            PrintOn(Printer());
     });
 }
 
@@ -32,10 +32,17 @@ void TPlotForm::PlotPageClick() {
     MarkChanged();
     const TMessageOwner owner(this);
     RunReported([&] {
-        EditPageMargins(*fPrinter, fMargins, [this](QPrinter& printer) {
+        EditPageMargins(Printer(), fMargins, [this](QPrinter& printer) {
             return PlotOutputDialogs().RunPageSetup(this, printer);
         });
     });
+}
+
+QPrinter& TPlotForm::Printer() {
+    // Made at first use: asking the system for its printers may take a while.
+    if (!fPrinter)
+        fPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *fPrinter;
 }
 
 bool TPlotForm::PrintOn(QPrinter& printer) {
