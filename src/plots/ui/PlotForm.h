@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -128,6 +129,9 @@ private:
     TPlotScene OutputScene() const;
     // The window's printer, kept from one command to the next.
     QPrinter& Printer();
+    // A printing or picture command, its messages over this window and its
+    // failures reported.
+    void RunOutputCommand(const std::function<void()>& command);
 
     // The menu and its curve items (PlotFormCommands.cpp).
     void CreatePlotMenu();

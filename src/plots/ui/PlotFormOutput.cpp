@@ -17,21 +17,23 @@
 #include <QPainter>
 #include <QPrinter>
 
-void TPlotForm::PlotPrintClick() {
+void TPlotForm::RunOutputCommand(const std::function<void()>& command) {
     if (!fGraph)
         return;
     MarkChanged();
     const TMessageOwner owner(this);
-    RunReported([&] {
+    RunReported(command);
+}
+
+void TPlotForm::PlotPrintClick() {
+    RunOutputCommand([this] {
         if (PlotOutputDialogs().RunPrintDialog(this, Printer()))
             PrintOn(Printer());
     });
 }
 
 void TPlotForm::PlotPageClick() {
-    MarkChanged();
-    const TMessageOwner owner(this);
-    RunReported([&] {
+    RunOutputCommand([this] {
         EditPageMargins(Printer(), fMargins, [this](QPrinter& printer) {
             return PlotOutputDialogs().RunPageSetup(this, printer);
         });
@@ -71,11 +73,7 @@ void TPlotForm::PrintPage(QPainter& painter, const TPrinterPage& page) const {
 }
 
 void TPlotForm::PlotSaveClick() {
-    if (!fGraph)
-        return;
-    MarkChanged();
-    const TMessageOwner owner(this);
-    RunReported([&] {
+    RunOutputCommand([this] {
         const QString fileName = PlotOutputDialogs().AskPictureFile(this);
         if (fileName.isEmpty())
             return;

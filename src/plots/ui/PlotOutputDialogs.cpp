@@ -1,8 +1,7 @@
 #include "plots/ui/PlotOutputDialogs.h"
 
-#include <QFileDialog>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
+#include "view3d/ui/OutputDialogs.h"
+
 #include <QPrinterInfo>
 
 namespace {
@@ -11,23 +10,13 @@ class TQtPlotOutputDialogs : public IPlotOutputDialogs {
 public:
     bool HasPrinter() override { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
     QString AskPictureFile(QWidget* parent) override {
-        QFileDialog dialog(parent);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilter(QStringLiteral("Bitmap (*.bmp)"));
-        dialog.setDefaultSuffix(QStringLiteral("bmp"));
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return {};
-        return dialog.selectedFiles().first();
+        return AskBitmapFileName(parent, QString(), QStringLiteral("Bitmap (*.bmp)"));
     }
     bool RunPrintDialog(QWidget* parent, QPrinter& printer) override {
-        QPrintDialog dialog(&printer, parent);
-        return dialog.exec() == QDialog::Accepted;
+        return RunQtPrintDialog(parent, printer);
     }
     bool RunPageSetup(QWidget* parent, QPrinter& printer) override {
-        QPageSetupDialog dialog(&printer, parent);
-        return dialog.exec() == QDialog::Accepted;
+        return RunQtPageSetupDialog(parent, printer);
     }
 };
 

@@ -3,14 +3,12 @@
 #include "platform/Messages.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtText.h"
+#include "view3d/ui/OutputDialogs.h"
 #include "view3d/ui/PrinterPage.h"
 
-#include <QFileDialog>
 #include <QImageWriter>
 #include <QOpenGLFramebufferObject>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <GL/gl.h>
@@ -24,22 +22,14 @@ const char* const kDocumentName = "OPenGL figure";
 class TQtPictureDialogs : public IPictureDialogs {
 public:
     QString AskBitmapFile(QWidget* parent) override {
-        QFileDialog dialog(parent, QStringLiteral("Save Bitmap"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(QStringLiteral("Bitmap files (*.bmp)"));
-        dialog.setDefaultSuffix(QStringLiteral("bmp"));
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return {};
-        return dialog.selectedFiles().first();
+        return AskBitmapFileName(parent, QStringLiteral("Save Bitmap"),
+                                 QStringLiteral("Bitmap files (*.bmp)"));
     }
     bool RunPrintDialog(QWidget* parent, QPrinter& printer) override {
-        QPrintDialog dialog(&printer, parent);
-        return dialog.exec() == QDialog::Accepted;
+        return RunQtPrintDialog(parent, printer);
     }
     bool RunPageSetup(QWidget* parent, QPrinter& printer) override {
-        QPageSetupDialog dialog(&printer, parent);
-        return dialog.exec() == QDialog::Accepted;
+        return RunQtPageSetupDialog(parent, printer);
     }
 };
 

@@ -63,6 +63,31 @@ class PlotFormOutputTest : public QObject {
         });
     }
 
+    // A window of curves whose pictures go to a folder of the test.
+    struct TSaving {
+        TOpenGraph Open;
+        TFakePlotOutputDialogs Dialogs;
+        TRecordingMessageSink Messages;
+        TTempDir Dir;
+        TPlotForm* Form = nullptr;
+
+        explicit TSaving(int curves) {
+            Open.FillPiles(curves);
+            Form = Open.Show();
+        }
+        // "&Save To Disk..." to the file of the folder, "Save Attributes"
+        // answered; the file's full name.
+        QString Save(const std::string& name, const char* height, const char* width,
+                     const char* ppi, const char* colours) {
+            const QString file = QString::fromStdString(Dir.File(name));
+            Dialogs.PictureFiles = {file};
+            AnswerAttributes(QString::fromLatin1(height), QString::fromLatin1(width),
+                             QString::fromLatin1(ppi), colours);
+            Form->MenuItem("PlotSave")->trigger();
+            return file;
+        }
+    };
+
 private slots:
     void aPdfPageAtHalfInchMarginsHoldsTheGraph600PixelsInside() {
         TOpenGraph open;
@@ -148,24 +173,15 @@ private slots:
     }
 
     void aPictureHasTheTypedSizeAndColours() {
-        TOpenGraph open;
-        open.FillPiles(3);
-        TFakePlotOutputDialogs dialogs;
-        TRecordingMessageSink messages;
-        TTempDir dir;
-        TPlotForm* form = open.Show();
-        QVERIFY(form);
+        TSaving saving(3);
+        QVERIFY(saving.Form);
         struct TCase {
             const char* Radio;
             int Bits;
         };
         for (const TCase c : {TCase{"rbBW", 1}, TCase{"rb16", 4}, TCase{"rb256", 8},
                               TCase{"rbHigh", 24}, TCase{"rbTrue", 24}}) {
-            const QString file = QString::fromStdString(dir.File(std::string(c.Radio) + ".bmp"));
-            dialogs.PictureFiles = {file};
-            AnswerAttributes(QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("100"),
-                             c.Radio);
-            form->MenuItem("PlotSave")->trigger();
+            const QString file = saving.Save(std::string(c.Radio) + ".bmp", "3", "5", "100", c.Radio);
             QVERIFY2(QFile::exists(file), c.Radio);
             QCOMPARE(BitmapBits(file), c.Bits);
             const QImage picture(file);
@@ -179,49 +195,32 @@ private slots:
             else
                 QCOMPARE(Pixels(rgb, Qt::blue), 0);
         }
-        QVERIFY(messages.Texts().empty());
+        QVERIFY(saving.Messages.Texts().empty());
     }
 
     void aPictureTooLargeIsReportedAndNothingWritten() {
-        TOpenGraph open;
-        open.FillPiles(1);
-        TFakePlotOutputDialogs dialogs;
-        TRecordingMessageSink messages;
-        TTempDir dir;
-        TPlotForm* form = open.Show();
-        QVERIFY(form);
+        TSaving saving(1);
+        QVERIFY(saving.Form);
         // A side beyond an integer, and one the platform cannot allocate.
         for (const auto& [inches, ppi] : {std::pair{"6", "2000000000"}, std::pair{"100", "100000"}}) {
-            messages.Clear();
-            const QString file = QString::fromStdString(dir.File("large.bmp"));
-            dialogs.PictureFiles = {file};
-            AnswerAttributes(QString::fromLatin1(inches), QStringLiteral("6"),
-                             QString::fromLatin1(ppi), "rbTrue");
-            form->MenuItem("PlotSave")->trigger();
+            saving.Messages.Clear();
+            const QString file = saving.Save("large.bmp", inches, "6", ppi, "rbTrue");
             QVERIFY(!QFile::exists(file));
-            QCOMPARE(messages.Texts(),
+            QCOMPARE(saving.Messages.Texts(),
                      (std::vector<std::string>{"There is not enough memory to complete this task."}));
         }
     }
 
     void aFileThatCannotBeWrittenIsNamed() {
-        TOpenGraph open;
-        open.FillPiles(1);
-        TFakePlotOutputDialogs dialogs;
-        TRecordingMessageSink messages;
-        TTempDir dir;
-        TPlotForm* form = open.Show();
-        QVERIFY(form);
-        const QString file = QString::fromStdString(dir.File("missing/folder/plot.bmp"));
-        dialogs.PictureFiles = {file};
-        AnswerAttributes(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("10"), "rbTrue");
-        form->MenuItem("PlotSave")->trigger();
-        QCOMPARE(messages.Texts().size(), std::size_t(1));
-        QVERIFY(QString::fromStdString(messages.Texts()[0]).contains(file));
+        TSaving saving(1);
+        QVERIFY(saving.Form);
+        const QString file = saving.Save("missing/folder/plot.bmp", "2", "2", "10", "rbTrue");
+        QCOMPARE(saving.Messages.Texts().size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(saving.Messages.Texts()[0]).contains(file));
         // Cancelled file dialog: no dialog, no message.
-        messages.Clear();
-        form->MenuItem("PlotSave")->trigger();
-        QVERIFY(messages.Texts().empty());
+        saving.Messages.Clear();
+        saving.Form->MenuItem("PlotSave")->trigger();
+        QVERIFY(saving.Messages.Texts().empty());
     }
 };
 
