@@ -124,6 +124,8 @@ bool TMainForm::ReadAllResults(bool ReportErrors) {
     ShowResults = ShowOutput = ShowOutputPush = ShowStiff = ShowFlexi = ShowPush = false;
     ShowCapResults = ShowNodeRes = ShowElemRes = ShowBeamRes = ShowInter = false;
     NameSelection();
+    // A selection's reason for showing nothing is its own (ReadSelection).
+    SetEmptyTexts(Graphs, {});
     if (!GroupData || !FileExists(GroupData->FileNameAllP)) {
         Results.Clear();
         return false;
