@@ -85,6 +85,7 @@ void SetAlongCaptions(TResultGraphs& graphs, bool threeD) {
 void InitGraphs(TResultGraphs& graphs) {
     for (TGraphPlot* graph : graphs.All())
         Empty(*graph);
+    SetEmptyTexts(graphs, {});
 }
 
 bool AssignGeneralPLots(TResultGraphs& graphs, const TAlong& along,

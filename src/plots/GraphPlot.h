@@ -247,6 +247,10 @@ public:
     // or combination) and by the plot window; at the top or the bottom.
     std::string UserCaption;
     bool UserCaptionOnTop = false;
+    // The line shown in the graph area while the graph has nothing to draw
+    // (the main window's "No results to show: " of a selection without
+    // results); empty for none.
+    std::string EmptyText;
     // The y value at which the soil-layer strip begins.
     double LayersTop = 0;
     // Reverses the y axis; nothing sets it and the drawing has no rule for it.

@@ -30,6 +30,7 @@ TPlotScene ScenePlot(const TGraphPlot& graph, const TFloatRect (&logicBounds)[3]
     }
     scene.UserCaption = graph.UserCaption;
     scene.UserCaptionOnTop = graph.UserCaptionOnTop;
+    scene.EmptyText = graph.EmptyText;
     scene.XOnTop = graph.XOnTop();
     scene.ShowThree = graph.ShowThree();
     scene.ShowLayers = graph.ShowLayers();

@@ -31,6 +31,9 @@ struct TPlotScene {
     std::string XTitle[3], YTitle[3];
     std::string UserCaption;
     bool UserCaptionOnTop = false;
+    // Shown centred in the graph area when the main curves have nothing to
+    // draw; empty for none.
+    std::string EmptyText;
     bool XOnTop = true;
     bool ShowThree = false;
     bool ShowLayers = false;

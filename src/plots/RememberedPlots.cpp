@@ -2,17 +2,13 @@
 
 #include "plots/ResultGraphs.h"
 
-int GetIndexPlot(int k) {
-    return k;
-}
-
 void OpenPrevPlots(TResultGraphs& graphs, const TRememberedPlots& plots) {
-    for (const int k : plots.kprevplots)
-        if (TGraphPlot* graph = graphs.ByTag(k))
+    for (const std::string& name : plots.kprevplots)
+        if (TGraphPlot* graph = graphs.ByName(name))
             graph->Show();
 }
 
 void ShowActivePrevPlot(TResultGraphs& graphs, const TRememberedPlots& plots) {
-    if (TGraphPlot* graph = graphs.ByTag(plots.kactprevplot))
+    if (TGraphPlot* graph = graphs.ByName(plots.kactprevplot))
         graph->Show();
 }

@@ -148,6 +148,13 @@ std::vector<TGraphPlot*> TResultGraphs::All() {
             &SpecialPlot, &PushOverPlot};
 }
 
+TGraphPlot* TResultGraphs::ByName(const std::string& name) {
+    for (TGraphPlot* graph : All())
+        if (graph->Name() == name)
+            return graph;
+    return nullptr;
+}
+
 std::vector<TGraphPlot*> TResultGraphs::AlongPiles() {
     std::vector<TGraphPlot*> along;
     for (const TGraphTitles& t : kAlongTitles)
@@ -174,8 +181,16 @@ void AdjustLoadGraphs(TResultGraphs& graphs, bool kips, bool si) {
     }
 }
 
-void SetLoadCaseCombStr(TResultGraphs& graphs, const std::string& LoadCaseCombStr, bool show) {
+void SetLoadCaseCombStr(TResultGraphs& graphs, const std::string& LoadCaseCombStr, bool show,
+                        bool limitActive) {
     for (TGraphPlot* g : graphs.All())
-        if (g != &graphs.SpecialPlot && g != &graphs.PushOverPlot)
+        if (g != &graphs.SpecialPlot && g != &graphs.PushOverPlot) {
             g->UserCaption = show ? LoadCaseCombStr : std::string();
+            g->SetLimitActive(limitActive);
+        }
+}
+
+void SetEmptyTexts(TResultGraphs& graphs, const std::string& text) {
+    for (TGraphPlot* g : graphs.AlongPiles())
+        g->EmptyText = text;
 }

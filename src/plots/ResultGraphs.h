@@ -76,6 +76,8 @@ struct TResultGraphs {
     std::vector<TGraphPlot*> All();
     // The graph of a Tag above 0; nullptr for none.
     TGraphPlot* ByTag(int tag);
+    // The graph of a component name; nullptr for none.
+    TGraphPlot* ByName(const std::string& name);
     // The twenty graphs along the piles, the three-graph plots last.
     std::vector<TGraphPlot*> AlongPiles();
 };
@@ -87,5 +89,11 @@ struct TResultGraphs {
 void AdjustLoadGraphs(TResultGraphs& graphs, bool kips, bool si);
 
 // The name of the selection in the graphs' user captions, empty when the
-// captions carry none (show false).
-void SetLoadCaseCombStr(TResultGraphs& graphs, const std::string& LoadCaseCombStr, bool show);
+// captions carry none (show false); and whether their windows open with no
+// more than 20 active curves (the option "Limit Active Curves on Graphs
+// (20)").
+void SetLoadCaseCombStr(TResultGraphs& graphs, const std::string& LoadCaseCombStr, bool show,
+                        bool limitActive);
+
+// The line the graphs along the piles show while they have nothing to draw.
+void SetEmptyTexts(TResultGraphs& graphs, const std::string& text);

@@ -11,7 +11,7 @@ int RoundHalfEven(double value) {
     return static_cast<int>(down);
 }
 
-TPrintRect PicturePlacement(int w, int h, const TPrinterPage& page, const TPageMargins& margins) {
+TPrintRect MarginBox(const TPrinterPage& page, const TPageMargins& margins) {
     const int mL = RoundHalfEven(page.DpiX * margins.Left / 1000.0);
     const int mR = RoundHalfEven(page.DpiX * margins.Right / 1000.0);
     const int mT = RoundHalfEven(page.DpiY * margins.Top / 1000.0);
@@ -21,6 +21,11 @@ TPrintRect PicturePlacement(int w, int h, const TPrinterPage& page, const TPageM
     rect.Top = std::max(mT, page.OffsetY) - page.OffsetY;
     rect.Width = page.Width + page.OffsetX - std::max(mR, page.OffsetX) - rect.Left;
     rect.Height = page.Height + page.OffsetY - std::max(mB, page.OffsetY) - rect.Top;
+    return rect;
+}
+
+TPrintRect PicturePlacement(int w, int h, const TPrinterPage& page, const TPageMargins& margins) {
+    TPrintRect rect = MarginBox(page, margins);
     // An empty picture has no aspect to keep.
     if (w <= 0 || h <= 0)
         return rect;

@@ -33,6 +33,11 @@ struct TPrintRect {
 // The nearest integer, halves to the even one.
 int RoundHalfEven(double value);
 
+// The box within the margins, each measured from the paper's edge and
+// raised to the unprintable offset of its side where smaller; in printer
+// pixels from the printable area's top left.
+TPrintRect MarginBox(const TPrinterPage& page, const TPageMargins& margins);
+
 // The picture of w by h pixels within the margins (raised to the unprintable
 // offsets where smaller), at the margin box's top left, as large as fits with
 // its aspect kept.

@@ -217,6 +217,9 @@ TEST(ResultGraphs, FiftyGraphsNumberedByTheirTags) {
     EXPECT_EQ(graphs.ByTag(41), &graphs.EIPlot);
     EXPECT_EQ(graphs.ByTag(0), nullptr);
     EXPECT_EQ(graphs.ByTag(35), nullptr);
+    EXPECT_EQ(graphs.ByName("DepDMVPlot"), &graphs.DepDMVPlot);
+    EXPECT_EQ(graphs.ByName("PMTRX"), &graphs.PMTRX);
+    EXPECT_EQ(graphs.ByName(""), nullptr);
     EXPECT_EQ(graphs.DepDMVPlot.Caption(), "Deflec., Moment, Shear  vs Distance");
     EXPECT_EQ(graphs.EIPlot.Caption(), "EI z dir vs Distance");
 }
@@ -225,16 +228,16 @@ TEST(RememberedPlots, ReopenTheRememberedGraphsAndBringTheActiveForward) {
     TFakePlotFormFactory forms;
     TResultGraphs graphs;
     TRememberedPlots plots;
-    plots.kprevplots = {18, 0, 17, 35};
-    plots.nprevplots = 4;
-    plots.kactprevplot = 18;
-    EXPECT_EQ(GetIndexPlot(18), 18);
+    plots.kprevplots = {"XMPlot", "DepDMVPlot", "", "DepDefPlot", "NoSuchPlot"};
+    plots.nprevplots = 5;
+    plots.kactprevplot = "XMPlot";
     OpenPrevPlots(graphs, plots);
     ShowActivePrevPlot(graphs, plots);
-    // Numbers that name no graph (0, 35) open nothing.
-    EXPECT_EQ(forms.Log, (TLog{"Create XMPlot", "Show XMPlot", "Create DepDefPlot",
-                               "Show DepDefPlot", "Show XMPlot"}));
-    plots.kactprevplot = 0;
+    // Graphs of Tag 0 come back too; names of no graph open nothing.
+    EXPECT_EQ(forms.Log, (TLog{"Create XMPlot", "Show XMPlot", "Create DepDMVPlot",
+                               "Show DepDMVPlot", "Create DepDefPlot", "Show DepDefPlot",
+                               "Show XMPlot"}));
+    plots.kactprevplot.clear();
     forms.Log.clear();
     ShowActivePrevPlot(graphs, plots);
     EXPECT_TRUE(forms.Log.empty());

@@ -67,10 +67,25 @@ TEST(ResultGraphs, KipsLabelsTheForcesAlongThePilesAndComeBack) {
 
 TEST(ResultGraphs, TheSelectionNameGoesIntoTheResultGraphsCaptionsWhenAsked) {
     TResultGraphs graphs;
-    SetLoadCaseCombStr(graphs, "Load Case 2", true);
+    SetLoadCaseCombStr(graphs, "Load Case 2", true, true);
     EXPECT_EQ(graphs.XMPlot.UserCaption, "Load Case 2");
     EXPECT_EQ(graphs.K11DX.UserCaption, "Load Case 2");
     EXPECT_EQ(graphs.SpecialPlot.UserCaption, "");
-    SetLoadCaseCombStr(graphs, "Load Case 2", false);
+    EXPECT_TRUE(graphs.XMPlot.LimitActive());
+    SetLoadCaseCombStr(graphs, "Load Case 2", false, false);
     EXPECT_EQ(graphs.XMPlot.UserCaption, "");
+    // The option of the 20 active curves goes to every result graph.
+    EXPECT_FALSE(graphs.XMPlot.LimitActive());
+    EXPECT_FALSE(graphs.PCLDX.LimitActive());
+    EXPECT_FALSE(graphs.DepDMVPlot.LimitActive());
+}
+
+TEST(ResultGraphs, TheGraphsAlongThePilesSayWhyTheyAreEmpty) {
+    TResultGraphs graphs;
+    SetEmptyTexts(graphs, "No results to show: Not Analyzed");
+    EXPECT_EQ(graphs.DepDefPlot.EmptyText, "No results to show: Not Analyzed");
+    EXPECT_EQ(graphs.DepDzMyVzPlot.EmptyText, "No results to show: Not Analyzed");
+    EXPECT_EQ(graphs.PYPlot.EmptyText, "");
+    SetEmptyTexts(graphs, "");
+    EXPECT_EQ(graphs.DepDefPlot.EmptyText, "");
 }

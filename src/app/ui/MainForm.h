@@ -474,7 +474,6 @@ public:
     // Remembers the open plot windows and closes every child window but the
     // 3D view; with no child window open the remembered list is emptied.
     void HideSome();
-    int GetIndexPlot(int k) const { return ::GetIndexPlot(k); }
     // Reopen the plot windows HideSome remembered; bring the one that was
     // active to the front.
     void OpenPrevPlots();

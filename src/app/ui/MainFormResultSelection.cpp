@@ -85,7 +85,8 @@ void TMainForm::AdjustLoadGraphs() {
 }
 
 void TMainForm::SetLoadCaseCombStr() {
-    ::SetLoadCaseCombStr(Graphs, LoadCaseCombStr, Settings.PlotLoadCaseCombs);
+    ::SetLoadCaseCombStr(Graphs, LoadCaseCombStr, Settings.PlotLoadCaseCombs,
+                         Settings.LimitActivePlots);
 }
 
 void TMainForm::NameSelection() {
@@ -123,6 +124,8 @@ bool TMainForm::ReadAllResults(bool ReportErrors) {
     ShowResults = ShowOutput = ShowOutputPush = ShowStiff = ShowFlexi = ShowPush = false;
     ShowCapResults = ShowNodeRes = ShowElemRes = ShowBeamRes = ShowInter = false;
     NameSelection();
+    // A selection's reason for showing nothing is its own (ReadSelection).
+    SetEmptyTexts(Graphs, {});
     if (!GroupData || !FileExists(GroupData->FileNameAllP)) {
         Results.Clear();
         return false;
@@ -235,6 +238,9 @@ void TMainForm::ReadSelection(int status, int envelopes) {
     }
     SomeResults = some || ShowResults;
     ShowOutput = ShowResults;
+    // The emptied graphs say why they show no curve.
+    SetEmptyTexts(Graphs, ShowResults ? std::string()
+                                      : "No results to show: " + SelectionStatusText(status));
     if (GroupData && FileExists(GroupData->FileNamePlot))
         ShowGener = ReadGenerated(GroupData->FileNamePlot, false);
     OpenPrevPlots();

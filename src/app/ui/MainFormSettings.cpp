@@ -35,6 +35,8 @@ void TMainForm::ReadRegister() {
     if (Settings.WordProcessor.empty())
         Settings.WordProcessor = FromQString(earlierEditor);
     SetTextEditorProgram(ToQString(Settings.WordProcessor));
+    // The graphs follow the user's plot choices from the start.
+    SetLoadCaseCombStr();
     ApplyWindowPlacement();
 }
 

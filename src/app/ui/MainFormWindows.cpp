@@ -70,10 +70,10 @@ void TMainForm::HideSome() {
         const auto* plot = qobject_cast<TPlotForm*>(child->widget());
         if (!plot || !plot->Graph())
             continue;
-        const int k = GetIndexPlot(plot->Graph()->Tag());
-        PrevPlots.kprevplots.push_back(k);
+        const std::string& name = plot->Graph()->Name();
+        PrevPlots.kprevplots.push_back(name);
         if (child == active)
-            PrevPlots.kactprevplot = k;
+            PrevPlots.kactprevplot = name;
     }
     PrevPlots.nprevplots = static_cast<int>(PrevPlots.kprevplots.size());
     for (QMdiSubWindow* child : children)

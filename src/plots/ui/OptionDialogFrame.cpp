@@ -20,3 +20,10 @@ void FitOptionDialog(QDialog& dialog, QSize least) {
     dialog.setFixedSize(dialog.size());
     PlaceOverMainWindow(dialog);
 }
+
+void FitSizeableDialog(QDialog& dialog, QSize designed, QSize least) {
+    dialog.setMinimumSize(least.expandedTo(dialog.minimumSizeHint()));
+    FitToContents(dialog);
+    dialog.resize(dialog.size().expandedTo(designed));
+    PlaceOverMainWindow(dialog);
+}

@@ -16,6 +16,11 @@ void SetUpOptionDialog(QDialog& dialog, const char* name, const QString& caption
 // it at that size and places it over the main window.
 void FitOptionDialog(QDialog& dialog, QSize least);
 
+// Sizes a dialog the user may resize: at least its designed client size and
+// what its texts need, never smaller than least nor than its texts, and
+// places it over the main window.
+void FitSizeableDialog(QDialog& dialog, QSize designed, QSize least);
+
 // A control of a dialog under its name, by which the tests find it.
 template <class T> T* NamedControl(const char* name, T* control) {
     control->setObjectName(QString::fromLatin1(name));

@@ -210,6 +210,22 @@ void DrawCurves(QPainter& p, const std::vector<TGraphPart>& parts, const TPlotSc
     p.setClipRect(AreaPixels(area.Bounds));
 }
 
+// The graph's empty text, one line centred in the graph area, when its main
+// curves have nothing to draw.
+void DrawEmptyText(QPainter& p, const TPlotScene& scene, const TDrawArea& area) {
+    if (scene.EmptyText.empty() || (!scene.Lines.empty() && scene.Lines.front().Count() >= 2))
+        return;
+    const TPlotRect& g = area.GraphArea;
+    const QString text = ToQString(scene.EmptyText);
+    const QFontMetrics metrics = p.fontMetrics();
+    const QSize size(metrics.horizontalAdvance(text), metrics.height());
+    const QPoint topLeft((g.Left + g.Right - size.width()) / 2, (g.Top + g.Bottom - size.height()) / 2);
+    // Read clear of the grid lines.
+    p.fillRect(QRect(topLeft, size), Qt::white);
+    p.setPen(QPen(Qt::black, 1));
+    DrawPlotText(p, topLeft, text);
+}
+
 // ---- soil-layer strip ----
 
 void DrawLayerLabel(QPainter& p, const QRect& box, const QString& label) {
@@ -325,6 +341,7 @@ void DrawPlot(QPainter& p, const TPlotScene& scene, const TDrawArea& area) {
         if (part.Map.Valid())
             DrawTicks(p, part.Map, area, H, k);
     DrawCurves(p, parts, scene, area);
+    DrawEmptyText(p, scene, area);
     if (scene.ShowLayers)
         DrawSoilStrip(p, scene, area);
     DrawFrames(p, parts);

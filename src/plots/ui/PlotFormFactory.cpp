@@ -39,10 +39,16 @@ void TPlotFormLink::Show() {
     if (!fWindow)
         return;
     QWidget* window = fFrame ? static_cast<QWidget*>(fFrame.data()) : fWindow.data();
-    if (window->isMinimized())
+    if (!fShown && fFrame) {
+        // A new window fills the main window's document area; restored, it
+        // takes its own size.
+        window->showMaximized();
+    } else if (window->isMinimized()) {
         window->showNormal();
-    else
+    } else {
         window->show();
+    }
+    fShown = true;
     BringToFront(*window);
 }
 

@@ -23,6 +23,7 @@ public:
 private:
     QPointer<TPlotForm> fWindow;
     QPointer<QMdiSubWindow> fFrame;
+    bool fShown = false;
 };
 
 // Makes the plot windows as child windows of the main window's

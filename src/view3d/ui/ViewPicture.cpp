@@ -3,13 +3,12 @@
 #include "platform/Messages.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/QtText.h"
+#include "view3d/ui/OutputDialogs.h"
+#include "view3d/ui/PrinterPage.h"
 
-#include <QFileDialog>
 #include <QImageWriter>
 #include <QOpenGLFramebufferObject>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <GL/gl.h>
@@ -23,22 +22,14 @@ const char* const kDocumentName = "OPenGL figure";
 class TQtPictureDialogs : public IPictureDialogs {
 public:
     QString AskBitmapFile(QWidget* parent) override {
-        QFileDialog dialog(parent, QStringLiteral("Save Bitmap"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(QStringLiteral("Bitmap files (*.bmp)"));
-        dialog.setDefaultSuffix(QStringLiteral("bmp"));
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return {};
-        return dialog.selectedFiles().first();
+        return AskBitmapFileName(parent, QStringLiteral("Save Bitmap"),
+                                 QStringLiteral("Bitmap files (*.bmp)"));
     }
     bool RunPrintDialog(QWidget* parent, QPrinter& printer) override {
-        QPrintDialog dialog(&printer, parent);
-        return dialog.exec() == QDialog::Accepted;
+        return RunQtPrintDialog(parent, printer);
     }
     bool RunPageSetup(QWidget* parent, QPrinter& printer) override {
-        QPageSetupDialog dialog(&printer, parent);
-        return dialog.exec() == QDialog::Accepted;
+        return RunQtPageSetupDialog(parent, printer);
     }
 };
 
@@ -61,10 +52,6 @@ struct TCurrentScope {
     TCurrentScope(const TCurrentScope&) = delete;
     TCurrentScope& operator=(const TCurrentScope&) = delete;
 };
-
-int Thousandths(double inches) {
-    return RoundHalfEven(inches * 1000.0);
-}
 
 } // namespace
 
@@ -101,23 +88,15 @@ QImage OffscreenPicture(TglWindow& gl, TDlg3DView& view) {
 
 bool PrintPicture(QPrinter& printer, const QImage& picture, const TPageMargins& margins) {
     printer.setDocName(QString::fromLatin1(kDocumentName));
-    // The printer's own margins are its unprintable offsets; the page
-    // set-up margins are applied here.
-    printer.setFullPage(false);
-    printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
+    UsePrintableArea(printer);
     QPainter canvas;
     if (!canvas.begin(&printer)) {
         ShowError("The 3D view could not be printed: the printer is not available\r"
                   "Please check the printer and try again");
         return false;
     }
-    const int resolution = printer.resolution();
-    const QPageLayout layout = printer.pageLayout();
-    const QRect full = layout.fullRectPixels(resolution);
-    const QRect paint = layout.paintRectPixels(resolution);
-    const TPrinterPage page{resolution,           resolution,   paint.left() - full.left(),
-                            paint.top() - full.top(), paint.width(), paint.height()};
-    const TPrintRect at = PicturePlacement(picture.width(), picture.height(), page, margins);
+    const TPrintRect at =
+        PicturePlacement(picture.width(), picture.height(), PrintablePage(printer), margins);
     canvas.drawImage(QRect(at.Left, at.Top, at.Width, at.Height), picture);
     canvas.end();
     return true;
@@ -154,15 +133,9 @@ void TViewPicture::Print() {
 
 void TViewPicture::PageSetup() {
     RunReported([&] {
-        const TPageMargins& m = fView.PageMargins;
-        fPrinter->setPageMargins(
-            QMarginsF(m.Left / 1000.0, m.Top / 1000.0, m.Right / 1000.0, m.Bottom / 1000.0),
-            QPageLayout::Inch);
-        if (!Dialogs().RunPageSetup(&fOwner, *fPrinter))
-            return;
-        const QMarginsF margins = fPrinter->pageLayout().margins(QPageLayout::Inch);
-        fView.PageMargins = {Thousandths(margins.left()), Thousandths(margins.top()),
-                             Thousandths(margins.right()), Thousandths(margins.bottom())};
+        EditPageMargins(*fPrinter, fView.PageMargins, [this](QPrinter& printer) {
+            return Dialogs().RunPageSetup(&fOwner, printer);
+        });
     });
 }
 

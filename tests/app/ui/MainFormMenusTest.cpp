@@ -257,6 +257,11 @@ private slots:
         QMdiSubWindow* plot = PlotWindowOf(form, form.Graphs.DepDefPlot);
         QVERIFY(plot != nullptr);
         QCOMPARE(plot->windowTitle(), QStringLiteral("Deflection vs Distance"));
+        // It opens filling the document area; restored, it takes its own size.
+        QVERIFY(plot->isMaximized());
+        QCOMPARE(plot->widget()->size(), form.MdiArea()->viewport()->size());
+        plot->showNormal();
+        QApplication::processEvents();
         QCOMPARE(plot->widget()->size(), QSize(480, 360));
         QCOMPARE(VisibleMenus(form).mid(0, 3), (QStringList{"&File", "&Plot", "Da&ta"}));
 
@@ -290,17 +295,18 @@ private slots:
         TMainForm& form = shown.Form;
         auto* view = new QWidget;
         AddChild(form, view, QStringLiteral("Torvi - 3D View"));
-        form.Graphs.DepDefPlot.Show();
+        // The three-graph plot has no Tag of its own: it is remembered by name.
         form.Graphs.XMPlot.Show();
+        form.Graphs.DepDMVPlot.Show();
         QApplication::processEvents();
-        QCOMPARE(form.MdiArea()->currentSubWindow(), PlotWindowOf(form, form.Graphs.XMPlot));
+        QCOMPARE(form.MdiArea()->currentSubWindow(), PlotWindowOf(form, form.Graphs.DepDMVPlot));
 
         form.HideSome();
         Settle();
         QCOMPARE(form.PrevPlots.nprevplots, 2);
-        QCOMPARE(form.PrevPlots.kprevplots, (std::vector<int>{17, 18}));
-        QCOMPARE(form.PrevPlots.kactprevplot, 18);
-        QVERIFY(!form.Graphs.DepDefPlot.FormExists());
+        QCOMPARE(form.PrevPlots.kprevplots, (std::vector<std::string>{"XMPlot", "DepDMVPlot"}));
+        QCOMPARE(form.PrevPlots.kactprevplot, std::string("DepDMVPlot"));
+        QVERIFY(!form.Graphs.DepDMVPlot.FormExists());
         QVERIFY(!form.Graphs.XMPlot.FormExists());
         QCOMPARE(form.MdiArea()->subWindowList().size(), 1);
         QCOMPARE(form.MdiArea()->subWindowList().first()->widget(), view);
@@ -308,8 +314,18 @@ private slots:
         form.OpenPrevPlots();
         form.ShowActivePrevPlot();
         QApplication::processEvents();
-        QVERIFY(form.Graphs.DepDefPlot.FormExists());
+        QVERIFY(form.Graphs.XMPlot.FormExists());
+        QVERIFY(form.Graphs.DepDMVPlot.FormExists());
         QCOMPARE(form.MdiArea()->subWindowList().size(), 3);
+        QCOMPARE(form.MdiArea()->currentSubWindow(), PlotWindowOf(form, form.Graphs.DepDMVPlot));
+
+        // The active one in front also when it was opened first.
+        form.MdiArea()->setActiveSubWindow(PlotWindowOf(form, form.Graphs.XMPlot));
+        form.HideSome();
+        Settle();
+        form.OpenPrevPlots();
+        form.ShowActivePrevPlot();
+        QApplication::processEvents();
         QCOMPARE(form.MdiArea()->currentSubWindow(), PlotWindowOf(form, form.Graphs.XMPlot));
 
         // With no child open nothing is remembered: closed plots stay closed.
@@ -318,7 +334,7 @@ private slots:
         form.HideSome();
         QCOMPARE(form.PrevPlots.nprevplots, 0);
         QVERIFY(form.PrevPlots.kprevplots.empty());
-        QCOMPARE(form.PrevPlots.kactprevplot, 0);
+        QCOMPARE(form.PrevPlots.kactprevplot, std::string());
         form.OpenPrevPlots();
         QVERIFY(form.MdiArea()->subWindowList().isEmpty());
     }

@@ -158,6 +158,20 @@ private slots:
         QVERIFY(shown.Form.MenuItem(QStringLiteral("DonotUseifSoilofSameType"))->isEnabled());
     }
 
+    // The choice of no more than 20 active curves reaches every result graph.
+    void limitingTheActiveCurvesReachesTheGraphs() {
+        TShownMainForm shown;
+        QVERIFY(shown.Form.Settings.LimitActivePlots);
+        QVERIFY(shown.Form.Graphs.XMPlot.LimitActive());
+        Run(shown.Form, "OptionsLimitActivePlots");
+        QVERIFY(!shown.Form.Settings.LimitActivePlots);
+        QVERIFY(!shown.Form.Graphs.XMPlot.LimitActive());
+        QVERIFY(!shown.Form.Graphs.PCLDX.LimitActive());
+        QVERIFY(!shown.Form.Graphs.DepDMVPlot.LimitActive());
+        Run(shown.Form, "OptionsLimitActivePlots");
+        QVERIFY(shown.Form.Graphs.AxialLoadMomentTop.LimitActive());
+    }
+
     void theReductionFactorsShowTheMultiplierColumnsOnlyWhenSpecified() {
         TShownMainForm shown;
         shown.Form.SetDataChanged(false);

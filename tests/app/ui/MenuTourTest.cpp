@@ -5,12 +5,15 @@
 #include "app/ui/MainForm.h"
 #include "platform/ui/WindowCaption.h"
 #include "support/TempDir.h"
+#include "plots/ui/PlotForm.h"
 #include "support/ui/MainFormTestCase.h"
+#include "support/ui/OpenPlotWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -243,6 +246,58 @@ private slots:
             });
             QVERIFY2(opened, qPrintable(*item + QStringLiteral(" shows no \"") + caption + QStringLiteral("\"")));
         }
+    }
+
+    // A plot window's own menu: every item run, every dialog it opens inside
+    // the main window's frame with its caption whole.
+    void thePlotWindowsItemsOpenTheirDialogsOverTheMainWindow() {
+        TTempDir dir;
+        TShownMainForm shown;
+        shown.Form.resize(1200, 900);
+        TFakePlotOutputDialogs outputs;
+        for (int i = 0; i < 3; ++i)
+            outputs.PictureFiles.append(QString::fromStdString(dir.File("plot.bmp")));
+        TGraphPlot& graph = shown.Form.Graphs.DepDefPlot;
+        graph.SetLineCount(3);
+        graph.SetCount(4);
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 4; ++j)
+                graph.Data(i, j) = {(i + 1.0) * j, 2.0 * j};
+        TWindowWatch watch(shown.Form);
+        graph.Show();
+        QApplication::processEvents();
+        auto* area = shown.Form.findChild<QMdiArea*>();
+        QVERIFY(area && area->currentSubWindow());
+        auto* plot = qobject_cast<TPlotForm*>(area->currentSubWindow()->widget());
+        QVERIFY(plot);
+        QVERIFY(area->currentSubWindow()->isMaximized());
+        QList<QPair<QMenu*, QAction*>> items;
+        CollectItems(plot->PlotMenu(), items);
+        QCOMPARE(items.size(), 26 + 3);
+        for (const auto& [menu, action] : items) {
+            emit menu->aboutToShow();
+            if (!action->isVisible() || !action->isEnabled())
+                continue;
+            const QString item = QStringLiteral("Plot / ") + action->text().remove(QLatin1Char('&'));
+            watch.Start(item);
+            shown.Messages.Clear();
+            action->trigger();
+            QApplication::processEvents();
+            QVERIFY2(graph.FormExists(), qPrintable(item + QStringLiteral(" closed the window")));
+            QVERIFY2(shown.Messages.Texts().empty(), qPrintable(item));
+        }
+        QSet<QString> captions;
+        for (const TSeenWindow& seen : watch.Seen()) {
+            captions.insert(seen.Caption);
+            const QString where = seen.Item + QStringLiteral(": \"") + seen.Caption + QStringLiteral("\"");
+            QVERIFY2(seen.Width >= seen.CaptionWidth, qPrintable(where + QStringLiteral(" clips its caption")));
+            QVERIFY2(shown.Form.frameGeometry().contains(seen.Frame),
+                     qPrintable(where + QStringLiteral(" is not inside the main window")));
+        }
+        for (const QString& caption : {QStringLiteral("Graph Caption"), QStringLiteral("Legend"),
+                                       QStringLiteral("Active Curves"), QStringLiteral("Save Attributes")})
+            QVERIFY2(captions.contains(caption), qPrintable(caption + QStringLiteral(" was not seen")));
+        QVERIFY(!QFile::exists(QString::fromStdString(dir.File("plot.bmp"))));
     }
 };
 

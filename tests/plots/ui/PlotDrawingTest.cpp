@@ -150,6 +150,34 @@ private slots:
         QCOMPARE(Count(picture.Image, Inside(picture.Area.GraphArea), Rank(1)), 0);
     }
 
+    void aGraphWithNothingToDrawShowsItsEmptyTextInTheMiddle() {
+        TGraphPlot graph("DepDefPlot", 17, "Deflection vs Distance");
+        // Emptied as the main window empties it: one curve of one point.
+        graph.SetLineCount(1);
+        graph.SetCount(1);
+        const QRect inside = Inside(Draw(graph).Area.GraphArea);
+        graph.EmptyText = "No results to show: Analysis not performed";
+        const TPicture picture = Draw(graph);
+        Keep(picture.Image, "EmptyText");
+        const QRect written = Differences(Draw(graph).Image, [&] {
+            TGraphPlot blank("DepDefPlot", 17, "Deflection vs Distance");
+            blank.SetLineCount(1);
+            blank.SetCount(1);
+            return Draw(blank).Image;
+        }());
+        QVERIFY(written.width() > 150);
+        QVERIFY(inside.contains(written));
+        // One line, centred in the graph area.
+        QVERIFY(written.height() < 2 * PlotFontPixels(96));
+        QVERIFY(std::abs(written.center().x() - inside.center().x()) <= 3);
+        QVERIFY(std::abs(written.center().y() - inside.center().y()) <= 4);
+        // A graph with curves draws them and no text.
+        StraightCurves(graph, 1, 3);
+        const QImage withText = Draw(graph).Image;
+        graph.EmptyText.clear();
+        QVERIFY(Differences(withText, Draw(graph).Image).isEmpty());
+    }
+
     void pointsThatAreNotFiniteBreakTheirCurve() {
         TGraphPlot graph("PCLD", 43, "Pile-Cap Load vs Deflection");
         graph.SetMarkers(0);

@@ -6,11 +6,15 @@
 #include "engine/EngineTestModel.h"
 #include "model/GrpData.h"
 #include "model/LoadTableColumns.h"
+#include "plots/ui/PlotForm.h"
 #include "plots/ui/PlotFormFactory.h"
 #include "support/TempDir.h"
+#include "support/ui/ImagePixels.h"
 #include "support/ui/MainFormTestCase.h"
 #include "tables/MainTables.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
@@ -126,6 +130,47 @@ private slots:
             // A case without results empties the graphs along the piles.
             form.SelectLoadCombCases(1, 2, 9, 0, 0, 0);
             QVERIFY(!moments.HasData());
+        }
+        SetPlotFormFactory(previous);
+    }
+
+    void aSelectionWithoutResultsShowsWhyItsGraphsAreEmpty() {
+        IPlotFormFactory* previous = SetPlotFormFactory(&QtPlotFormFactory());
+        {
+            TOpenedRun run;
+            TMainForm& form = run.Form;
+            TGraphPlot& deflection = form.Graphs.DepDefPlot;
+            deflection.Show();
+            const auto window = [&] {
+                for (QMdiSubWindow* child : form.MdiArea()->subWindowList())
+                    if (auto* plot = qobject_cast<TPlotForm*>(child->widget());
+                        plot && plot->Graph() == &deflection)
+                        return plot;
+                return static_cast<TPlotForm*>(nullptr);
+            };
+            QVERIFY(window());
+            QVERIFY(deflection.HasData());
+            // The status of the case switched off, as the status file gives it.
+            const int status = form.Tables().LoadCases->GetIntValue(CaseCol::Status, 1);
+            QCOMPARE(status, 9);
+            form.SelectLoadCombCases(1, 2, status, 0, 0, 0);
+            QVERIFY(!deflection.HasData());
+            QCOMPARE(deflection.EmptyText,
+                     std::string("No results to show: Analysis not performed"));
+            QVERIFY(window());
+            QCOMPARE(window()->LegendRows().size(), std::size_t(1));
+            const QImage empty = window()->grab().toImage();
+            const TPlotRect& g = window()->DrawWindow().GraphArea;
+            const QRect middle(g.Left + 1, (g.Top + g.Bottom) / 2 - 4, g.Right - g.Left - 2, 9);
+            const auto dark = [](const QColor& c) { return c.lightness() < 128; };
+            QVERIFY(CountPixels(empty, middle, dark) > 50);
+
+            // A solved case again: its curves, no text.
+            form.SelectLoadCombCases(1, 1, 1, 0, 0, 0);
+            QVERIFY(deflection.HasData());
+            QCOMPARE(deflection.EmptyText, std::string());
+            QVERIFY(window());
+            QVERIFY(window()->MaxLogicBounds()[0].Right - window()->MaxLogicBounds()[0].Left > 0.1);
         }
         SetPlotFormFactory(previous);
     }
