@@ -540,7 +540,7 @@ void TSectionReader::Strands() {
     const int size = automatic ? in.IntegerLine() : 0;
     const double fu = GetFuStrand(type + 1, unit) * f.Force / (f.Length * f.Length);
     if (fu == 0)
-        Refuse("has strands of type " + std::to_string(type) +
+        Refuse("has strands of type " + std::to_string(type + 1) +
                ", which the strand catalogue does not hold");
     const int n = in.CountLine(kMostBars, "strands");
     const double force = in.ValueLine() * f.Force;
@@ -552,8 +552,8 @@ void TSectionReader::Strands() {
         area = GetAreaStrand(type + 1, size + 1, unit) * s * s;
         diameter = GetDiamStrand(type + 1, size + 1, unit) * s;
         if (n > 0 && area == 0)
-            Refuse("has strands of type " + std::to_string(type) + " and size " +
-                   std::to_string(size) + ", which the strand catalogue does not hold");
+            Refuse("has strands of type " + std::to_string(type + 1) + " and size " +
+                   std::to_string(size + 1) + ", which the strand catalogue does not hold");
         cover = S();
         const int layoutCode = in.IntegerLine();
         std::vector<TBarPosition> positions =
@@ -578,8 +578,8 @@ void TSectionReader::Strands() {
             strand.Y = in.Value() * s;
             in.EndLine();
             if (strand.Area == 0)
-                Refuse("has a strand of type " + std::to_string(type) + " and size " +
-                       std::to_string(own) + ", which the strand catalogue does not hold");
+                Refuse("has a strand of type " + std::to_string(type + 1) + " and size " +
+                       std::to_string(own + 1) + ", which the strand catalogue does not hold");
             sizes += own;
             area += strand.Area;
             diameter += strand.Diameter;
