@@ -116,9 +116,11 @@ struct TSectionsCommit {
 void TSectionsCommit::PileProperty(const std::vector<TStagedSection>& property) {
     TGridTable& types = *Tables.PileType;
     TGridTable& sections = *Tables.Sections;
+    const int p = Model.NPILEPR;
     Model.NPILEPR += 1;
+    // A fresh row, whatever rows the table held beyond the model's count.
+    types.SetRowCount(p);
     types.SetRowCount(Model.NPILEPR);
-    const int p = Model.NPILEPR - 1;
     int segments = 0;
     for (const TStagedSection& section : property)
         segments += section.HasLength ? 1 : 0;
