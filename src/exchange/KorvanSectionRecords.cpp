@@ -296,8 +296,11 @@ void TSectionReader::AISCValues(bool core) {
     v.AISCIndex = in.IntegerLine();
     v.AISCName = in.Line();
     if (v.AISCType == kAISCPipe) {
+        // The record's round shape takes its outline from the steel columns.
         v.SteelDiameter = S();
         v.SteelThickness = S();
+        if (!core)
+            v.Diameter = v.SteelDiameter;
         v.AISCRound = 1;
     } else if (core) {
         in.SkipLines(2);

@@ -1,3 +1,4 @@
+#include "exchange/KorvanBarLayouts.h"
 #include "exchange/KorvanStrandCatalogue.h"
 #include "exchange/KorvanVersion12Import.h"
 #include "model/GrpData.h"
@@ -256,6 +257,39 @@ TEST_F(KorvanInputImport, PrestressedStrandsComeFromTheCatalogue) {
     EXPECT_NEAR(strands.GetFloatValue(BarCol::YCoord, 0), 12 - 3 - 0.25, 1e-12);
 }
 
+TEST_F(KorvanInputImport, ListedStrandsTakeTheirOwnSizes) {
+    const std::string record =
+        KorvanLines({"10", "0", "24", "6000", "a", "b", "c", "Strands listed", "1", "2", "100000",
+                     "0.2", "1 2 5 0", "2 3 -5 0", "Compute", "Adjust"});
+    const TKorvanInputResult result = Import(KorvanSectionsBlock({{5, record}}), true, false);
+    ASSERT_TRUE(result.Imported) << result.Message;
+    const int r = Model().NSECTPR - 1;
+    // The mean index 2.5 goes to the even neighbour.
+    EXPECT_EQ(Record(r).GetIntValue(NLCol::kodestrand, 0), 3);
+    EXPECT_DOUBLE_EQ(RecordFloat(r, NLCol::areastrand), (0.115 + 0.153) / 2);
+    EXPECT_DOUBLE_EQ(RecordFloat(r, NLCol::diamstrand), (0.4375 + 0.5) / 2);
+    TGridTable& strands = NestedTable(Record(r), NLCol::CoordsStrand, 0);
+    ASSERT_EQ(strands.RowCount(), 2);
+    EXPECT_DOUBLE_EQ(strands.GetFloatValue(BarCol::Area, 1), 0.153);
+    EXPECT_DOUBLE_EQ(strands.GetFloatValue(BarCol::YCoord, 1), -5);
+}
+
+TEST(KorvanBarLayouts, SquareStrandsRunAroundTheSides) {
+    const std::vector<TBarPosition> eight = SquareStrandLayout(8, 1, 5);
+    const double expected[8][2] = {{-5, -5}, {0, -5}, {5, -5}, {5, 0},
+                                   {5, 5},   {0, 5},  {-5, 5}, {-5, 0}};
+    ASSERT_EQ(eight.size(), 8u);
+    for (int j = 0; j < 8; ++j) {
+        EXPECT_DOUBLE_EQ(eight[j].X, expected[j][0]) << j;
+        EXPECT_DOUBLE_EQ(eight[j].Y, expected[j][1]) << j;
+    }
+    EXPECT_DOUBLE_EQ(SquareStrandLayout(8, 2, 5)[1].X, -5);
+    EXPECT_DOUBLE_EQ(SquareStrandLayout(8, 2, 5)[1].Y, 0);
+    EXPECT_EQ(SquareStrandLayout(5, 1, 5).size(), 4u);
+    EXPECT_EQ(SquareStrandLayout(6, 1, 5).size(), 8u);
+    EXPECT_TRUE(SquareStrandLayout(1, 1, 5).empty());
+}
+
 // ---- User moment-curvature curves ----
 
 TEST_F(KorvanInputImport, UserCurvesBecomeASetFromTheOrigin) {
@@ -381,6 +415,14 @@ TEST_F(KorvanInputImport, RefusesABadFileAndChangesNothing) {
         {"21 soil layers", KorvanSoilBlock(layers), 0, "21 soil layers"},
         {"strand type 9", KorvanSectionsBlock({{5, R::PrestressedCircular(10, 24, 8, 0, 6)}}), 0,
          "strands of type 9"},
+        {"more bars than the rows hold",
+         KorvanSectionsBlock({{0, R::RectangularWithBars(10, 24, 30, 12, 4, 3, 1, 0.79, 2)}}), 0,
+         "Korvan section 1 places 12 bars in 3 rows of 4, which hold only 10"},
+        {"a thrust list that differs from the curves",
+         "ComputeEIOnly YES\n" +
+             KorvanSectionsBlock({{13, R::UserCurves(10, 36, {100}, {{{200, 400}}}) +
+                                           "AXIAL THRUST\n2\n1 100\n2 200\n"}}),
+         0, "Korvan section 1 lists 2 axial thrusts but has 1 user curves"},
     };
     for (const TCase& c : cases) {
         SetUp();
