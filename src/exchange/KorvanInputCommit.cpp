@@ -37,7 +37,7 @@ int EISetCount(const TStagedKorvanInput& staged) {
 }
 
 std::string Limit(int would, const std::string& what, int most) {
-    return "The import would make " + std::to_string(would) + " " + what +
+    return "the import would make " + std::to_string(would) + " " + what +
            ", but the model holds at most " + std::to_string(most) + kNothing;
 }
 
@@ -223,7 +223,7 @@ std::optional<std::string> KorvanCommitRefusal(const TStagedKorvanInput& staged,
             return Limit(sets, "sets of p-y curves", pySets.MaxRows());
         const int depths = static_cast<int>(staged.PYCurves.size());
         if (depths > tables.LSRSet1->MaxRows())
-            return "The import would give the set of p-y curves " + std::to_string(depths) +
+            return "the import would give the set of p-y curves " + std::to_string(depths) +
                    " depths, but a set holds at most " +
                    std::to_string(tables.LSRSet1->MaxRows()) + kNothing;
     }

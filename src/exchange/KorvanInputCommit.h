@@ -19,7 +19,7 @@ struct TKorvanCommit {
 };
 
 // The first limit of the model's tables that writing the staged file would
-// pass, as its refusal; none when everything fits.
+// pass, as its refusal (to follow the file's name); none when everything fits.
 std::optional<std::string> KorvanCommitRefusal(const TStagedKorvanInput& staged,
                                                const TGroupData& model, const TMainTables& tables);
 

@@ -92,7 +92,8 @@ TKorvanInputResult ImportSP12(TGroupData& model, TMainTables& tables,
         return result;
     }
     if (const std::optional<std::string> refusal = KorvanCommitRefusal(staged, model, tables))
-        return Refusal(*refusal);
+        return Refusal("The Korvan input file \"" + request.FileName + "\" cannot be imported: " +
+                       *refusal);
     const TKorvanCommit done = CommitKorvanInput(staged, model, tables);
     if (done.EISetMade)
         MainServices().SetNEISets(tables.NonLinearEI1->RowCount());
