@@ -153,10 +153,11 @@ void TSectionsCommit::PileProperty(const std::vector<TStagedSection>& property) 
             top += length;
         }
         Done.SectionLog += "Korvan Section " + std::to_string(k + 1) +
-                           "was imported to TORVI section " + std::to_string(Model.NSECTPR) +
-                           "\r" + section.Notes;
+                           "was imported to TORVI section " + std::to_string(Model.NSECTPR) + "\r" +
+                           section.Notes;
     }
-    Done.SectionLog += "Pile Properties were imported to index " + std::to_string(Model.NPILEPR) + "\r";
+    Done.SectionLog +=
+        "Pile Properties were imported to index " + std::to_string(Model.NPILEPR) + "\r";
     types.SetFloatValue(kTotalLength, p, top);
     Model.KodeNprop = true;
 }
@@ -201,8 +202,7 @@ void WritePYSet(TGridTable& sets, int set, const std::vector<TStagedPYCurve>& cu
 } // namespace
 
 std::optional<std::string> KorvanCommitRefusal(const TStagedKorvanInput& staged,
-                                               const TGroupData& model,
-                                               const TMainTables& tables) {
+                                               const TGroupData& model, const TMainTables& tables) {
     const int sections = model.NSECTPR + SectionCount(staged);
     if (sections > tables.Sections->MaxRows())
         return Limit(sections, "cross sections", tables.Sections->MaxRows());
@@ -224,8 +224,8 @@ std::optional<std::string> KorvanCommitRefusal(const TStagedKorvanInput& staged,
         const int depths = static_cast<int>(staged.PYCurves.size());
         if (depths > tables.LSRSet1->MaxRows())
             return "the import would give the set of p-y curves " + std::to_string(depths) +
-                   " depths, but a set holds at most " +
-                   std::to_string(tables.LSRSet1->MaxRows()) + kNothing;
+                   " depths, but a set holds at most " + std::to_string(tables.LSRSet1->MaxRows()) +
+                   kNothing;
     }
     return std::nullopt;
 }

@@ -5,8 +5,7 @@
 TKorvanInputReader::TKorvanInputReader(TWordReader words, std::string fileName)
     : fWords(std::move(words)), fFileName(std::move(fileName)) {}
 
-template <typename Read>
-auto TKorvanInputReader::Reading(Read read) -> decltype(read()) {
+template <typename Read> auto TKorvanInputReader::Reading(Read read) -> decltype(read()) {
     try {
         return read();
     } catch (const EInOutError&) {

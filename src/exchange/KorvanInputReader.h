@@ -50,8 +50,7 @@ public:
     [[noreturn]] void RefuseFile(const std::string& text) const;
 
 private:
-    template <typename Read>
-    auto Reading(Read read) -> decltype(read());
+    template <typename Read> auto Reading(Read read) -> decltype(read());
     [[noreturn]] void RaiseReadError();
 
     TWordReader fWords;

@@ -1,6 +1,7 @@
 #include "exchange/KorvanSectionRecords.h"
 
 #include "exchange/KorvanBarLayouts.h"
+#include "exchange/KorvanElasticRecord.h"
 #include "exchange/KorvanInputReader.h"
 #include "exchange/KorvanStrandCatalogue.h"
 #include "model/SectionColumns.h"
@@ -122,7 +123,6 @@ public:
         fSection.Code = code;
     }
 
-    TStagedSection Elastic();
     TStagedSection Nonlinear();
 
 private:
@@ -164,129 +164,6 @@ private:
     // An "AXIAL THRUST" list was read.
     bool fThrustList = false;
 };
-
-// ---- Elastic records ----
-
-struct TElasticShape {
-    int Type;
-    bool Tapered;
-};
-
-TElasticShape ElasticShape(int shape) {
-    switch (shape) {
-    case 1:
-        return {2, true};
-    case 2:
-    case 3:
-        return {1, true};
-    case 4:
-        return {3, false};
-    case 5:
-        return {4, false};
-    case 6:
-    case 9:
-        return {0, true};
-    case 7:
-    case 8:
-        return {5, false};
-    default:
-        return {0, false};
-    }
-}
-
-TStagedSection TSectionReader::Elastic() {
-    const TKorvanInputFactors& f = fContext.Factors;
-    fSection.Nonlinear = false;
-    fSection.Length = Length();
-    if (fCode == 12)
-        in.SkipValues(2);
-    const int shape = in.IntegerLine();
-    const double E = Stress();
-    if (fCode == 12)
-        in.SkipValues(shape == 4 || shape == 5 ? 1 : 2);
-    // Top and bottom values (index 0 and 1).
-    double width[2] = {}, depth[2] = {}, diameter[2] = {}, wall[2] = {};
-    double flange = 0, web = 0, area[2] = {}, inertia[2] = {};
-    int aiscType = 0, aiscIndex = 0;
-    std::string aiscName;
-    switch (shape) {
-    case 1:
-        width[0] = S(), width[1] = S(), depth[0] = S(), depth[1] = S();
-        break;
-    case 2:
-        diameter[0] = S(), diameter[1] = S();
-        wall[0] = diameter[0] / 2, wall[1] = diameter[1] / 2;
-        break;
-    case 3:
-        diameter[0] = S(), diameter[1] = S(), wall[0] = S(), wall[1] = S();
-        break;
-    case 4:
-    case 5:
-        width[0] = S(), depth[0] = S(), flange = S(), web = S();
-        break;
-    case 6:
-    case 9:
-        (shape == 6 ? diameter : width)[0] = S();
-        (shape == 6 ? diameter : width)[1] = S();
-        break;
-    case 7:
-    case 8:
-        aiscType = in.IntegerLine();
-        aiscIndex = in.IntegerLine();
-        aiscName = in.Line();
-        diameter[0] = S(), wall[0] = S(), width[0] = S(), depth[0] = S();
-        if (aiscType < kAISCPipe)
-            flange = S(), web = S();
-        break;
-    default:
-        break;
-    }
-    const double s2 = f.Section * f.Section;
-    const bool single = shape == 4 || shape == 5 || shape == 7 || shape == 8;
-    area[0] = in.ValueLine() * s2;
-    if (single) {
-        inertia[0] = in.ValueLine() * s2 * s2;
-    } else {
-        area[1] = in.ValueLine() * s2;
-        inertia[0] = in.ValueLine() * s2 * s2;
-        inertia[1] = in.ValueLine() * s2 * s2;
-    }
-    if (shape == 6)
-        in.SkipValues(1);
-
-    const TElasticShape kind = ElasticShape(shape);
-    TStagedCells& row = fSection.Row;
-    row.Int(SectionColumn::Type, kind.Type);
-    row.Float(SectionColumn::Diameter, diameter[0]);
-    row.Float(4, diameter[0] - 2 * wall[0]);
-    row.Float(SectionColumn::Width, width[0]);
-    row.Float(SectionColumn::Depth, depth[0]);
-    row.Float(9, flange);
-    row.Float(10, web);
-    row.Float(SectionColumn::Area, area[0]);
-    row.Float(SectionColumn::InertiaZZ, 0);
-    row.Float(SectionColumn::InertiaYY, inertia[0]);
-    row.Float(SectionColumn::Young, E);
-    row.Int(SectionColumn::CodeElastoPlastic, 0);
-    row.Int(SectionColumn::Tapered, kind.Tapered ? 1 : 0);
-    row.Int(SectionColumn::AISCType, aiscType);
-    row.Int(SectionColumn::AISCIndex, aiscIndex);
-    row.Text(SectionColumn::AISCName, aiscName);
-    if (kind.Tapered) {
-        row.Float(21, diameter[1]);
-        row.Float(22, diameter[1] - 2 * wall[1]);
-        row.Float(23, width[1]);
-        row.Float(24, depth[1]);
-        row.Float(27, flange);
-        row.Float(28, web);
-        row.Float(30, area[1]);
-        row.Float(SectionColumn::InertiaZZ1, 0);
-        row.Float(SectionColumn::InertiaYY1, inertia[1]);
-        row.Float(SectionColumn::Young1, E);
-        row.Int(SectionColumn::CodeElastoPlastic2, 0);
-    }
-    return std::move(fSection);
-}
 
 // ---- Nonlinear records ----
 
@@ -560,9 +437,8 @@ void TSectionReader::Strands() {
         cover = S();
         const int layoutCode = in.IntegerLine();
         std::vector<TBarPosition> positions =
-            layoutCode == 0
-                ? CircleLayout(n, ReferenceDimension() / 2 - cover - diameter / 2)
-                : SquareStrandLayout(n, layoutCode, v.Width / 2 - cover - diameter / 2);
+            layoutCode == 0 ? CircleLayout(n, ReferenceDimension() / 2 - cover - diameter / 2)
+                            : SquareStrandLayout(n, layoutCode, v.Width / 2 - cover - diameter / 2);
         if (static_cast<int>(positions.size()) < n)
             Refuse("places " + std::to_string(n) + " strands on the sides of a square, which " +
                    "gives only " + std::to_string(positions.size()) + " positions");
@@ -735,8 +611,8 @@ void TSectionReader::WriteRecord() {
         record.Int(NLCol::kodereinf, 0);
         record.Int(NLCol::kodereinflayout, 2);
         record.Int(NLCol::nreinf, 0);
-        for (int column : {NLCol::areareinf, NLCol::diamreinf, NLCol::coverreinf,
-                           NLCol::Esreinf, NLCol::fyreinf})
+        for (int column : {NLCol::areareinf, NLCol::diamreinf, NLCol::coverreinf, NLCol::Esreinf,
+                           NLCol::fyreinf})
             record.Float(column, 0);
         record.Int(NLCol::FillCore, v.FillCore ? 1 : 0);
     }
@@ -777,6 +653,7 @@ TStagedSection TSectionReader::Nonlinear() {
 
 TStagedSection ReadKorvanSection(TKorvanInputReader& in, int code, int k,
                                  const TKorvanSectionContext& context) {
-    TSectionReader reader(in, code, k, context);
-    return code == 11 || code == 12 ? reader.Elastic() : reader.Nonlinear();
+    if (code == 11 || code == 12)
+        return ReadKorvanElasticSection(in, code, context.Factors);
+    return TSectionReader(in, code, k, context).Nonlinear();
 }

@@ -81,8 +81,8 @@ void Convert(std::array<double, 15>& values, int code, const TKorvanInputFactors
         values[static_cast<std::size_t>(column)] *= stress;
 }
 
-void ReadPYCurve(TKorvanInputReader& in, int points, double depth,
-                 const TKorvanInputFactors& f, std::vector<TStagedPYCurve>& curves) {
+void ReadPYCurve(TKorvanInputReader& in, int points, double depth, const TKorvanInputFactors& f,
+                 std::vector<TStagedPYCurve>& curves) {
     TStagedPYCurve curve{depth, {}};
     for (int p = 0; p < points; ++p) {
         const double y = in.Value();

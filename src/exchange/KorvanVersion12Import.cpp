@@ -27,8 +27,7 @@ std::vector<TStagedSection> ReadSectionsBlock(TKorvanInputReader& in,
 }
 
 // Reads the file in one pass from its first line by its keyword lines.
-TStagedKorvanInput Stage(TKorvanInputReader& in, const TKorvanInputRequest& request,
-                         bool modelSI) {
+TStagedKorvanInput Stage(TKorvanInputReader& in, const TKorvanInputRequest& request, bool modelSI) {
     TStagedKorvanInput staged;
     staged.SectionsStatus = request.PileProperties ? 0 : 2;
     staged.SoilStatus = request.SoilLayers ? 0 : 2;
@@ -92,8 +91,8 @@ TKorvanInputResult ImportSP12(TGroupData& model, TMainTables& tables,
         return result;
     }
     if (const std::optional<std::string> refusal = KorvanCommitRefusal(staged, model, tables))
-        return Refusal("The Korvan input file \"" + request.FileName + "\" cannot be imported: " +
-                       *refusal);
+        return Refusal("The Korvan input file \"" + request.FileName +
+                       "\" cannot be imported: " + *refusal);
     const TKorvanCommit done = CommitKorvanInput(staged, model, tables);
     if (done.EISetMade)
         MainServices().SetNEISets(tables.NonLinearEI1->RowCount());
@@ -115,18 +114,18 @@ TKorvanInputResult ImportSP12(TGroupData& model, TMainTables& tables,
 }
 
 void RegisterKorvanVersion12Import() {
-    RegisterKorvanInputImport(
-        TKorvanInputImport::Version12,
-        [](const TKorvanInputRequest& request) -> TKorvanInputOutcome {
-            if (!GroupData) {
-                ShowError("There is no model to import into");
-                return {};
-            }
-            const TKorvanInputResult result = ImportSP12(*GroupData, MainTables(), request);
-            if (result.Refused)
-                ShowError(result.Message);
-            else
-                ShowInformation(result.Message);
-            return result.Outcome;
-        });
+    RegisterKorvanInputImport(TKorvanInputImport::Version12,
+                              [](const TKorvanInputRequest& request) -> TKorvanInputOutcome {
+                                  if (!GroupData) {
+                                      ShowError("There is no model to import into");
+                                      return {};
+                                  }
+                                  const TKorvanInputResult result =
+                                      ImportSP12(*GroupData, MainTables(), request);
+                                  if (result.Refused)
+                                      ShowError(result.Message);
+                                  else
+                                      ShowInformation(result.Message);
+                                  return result.Outcome;
+                              });
 }

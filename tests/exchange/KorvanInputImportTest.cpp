@@ -24,18 +24,12 @@ TEST(KorvanStrandCatalogue, GivesTheTableValuesInTheFileUnits) {
         double Value, Expected;
     };
     const TCase cases[] = {
-        {GetAreaStrand(8, 3, "SI"), 1019.3528},
-        {GetDiamStrand(6, 2, "US"), 1.25},
-        {GetDiamStrand(4, 6, ""), 1.375},
-        {GetFuStrand(7, "US"), 157000},
-        {GetAreaStrand(7, 2, "US"), 0},
-        {GetFuStrand(0, "SI"), 0},
-        {GetAreaStrand(1, 3, "US"), 0.058},
-        {GetDiamStrand(2, 5, "SI"), 12.7},
-        {GetAreaStrand(3, 6, "US"), 0},
-        {GetDiamStrand(9, 1, "US"), 0},
-        {GetAreaStrand(2, 0, "US"), 0},
-        {GetFuStrand(5, "SI"), 160000 * 6.89475861501124},
+        {GetAreaStrand(8, 3, "SI"), 1019.3528}, {GetDiamStrand(6, 2, "US"), 1.25},
+        {GetDiamStrand(4, 6, ""), 1.375},       {GetFuStrand(7, "US"), 157000},
+        {GetAreaStrand(7, 2, "US"), 0},         {GetFuStrand(0, "SI"), 0},
+        {GetAreaStrand(1, 3, "US"), 0.058},     {GetDiamStrand(2, 5, "SI"), 12.7},
+        {GetAreaStrand(3, 6, "US"), 0},         {GetDiamStrand(9, 1, "US"), 0},
+        {GetAreaStrand(2, 0, "US"), 0},         {GetFuStrand(5, "SI"), 160000 * 6.89475861501124},
         {GetDiamStrand(2, 4, "si"), 0.5},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
@@ -97,8 +91,7 @@ TEST_F(KorvanInputImport, ConvertsByTheUnitsLineThatComesBeforeEachBlock) {
         {"SI file, English model", false, "Units SI\n", "", 3 * englishL / 12,
          600 * englishL / 1000, 27579 * 224.808943871 / (englishL * englishL), 20 * englishL / 12},
         {"US file, SI model", true, "Units US\n", "", 3 * usD, 600 * usD / 12 * 1000,
-         27579 * 0.004448221599999244 / (0.025400045720092454 * 0.025400045720092454),
-         20 * usD},
+         27579 * 0.004448221599999244 / (0.025400045720092454 * 0.025400045720092454), 20 * usD},
         {"units after the sections", true, "", "Units US\n", 3, 600, 27579, 20 * usD},
         {"US file, English model", false, "Units US\n", "", 3, 600, 27579, 20},
     };
@@ -125,11 +118,10 @@ TEST_F(KorvanInputImport, ConvertsByTheUnitsLineThatComesBeforeEachBlock) {
 
 TEST_F(KorvanInputImport, AppendsOnePilePropertyOfOneSegmentPerSection) {
     ModelOf(2, 3);
-    const TKorvanInputResult result =
-        Import(KorvanSectionsBlock({{1, R::Circular(4, 36)},
-                                    {1, R::Circular(6, 30)},
-                                    {0, R::Rectangular(8, 20, 20)}}),
-               true, false);
+    const TKorvanInputResult result = Import(
+        KorvanSectionsBlock(
+            {{1, R::Circular(4, 36)}, {1, R::Circular(6, 30)}, {0, R::Rectangular(8, 20, 20)}}),
+        true, false);
     ASSERT_TRUE(result.Imported) << result.Message;
     EXPECT_EQ(Model().NPILEPR, 3);
     EXPECT_EQ(Model().NSECTPR, 6);
@@ -158,9 +150,9 @@ TEST_F(KorvanInputImport, AppendsOnePilePropertyOfOneSegmentPerSection) {
 }
 
 TEST_F(KorvanInputImport, AnAISCSectionAddsNoSegmentOfNoLength) {
-    const std::string aisc = KorvanLines({"0", "0", "3", "W14X90", "14.5", "14", "0.71", "0.44",
-                                          "26.5", "0", "0", "50000", "29000000",
-                                          "Compute Equivalent Elastoplastic"});
+    const std::string aisc =
+        KorvanLines({"0", "0", "3", "W14X90", "14.5", "14", "0.71", "0.44", "26.5", "0", "0",
+                     "50000", "29000000", "Compute Equivalent Elastoplastic"});
     const TKorvanInputResult result =
         Import(KorvanSectionsBlock({{1, R::Circular(10, 36)}, {18, aisc}}), true, false);
     ASSERT_TRUE(result.Imported) << result.Message;
@@ -191,8 +183,7 @@ TEST_F(KorvanInputImport, PlacesBarsByTheirLayout) {
         true, false);
     ASSERT_TRUE(result.Imported) << result.Message;
     const int first = Model().NSECTPR - 3;
-    EXPECT_NEAR(T().Sections->GetFloatValue(SectionColumn::Area, first), 1017.8760197630929,
-                1e-9);
+    EXPECT_NEAR(T().Sections->GetFloatValue(SectionColumn::Area, first), 1017.8760197630929, 1e-9);
     TGridTable& circle = NestedTable(Record(first), NLCol::CoordsReinf, 0);
     ASSERT_EQ(circle.RowCount(), 8);
     for (int j = 0; j < 8; ++j)
@@ -220,6 +211,38 @@ TEST_F(KorvanInputImport, PlacesBarsByTheirLayout) {
             EXPECT_TRUE(c == 0 || std::abs(c) >= 1e-14) << j;
     }
     EXPECT_EQ(rectangle.GetFloatValue(BarCol::ZCoord, 4), 0.0);
+}
+
+TEST_F(KorvanInputImport, ElasticPipesAreTaperedWithTheirBottomValues) {
+    const std::string shape = KorvanLines({"3", "29000000"});
+    const std::string values =
+        KorvanLines({"24", "20", "0.5", "0.4", "36.9", "24.6", "2549", "1190"});
+    struct TCase {
+        int Code;
+        std::string Record;
+    };
+    const TCase cases[] = {{11, "10\n" + shape + values},
+                           {12, "10\n7\n8\n" + shape + "9\n9\n" + values}};
+    for (const TCase& c : cases) {
+        SetUp();
+        const TKorvanInputResult result =
+            Import(KorvanSectionsBlock({{c.Code, c.Record}, {1, R::Circular(5, 36)}}), true, false);
+        ASSERT_TRUE(result.Imported) << c.Code << ": " << result.Message;
+        const TGridTable& sections = *T().Sections;
+        const int r = Model().NSECTPR - 2;
+        EXPECT_EQ(sections.GetIntValue(SectionColumn::Nonlinear, r), 0) << c.Code;
+        EXPECT_EQ(sections.GetIntValue(SectionColumn::Type, r), 1) << c.Code;
+        EXPECT_EQ(sections.GetIntValue(SectionColumn::Tapered, r), 1) << c.Code;
+        const std::pair<int, double> expected[] = {{3, 24},    {4, 23},  {12, 36.9}, {14, 2549},
+                                                   {21, 20},   {22, 19.2}, {30, 24.6},
+                                                   {32, 1190}, {38, 29000000}};
+        for (const auto& [column, value] : expected)
+            EXPECT_NEAR(sections.GetFloatValue(column, r), value, 1e-9) << c.Code << " " << column;
+        // The next section's record starts where the elastic record ended.
+        EXPECT_NEAR(T().Sections->GetFloatValue(SectionColumn::Area, r + 1),
+                    1017.8760197630929, 1e-9)
+            << c.Code;
+    }
 }
 
 TEST_F(KorvanInputImport, SteelHSectionsTakeTheEditorsKindAndAxis) {
@@ -329,11 +352,10 @@ TEST_F(KorvanInputImport, SoilLayersReplaceTheModelsFromTheirTemplates) {
     // The soft clay replaced keeps values beyond column 14 from earlier edits.
     T().NewerSoilLayer->SetIntValue(0, 1, 1);
     LayerProperties(1).SetFloatValue(15, 0, 77);
-    const std::string text =
-        KorvanSoilBlock({{14, 0, 10, {"120 5000 2 0.3 50 900000 800000",
-                                      "121 5001 2 0.3 51 900001 800001"}},
-                         {1, 10, 20, {"110 800 0.02", "111 801 0.02"}},
-                         {25, 20, 30, {}}});
+    const std::string text = KorvanSoilBlock(
+        {{14, 0, 10, {"120 5000 2 0.3 50 900000 800000", "121 5001 2 0.3 51 900001 800001"}},
+         {1, 10, 20, {"110 800 0.02", "111 801 0.02"}},
+         {25, 20, 30, {}}});
     const TKorvanInputResult result = Import(text, false, true);
     ASSERT_TRUE(result.Imported) << result.Message;
     EXPECT_EQ(T().NewerSoilLayer->RowCount(), 3);
@@ -409,9 +431,9 @@ TEST_F(KorvanInputImport, RefusesABadFileAndChangesNothing) {
         {"a word where a width is read", badWidth, 0, "\"abc\" in line 8"},
         {"a file ending inside a bar list", cutBars, 0, "ends before all its data were read"},
         {"21 sections", sections21, 0, "21 sections"},
-        {"97 sections and 4 more", KorvanSectionsBlock(std::vector<TKorvanTestSection>(
-                                       4, {1, R::Circular(1, 36)})),
-         97, "101 cross sections, but the model holds at most 100"},
+        {"97 sections and 4 more",
+         KorvanSectionsBlock(std::vector<TKorvanTestSection>(4, {1, R::Circular(1, 36)})), 97,
+         "101 cross sections, but the model holds at most 100"},
         {"21 soil layers", KorvanSoilBlock(layers), 0, "21 soil layers"},
         {"strand type 9", KorvanSectionsBlock({{5, R::PrestressedCircular(10, 24, 8, 0, 6)}}), 0,
          "strands of type 9"},
@@ -437,8 +459,8 @@ TEST_F(KorvanInputImport, RefusesABadFileAndChangesNothing) {
         const TKorvanInputResult result = Import(c.Text);
         EXPECT_FALSE(result.Imported) << c.Name;
         EXPECT_TRUE(result.Refused) << c.Name;
-        EXPECT_NE(result.Message.find(c.Says), std::string::npos) << c.Name << ": "
-                                                                   << result.Message;
+        EXPECT_NE(result.Message.find(c.Says), std::string::npos)
+            << c.Name << ": " << result.Message;
         EXPECT_NE(result.Message.find("pile.kv12d"), std::string::npos) << c.Name;
         EXPECT_EQ(T().Sections->RowCount(), sections) << c.Name;
         EXPECT_EQ(T().PileType->RowCount(), properties) << c.Name;

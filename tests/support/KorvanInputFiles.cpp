@@ -42,13 +42,13 @@ std::string CircularWithBars(double length, double diameter, int n, int k, doubl
                              double barArea, double cover) {
     return KorvanLines({N(length), "0", N(diameter)}) + Concrete(4000) +
            KorvanLines({"Rebar", "Rebar in circle", "60000", "29000000", std::to_string(n),
-                        std::to_string(k), "0", N(barDiameter), N(barArea), N(cover),
-                        "end of bars", "Unconfined Section"}) +
+                        std::to_string(k), "0", N(barDiameter), N(barArea), N(cover), "end of bars",
+                        "Unconfined Section"}) +
            kOptions;
 }
 
-std::string RectangularWithBars(double length, double width, double height, int n, int nx,
-                                int ny, double barDiameter, double barArea, double cover) {
+std::string RectangularWithBars(double length, double width, double height, int n, int nx, int ny,
+                                double barDiameter, double barArea, double cover) {
     return KorvanLines({N(length), "0", N(height), N(width)}) + Concrete(4000) +
            KorvanLines({"Rebar", "Rebar in Rectangular Layout", "60000", "29000000",
                         std::to_string(n), "1", std::to_string(nx), std::to_string(ny), "0",
@@ -79,8 +79,8 @@ std::string UserCurves(double length, double diameter, const std::vector<double>
 }
 
 std::string SteelH(double length, double height, double width, double flange, double web) {
-    return KorvanLines({N(length), "0", N(height), N(width), N(flange), N(web), "36000",
-                        "29000000", "Compute Equivalent Elastoplastic"});
+    return KorvanLines({N(length), "0", N(height), N(width), N(flange), N(web), "36000", "29000000",
+                        "Compute Equivalent Elastoplastic"});
 }
 
 } // namespace KorvanRecord
@@ -88,8 +88,8 @@ std::string SteelH(double length, double height, double width, double flange, do
 std::string KorvanSectionsBlock(const std::vector<TKorvanTestSection>& sections) {
     std::string text = "SECTIONS\n" + std::to_string(sections.size()) + "\n";
     for (std::size_t k = 0; k < sections.size(); ++k)
-        text += "Section title " + std::to_string(k + 1) + "\n" +
-                std::to_string(sections[k].Code) + "\n" + sections[k].Record;
+        text += "Section title " + std::to_string(k + 1) + "\n" + std::to_string(sections[k].Code) +
+                "\n" + sections[k].Record;
     return text;
 }
 

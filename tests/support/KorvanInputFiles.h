@@ -21,8 +21,8 @@ std::string Rectangular(double length, double width, double height, double fc = 
 std::string CircularWithBars(double length, double diameter, int n, int k, double barDiameter,
                              double barArea, double cover);
 // Code 0 with "Rebar in Rectangular Layout".
-std::string RectangularWithBars(double length, double width, double height, int n, int nx,
-                                int ny, double barDiameter, double barArea, double cover);
+std::string RectangularWithBars(double length, double width, double height, int n, int nx, int ny,
+                                double barDiameter, double barArea, double cover);
 // Code 5 with automatic strands of the type and size (circle layout).
 std::string PrestressedCircular(double length, double diameter, int type, int size, int n);
 // Code 13 or -13: one curve per thrust, points as (moment, value) pairs.
