@@ -116,6 +116,20 @@ struct TNonlinearValues {
     double ShapeArea = 0;
 };
 
+// What the strand rows of a section share: the section's strand area,
+// diameter, cover and size index (0-based, as the file gives it).
+struct TStrandSummary {
+    double Area = 0;
+    double Diameter = 0;
+    double Cover = 0;
+    int Size = 0;
+};
+
+std::string UnknownStrand(int type, int size) {
+    return "has strands of type " + std::to_string(type + 1) + " and size " +
+           std::to_string(size + 1) + ", which the strand catalogue does not hold";
+}
+
 class TSectionReader {
 public:
     TSectionReader(TKorvanInputReader& in, int code, int k, const TKorvanSectionContext& context)
@@ -127,6 +141,10 @@ public:
 
 private:
     double S() { return in.ValueLine() * fContext.Factors.Section; }
+    double SectionArea() {
+        const double s = fContext.Factors.Section;
+        return in.ValueLine() * s * s;
+    }
     double Stress() {
         const TKorvanInputFactors& f = fContext.Factors;
         return in.ValueLine() * f.Force / (f.Length * f.Length);
@@ -142,8 +160,12 @@ private:
     void CoreValues();
     void ConcreteLines();
     void Bars();
+    void LaidOutBars();
+    void ListedBars();
     void Confinement();
     void Strands();
+    TStrandSummary AutomaticStrands(int type, int size, int n);
+    TStrandSummary ListedStrands(int type, int n);
     void ThrustList();
     void CurveRecords();
     void OptionLines();
@@ -326,62 +348,59 @@ void TSectionReader::CurveRecords() {
 }
 
 void TSectionReader::Bars() {
-    const TKorvanInputFactors& f = fContext.Factors;
-    const double stressFactor = f.Force / (f.Length * f.Length);
     if (in.Line() == "No rebar")
         return;
     const std::string layout = in.Line();
-    const double fy = in.ValueLine() * stressFactor;
-    const double Es = in.ValueLine() * stressFactor;
     TStagedCells& record = fSection.Record;
-    record.Float(NLCol::Esreinf, Es);
-    record.Float(NLCol::fyreinf, fy);
-    const bool circle = layout == "Rebar in circle";
+    record.Float(NLCol::fyreinf, Stress());
+    record.Float(NLCol::Esreinf, Stress());
     fRectangularBars = layout == "Rebar in Rectangular Layout";
-    if (circle || fRectangularBars) {
-        const int n = in.CountLine(kMostBars, "bars");
-        const int bundle = in.IntegerLine();
-        int nx = 0, ny = 0;
-        if (fRectangularBars) {
-            nx = in.IntegerLine();
-            ny = in.IntegerLine();
-        }
-        in.IntegerLine();
-        const double diameter = S();
-        const double s = f.Section;
-        const double area = in.ValueLine() * s * s;
-        const double cover = S();
-        in.Line();
-        std::vector<TBarPosition> positions;
-        if (circle) {
-            positions = CircleLayout(n, ReferenceDimension() / 2 - cover - diameter / 2);
-        } else {
-            positions = RectangularLayout(nx, ny, v.Width - diameter - 2 * cover,
-                                          v.Height - diameter - 2 * cover);
-            if (static_cast<int>(positions.size()) < n)
-                Refuse("places " + std::to_string(n) + " bars in " + std::to_string(ny) +
-                       " rows of " + std::to_string(nx) + ", which hold only " +
-                       std::to_string(positions.size()));
-        }
-        positions.resize(static_cast<std::size_t>(n));
-        for (const TBarPosition& at : positions)
-            fSection.Bars.push_back({area, at.X, at.Y, diameter});
-        double bundledArea = area;
-        double bundledDiameter = diameter;
-        if (bundle > 1) {
-            bundledArea = bundle * area;
-            bundledDiameter = std::sqrt(4 * bundledArea / kPi);
-        }
-        record.Int(NLCol::nreinf, n);
-        record.Float(NLCol::areareinf, bundledArea);
-        record.Float(NLCol::diamreinf, bundledDiameter);
-        record.Float(NLCol::coverreinf, cover);
+    if (layout == "Rebar in circle" || fRectangularBars) {
+        LaidOutBars();
         return;
     }
     if (layout == "Rebar in layout manual")
         in.Line();
+    ListedBars();
+}
+
+void TSectionReader::LaidOutBars() {
     const int n = in.CountLine(kMostBars, "bars");
-    const double s = f.Section;
+    const int bundle = in.IntegerLine();
+    const int nx = fRectangularBars ? in.IntegerLine() : 0;
+    const int ny = fRectangularBars ? in.IntegerLine() : 0;
+    in.IntegerLine();
+    const double diameter = S();
+    const double area = SectionArea();
+    const double cover = S();
+    in.Line();
+    std::vector<TBarPosition> positions;
+    if (!fRectangularBars) {
+        positions = CircleLayout(n, ReferenceDimension() / 2 - cover - diameter / 2);
+    } else {
+        positions = RectangularLayout(nx, ny, v.Width - diameter - 2 * cover,
+                                      v.Height - diameter - 2 * cover);
+        if (static_cast<int>(positions.size()) < n)
+            Refuse("places " + std::to_string(n) + " bars in " + std::to_string(ny) + " rows of " +
+                   std::to_string(nx) + ", which hold only " + std::to_string(positions.size()));
+    }
+    positions.resize(static_cast<std::size_t>(n));
+    for (const TBarPosition& at : positions)
+        fSection.Bars.push_back({area, at.X, at.Y, diameter});
+    // A bundle counts as one bar of the bundle's area; the rows keep the
+    // single bar.
+    const double bundledArea = bundle > 1 ? bundle * area : area;
+    const double bundledDiameter = bundle > 1 ? std::sqrt(4 * bundledArea / kPi) : diameter;
+    TStagedCells& record = fSection.Record;
+    record.Int(NLCol::nreinf, n);
+    record.Float(NLCol::areareinf, bundledArea);
+    record.Float(NLCol::diamreinf, bundledDiameter);
+    record.Float(NLCol::coverreinf, cover);
+}
+
+void TSectionReader::ListedBars() {
+    const int n = in.CountLine(kMostBars, "bars");
+    const double s = fContext.Factors.Section;
     double areas = 0, diameters = 0;
     for (int j = 0; j < n; ++j) {
         in.Integer();
@@ -396,6 +415,7 @@ void TSectionReader::Bars() {
         diameters += bar.Diameter;
         fSection.Bars.push_back(bar);
     }
+    TStagedCells& record = fSection.Record;
     record.Int(NLCol::nreinf, n);
     record.Float(NLCol::areareinf, n > 0 ? areas / n : 0.0);
     record.Float(NLCol::diamreinf, n > 0 ? diameters / n : 0.0);
@@ -413,75 +433,83 @@ void TSectionReader::Confinement() {
 
 void TSectionReader::Strands() {
     const TKorvanInputFactors& f = fContext.Factors;
-    const std::string& unit = fContext.UnitCode;
-    const double s = f.Section;
     const bool automatic = in.Line().starts_with("Autoposition strands");
     const int type = in.IntegerLine();
     const int size = automatic ? in.IntegerLine() : 0;
-    const double fu = GetFuStrand(type + 1, unit) * f.Force / (f.Length * f.Length);
+    const double fu = GetFuStrand(type + 1, fContext.UnitCode) * f.Force / (f.Length * f.Length);
+    // A type the catalogue does not hold would give its strands no area.
     if (fu == 0)
         Refuse("has strands of type " + std::to_string(type + 1) +
                ", which the strand catalogue does not hold");
     const int n = in.CountLine(kMostBars, "strands");
     const double force = in.ValueLine() * f.Force;
     const double losses = in.ValueLine();
-    double cover = 0;
-    double area = 0, diameter = 0;
-    int storedSize = size;
-    if (automatic) {
-        area = GetAreaStrand(type + 1, size + 1, unit) * s * s;
-        diameter = GetDiamStrand(type + 1, size + 1, unit) * s;
-        if (n > 0 && area == 0)
-            Refuse("has strands of type " + std::to_string(type + 1) + " and size " +
-                   std::to_string(size + 1) + ", which the strand catalogue does not hold");
-        cover = S();
-        const int layoutCode = in.IntegerLine();
-        std::vector<TBarPosition> positions =
-            layoutCode == 0 ? CircleLayout(n, ReferenceDimension() / 2 - cover - diameter / 2)
-                            : SquareStrandLayout(n, layoutCode, v.Width / 2 - cover - diameter / 2);
-        if (static_cast<int>(positions.size()) < n)
-            Refuse("places " + std::to_string(n) + " strands on the sides of a square, which " +
-                   "gives only " + std::to_string(positions.size()) + " positions");
-        positions.resize(static_cast<std::size_t>(n));
-        for (const TBarPosition& at : positions)
-            fSection.Strands.push_back({area, at.X, at.Y, diameter});
-    } else {
-        long long sizes = 0;
-        for (int j = 0; j < n; ++j) {
-            in.Integer();
-            const int own = in.Integer();
-            TStagedBar strand;
-            strand.Area = GetAreaStrand(type + 1, own + 1, unit) * s * s;
-            strand.Diameter = GetDiamStrand(type + 1, own + 1, unit) * s;
-            strand.X = in.Value() * s;
-            strand.Y = in.Value() * s;
-            in.EndLine();
-            if (strand.Area == 0)
-                Refuse("has a strand of type " + std::to_string(type + 1) + " and size " +
-                       std::to_string(own + 1) + ", which the strand catalogue does not hold");
-            sizes += own;
-            area += strand.Area;
-            diameter += strand.Diameter;
-            fSection.Strands.push_back(strand);
-        }
-        if (n > 0) {
-            area /= n;
-            diameter /= n;
-            storedSize = static_cast<int>(std::nearbyint(static_cast<double>(sizes) / n));
-        }
-    }
+    const TStrandSummary strands =
+        automatic ? AutomaticStrands(type, size, n) : ListedStrands(type, n);
     TStagedCells& record = fSection.Record;
     record.Int(NLCol::kodestrandtype, type + 1);
-    record.Int(NLCol::kodestrand, storedSize + 1);
+    record.Int(NLCol::kodestrand, strands.Size + 1);
     record.Int(NLCol::kodestrandlayout, 2);
     record.Int(NLCol::nstrand, n);
-    record.Float(NLCol::areastrand, area);
-    record.Float(NLCol::diamstrand, diameter);
-    record.Float(NLCol::coverstrand, cover);
+    record.Float(NLCol::areastrand, strands.Area);
+    record.Float(NLCol::diamstrand, strands.Diameter);
+    record.Float(NLCol::coverstrand, strands.Cover);
     record.Float(NLCol::fustrand, fu);
     record.Float(NLCol::initforce, force * (1 - losses));
     record.Float(NLCol::PressForce, force);
     record.Float(NLCol::FractionOfLosses, losses);
+}
+
+TStrandSummary TSectionReader::AutomaticStrands(int type, int size, int n) {
+    const double s = fContext.Factors.Section;
+    TStrandSummary summary;
+    summary.Size = size;
+    summary.Area = GetAreaStrand(type + 1, size + 1, fContext.UnitCode) * s * s;
+    summary.Diameter = GetDiamStrand(type + 1, size + 1, fContext.UnitCode) * s;
+    if (n > 0 && summary.Area == 0)
+        Refuse(UnknownStrand(type, size));
+    summary.Cover = S();
+    const int layoutCode = in.IntegerLine();
+    const double inset = summary.Cover + summary.Diameter / 2;
+    std::vector<TBarPosition> positions =
+        layoutCode == 0 ? CircleLayout(n, ReferenceDimension() / 2 - inset)
+                        : SquareStrandLayout(n, layoutCode, v.Width / 2 - inset);
+    if (static_cast<int>(positions.size()) < n)
+        Refuse("places " + std::to_string(n) + " strands on the sides of a square, which " +
+               "gives only " + std::to_string(positions.size()) + " positions");
+    positions.resize(static_cast<std::size_t>(n));
+    for (const TBarPosition& at : positions)
+        fSection.Strands.push_back({summary.Area, at.X, at.Y, summary.Diameter});
+    return summary;
+}
+
+TStrandSummary TSectionReader::ListedStrands(int type, int n) {
+    const double s = fContext.Factors.Section;
+    TStrandSummary summary;
+    long long sizes = 0;
+    for (int j = 0; j < n; ++j) {
+        in.Integer();
+        const int own = in.Integer();
+        TStagedBar strand;
+        strand.Area = GetAreaStrand(type + 1, own + 1, fContext.UnitCode) * s * s;
+        strand.Diameter = GetDiamStrand(type + 1, own + 1, fContext.UnitCode) * s;
+        strand.X = in.Value() * s;
+        strand.Y = in.Value() * s;
+        in.EndLine();
+        if (strand.Area == 0)
+            Refuse(UnknownStrand(type, own));
+        sizes += own;
+        summary.Area += strand.Area;
+        summary.Diameter += strand.Diameter;
+        fSection.Strands.push_back(strand);
+    }
+    if (n > 0) {
+        summary.Area /= n;
+        summary.Diameter /= n;
+        // The mean index, a half going to the even neighbour.
+        summary.Size = static_cast<int>(std::nearbyint(static_cast<double>(sizes) / n));
+    }
+    return summary;
 }
 
 void TSectionReader::ThrustList() {
