@@ -72,11 +72,18 @@ int TKorvanInputReader::IntegerLine() {
     return value;
 }
 
-int TKorvanInputReader::CountLine(int most, const std::string& what) {
+int TKorvanInputReader::CountLine(int least, int most, const std::string& what) {
     const int count = Integer();
-    if (count < 0 || count > most)
-        Refuse(std::to_string(count) + " " + what + ", but at most " + std::to_string(most) +
-               " can be imported");
+    CheckCount(count, least, most, what);
     EndLine();
     return count;
+}
+
+void TKorvanInputReader::CheckCount(int count, int least, int most, const std::string& what) const {
+    if (count < least)
+        Refuse(std::to_string(count) + " " + what + ", but at least " + std::to_string(least) +
+               " are needed");
+    if (count > most)
+        Refuse(std::to_string(count) + " " + what + ", but at most " + std::to_string(most) +
+               " can be imported");
 }

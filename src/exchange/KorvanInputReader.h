@@ -36,8 +36,11 @@ public:
     // Values (or integers) on lines of their own that the import passes over.
     void SkipValues(int count);
     // An integer on its own line that counts what follows: refused when it
-    // is negative or above most.
-    int CountLine(int most, const std::string& what);
+    // is below least (0 unless given) or above most.
+    int CountLine(int most, const std::string& what) { return CountLine(0, most, what); }
+    int CountLine(int least, int most, const std::string& what);
+    // The same check of a count read otherwise.
+    void CheckCount(int count, int least, int most, const std::string& what) const;
 
     // Values of a line that holds several; EndLine discards what is left.
     double Value();

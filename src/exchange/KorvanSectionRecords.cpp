@@ -320,11 +320,11 @@ void TSectionReader::ConcreteLines() {
 
 void TSectionReader::CurveRecords() {
     const TKorvanInputFactors& f = fContext.Factors;
-    const int thrusts = in.CountLine(kMostThrusts, "axial thrusts of user curves");
+    const int thrusts = in.CountLine(1, kMostThrusts, "axial thrusts of user curves");
     for (int t = 0; t < thrusts; ++t) {
         TStagedCurve curve;
         curve.Thrust = in.ValueLine() * f.Force;
-        const int points = in.CountLine(kMostCurvePoints, "points of a user curve");
+        const int points = in.CountLine(1, kMostCurvePoints, "points of a user curve");
         for (int p = 0; p < points; ++p) {
             const double moment = in.ValueLine();
             const double value = in.ValueLine();

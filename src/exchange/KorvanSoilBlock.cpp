@@ -9,7 +9,7 @@ namespace {
 
 // As many layers as the model holds, as many points as a p-y curve holds.
 constexpr int kMostLayers = 20;
-constexpr int kMostPoints = 50;
+constexpr int kLeastPoints = 2, kMostPoints = 50;
 
 // Property columns: unit weight, strength, p-y modulus, the moduli and cone
 // resistance (stresses), and the test or rock type.
@@ -109,9 +109,8 @@ TStagedLayer ReadLayer(TKorvanInputReader& in, const TKorvanInputFactors& f,
             values[static_cast<std::size_t>(column)] =
                 IntegerColumn(column) ? in.Integer() : in.Value();
         const int points = code == kUserCurves ? in.Integer() : 0;
-        if (points < 0 || points > kMostPoints)
-            in.Refuse(std::to_string(points) + " points of a p-y curve, but at most " +
-                      std::to_string(kMostPoints) + " can be imported");
+        if (code == kUserCurves)
+            in.CheckCount(points, kLeastPoints, kMostPoints, "points of a p-y curve");
         in.EndLine();
         Convert(values, code, f);
         if (code == kUserCurves)

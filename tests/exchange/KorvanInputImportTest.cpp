@@ -233,14 +233,14 @@ TEST_F(KorvanInputImport, ElasticPipesAreTaperedWithTheirBottomValues) {
         EXPECT_EQ(sections.GetIntValue(SectionColumn::Nonlinear, r), 0) << c.Code;
         EXPECT_EQ(sections.GetIntValue(SectionColumn::Type, r), 1) << c.Code;
         EXPECT_EQ(sections.GetIntValue(SectionColumn::Tapered, r), 1) << c.Code;
-        const std::pair<int, double> expected[] = {{3, 24},    {4, 23},  {12, 36.9}, {14, 2549},
-                                                   {21, 20},   {22, 19.2}, {30, 24.6},
-                                                   {32, 1190}, {38, 29000000}};
+        const std::pair<int, double> expected[] = {{3, 24},    {4, 23},    {12, 36.9},
+                                                   {14, 2549}, {21, 20},   {22, 19.2},
+                                                   {30, 24.6}, {32, 1190}, {38, 29000000}};
         for (const auto& [column, value] : expected)
             EXPECT_NEAR(sections.GetFloatValue(column, r), value, 1e-9) << c.Code << " " << column;
         // The next section's record starts where the elastic record ended.
-        EXPECT_NEAR(T().Sections->GetFloatValue(SectionColumn::Area, r + 1),
-                    1017.8760197630929, 1e-9)
+        EXPECT_NEAR(T().Sections->GetFloatValue(SectionColumn::Area, r + 1), 1017.8760197630929,
+                    1e-9)
             << c.Code;
     }
 }
@@ -437,6 +437,13 @@ TEST_F(KorvanInputImport, RefusesABadFileAndChangesNothing) {
         {"21 soil layers", KorvanSoilBlock(layers), 0, "21 soil layers"},
         {"strand type 9", KorvanSectionsBlock({{5, R::PrestressedCircular(10, 24, 8, 0, 6)}}), 0,
          "strands of type 9"},
+        {"a user curve of no points",
+         KorvanSectionsBlock({{-13, R::UserCurves(10, 36, {0}, {{}})}}), 0,
+         "0 points of a user curve, but at least 1 are needed"},
+        {"a p-y curve of one point", KorvanSoilBlock({{18, 0, 5, {"60 1", "0 0", "60 1", "0 0"}}}),
+         0, "1 points of a p-y curve, but at least 2 are needed"},
+        {"a p-y curve of too many points", KorvanSoilBlock({{18, 0, 5, {"60 51"}}}), 0,
+         "line 4: 51 points of a p-y curve"},
         {"more bars than the rows hold",
          KorvanSectionsBlock({{0, R::RectangularWithBars(10, 24, 30, 12, 4, 3, 1, 0.79, 2)}}), 0,
          "Korvan section 1 places 12 bars in 3 rows of 4, which hold only 10"},
