@@ -463,6 +463,8 @@ TEST_F(KorvanInputImport, RefusesABadFileAndChangesNothing) {
         const int properties = T().PileType->RowCount();
         const int sets = T().NonLinearEI1->RowCount();
         const bool propertiesDefined = Model().KodeNprop;
+        const int pileProperties = Model().NPILEPR;
+        const int pySets = T().LSRData1->RowCount();
         const TKorvanInputResult result = Import(c.Text);
         EXPECT_FALSE(result.Imported) << c.Name;
         EXPECT_TRUE(result.Refused) << c.Name;
@@ -475,6 +477,9 @@ TEST_F(KorvanInputImport, RefusesABadFileAndChangesNothing) {
         EXPECT_EQ(T().NewerSoilLayer->RowCount(), 2) << c.Name;
         EXPECT_EQ(Model().NSECTPR, c.Sections) << c.Name;
         EXPECT_EQ(Model().NSOILLY, 2) << c.Name;
+        EXPECT_EQ(Model().NPILEPR, pileProperties) << c.Name;
+        EXPECT_EQ(T().LSRData1->RowCount(), pySets) << c.Name;
+        EXPECT_EQ(Model().KLP, 0) << c.Name;
         EXPECT_EQ(Model().KodeNprop, propertiesDefined) << c.Name;
         EXPECT_FALSE(MainServices().DataChanged()) << c.Name;
         EXPECT_FALSE(result.Outcome.Status) << c.Name;
