@@ -20,12 +20,14 @@ constexpr size_t kFactorLength = 64;
 constexpr size_t kCountLength = 32;
 
 // Four decimals, as other programs write these files, when they give the
-// factor back; otherwise the shortest form that does, so that a small factor
-// never becomes 0 and a large one never outgrows what the reader takes.
+// factor back in a number the reader takes; otherwise the shortest form that
+// does, so that a small factor never becomes 0 and a large one never
+// outgrows the reader.
 std::string Factor(double value) {
     const std::string fixed = FloatToTextFixed(value, 4);
     double back = 0.0;
-    if (!std::isfinite(value) || (TryTextToFloat(fixed, back) && back == value))
+    if (!std::isfinite(value) ||
+        (fixed.size() <= kFactorLength && TryTextToFloat(fixed, back) && back == value))
         return fixed + " ";
     return FloatToText(value) + " ";
 }

@@ -6,6 +6,7 @@
 #include "support/RecordingMessageSink.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
+#include "tables/TableColumn.h"
 #include "tables/WordRead.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@ void AddTableCells(const TGridTable& table, const std::string& name,
     for (int row = 0; row < table.RowCount(); ++row)
         for (int column = 0; column < table.ColCount(); ++column) {
             const std::string cell = name + "/" + std::to_string(row) + "/" + std::to_string(column);
-            if (const TGridTable* nested = table.GetDataValue(column, row))
+            const bool isTable = dynamic_cast<const TTableColumn*>(&table.Columns(column));
+            if (const TGridTable* nested = isTable ? table.GetDataValue(column, row) : nullptr)
                 AddTableCells(*nested, cell, cells);
             else
                 cells.push_back(cell + " = " + table.GetStringValue(column, row));

@@ -215,13 +215,17 @@ TEST_F(StoppedReading, WhatAStopLeavesIsWhatItsSaveGivesBack) {
             ASSERT_TRUE(TGroupData::CreateFromFile(model->FileName, 1));
             std::vector<std::string> back = MainTableCells();
             std::sort(back.begin(), back.end());
-            std::vector<std::string> differences;
-            std::set_symmetric_difference(held.begin(), held.end(), back.begin(), back.end(),
-                                          std::back_inserter(differences));
-            EXPECT_TRUE(differences.empty()) << ::testing::PrintToString(
-                std::vector<std::string>(differences.begin(),
-                                         differences.begin() +
-                                             std::min<size_t>(differences.size(), 6)));
+            std::vector<std::string> onlyHeld, onlyBack;
+            std::set_difference(held.begin(), held.end(), back.begin(), back.end(),
+                                std::back_inserter(onlyHeld));
+            std::set_difference(back.begin(), back.end(), held.begin(), held.end(),
+                                std::back_inserter(onlyBack));
+            auto some = [](const std::vector<std::string>& cells) {
+                return ::testing::PrintToString(std::vector<std::string>(
+                    cells.begin(), cells.begin() + std::min<size_t>(cells.size(), 4)));
+            };
+            EXPECT_TRUE(onlyHeld.empty() && onlyBack.empty())
+                << "held " << some(onlyHeld) << "\nread back " << some(onlyBack);
         }
 }
 

@@ -222,10 +222,13 @@ TEST(SafeSave, ASaveRemovesTheTemporariesAKilledSaveOfItsFileLeft) {
     const std::set<std::string> withOther = FilesIn(dir.Path());
     ASSERT_EQ(withOther.size(), others.size() + 1);
     SaveKilledPartWay(path);
+    ASSERT_EQ(FilesIn(dir.Path()).size(), withOther.size() + 1);
+    // A save killed again removed what the first left before it was killed.
     SaveKilledPartWay(path);
-    ASSERT_EQ(FilesIn(dir.Path()).size(), withOther.size() + 2);
+    ASSERT_EQ(FilesIn(dir.Path()).size(), withOther.size() + 1);
 
     TAtomicFileWriter running(path);
+    ASSERT_EQ(FilesIn(dir.Path()).size(), withOther.size() + 2);
     WriteFileBytesAtomically(path, "new");
     EXPECT_EQ(ReadFileBytes(path), "new");
     EXPECT_EQ(FilesIn(dir.Path()).size(), withOther.size() + 1);
