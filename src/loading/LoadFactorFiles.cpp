@@ -29,7 +29,7 @@ std::string Factor(double value) {
     if (!std::isfinite(value) ||
         (fixed.size() <= kFactorLength && TryTextToFloat(fixed, back) && back == value))
         return fixed + " ";
-    return FloatToText(value) + " ";
+    return FloatToTextGeneral(value, 17) + " ";
 }
 
 int CaseCount(const TGridTable& LoadCases, const TGroupData& Model) {

@@ -227,14 +227,21 @@ TEST(SafeSave, ASaveRemovesTheTemporariesAKilledSaveOfItsFileLeft) {
     SaveKilledPartWay(path);
     ASSERT_EQ(FilesIn(dir.Path()).size(), withOther.size() + 1);
 
+    // A save that is still running keeps its temporary through the saves of
+    // others, in this process and in another.
     TAtomicFileWriter running(path);
+    ASSERT_EQ(FilesIn(dir.Path()).size(), withOther.size() + 1);
+    SaveKilledPartWay(path);
     ASSERT_EQ(FilesIn(dir.Path()).size(), withOther.size() + 2);
     WriteFileBytesAtomically(path, "new");
     EXPECT_EQ(ReadFileBytes(path), "new");
     EXPECT_EQ(FilesIn(dir.Path()).size(), withOther.size() + 1);
     for (const std::string& name : withOther)
         EXPECT_TRUE(FilesIn(dir.Path()).contains(name)) << name;
-    running.Write("other");
+    running.Write("running");
+    running.Commit();
+    EXPECT_EQ(ReadFileBytes(path), "running");
+    EXPECT_EQ(FilesIn(dir.Path()), withOther);
 }
 
 } // namespace
