@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -55,15 +56,23 @@ bool IsOwnTemporary(std::string_view name, std::string_view prefix) {
     return true;
 }
 
-// True when no running save holds the file; a file that cannot be opened is
-// left alone.
-bool IsUnheld(const std::filesystem::path& file) {
+// Removes the file when no running save holds it. The lock is held until it
+// is gone, so that a save that makes the file at that moment sees it gone
+// once it has its own lock; a file that cannot be opened is left alone.
+void RemoveIfUnheld(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
-        return false;
-    const bool unheld = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(file.c_str());
     ::close(fd);
-    return unheld;
+}
+
+// Holds the new file for its save; false when another save removed it as
+// stale before the lock was taken.
+bool HoldNewFile(int fd) {
+    struct stat status {};
+    return ::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &status) == 0 && status.st_nlink > 0;
 }
 
 } // namespace
@@ -80,9 +89,11 @@ std::pair<std::string, int> CreateSaveTemporary(const std::filesystem::path& tar
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST)
             continue;
-        if (fd >= 0)
-            ::flock(fd, LOCK_EX | LOCK_NB);
-        return {fd >= 0 ? name : std::string(), fd};
+        if (fd < 0)
+            return {std::string(), -1};
+        if (HoldNewFile(fd))
+            return {name, fd};
+        ::close(fd);
     }
     return {std::string(), -1};
 }
@@ -94,8 +105,7 @@ void RemoveStaleSaveTemporaries(const std::filesystem::path& target) {
     for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
         const std::filesystem::path& file = it->path();
         std::error_code ignored;
-        if (IsOwnTemporary(file.filename().string(), prefix) && it->is_regular_file(ignored) &&
-            IsUnheld(file))
-            std::filesystem::remove(file, ignored);
+        if (IsOwnTemporary(file.filename().string(), prefix) && it->is_regular_file(ignored))
+            RemoveIfUnheld(file);
     }
 }
