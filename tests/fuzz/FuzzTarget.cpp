@@ -3,7 +3,6 @@
 #include "model/GrpData.h"
 #include "platform/Messages.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -19,20 +18,31 @@ public:
     }
 };
 
-std::filesystem::path FuzzFolder() {
-    static const std::filesystem::path folder = [] {
-        std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("torvi-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        // The folder goes with the process however it ends but a crash,
-        // which leaves the input behind for a look.
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(FuzzFolder(), ignored);
-        });
-        return path;
-    }();
-    return folder;
+// The folder of this process's files; it goes with the process however it
+// ends but a crash, which leaves the input behind for a look.
+class TFuzzFolder {
+public:
+    TFuzzFolder()
+        : fPath(std::filesystem::temp_directory_path() /
+                ("torvi-fuzz-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(fPath);
+    }
+    ~TFuzzFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(fPath, ignored);
+    }
+    TFuzzFolder(const TFuzzFolder&) = delete;
+    TFuzzFolder& operator=(const TFuzzFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return fPath; }
+
+private:
+    std::filesystem::path fPath;
+};
+
+const std::filesystem::path& FuzzFolder() {
+    static const TFuzzFolder folder;
+    return folder.Path();
 }
 
 } // namespace
