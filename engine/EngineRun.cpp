@@ -91,8 +91,12 @@ TEngineResult RunEngine(const TEngineFileNames& names) {
             model = TGroupData::CreateFromFile(files.Input, 0);
             messages = sink.Messages();
         }
-        if (!model->FileReadCompletely)
+        // A file whose upgrade failed opens no model at all.
+        if (!model || !model->FileReadCompletely) {
+            messages.push_back(model ? "The input file could not be read completely."
+                                     : "The input file could not be read into a model.");
             return EndEarly(files, TRunState::Failed, messages, TEngineResult::InputUnreadable);
+        }
 
         const TAnalysisModel analysisModel = ReadAnalysisModel(*model, MainTables());
         TEngineAnalysis analysis(analysisModel, control);

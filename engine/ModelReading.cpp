@@ -1,6 +1,7 @@
 #include "ModelReading.h"
 
 #include "model/GrpData.h"
+#include "model/InputFileReading.h"
 #include "model/LoadTableColumns.h"
 #include "model/SectionColumns.h"
 #include "platform/Numbers.h"
@@ -391,6 +392,12 @@ void TModelReader::ReadPileProperty(int property, TGroupPile& pile, double groun
     if (n < 1 || !(length > 0)) {
         fModelReasons.Add("pile property " + Number(property) +
                           " has no length or no increments");
+        return;
+    }
+    // The stations are sized by the increments.
+    if (n > LargestPileIncrements()) {
+        fModelReasons.Add("pile property " + Number(property) + " has more than " +
+                          Number(LargestPileIncrements()) + " increments");
         return;
     }
     TPileSpec& spec = pile.Spec;

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    cmake ninja-build g++ pkg-config ccache
+    cmake ninja-build g++ clang pkg-config ccache
     qt6-base-dev libqt6opengl6-dev qt6-charts-dev
     libgl-dev libglu1-mesa-dev libgl1-mesa-dri
     libxlsxwriter-dev zlib1g-dev libpugixml-dev

@@ -7,6 +7,7 @@
 #include "tables/Table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -18,8 +19,17 @@ constexpr const char* kLRFDHeading =
 constexpr size_t kFactorLength = 64;
 constexpr size_t kCountLength = 32;
 
+// Four decimals, as other programs write these files, when they give the
+// factor back in a number the reader takes; otherwise the shortest form that
+// does, so that a small factor never becomes 0 and a large one never
+// outgrows the reader.
 std::string Factor(double value) {
-    return FloatToTextFixed(value, 4) + " ";
+    const std::string fixed = FloatToTextFixed(value, 4);
+    double back = 0.0;
+    if (!std::isfinite(value) ||
+        (fixed.size() <= kFactorLength && TryTextToFloat(fixed, back) && back == value))
+        return fixed + " ";
+    return FloatToTextGeneral(value, 17) + " ";
 }
 
 int CaseCount(const TGridTable& LoadCases, const TGroupData& Model) {

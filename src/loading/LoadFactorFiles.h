@@ -16,8 +16,10 @@ class TGroupData;
 // - the load combination file: per combination one factor for each load
 //   case, by number, then Rfs and Rff.
 // Line 1 is a free comment, line 2 a heading, line 3 the counts, then one
-// line per combination: the factors with four decimals, each followed by a
-// blank, then the name. Windows-1252 text with "." as decimal separator.
+// line per combination: the factors, each followed by a blank, then the
+// name. A factor is written with four decimals when they give it back, else
+// in the shortest form that does ("1E-5", "8E100"). Windows-1252 text with
+// "." as decimal separator.
 enum class TLoadFactorFileKind { LRFD, Comb };
 
 // The model's first NLCOMBS combinations as file lines. Entries without a

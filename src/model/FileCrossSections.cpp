@@ -278,11 +278,27 @@ void ReadElastic(TWordReader& In, int Version, TGridTable& Sections, int Row) {
     Sections.SetStringValue(kSteelShapeNameCol, Row, In.ReadLine());
 }
 
+// The steel-shape names of a section as its save writes them: the name line
+// of a section that does not use it, or that the reading stopped before,
+// holds what the file gives back, not what the line or the defaults said.
+void FinishShapeNames(TGridTable& Sections, int Row) {
+    if (Sections.GetIntValue(kNonlinearCol, Row) != 0) {
+        TGridTable& record = RecordOf(Sections, Row);
+        record.SetStringValue(kRecordShapeNameCol, 0, ShapeDesignation(record));
+    } else if (Sections.GetIntValue(1, Row) != kSteelShapeType) {
+        Sections.SetStringValue(kSteelShapeNameCol, Row, "None");
+    }
+}
+
 // The derived columns of a section follow its record once it is read, also
 // when the reading stopped inside it.
-TRowReading SectionRows(int& Count) {
+TRowReading SectionRows(TGridTable& Sections, int& Count) {
     return {.SetCount = [&Count](int rows) { Count = rows; },
-            .Finish = [](int row) { AdjustSectionParams(row + 1); }};
+            .Finish =
+                [&Sections](int row) {
+                    FinishShapeNames(Sections, row);
+                    AdjustSectionParams(row + 1);
+                }};
 }
 
 } // namespace
@@ -330,5 +346,5 @@ void ReadPileCrossSections(TWordReader& In, TModelFile& File) {
             else
                 ReadElastic(In, File.FormatVersion, sections, row);
         },
-        SectionRows(File.Model.NSECTPR));
+        SectionRows(sections, File.Model.NSECTPR));
 }

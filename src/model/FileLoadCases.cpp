@@ -283,6 +283,10 @@ void ReadLoadCase(TWordReader& In, TGridTable& cases, int row, bool flexibleCap,
     const std::vector<const TCountedTable*> counted = CaseCountedTables(flexibleCap, version);
     for (const TCountedTable* table : counted)
         ClearCountedTable(cases, row, table->CountCol, table->TableCol);
+    // The factor tables too hold nothing until their count lines are read:
+    // rows they held before would be in the window but never in its save.
+    for (int factorsCol : {kFoundStiff, kPushOverFactors})
+        NestedTable(cases, factorsCol, row).SetRowCount(0);
     ReadBlockHead(In, cases, row);
     ReadCaseCells(In, cases, row, ColumnRange(12, 18, {kSpecifiedDisp}), counted);
     ReadCaseCells(In, cases, row, CaseOptionColumns(flexibleCap, version), counted);

@@ -1,5 +1,6 @@
 #include "model/InputFileReading.h"
 
+#include "tables/IntColumn.h"
 #include "tables/MainTables.h"
 
 #include <string>
@@ -71,9 +72,23 @@ std::string TableName(const TGridTable& Table) {
     return MainTableName(Table);
 }
 
+int RowLimit(const TGridTable& Table) {
+    return Table.MaxRows() > 0 ? Table.MaxRows() : kLargestRowCount;
+}
+
+int LargestPileIncrements() {
+    constexpr int kIncrementsColumn = 1;
+    const TGridTable& properties = *MainTables().PileType;
+    if (properties.ColCount() > kIncrementsColumn)
+        if (const auto* column =
+                dynamic_cast<const TIntColumn*>(&properties.Columns(kIncrementsColumn)))
+            return column->Maximum();
+    return kLargestRowCount;
+}
+
 int ReadRowCount(TWordReader& In, const TGridTable& Table) {
     const int count = In.ReadInteger();
-    const int limit = Table.MaxRows() > 0 ? Table.MaxRows() : kLargestRowCount;
+    const int limit = RowLimit(Table);
     if (count < 0 || count > limit)
         In.RaiseInvalidValue("The count " + std::to_string(count) + " of " + TableName(Table) +
                              " lies outside 0 to " + std::to_string(limit) + ".");

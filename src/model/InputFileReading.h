@@ -13,6 +13,16 @@
 // The largest row count a table with no MaxRows of its own may be given.
 inline constexpr int kLargestRowCount = 1000000;
 
+// The largest row count the table may be given: its MaxRows, or
+// kLargestRowCount when it has none. Every count read from a file that sizes
+// rows of the table is bounded by it before anything is allocated.
+int RowLimit(const TGridTable& Table);
+
+// The most increments a pile property may have (the Maximum of the
+// Increments column of the pile properties): what a pile's stations are
+// sized by in the analysis and in its results.
+int LargestPileIncrements();
+
 // The table as messages name it: its caption; a nested table by the heading
 // of its column, its row and the table that holds it.
 std::string TableName(const TGridTable& Table);

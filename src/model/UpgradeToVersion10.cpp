@@ -194,7 +194,7 @@ TSectionPlan PlanSections(const TGroupData& m, const TGridTable& sections,
 // The current reader takes no more sections than the table holds: a model
 // that needs more could be saved but not opened again.
 void CheckSectionCount(const TGridTable& sections, const TSectionPlan& plan) {
-    const int limit = sections.MaxRows() > 0 ? sections.MaxRows() : kLargestRowCount;
+    const int limit = RowLimit(sections);
     if (plan.Sections > limit)
         throw EInOutError("The segments of the pile properties need " +
                           std::to_string(plan.Sections) + " cross sections, more than the " +

@@ -1,12 +1,12 @@
 #include "platform/TextFile.h"
 
 #include "platform/Exception.h"
+#include "platform/SaveTemporaries.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <sstream>
 
 #include <fcntl.h>
@@ -97,29 +97,6 @@ std::filesystem::path LinkTarget(const std::string& path) {
 // What a path names when it is not a regular file, for the messages.
 std::string NotAFileReason(mode_t mode) {
     return S_ISDIR(mode) ? "it is a folder, not a file" : "it is not a regular file";
-}
-
-// A short name beside the target: the target's own name with a suffix could
-// pass the length limit of a file name.
-std::string TemporaryNameIn(const std::filesystem::path& folder) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::random_device device;
-    std::string name = ".torvi-";
-    for (int i = 0; i < 8; ++i)
-        name += kDigits[device() % 16];
-    return (folder / (name + ".tmp")).string();
-}
-
-// Creates a new temporary file in the folder; the permissions are those a new
-// file gets.
-std::pair<std::string, int> CreateTemporaryIn(const std::filesystem::path& folder) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = TemporaryNameIn(folder);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return {std::move(name), fd};
-    }
-    return {std::string(), -1};
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -324,7 +301,8 @@ TAtomicFileWriter::TAtomicFileWriter(std::string path) : fPath(std::move(path)) 
         throw EFileError("Cannot write file \"" + fPath + "\": it is read-only.");
     fTarget = target.string();
     fFolder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
-    auto [temporary, descriptor] = CreateTemporaryIn(fFolder);
+    RemoveStaleSaveTemporaries(target);
+    auto [temporary, descriptor] = CreateSaveTemporary(target);
     if (descriptor < 0)
         throw EFileError("Cannot create file \"" + fPath + "\".");
     fTemporary = std::move(temporary);

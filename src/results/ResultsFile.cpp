@@ -1,5 +1,6 @@
 #include "results/ResultsFile.h"
 
+#include "model/InputFileReading.h"
 #include "platform/Numbers.h"
 #include "results/ResultWords.h"
 
@@ -24,23 +25,30 @@ public:
         if (fHeld) {
             fHeld = false;
             line = fLine;
+            ++fNumber;
             return true;
         }
         if (!std::getline(fIn, line))
             return false;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        ++fNumber;
         return true;
     }
     void PutBack(const std::string& line) {
         fLine = line;
         fHeld = true;
+        --fNumber;
     }
+    // The 1-based number of the line read last, counted from the start of
+    // the reading (the file's first line, until the reading seeks).
+    int Number() const { return fNumber; }
 
 private:
     std::istream& fIn;
     std::string fLine;
     bool fHeld = false;
+    int fNumber = 0;
 };
 
 // The numbers of a line into values, at most count; the number read.
@@ -120,9 +128,13 @@ bool TBlockParser::Header(std::string& error) {
             piles = value;
         else if (words[0] == "PILE") {
             int count = 0, increments = 0;
-            if (!IntAfterKey(words, "COUNT", count) || !IntAfterKey(words, "INCREMENTS", increments) ||
-                increments < 0)
+            if (!IntAfterKey(words, "COUNT", count) || !IntAfterKey(words, "INCREMENTS", increments))
                 return Fail(error, "a pile line of the results file cannot be read");
+            // The values along the piles are sized by the increments.
+            if (increments < 0 || increments > LargestPileIncrements())
+                return Fail(error, "line " + std::to_string(fLines.Number()) + ": the increments " +
+                                       std::to_string(increments) + " of a pile lie outside 0 to " +
+                                       std::to_string(LargestPileIncrements()));
             h.Counts.push_back(count);
             h.Increments.push_back(increments);
         }

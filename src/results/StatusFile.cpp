@@ -1,8 +1,10 @@
 #include "results/StatusFile.h"
 
+#include "model/InputFileReading.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "results/ResultWords.h"
+#include "tables/MainTables.h"
 
 #include <filesystem>
 
@@ -24,6 +26,15 @@ bool ReadCaseLine(const std::vector<std::string_view>& words, TCaseStatus& statu
     if (IntAfter(words, "STIFFNESS", stiffness))
         status.Stiffness = stiffness;
     return true;
+}
+
+// A count of cases or combinations, bounded by the rows of their table.
+bool Count(std::string_view word, const char* what, int largest, int& count, std::string& error) {
+    if (TryTextToInt(word, count) && count >= 0 && count <= largest)
+        return true;
+    error = "the count " + std::string(word) + " of " + what + " lies outside 0 to " +
+            std::to_string(largest);
+    return false;
 }
 
 class TStatusParser {
@@ -89,9 +100,10 @@ bool TStatusParser::Line(std::string_view line, std::string& error) {
     else if (words[0] == "DIMENSION" && words.size() > 1)
         return TryTextToInt(words[1], fStatus.Dimension) || (error = "bad dimension", false);
     else if (StartsWithKey(line, "LOAD CASES") && words.size() > 2)
-        return TryTextToInt(words[2], fCases) || (error = "bad case count", false);
+        return Count(words[2], "load cases", RowLimit(*MainTables().LoadCases), fCases, error);
     else if (StartsWithKey(line, "LOAD COMBINATIONS") && words.size() > 2)
-        return TryTextToInt(words[2], fCombs) || (error = "bad combination count", false);
+        return Count(words[2], "load combinations", RowLimit(*MainTables().LoadComb), fCombs,
+                     error);
     else if (words[0] == "CASE")
         return CaseLine(words, fStatus.Cases, fCases, error);
     else if (words[0] == "COMB")

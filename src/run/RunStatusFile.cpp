@@ -1,5 +1,6 @@
 #include "run/RunStatusFile.h"
 
+#include "model/InputFileReading.h"
 #include "model/LoadTableColumns.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
@@ -22,6 +23,18 @@ void ReadItemLine(const std::vector<std::string>& w, std::vector<int>& statuses)
     const int number = IntOr(w[1], 0);
     if (number >= 1 && number <= static_cast<int>(statuses.size()))
         statuses[static_cast<std::size_t>(number - 1)] = IntOr(w[3], 0);
+}
+
+// The statuses of a count's items, all 0; the count is bounded by the rows
+// its table may have before anything is sized by it. The reason when it
+// cannot be taken.
+std::string SizeByCount(const std::string& word, const char* what, int largest,
+                        std::vector<int>& statuses) {
+    int count = 0;
+    if (!TryTextToInt(word, count) || count < 0 || count > largest)
+        return "the count " + word + " of " + what + " lies outside 0 to " + IntToText(largest);
+    statuses.assign(static_cast<std::size_t>(count), 0);
+    return {};
 }
 
 // The status is what the last run found, not an edit of the model: the
@@ -50,7 +63,8 @@ int TRunStatus::NotPerformed() const {
                             std::count(Combinations.begin(), Combinations.end(), 9));
 }
 
-bool ReadRunStatus(const std::string& path, TRunStatus& status) {
+bool ReadRunStatus(const std::string& path, TRunStatus& status, std::string& error) {
+    error.clear();
     std::vector<std::string> lines;
     try {
         lines = SplitLines(ReadTextFile(path));
@@ -59,21 +73,30 @@ bool ReadRunStatus(const std::string& path, TRunStatus& status) {
     }
     if (lines.empty() || TrimBlanks(lines.front()) != "TORVI ENGINE STATUS")
         return false;
-    status = TRunStatus{};
-    for (const std::string& line : lines) {
-        const std::vector<std::string> w = SplitWords(line);
+    TRunStatus read;
+    const TMainTables& tables = MainTables();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::vector<std::string> w = SplitWords(lines[i]);
         if (w.size() >= 2 && w[0] == "RUN")
-            status.Run = w[1];
+            read.Run = w[1];
         else if (w.size() >= 3 && w[0] == "LOAD" && w[1] == "CASES")
-            status.Cases.assign(static_cast<std::size_t>(std::max(0, IntOr(w[2], 0))), 0);
+            error = SizeByCount(w[2], "load cases", RowLimit(*tables.LoadCases), read.Cases);
         else if (w.size() >= 3 && w[0] == "LOAD" && w[1] == "COMBINATIONS")
-            status.Combinations.assign(static_cast<std::size_t>(std::max(0, IntOr(w[2], 0))), 0);
+            error = SizeByCount(w[2], "load combinations", RowLimit(*tables.LoadComb),
+                                read.Combinations);
         else if (!w.empty() && w[0] == "CASE")
-            ReadItemLine(w, status.Cases);
+            ReadItemLine(w, read.Cases);
         else if (!w.empty() && w[0] == "COMB")
-            ReadItemLine(w, status.Combinations);
+            ReadItemLine(w, read.Combinations);
+        if (!error.empty()) {
+            error = "line " + std::to_string(i + 1) + ": " + error;
+            return false;
+        }
     }
-    return !status.Run.empty();
+    if (read.Run.empty())
+        return false;
+    status = std::move(read);
+    return true;
 }
 
 void ApplyRunStatus(TMainTables& tables, const TRunStatus& status) {

@@ -19,9 +19,11 @@ struct TRunStatus {
     int NotPerformed() const;
 };
 
-// False when the file is missing or not a status file; a case line of a
-// number outside the counts is passed over.
-bool ReadRunStatus(const std::string& path, TRunStatus& status);
+// False when the file is missing or not a status file, and, with the reason
+// naming the line in error, when a count is beyond the rows its table may
+// have; status is then untouched. A case line of a number outside the counts
+// is passed over.
+bool ReadRunStatus(const std::string& path, TRunStatus& status, std::string& error);
 
 // The status column (1) of every LoadCases and LoadComb row: the file's
 // status where it has one, else 0.

@@ -76,21 +76,26 @@ void TWordReader::SetText(std::string text, const std::string& name) {
     const char* const begin = fText.data();
     const char* const end = begin + fText.size();
     // The next CR and the next LF, each found with memchr and looked for
-    // again only once passed.
+    // again only once passed; never searched for from beyond the end.
     auto next = [end](const char* from, char c) {
+        if (from >= end)
+            return end;
         const void* found = std::memchr(from, c, static_cast<size_t>(end - from));
         return found ? static_cast<const char*>(found) : end;
     };
     const char* start = begin;
     const char* cr = next(begin, '\r');
     const char* lf = next(begin, '\n');
-    while (start < end) {
-        const char* stop = std::min(cr, lf);
+    for (;;) {
+        const char* const stop = std::min(cr, lf);
         if (stop == end)
             break;
         fLines.push_back({static_cast<std::uint32_t>(start - begin),
                           static_cast<std::uint32_t>(stop - start)});
-        start = stop + (stop == cr && lf == cr + 1 ? 2 : 1);
+        // A CR is one break with the LF right after it; a CR last in the
+        // text has none after it, whatever the sentinel says.
+        const bool crlf = stop == cr && stop + 1 < end && stop[1] == '\n';
+        start = stop + (crlf ? 2 : 1);
         if (cr < start)
             cr = next(start, '\r');
         if (lf < start)

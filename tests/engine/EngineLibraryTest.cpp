@@ -215,4 +215,23 @@ TEST_F(EngineLibrary, RefusesWhatItCannotRun) {
     EXPECT_TRUE(Contains(File('r'), "The run failed."));
 }
 
+// An older input file whose upgrade fails opens no model: a segment of its
+// pile property names cross section 3 of the 2 the file has. The run ends as
+// one whose input could not be read, with the reason in the notes.
+TEST_F(EngineLibrary, AnInputFileWhoseUpgradeFailsIsUnreadable) {
+    TEngineTestModel model(true);
+    FillGroup(model, 4, 40, 1);
+    Prepare(model);
+    std::string text = ReadTextFile(FixturePath("model/fixtures/Version9SI3D.tv9d"));
+    const size_t properties = text.find("* Pile Properties");
+    const size_t segment = text.find("10 20 2 25000000 1 1  ", properties);
+    ASSERT_NE(segment, std::string::npos);
+    text.replace(segment, 22, "10 20 3 25000000 1 1  ");
+    WriteFileBytesAtomically(fNames.Input, text);
+    EXPECT_EQ(Call(), static_cast<std::int32_t>(TEngineResult::InputUnreadable));
+    EXPECT_TRUE(HasLine(Lines(File('s')), "RUN FAILED"));
+    EXPECT_TRUE(Contains(File('r'), "refers to cross section 3, which does not exist"));
+    EXPECT_TRUE(Contains(File('r'), "The input file could not be read into a model."));
+}
+
 } // namespace

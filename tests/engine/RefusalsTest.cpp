@@ -59,6 +59,11 @@ const TRefusal kRefusals[] = {
      "cyclic degradation"},
     {"RunNo", [](TEngineTestModel& m) { m.SetCaseInt(1, CaseCol::RunAnalysis, 1); },
      "Run Analysis? no"},
+    // A pile is sized by its increments; a count beyond the properties' own
+    // bound would allocate without end.
+    {"IncrementsBeyondTheirBound",
+     [](TEngineTestModel&) { Tables().PileType->SetIntValue(1, 0, 2147483647); },
+     "more than 200 increments"},
     {"UnstableCap",
      [](TEngineTestModel&) {
          Tables().PileGroup3D->SetRowCount(1);

@@ -105,6 +105,31 @@ TEST_F(LoadFactorFiles, WrittenFilesReadBackWithNamesAndFactors) {
     }
 }
 
+// A factor that four decimals cannot hold is written so that it reads back:
+// a large one once became a number too long for the reader, a small one 0,
+// which dropped its case from the combination.
+TEST_F(LoadFactorFiles, FactorsFourDecimalsCannotHoldReadBackTheSame) {
+    MakeDeadLiveWind();
+    const struct {
+        double Factor;
+        const char* Written;
+    } cases[] = {{8e100, "8E100"}, {0.00001, "1E-5"}, {1.23456, "1.23456"}, {2.5, "2.5000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Written);
+        for (K kind : {K::LRFD, K::Comb}) {
+            const TCombEntries entries{{1, c.Factor}, {2, 1.0}};
+            MakeCombinations({{"Odd", 0, entries}});
+            Combs.SetFloatValue(CombCol::MomentFactor, 0, c.Factor);
+            const std::string line = Lines(kind)[3];
+            EXPECT_EQ(line.substr(0, line.find(' ')), c.Written);
+            RoundTrip(kind);
+            ASSERT_EQ(Model->NLCOMBS, 1);
+            EXPECT_EQ(Entries(1), entries);
+            EXPECT_EQ(Combs.GetFloatValue(CombCol::MomentFactor, 0), c.Factor);
+        }
+    }
+}
+
 TEST_F(LoadFactorFiles, CombinationsWithoutAPositiveFactorForTheModelAreNotCreated) {
     MakeDeadLiveWind();
     const std::string lrfd = "c\r\nh\r\n3\r\n"

@@ -4,11 +4,40 @@
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
 #include "support/RecordingMessageSink.h"
+#include "tables/MainTables.h"
+#include "tables/Table.h"
+#include "tables/TableColumn.h"
 #include "tables/WordRead.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <sstream>
+
+namespace {
+
+void AddTableCells(const TGridTable& table, const std::string& name,
+                   std::vector<std::string>& cells) {
+    cells.push_back(name + " rows = " + std::to_string(table.RowCount()));
+    for (int row = 0; row < table.RowCount(); ++row)
+        for (int column = 0; column < table.ColCount(); ++column) {
+            const std::string cell = name + "/" + std::to_string(row) + "/" + std::to_string(column);
+            const bool isTable = dynamic_cast<const TTableColumn*>(&table.Columns(column));
+            if (const TGridTable* nested = isTable ? table.GetDataValue(column, row) : nullptr)
+                AddTableCells(*nested, cell, cells);
+            else
+                cells.push_back(cell + " = " + table.GetStringValue(column, row));
+        }
+}
+
+} // namespace
+
+std::vector<std::string> MainTableCells() {
+    std::vector<std::string> cells;
+    const std::vector<TGridTable*> tables = MainTables().AllTables();
+    for (size_t t = 0; t < tables.size(); ++t)
+        AddTableCells(*tables[t], "table " + std::to_string(t) + " " + tables[t]->Caption(), cells);
+    return cells;
+}
 
 std::unique_ptr<TGroupData> ReadModelFile(const std::string& path) {
     auto model = TGroupData::Create();

@@ -12,6 +12,12 @@
 // tag, the body read, then every table raised to its MinRows.
 std::unique_ptr<TGroupData> ReadModelFile(const std::string& path);
 
+// Every cell of the main window's tables and of the tables nested in them,
+// each as "table/row/column = text" with the nesting in its name, and every
+// table's row count: the model as the window holds it, to compare table by
+// table.
+std::vector<std::string> MainTableCells();
+
 std::vector<std::string> FileLines(const std::string& path);
 // Writes the lines with CR LF after each.
 void WriteFileLines(const std::string& path, const std::vector<std::string>& lines);

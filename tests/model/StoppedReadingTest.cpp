@@ -7,6 +7,7 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,6 +155,78 @@ TEST_F(StoppedReading, AFailedUpgradeOpensNothing) {
     EXPECT_EQ(t.LoadCases->RowCount(), t.LoadCases->MinRows());
     EXPECT_EQ(t.PileType->RowCount(), t.PileType->MinRows());
     EXPECT_EQ(t.PIleSets2->GetStringValue(0, 0), "ALL");
+}
+
+// The Bent fixture's load case with two foundation-stiffness factors and two
+// push-over steps, its kept-constant flags set.
+TLines BentWithPushOver(const TLines& bent) {
+    TLines lines = bent;
+    *LineAfter(lines, "* Load Cases", "0 0 0 0 0 0 0 0  ") = "0 2 0 0 0 0 0 0  ";
+    *LineAfter(lines, "* Load Cases", "1 1 1 0 2.54E-6 0.0001 0 0 0 0 0 0  ") =
+        "1 1 1 0 2.54E-6 0.0001 0 0 0 0 2 0  ";
+    // The switches, the counts of the concentrated and distributed loads, then
+    // the factors, the push-over steps and the soil movements.
+    auto factors = LineAfter(lines, "* Load Cases",
+                             "0 1 1 0 0 0 0 0 1 1 0 1 1 0 1 1 0 0 1 1 1 0 0 1 1 0 0 0 0 ") +
+                   3;
+    factors = lines.erase(factors, factors + 2);
+    lines.insert(factors, {"2 ", "1.5 ", "2.5 ", "2 ", "0.5 ", "1 ", "1 1 0 0 0 0 0 0  "});
+    return lines;
+}
+
+// The words of the lines from the one after `from` up to the next header.
+std::vector<std::pair<size_t, size_t>> WordsOfBlock(const TLines& lines, const std::string& from) {
+    std::vector<std::pair<size_t, size_t>> words;
+    const size_t first = LineAfterHeader(lines, from);
+    for (size_t l = first; l < lines.size() && lines[l].rfind("* ", 0) != 0; ++l)
+        for (size_t w = 0; w < Words(lines[l]).size(); ++w)
+            words.emplace_back(l, w);
+    return words;
+}
+
+// A file that stops anywhere in a section or a load case gives a model whose
+// save gives it back: what the window holds after the stop is what the saved
+// file opens into, table by table. A stop once left a steel-shape name the
+// save wrote as "None", and kept-constant flags and factor rows the save lost.
+TEST_F(StoppedReading, WhatAStopLeavesIsWhatItsSaveGivesBack) {
+    const TLines bent = Fixture(kBent);
+    ASSERT_TRUE(Open(BentWithPushOver(bent)));
+    ASSERT_TRUE(Messages.Texts().empty()) << Messages.Texts().front();
+    const struct {
+        const char* Name;
+        TLines Lines;
+        const char* Block;
+    } files[] = {{"sections", bent, "* Pile Cross Sections"},
+                 {"push-over", BentWithPushOver(bent), "* Load Cases"}};
+    for (const auto& file : files)
+        for (const auto& [line, word] : WordsOfBlock(file.Lines, file.Block)) {
+            TLines lines = file.Lines;
+            std::vector<std::string> words = Words(lines[line]);
+            words[word] = "x";
+            lines[line] = JoinWords(words);
+            SCOPED_TRACE(std::string(file.Name) + ": line " + std::to_string(line + 1) + " \"" +
+                         lines[line] + "\"");
+            auto model = Open(lines);
+            ASSERT_TRUE(model);
+            std::vector<std::string> held = MainTableCells();
+            std::sort(held.begin(), held.end());
+            model->FileName = Path("saved.tv12d");
+            ASSERT_NO_THROW(model->Save());
+            ASSERT_TRUE(TGroupData::CreateFromFile(model->FileName, 1));
+            std::vector<std::string> back = MainTableCells();
+            std::sort(back.begin(), back.end());
+            std::vector<std::string> onlyHeld, onlyBack;
+            std::set_difference(held.begin(), held.end(), back.begin(), back.end(),
+                                std::back_inserter(onlyHeld));
+            std::set_difference(back.begin(), back.end(), held.begin(), held.end(),
+                                std::back_inserter(onlyBack));
+            auto some = [](const std::vector<std::string>& cells) {
+                return ::testing::PrintToString(std::vector<std::string>(
+                    cells.begin(), cells.begin() + std::min<size_t>(cells.size(), 4)));
+            };
+            EXPECT_TRUE(onlyHeld.empty() && onlyBack.empty())
+                << "held " << some(onlyHeld) << "\nread back " << some(onlyBack);
+        }
 }
 
 // What the main window keeps while it opens another file: the tables of the

@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -183,6 +186,62 @@ TEST(SafeSave, ANameAsLongAsAllowedSaves) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// A save killed after it began writing: its temporary stays beside the target.
+void SaveKilledPartWay(const std::string& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        TAtomicFileWriter file(path);
+        file.Write("part of a save");
+        ::_exit(0); // no destructor runs, as when the process is killed
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+}
+
+std::set<std::string> FilesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// The next save of a file removes what a killed save of it left; the
+// temporaries of other files, a save of the same file still running and files
+// of any other naming stay.
+TEST(SafeSave, ASaveRemovesTheTemporariesAKilledSaveOfItsFileLeft) {
+    TTempDir dir;
+    const std::string path = dir.File("Group.tv12d");
+    WriteFileBytesAtomically(path, "old");
+    WriteFileBytesAtomically(dir.File("model.tmp"), "kept");
+    WriteFileBytesAtomically(dir.File(".torvi-notes.tmp"), "kept");
+    const std::set<std::string> others = FilesIn(dir.Path());
+    SaveKilledPartWay(dir.File("Other.tv12d"));
+    const std::set<std::string> withOther = FilesIn(dir.Path());
+    ASSERT_EQ(withOther.size(), others.size() + 1);
+    SaveKilledPartWay(path);
+    ASSERT_EQ(FilesIn(dir.Path()).size(), withOther.size() + 1);
+    // A save killed again removed what the first left before it was killed.
+    SaveKilledPartWay(path);
+    ASSERT_EQ(FilesIn(dir.Path()).size(), withOther.size() + 1);
+
+    // A save that is still running keeps its temporary through the saves of
+    // others, in this process and in another.
+    TAtomicFileWriter running(path);
+    ASSERT_EQ(FilesIn(dir.Path()).size(), withOther.size() + 1);
+    SaveKilledPartWay(path);
+    ASSERT_EQ(FilesIn(dir.Path()).size(), withOther.size() + 2);
+    WriteFileBytesAtomically(path, "new");
+    EXPECT_EQ(ReadFileBytes(path), "new");
+    EXPECT_EQ(FilesIn(dir.Path()).size(), withOther.size() + 1);
+    for (const std::string& name : withOther)
+        EXPECT_TRUE(FilesIn(dir.Path()).contains(name)) << name;
+    running.Write("running");
+    running.Commit();
+    EXPECT_EQ(ReadFileBytes(path), "running");
+    EXPECT_EQ(FilesIn(dir.Path()), withOther);
 }
 
 } // namespace

@@ -33,7 +33,8 @@ TEST(RunStatusFile, StatusesGoIntoTheStatusColumns) {
     TTempDir dir;
     WriteFileBytesAtomically(dir.File("m.tv12s"), kStatus);
     TRunStatus status;
-    ASSERT_TRUE(ReadRunStatus(dir.File("m.tv12s"), status));
+    std::string error;
+    ASSERT_TRUE(ReadRunStatus(dir.File("m.tv12s"), status, error));
     EXPECT_TRUE(status.Completed());
     // Case 3 has no line (0); the line of a case 7 the count does not hold is
     // passed over.
@@ -63,9 +64,40 @@ TEST(RunStatusFile, StatusesGoIntoTheStatusColumns) {
 TEST(RunStatusFile, MissingOrForeignFileIsNoStatus) {
     TTempDir dir;
     TRunStatus status;
-    EXPECT_FALSE(ReadRunStatus(dir.File("none.tv12s"), status));
+    std::string error;
+    EXPECT_FALSE(ReadRunStatus(dir.File("none.tv12s"), status, error));
     WriteFileBytesAtomically(dir.File("other.txt"), "RUN COMPLETED\r\n");
-    EXPECT_FALSE(ReadRunStatus(dir.File("other.txt"), status));
+    EXPECT_FALSE(ReadRunStatus(dir.File("other.txt"), status, error));
+    EXPECT_EQ(error, "");
+}
+
+// A count beyond the rows of its table is refused, naming its line, before
+// anything is sized by it; what was held stays.
+TEST(RunStatusFile, ACountBeyondItsTableIsAnErrorNamingTheLine) {
+    const struct {
+        std::string Text;
+        std::string Error;
+    } cases[] = {
+        {"LOAD CASES 2147483647\r\nLOAD COMBINATIONS 2147483647\r\n",
+         "line 4: the count 2147483647 of load cases lies outside 0 to 200"},
+        {"LOAD CASES 2\r\nLOAD COMBINATIONS 2147483647\r\n",
+         "line 5: the count 2147483647 of load combinations lies outside 0 to 200"},
+        {"LOAD CASES -3\r\n", "line 4: the count -3 of load cases lies outside 0 to 200"},
+        {"LOAD CASES many\r\n", "line 4: the count many of load cases lies outside 0 to 200"},
+    };
+    TTempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Error);
+        WriteFileBytesAtomically(dir.File("m.tv12s"),
+                                 "TORVI ENGINE STATUS\r\nFORMAT 1\r\nRUN COMPLETED\r\n" + c.Text +
+                                     "END\r\n");
+        TRunStatus status;
+        status.Cases = {1};
+        std::string error;
+        EXPECT_FALSE(ReadRunStatus(dir.File("m.tv12s"), status, error));
+        EXPECT_EQ(error, c.Error);
+        EXPECT_EQ(status.Cases, std::vector<int>{1});
+    }
 }
 
 TEST(BatchList, NamesAreTakenFromTheListsFolderAndBlankLinesPassedOver) {

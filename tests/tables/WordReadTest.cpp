@@ -212,6 +212,43 @@ TEST_F(WordReader, LineEndsOfEveryKind) {
     EXPECT_EQ(reader.ReadLine(), "d");
 }
 
+// Every way a line can end gives the same lines, from a file and from text;
+// a text whose last byte is a CR once made the splitting start a line past
+// the end (the sanitizer build reads outside the buffer there). The texts
+// are long enough to live on the heap, so that a read past them is caught.
+TEST_F(WordReader, EveryLineEndGivesTheSameLines) {
+    const std::string first = "first line of the text";
+    const std::string second = "second line";
+    using TLines = std::vector<std::string>;
+    const struct {
+        const char* Name;
+        std::string Text;
+        TLines Lines;
+    } cases[] = {
+        {"CR", first + "\r" + second + "\r", {first, second}},
+        {"LF", first + "\n" + second + "\n", {first, second}},
+        {"CR LF", first + "\r\n" + second + "\r\n", {first, second}},
+        {"no end", first + "\r\n" + second, {first, second}},
+        {"lone CR mid-line", first + "\r" + second + "\r\n", {first, second}},
+        {"CR CR LF", first + "\r\r\n" + second + "\n", {first, "", second}},
+        {"LF CR", first + "\n\r" + second, {first, "", second}},
+        {"only a CR", "\r", {""}},
+        {"only a CR LF", "\r\n", {""}},
+        {"empty", "", {""}},
+        {"empty lines at the end", first + "\r\r", {first, ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (bool fromFile : {false, true}) {
+            TWordReader reader = fromFile ? Open(c.Text) : TWordReader::FromText(c.Text);
+            TLines lines;
+            while (!reader.Eof())
+                lines.push_back(reader.ReadLine());
+            EXPECT_EQ(lines, c.Lines) << (fromFile ? "file" : "text");
+        }
+    }
+}
+
 TEST_F(WordReader, ReadsThePointWhateverTheUserSeparator) {
     const TNumberFormat previous = UserNumberFormat();
     SetUserNumberFormat({',', ';'});

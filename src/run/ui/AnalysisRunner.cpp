@@ -102,7 +102,9 @@ void TAnalysisRunner::RunEnded(int koderel) {
     fEnd.Model = GroupData.get();
     fEnd.koderel = koderel;
     fEnd.ShowMessages = fShowMessages;
-    const bool statusRead = ReadRunStatus(fCall->Names().Companion('s'), fEnd.Status);
+    std::string statusError;
+    const bool statusRead =
+        ReadRunStatus(fCall->Names().Companion('s'), fEnd.Status, statusError);
     if (statusRead) {
         ApplyRunStatus(MainTables(), fEnd.Status);
         ReadRunResults(fEnd);
@@ -111,7 +113,7 @@ void TAnalysisRunner::RunEnded(int koderel) {
     fCall.reset();
 
     fMessage = koderel < 0 ? "The analysis could not be started:\r" + threadError + kCheckAgain
-                           : EndMessage(koderel, statusRead);
+                           : EndMessage(koderel, statusRead, statusError);
     fActive = false;
     fHost.RunActiveChanged(false);
     fHost.RunFinished(fEnd);
@@ -125,10 +127,14 @@ void TAnalysisRunner::RunEnded(int koderel) {
     emit Finished();
 }
 
-std::string TAnalysisRunner::EndMessage(int koderel, bool statusRead) const {
+std::string TAnalysisRunner::EndMessage(int koderel, bool statusRead,
+                                        const std::string& statusError) const {
     std::string text = EngineResultText(koderel);
     if (koderel == static_cast<int>(TEngineResult::Stopped))
         text = "The analysis was stopped by the user.";
+    if (!statusRead && !statusError.empty())
+        return text + "\rThe status file of the run cannot be read: " + statusError + "." +
+               kCheckAgain;
     if (!statusRead)
         return text + "\rThe engine wrote no status file." + kCheckAgain;
     const TRunStatus& s = fEnd.Status;

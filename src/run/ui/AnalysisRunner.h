@@ -50,7 +50,7 @@ private:
     bool Prepare();
     void RunEnded(int koderel);
     // The end-of-run message for the user (and the batch log).
-    std::string EndMessage(int koderel, bool statusRead) const;
+    std::string EndMessage(int koderel, bool statusRead, const std::string& statusError) const;
 
     IRunHost& fHost;
     std::string fLibraryPath;
