@@ -51,8 +51,9 @@ void WriteAnalysisParameters(TInputFileWriter& Out, TModelFile& File) {
     m.KNLEI = m.NEISETS > 0 ? 1 : 0;
     m.MSOIL = OneSoilMovementProfile(m, File.Tables) ? 1 : 0;
     TInputFileWriter::TValues line;
-    for (int value : {m.SIUnits() ? 2 : 1, m.K2D3D, StoredCapCode(m), m.FLEXCAP, m.KLP, m.KAX, m.KTM, m.IFA,
-                      m.KNLEI, m.RFAL, m.KPYOP, m.KSECT, m.IFAD, m.MSOIL, m.KodeSoilR, m.KodeBin})
+    for (int value :
+         {m.SIUnits() ? 2 : 1, m.K2D3D, StoredCapCode(m), m.FLEXCAP, m.KLP, m.KAX, m.KTM, m.IFA,
+          m.KNLEI, m.RFAL, m.KPYOP, m.KSECT, m.IFAD, m.MSOIL, m.KodeSoilR, m.KodeBin})
         line.push_back(IntToStr(value));
     Out.J(line);
     if (ReferenceMovementGiven(m))

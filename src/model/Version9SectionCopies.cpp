@@ -25,8 +25,8 @@ constexpr int kSegmentSetYYCol = 5;
 
 bool SameTables(const TGridTable* a, const TGridTable* b, const std::set<int>& skipped);
 
-bool SameCells(const TGridTable& a, int ra, const TGridTable& b, int rb, const std::set<int>& skipped,
-               const std::set<int>& skippedInNested = {}) {
+bool SameCells(const TGridTable& a, int ra, const TGridTable& b, int rb,
+               const std::set<int>& skipped, const std::set<int>& skippedInNested = {}) {
     if (a.ColCount() != b.ColCount())
         return false;
     for (int col = 0; col < a.ColCount(); ++col) {
@@ -63,7 +63,8 @@ struct TGiven {
 
 TGiven GivenTo(const TGridTable& sections, int row) {
     TGiven given{sections.GetFloatValue(kYoungCol, row)};
-    if (const TGridTable* record = sections.GetDataValue(kRecordCol, row); record && record->RowCount() > 0) {
+    if (const TGridTable* record = sections.GetDataValue(kRecordCol, row);
+        record && record->RowCount() > 0) {
         given.SetZZ = record->GetIntValue(kSetZZCol, 0);
         given.SetYY = record->GetIntValue(kSetYYCol, 0);
     }
@@ -92,7 +93,8 @@ std::vector<int> SourcesOfCopies(const TGridTable& sections, int count) {
 
 // Every segment on the copy gives it its values, and opening the file gives
 // them to a copy of the source only when they differ from the source's.
-bool SegmentsRemakeCopy(const TGridTable& types, int copy, const TGiven& given, const TGiven& source) {
+bool SegmentsRemakeCopy(const TGridTable& types, int copy, const TGiven& given,
+                        const TGiven& source) {
     if (given == source)
         return false;
     bool used = false;
@@ -128,7 +130,8 @@ TVersion9Sections Version9Sections(const TGridTable& Sections, int count, const 
     for (int s = count; s >= 1; --s) {
         const int source = sources[s];
         if (source == 0 || source >= s ||
-            !SameCells(Sections, source - 1, Sections, s - 1, upgradeColumns, upgradeRecordColumns) ||
+            !SameCells(Sections, source - 1, Sections, s - 1, upgradeColumns,
+                       upgradeRecordColumns) ||
             !SegmentsRemakeCopy(Types, s, GivenTo(Sections, s - 1), GivenTo(Sections, source - 1)))
             break;
         written.Number[s - 1] = source;

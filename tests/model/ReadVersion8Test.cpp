@@ -360,14 +360,15 @@ TEST_F(ReadVersion8, SaveVersion9WritesTheStoredFileBack) {
 TEST_F(ReadVersion8, SaveVersion9OfAVersion9FileOpensAsTheSameCurrentFile) {
     // The fixture: its cap soil, its soil movement and its sets; and a
     // section whose two segments give it two moduli, which opening copies.
-    TLines chained = Replaced(MinimalFile("TORVI2014.9.4"), "* Pile Properties", 1, 3,
-                              {"0 2 ", "100 600 1  ", "0 300 1 29000000 0 0  ",
-                               "300 600 1 30000000 0 0  "});
+    TLines chained =
+        Replaced(MinimalFile("TORVI2014.9.4"), "* Pile Properties", 1, 3,
+                 {"0 2 ", "100 600 1  ", "0 300 1 29000000 0 0  ", "300 600 1 30000000 0 0  "});
     std::string bytes;
     for (const std::string& line : chained)
         bytes += line + "\r\n";
     WriteFileBytesAtomically(Path("chained.tv9d"), bytes);
-    for (const std::string& fixture : {FixturePath("model/fixtures/Version9SI3D.tv9d"), Path("chained.tv9d")}) {
+    for (const std::string& fixture :
+         {FixturePath("model/fixtures/Version9SI3D.tv9d"), Path("chained.tv9d")}) {
         SCOPED_TRACE(fixture);
         auto direct = TGroupData::CreateFromFile(fixture, 4);
         direct->FileName = Path("direct.tv12d");
@@ -383,7 +384,8 @@ TEST_F(ReadVersion8, SaveVersion9OfAVersion9FileOpensAsTheSameCurrentFile) {
         EXPECT_EQ(ReadFileBytes(again->FileName), expected);
     }
     // The copy is linked to its section as the file gives it.
-    const TLines lines = SectionLines(SplitLines(ReadFileBytes(Path("again.tv12d"))), "* Pile Cross Sections");
+    const TLines lines =
+        SectionLines(SplitLines(ReadFileBytes(Path("again.tv12d"))), "* Pile Cross Sections");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "0 0 0 0 2 0  "), lines.end());
     EXPECT_EQ(T.Sections->RowCount(), 2);
 }

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr char kCheckAgain[] = "\rPlease check input data and run again";
+constexpr char kRunActive[] =
+    "An analysis is running.\rPlease wait until it ends or stop it, and try again";
 
 } // namespace
 
@@ -36,7 +38,7 @@ TDlgRunAnalysis* TAnalysisRunner::RunWindow() const {
 
 bool TAnalysisRunner::Start(bool showMessages) {
     if (fActive) {
-        ShowError("An analysis is running.\rPlease wait until it ends or stop it, and try again");
+        ShowError(kRunActive);
         return false;
     }
     fShowMessages = showMessages;
@@ -67,10 +69,10 @@ bool TAnalysisRunner::Start(bool showMessages) {
 
 bool TAnalysisRunner::ComputeMomentCurvature() {
     if (fActive) {
-        ShowError("An analysis is running.\rPlease wait until it ends or stop it, and try again");
+        ShowError(kRunActive);
         return false;
     }
-    return SaveForRun() && ComputeSectionCurves();
+    return Prepare();
 }
 
 // Before the engine: the model saved, its name checked, the curves of the

@@ -44,7 +44,8 @@ QDialog* ShownDialog(QWidget& main) {
     if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
         return modal;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog != &main && dialog->isVisible())
+        if (auto* dialog = qobject_cast<QDialog*>(window);
+            dialog && dialog != &main && dialog->isVisible())
             return dialog;
     return nullptr;
 }
@@ -181,14 +182,18 @@ private slots:
             for (const std::string& text : shown.Messages.Texts())
                 QVERIFY2(!QString::fromStdString(text).contains(QStringLiteral("no longer exists")),
                          qPrintable(when + QStringLiteral(": ") + QString::fromStdString(text)));
-            QVERIFY2(closer.Shown() >= 1, qPrintable(command + QStringLiteral(" shows nothing ") + when));
+            QVERIFY2(closer.Shown() >= 1,
+                     qPrintable(command + QStringLiteral(" shows nothing ") + when));
             if (caption.isEmpty())
                 caption = closer.Caption();
             shown.Form.SetDataChanged(false);
         };
-        for (TCloseWay way : {TCloseWay::Ok, TCloseWay::Cancel, TCloseWay::Escape, TCloseWay::TitleBar})
+        for (TCloseWay way :
+             {TCloseWay::Ok, TCloseWay::Cancel, TCloseWay::Escape, TCloseWay::TitleBar})
             for (int time = 1; time <= 2; ++time) {
-                open(way, QStringLiteral("after closing it by %1 %2 times").arg(WayName(way)).arg(time - 1));
+                open(way, QStringLiteral("after closing it by %1 %2 times")
+                              .arg(WayName(way))
+                              .arg(time - 1));
                 if (QTest::currentTestFailed())
                     return;
             }
