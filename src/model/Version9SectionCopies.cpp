@@ -1,7 +1,7 @@
 #include "model/Version9SectionCopies.h"
 
+#include "tables/Column.h"
 #include "tables/Table.h"
-#include "tables/TableColumn.h"
 
 #include <algorithm>
 #include <set>
@@ -32,7 +32,7 @@ bool SameCells(const TGridTable& a, int ra, const TGridTable& b, int rb,
     for (int col = 0; col < a.ColCount(); ++col) {
         if (skipped.count(col))
             continue;
-        if (dynamic_cast<const TTableColumn*>(&a.Columns(col))) {
+        if (a.Columns(col).IsNestedTableColumn()) {
             if (!SameTables(a.GetDataValue(col, ra), b.GetDataValue(col, rb), skippedInNested))
                 return false;
         } else if (a.GetStringValue(col, ra) != b.GetStringValue(col, rb)) {
