@@ -135,6 +135,12 @@ private slots:
             QString Fixture;
         };
         const TRow rows[] = {
+            // The model opens with its 3D view, which the pile and grid
+            // dialogs need.
+            {"InsertPile", flexible},
+            {"PileProperties", flexible},
+            {"GridOptions", flexible},
+            {"PasteArrayMenu", flexible},
             {"SpringsNodes", flexible},
             {"SpringsPlates", flexible},
             {"SpringsBeams", flexible},
