@@ -431,6 +431,7 @@ public:
     // curves of its nonlinear sections computed, the engine run on its thread
     // with the run window; the end of the run comes back by a queued signal.
     void CompRunClick();
+    void CompMCClick();
     // "Analysis Status": the status of the cases and combinations, modal.
     void AnalysisStatusClick();
     // "Multi-File Analysis (Batch Run)": the batch dialog, modal.
