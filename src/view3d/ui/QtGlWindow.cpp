@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QSurfaceFormat>
 
 #include <GL/gl.h>
@@ -421,6 +422,35 @@ void TQtGlWindow::DoFlush() {
 
 void TQtGlWindow::DoFinish() {
     ::glFinish();
+}
+
+void TQtGlWindow::DoDrawBatch(const TPrimitiveBatch& batch) {
+    // A run cut open has its vertices still to come, straight to GL.
+    if (batch.Inside() || !IsCurrent())
+        return TglWindow::DoDrawBatch(batch);
+    const std::size_t first = FirstArrayCommand(batch);
+    ReplayBatch(batch, 0, first);
+    if (first == batch.Commands().size())
+        return;
+    const TBatchArrays arrays = BatchArrays(batch);
+    if (!arrays.Runs.empty()) {
+        ::glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        // The arrays are in client memory, not in a buffer object.
+        QOpenGLFunctions& f = *context()->functions();
+        f.glBindBuffer(GL_ARRAY_BUFFER, 0);
+        f.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        ::glEnableClientState(GL_VERTEX_ARRAY);
+        ::glEnableClientState(GL_COLOR_ARRAY);
+        ::glVertexPointer(3, GL_FLOAT, 0, arrays.Positions.data());
+        ::glColorPointer(4, GL_FLOAT, 0, arrays.Colours.data());
+        for (const TBatchArrays::TRun& run : arrays.Runs)
+            ::glDrawElements(run.Mode, static_cast<GLsizei>(run.Indices.size()), GL_UNSIGNED_INT,
+                             run.Indices.data());
+        ::glPopClientAttrib();
+    }
+    // The colour array leaves the current colour undefined: it is the one
+    // the batch set last, as if it had been sent call by call.
+    ::glColor4fv(arrays.LastColour.data());
 }
 
 // ---- Factory ---------------------------------------------------------------------

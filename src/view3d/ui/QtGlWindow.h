@@ -20,6 +20,9 @@ public:
     int GetWindowWidth() const override { return width(); }
     int GetWindowHeight() const override { return height(); }
     void SetWindowSize(int wd, int ht) override { resize(wd, ht); }
+    // Selection on the CPU (the default) or by GL's selection mode, which
+    // gives the same hits far more slowly.
+    void SetSelectionOnCpu(bool value) { fSelectionOnCpu = value; }
 
 protected:
     void initializeGL() override;
@@ -88,10 +91,15 @@ protected:
     void DoFinish() override;
     // Qt shows the picture after paintGL.
     void DoSwapBuffers() override {}
+    // The batch as indexed vertex arrays (compiled into the list being
+    // made, if any).
+    void DoDrawBatch(const TPrimitiveBatch& batch) override;
+    bool SelectsOnCpu() const override { return fSelectionOnCpu; }
 
 private:
     // Our context is the current one.
     bool IsCurrent() const;
+    bool fSelectionOnCpu = true;
 };
 
 // Makes the GL control of a 3D view window: a TQtGlWindow, child of parent,
