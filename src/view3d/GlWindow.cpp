@@ -595,6 +595,20 @@ void TglWindow::DrawKeptBatch() {
     fBatching = batching && !batch.Inside();
 }
 
+void TglWindow::DrawKept(int slot, double key, const std::function<void()>& draw) {
+    if (slot < 0 || slot >= KeptDrawings)
+        throw ERangeError();
+    SyncBatch();
+    if (fSelection.Active())
+        draw();
+    else
+        DoDrawKept(slot, key, draw);
+}
+
+void TglWindow::DoDrawKept(int, double, const std::function<void()>& draw) {
+    draw();
+}
+
 void TglWindow::DoDrawBatch(const TPrimitiveBatch& batch) {
     ReplayBatch(batch, 0, batch.Commands().size());
 }

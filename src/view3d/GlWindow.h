@@ -432,6 +432,15 @@ public:
     void BeginBatch();
     void EndBatch();
 
+    // ---- Kept drawings ----
+    // A drawing of every frame that changes seldom (the axes and their
+    // labels): the backend may keep it, drawn by draw the first time and
+    // again whenever key differs from the key it was kept with, replayed
+    // otherwise. By default, in a selection pass and within a list being
+    // compiled it is drawn each time. slot is below KeptDrawings.
+    static constexpr int KeptDrawings = 4;
+    void DrawKept(int slot, double key, const std::function<void()>& draw);
+
     // ---- The OpenGL constants ----
     static int glModelView() { return GLC::MODELVIEW; }
     static int glProjection() { return GLC::PROJECTION; }
@@ -553,6 +562,7 @@ protected:
     void ReplayBatch(const TPrimitiveBatch& batch, std::size_t first, std::size_t last);
     // The selection mode is done on the CPU rather than by GL.
     virtual bool SelectsOnCpu() const { return false; }
+    virtual void DoDrawKept(int slot, double key, const std::function<void()>& draw);
 
     // The backend has reserved the glyph names of a new context from
     // glyphBase (0: none could be reserved): the init code becomes 0 and

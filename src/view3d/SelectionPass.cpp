@@ -289,26 +289,45 @@ void TSelectionPass::Triangle(const TClip& a, const TClip& b, const TClip& c) {
         if ((bx - ax) * (cy - ay) - (cx - ax) * (by - ay) <= 0.0)
             return;
     }
-    std::vector<TClip> polygon{a, b, c};
-    std::vector<TClip> clipped;
-    for (std::size_t k = 0; k < 6 && polygon.size() >= 3; ++k) {
-        clipped.clear();
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
+    // Wholly inside or wholly beyond one plane: no clipping needed.
+    const std::array<double, 6> da = PlaneDistances(a);
+    const std::array<double, 6> db = PlaneDistances(b);
+    const std::array<double, 6> dc = PlaneDistances(c);
+    bool inside = true;
+    for (std::size_t k = 0; k < 6; ++k) {
+        if (da[k] < 0.0 && db[k] < 0.0 && dc[k] < 0.0)
+            return;
+        inside = inside && da[k] >= 0.0 && db[k] >= 0.0 && dc[k] >= 0.0;
+    }
+    if (inside) {
+        for (const TClip* p : {&a, &b, &c})
+            Hit(WindowZ(*p));
+        return;
+    }
+    // A triangle clipped by six planes has at most nine corners.
+    constexpr std::size_t kMost = 12;
+    std::array<TClip, kMost> polygon{a, b, c};
+    std::array<TClip, kMost> clipped{};
+    std::size_t n = 3;
+    for (std::size_t k = 0; k < 6 && n >= 3; ++k) {
+        std::size_t m = 0;
+        for (std::size_t i = 0; i < n; ++i) {
             const TClip& p = polygon[i];
-            const TClip& q = polygon[(i + 1) % polygon.size()];
+            const TClip& q = polygon[(i + 1) % n];
             const double dp = PlaneDistances(p)[k];
             const double dq = PlaneDistances(q)[k];
-            if (dp >= 0.0)
-                clipped.push_back(p);
-            if ((dp >= 0.0) != (dq >= 0.0))
-                clipped.push_back(Lerp(p, q, dp / (dp - dq)));
+            if (dp >= 0.0 && m < kMost)
+                clipped[m++] = p;
+            if ((dp >= 0.0) != (dq >= 0.0) && m < kMost)
+                clipped[m++] = Lerp(p, q, dp / (dp - dq));
         }
-        polygon.swap(clipped);
+        polygon = clipped;
+        n = m;
     }
-    if (polygon.size() < 3)
+    if (n < 3)
         return;
-    for (const TClip& p : polygon)
-        Hit(WindowZ(p));
+    for (std::size_t i = 0; i < n; ++i)
+        Hit(WindowZ(polygon[i]));
 }
 
 // ---- Names and records ---------------------------------------------------------------

@@ -149,7 +149,11 @@ bool TQtGlWindow::IsCurrent() const {
 void TQtGlWindow::initializeGL() {
     // A new context (the first, or one the window system made again when the
     // window moved): the glyph names are reserved in it above the scene's.
-    const GLuint reserved = ::glGenLists(kSceneLists + TglWindow::GlyphCount);
+    const GLuint reserved =
+        ::glGenLists(kSceneLists + TglWindow::GlyphCount + TglWindow::KeptDrawings);
+    fKeptBase = reserved == 0 ? 0 : reserved + kSceneLists + TglWindow::GlyphCount;
+    fKept.fill(false);
+    fCompiling = false;
     RunReported([&] { ContextMade(reserved == 0 ? 0 : reserved + kSceneLists); });
 }
 
@@ -378,10 +382,29 @@ void TQtGlWindow::DoEvalMesh2(unsigned mode, int i1, int i2, int j1, int j2) {
 
 void TQtGlWindow::DoNewList(unsigned list, unsigned mode) {
     ::glNewList(list, mode);
+    fCompiling = true;
 }
 
 void TQtGlWindow::DoEndList() {
     ::glEndList();
+    fCompiling = false;
+}
+
+void TQtGlWindow::DoDrawKept(int slot, double key, const std::function<void()>& draw) {
+    if (fKeptBase == 0 || fCompiling || !IsCurrent())
+        return draw();
+    const std::size_t k = static_cast<std::size_t>(slot);
+    const GLuint list = fKeptBase + static_cast<GLuint>(slot);
+    if (!fKept[k] || fKeptKeys[k] != key) {
+        ::glNewList(list, GL_COMPILE);
+        fCompiling = true;
+        draw();
+        fCompiling = false;
+        ::glEndList();
+        fKept[k] = true;
+        fKeptKeys[k] = key;
+    }
+    ::glCallList(list);
 }
 
 void TQtGlWindow::DoCallList(unsigned list) {
