@@ -11,7 +11,9 @@
 // (no model holds it), 100 and 1,000 solid piles in a rigid cap, and a box
 // pick over the model-sized cap and over the in-memory mesh of 10,000 plates
 // and 10,206 nodes, against a frame of the same cap, whose selection must be
-// the one OpenGL's selection mode gives.
+// the one OpenGL's selection mode gives. (A grid of 99 x 100 plates would
+// need 10,100 nodes, more than the node table holds: the model-sized cap is
+// 99 x 99 plates on 100 x 100 nodes.)
 //
 // The ratios are goals in any run; the absolute goals are checked only when
 // the load average at the start is below 1 (no other job), and a miss fails
@@ -504,14 +506,20 @@ void ComparePick(benchmark::State& state, const std::string& scene, bool goals) 
     }
     Verdicts().Add(scene + ": the box pick selects what selection mode selects:" + counts, same);
 
+    // The pick with the nodes shown (or none could be picked) against a
+    // frame of the cap as it shows by default; the lists a pick leaves to be
+    // built again are built before the frame is timed.
     std::vector<double> picks;
     std::vector<double> frames;
     for (auto _ : state)
         for (int round = 0; round < kRounds; ++round) {
+            view.ShowPileCapFEMNodes = true;
             picks.push_back(Milliseconds([&] {
                 BoxPick(view, boxes[0][0], boxes[0][1], boxes[0][2], boxes[0][3]);
                 bench.GL.Finish();
             }));
+            view.ShowPileCapFEMNodes = false;
+            bench.Frame();
             frames.push_back(Milliseconds([&] { bench.Frame(); }));
         }
     const double pick = Median(picks);
