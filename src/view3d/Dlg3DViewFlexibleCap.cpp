@@ -636,5 +636,9 @@ int TDlg3DView::PlateSubdivisions(int nelemns) { return nelemns > kFinePlateLimi
 void TDlg3DView::DrawFlexibleCap() {
     if (!ShowPileCap || !GroupData)
         return;
+    // The runs of plates and edges between state changes reach GL as
+    // batches of shared vertices.
+    GL.BeginBatch();
     TFlexibleCapDrawing(*this, CapModel().Mesh()).Draw();
+    GL.EndBatch();
 }
