@@ -307,10 +307,11 @@ private:
 };
 
 // The captured triangles and lines in one vertex buffer, drawn with the
-// view's camera of its last frame.
+// view's camera of its last frame; with back faces culled for solids, not
+// for the plates of a flexible cap, which show from both sides.
 class TLimitDrawing {
 public:
-    explicit TLimitDrawing(const TBenchGlWindow& gl) {
+    TLimitDrawing(const TBenchGlWindow& gl, bool culling) : fCulling(culling) {
         QOpenGLFunctions& f = *QOpenGLContext::currentContext()->functions();
         std::vector<TBenchGlWindow::TVertex> all = gl.Triangles;
         all.insert(all.end(), gl.Lines.begin(), gl.Lines.end());
@@ -336,7 +337,10 @@ public:
         ::glMatrixMode(GL_MODELVIEW);
         ::glLoadMatrixd(modelView.data());
         ::glEnable(GL_DEPTH_TEST);
-        ::glEnable(GL_CULL_FACE);
+        if (fCulling)
+            ::glEnable(GL_CULL_FACE);
+        else
+            ::glDisable(GL_CULL_FACE);
         f.glBindBuffer(GL_ARRAY_BUFFER, fBuffer);
         ::glEnableClientState(GL_VERTEX_ARRAY);
         ::glEnableClientState(GL_COLOR_ARRAY);
@@ -352,6 +356,7 @@ public:
     }
 
 private:
+    bool fCulling;
     GLuint fBuffer = 0;
     GLsizei fTriangles = 0;
     GLsizei fLines = 0;
@@ -409,7 +414,7 @@ struct TBenchView {
 void CompareFrames(benchmark::State& state, TBenchView& bench, const std::string& scene,
                    double goalMs) {
     bench.Capture();
-    const TLimitDrawing limit(bench.GL);
+    const TLimitDrawing limit(bench.GL, GroupData->FLEXCAP != 1);
     std::vector<double> frames;
     std::vector<double> limits;
     for (auto _ : state) {
@@ -435,9 +440,16 @@ void CompareFrames(benchmark::State& state, TBenchView& bench, const std::string
 void BM_ModelSizedCapFrame(benchmark::State& state) {
     MakeCap(99, 99);
     TBenchView bench;
+    if (state.range(0) == 0) {
+        // What the axes cost: the same frame without them.
+        bench.View->ShowLocalAxes = false;
+        CompareFrames(state, bench, "cap of 9,801 plates on 10,000 nodes, no axes", 16.0);
+        return;
+    }
     CompareFrames(state, bench, "cap of 9,801 plates on 10,000 nodes, with axes", 16.0);
 }
-BENCHMARK(BM_ModelSizedCapFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The argument: the axes shown (1, the default) or not.
+BENCHMARK(BM_ModelSizedCapFrame)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_InMemoryCapOf100000PlatesFrame(benchmark::State& state) {
     MakeCap(400, 250);
