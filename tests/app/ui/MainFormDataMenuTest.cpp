@@ -28,6 +28,18 @@ public:
     TRecordingExchange(const TRecordingExchange&) = delete;
     TRecordingExchange& operator=(const TRecordingExchange&) = delete;
 
+    // No exchange installed while it lives.
+    class TNone {
+    public:
+        TNone() : fPrevious(SetExcelExchange(nullptr)) {}
+        ~TNone() { SetExcelExchange(fPrevious); }
+        TNone(const TNone&) = delete;
+        TNone& operator=(const TNone&) = delete;
+
+    private:
+        IExcelExchange* fPrevious;
+    };
+
     std::optional<std::string> GroupLayoutToExcel(const std::string& f) override {
         return Written(Record("layout to " + f));
     }
@@ -201,7 +213,7 @@ private slots:
         TMainForm& form = shown.Form;
         // Without an exchange each command says so once, asks for no file
         // and changes nothing.
-        IExcelExchange* const installed = SetExcelExchange(nullptr);
+        const TRecordingExchange::TNone none;
         GroupData->Title = "Kept";
         form.SetDataChanged(false);
         const std::vector<std::string> notAvailable = {
@@ -253,7 +265,6 @@ private slots:
         shown.Dialogs.SaveWorkbookAnswers = {QStringLiteral("/tmp/loads.xlsx")};
         Run(form, "ExportLoadingtoExcelFile1");
         QVERIFY(shown.Messages.Texts().empty());
-        SetExcelExchange(installed);
     }
 
     // The program installs the workbook exchange: the four commands write
