@@ -18,7 +18,8 @@ const char* const kCase = " Load Case ";
 const char* const kRad = "(rad)";
 
 // A real of a quantity, its caption after the heading's lines.
-TLoadingColumn Of(TQ quantity, int sheetColumn, int tableColumn, std::vector<THeadingLine> heading) {
+TLoadingColumn Of(TQ quantity, int sheetColumn, int tableColumn,
+                  std::vector<THeadingLine> heading) {
     heading.emplace_back(quantity);
     return {sheetColumn, tableColumn, Real, quantity, std::move(heading)};
 }
@@ -77,8 +78,7 @@ TRowSheet MakeLoadComb() {
             "J1",
             "B4:T6",
             {Name(2, C::Name, {"  Load Combination Name  "}),
-             Int(3, C::RunAnalysis, {"Run Analysis"}),
-             Int(4, C::Cyclic, {"Cyclic Load"}),
+             Int(3, C::RunAnalysis, {"Run Analysis"}), Int(4, C::Cyclic, {"Cyclic Load"}),
              Int(5, C::NumberCycles, {"Number Cycles"}),
              Int(6, C::PrintingCode, {"Print", "Options"}),
              Int(7, C::PrintingIncrement, {"Print", "Increments"}),
@@ -176,8 +176,8 @@ TBlockSheet MakeSpecDisp(bool twoD) {
 // Distributed loads and soil movements along piles share their layout.
 TBlockSheet MakePileLoads(bool twoD, bool soil) {
     const char* set = twoD ? "  Set  " : "   Set   ";
-    const char* kindY = twoD ? (soil ? " Soil Move. " : " Dist. Load ")
-                             : (soil ? "Soil Move. Y" : "Dist. Load Y");
+    const char* kindY =
+        twoD ? (soil ? " Soil Move. " : " Dist. Load ") : (soil ? "Soil Move. Y" : "Dist. Load Y");
     std::vector<TLoadingColumn> columns{
         Int(3, DistCol::Axes, {" Direction "}),
         Name(4, DistCol::Piles, {" Pile Number "}),
@@ -218,21 +218,26 @@ void AddRange(std::vector<TLoadingColumn>& columns, int sheetColumn, const char*
 void AddComponents(std::vector<TLoadingColumn>& columns, int sheetColumn, TQ forces, TQ moments,
                    const std::vector<const char*>& headings) {
     for (int k = 0; k < 6; ++k)
-        columns.push_back(Of(k < 3 ? forces : moments, sheetColumn + k, 3 + k,
-                             {headings[std::size_t(k)]}));
+        columns.push_back(
+            Of(k < 3 ? forces : moments, sheetColumn + k, 3 + k, {headings[std::size_t(k)]}));
 }
 
 TBlockSheet CapSheet(const char* name, int table, int count, const char* title,
                      const char* headings, std::vector<TLoadingColumn> columns) {
-    return {name,   table,    count,          false,      kCapLimit, {{"H2", title}},
-            kCase,  "     N      ", headings, std::move(columns)};
+    return {name,      table,
+            count,     false,
+            kCapLimit, {{"H2", title}},
+            kCase,     "     N      ",
+            headings,  std::move(columns)};
 }
 
 TBlockSheet MakeNodalDisps() {
     std::vector<TLoadingColumn> columns;
     AddRange(columns, 3, "Node");
-    const char* codes[] = {" Code UX ", " Code UY ", " Code UZ ", " Code RX ", " Code RY ", " Code RZ"};
-    const char* values[] = {"   UX    ", "   UY    ", "  UZ     ", "  RX     ", "  RY     ", "  RZ    "};
+    const char* codes[] = {" Code UX ", " Code UY ", " Code UZ ",
+                           " Code RX ", " Code RY ", " Code RZ"};
+    const char* values[] = {"   UX    ", "   UY    ", "  UZ     ",
+                            "  RX     ", "  RY     ", "  RZ    "};
     for (int k = 0; k < 6; ++k) {
         const int code = 6 + 2 * k;
         columns.push_back({code, 3 + 2 * k, Flag, std::nullopt, {codes[k]}});
@@ -249,8 +254,9 @@ TBlockSheet MakeNodalDisps() {
 TBlockSheet MakeNodalLoads() {
     std::vector<TLoadingColumn> columns;
     AddRange(columns, 3, "Node");
-    AddComponents(columns, 6, TQ::Force, TQ::Moment,
-                  {"    FX    ", "    FY    ", "    FZ    ", "    MX    ", "    MY    ", "    MZ    "});
+    AddComponents(
+        columns, 6, TQ::Force, TQ::Moment,
+        {"    FX    ", "    FY    ", "    FZ    ", "    MX    ", "    MY    ", "    MZ    "});
     return CapSheet("Conc.Loads_Nodes", CaseCol::NodalLoads, CaseCol::NodalLoadNumber,
                     " Concentrated Loads on Nodes ", "A4:K6", std::move(columns));
 }
@@ -282,8 +288,9 @@ TBlockSheet MakeBeamConcLoads() {
     std::vector<TLoadingColumn> columns{Int(3, kBeamDirection, {" Direction "})};
     AddRange(columns, 4, "Beam");
     columns.push_back(Of(TQ::LengthFeet, 7, kBeamPosition, {" Position "}));
-    AddComponents(columns, 8, TQ::Force, TQ::Moment,
-                  {"    FX    ", "    FY    ", "    FZ    ", "    MX    ", "    MY    ", "    MZ    "});
+    AddComponents(
+        columns, 8, TQ::Force, TQ::Moment,
+        {"    FX    ", "    FY    ", "    FZ    ", "    MX    ", "    MY    ", "    MZ    "});
     return CapSheet("Conc.Loads_Beams", CaseCol::BeamConcLoads, CaseCol::BeamConcLoadNumber,
                     " Concentrated Loads on Beams ", "A4:M6", std::move(columns));
 }

@@ -28,8 +28,8 @@ enum class TLoadingCell {
 };
 
 struct TLoadingColumn {
-    int SheetColumn;  // 2 is column B
-    int TableColumn;  // of the row's table, or of the nested table
+    int SheetColumn; // 2 is column B
+    int TableColumn; // of the row's table, or of the nested table
     TLoadingCell Cell;
     // Reals: the quantity, which gives the kips step on export and the factor
     // on import; none for a value stored as read.
@@ -72,8 +72,8 @@ struct TBlockSheet {
 struct TRowSheet {
     const char* Name;
     std::vector<TLoadingTitle> Titles;
-    const char* CountCell; // the number of rows, written when positive
-    const char* Headings;  // "B4:X6"
+    const char* CountCell;               // the number of rows, written when positive
+    const char* Headings;                // "B4:X6"
     std::vector<TLoadingColumn> Columns; // from column B
 };
 

@@ -18,7 +18,7 @@ constexpr int kLastNoteRow = 13; // the labels of column B centred down to it
 // rows), or n factors and the twelve rows of the equivalent elastic option.
 constexpr int kMostNonlinearRows = 10;
 constexpr int kElasticRows = 12;
-constexpr int kStiffnessFactorColumn = 13; // M: factor 1
+constexpr int kStiffnessFactorColumn = 13;  // M: factor 1
 constexpr int kLastPaddedFactorColumn = 22; // V: factor 10
 constexpr int kPushOverFactorColumn = 11;   // K: factor 1
 constexpr int kPushOverFactors = 25;
@@ -30,15 +30,17 @@ std::vector<TWorkbookNote> Notes(bool flexible) {
         {"iii", "Program may crash if loading data is not consistent"},
         {"iv", "Do not leave a blank line (except at the end) for Load_Cases and Load_Comb pages"},
         {"v", "Leave a blank line to separate data for load cases in pages:"},
-        {" ", flexible ? "Conc.Loads, Spec.Disp, Stiffness, Incremental, Dist.Loads_Piles, Soil_Move, "
-                         "Conc.Loads_Nodes, Dist.Loads_Plates, and Dist.Loads_Beams"
-                       : "Conc.Loads, Spec.Disp, Stiffness, Incremental, Dist.Load_Piles and Soil_Move"},
+        {" ", flexible
+                  ? "Conc.Loads, Spec.Disp, Stiffness, Incremental, Dist.Loads_Piles, Soil_Move, "
+                    "Conc.Loads_Nodes, Dist.Loads_Plates, and Dist.Loads_Beams"
+                  : "Conc.Loads, Spec.Disp, Stiffness, Incremental, Dist.Load_Piles and Soil_Move"},
         {"vi", "Leave a blank line to separate data for load combinations in page Comb_Factors"},
         {"vii", "Leave at least two blank lines to indicate end of data in pages:"},
-        {" ", flexible ? "Conc.Loads, Spec.Disp, Stiffness, Incremental, Dist.Load_Piles, Soil_Move "
-                         "Conc.Loads_Nodes, Dist.Loads_Plates, Dist.Loads_Beams, and Comb_Factors"
-                       : "Conc.Loads, Spec.Disp, Stiffness, Incremental, Dist.Load_Piles, Soil_Move and "
-                         "Comb_Factors"},
+        {" ", flexible
+                  ? "Conc.Loads, Spec.Disp, Stiffness, Incremental, Dist.Load_Piles, Soil_Move "
+                    "Conc.Loads_Nodes, Dist.Loads_Plates, Dist.Loads_Beams, and Comb_Factors"
+                  : "Conc.Loads, Spec.Disp, Stiffness, Incremental, Dist.Load_Piles, Soil_Move and "
+                    "Comb_Factors"},
         {"viii", "Data in some pages is optional, please see template example"},
         {"ix ", "Data in all pages start in Row 7"},
     };
@@ -79,9 +81,8 @@ bool Carried(const TLoadingColumn& column, const std::vector<TLoadingColumn>& co
 class TLoadingExport {
 public:
     TLoadingExport(TGroupData& model, TMainTables& tables)
-        : fBook(TModelWorkbookKind::Loading, model), fModel(model),
-          fCases(*tables.LoadCases), fCombs(*tables.LoadComb), fTwoD(IsTwoD(model)),
-          fFlexible(HasFlexibleCap(model)) {}
+        : fBook(TModelWorkbookKind::Loading, model), fModel(model), fCases(*tables.LoadCases),
+          fCombs(*tables.LoadComb), fTwoD(IsTwoD(model)), fFlexible(HasFlexibleCap(model)) {}
 
     TLoadingWorkbook Build() &&;
 
@@ -101,7 +102,9 @@ private:
                     const std::vector<TLoadingColumn>& columns, const TGridTable& table, int row);
     TWorksheet& Sheet(const char* name) { return *fBook.Workbook().Worksheet(name); }
     // The next free row of a block sheet, from row 7.
-    int& NextRow(const char* name) { return fNextRows.try_emplace(name, FirstDataRow).first->second; }
+    int& NextRow(const char* name) {
+        return fNextRows.try_emplace(name, FirstDataRow).first->second;
+    }
 
     TModelWorkbook fBook;
     TGroupData& fModel;
@@ -149,7 +152,8 @@ void TLoadingExport::WriteHeadings() {
         std::vector<TColumnHeading> headings = HeadingsOf(def->Columns);
         if (def == &LoadCasesSheet())
             for (const TPresenceColumn& presence : LoadCasesPresence())
-                headings.push_back({presence.SheetColumn, {presence.Heading[0], presence.Heading[1]}});
+                headings.push_back(
+                    {presence.SheetColumn, {presence.Heading[0], presence.Heading[1]}});
         fBook.WriteHeadings(sheet, headings);
         TModelWorkbook::FormatHeadings(sheet, TCellBlock::Named(def->Headings));
         WriteTitles(sheet, def->Titles);
@@ -205,10 +209,10 @@ void TLoadingExport::WriteStiffnessHeadings() {
 
 void TLoadingExport::WriteIncrementalHeadings() {
     TWorksheet& sheet = Sheet(IncrementalSheetName);
-    std::vector<TColumnHeading> headings{{1, {" Load Case "}},
-                                         {2, {" Incremental ", " Analysis "}},
-                                         {3, {" Number ", "Points"}}};
-    const char* constants[] = {" Ux/Fx ", " Uy/Fy ", " Rz/Mz ", " Uz/Fz ", " Ry/My ", " Rx/Mx ", " DL "};
+    std::vector<TColumnHeading> headings{
+        {1, {" Load Case "}}, {2, {" Incremental ", " Analysis "}}, {3, {" Number ", "Points"}}};
+    const char* constants[] = {" Ux/Fx ", " Uy/Fy ", " Rz/Mz ", " Uz/Fz ",
+                               " Ry/My ", " Rx/Mx ", " DL "};
     for (int k = 0; k < 7; ++k)
         headings.push_back({4 + k, {" Constant ", constants[k]}});
     for (int k = 0; k < kPushOverFactors; ++k)
@@ -356,8 +360,10 @@ void TLoadingExport::WriteCases() {
     for (int row = 0; row < cases; ++row) {
         WriteRowSheetRow(def, fCases, row);
         TWorksheet& sheet = Sheet(def.Name);
-        const int stiffness = FactorRows(fCases, row, CaseCol::FoundStiffNumber, CaseCol::FoundStiff);
-        const int pushOver = FactorRows(fCases, row, CaseCol::PushOverKode, CaseCol::PushOverFactors);
+        const int stiffness =
+            FactorRows(fCases, row, CaseCol::FoundStiffNumber, CaseCol::FoundStiff);
+        const int pushOver =
+            FactorRows(fCases, row, CaseCol::PushOverKode, CaseCol::PushOverFactors);
         const int presence[] = {stiffness, pushOver, RowsInUse(fCases, row, DistLoadsSheet(fTwoD)),
                                 RowsInUse(fCases, row, SoilMoveSheet(fTwoD))};
         for (std::size_t k = 0; k < std::size(presence); ++k)

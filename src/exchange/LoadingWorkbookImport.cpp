@@ -105,7 +105,8 @@ private:
     TStagedValue ReadValue(const TImportSheet& sheet, int row, const TLoadingColumn& column) const;
     TStagedCells ReadCells(const TImportSheet& sheet, int row,
                            const std::vector<TLoadingColumn>& columns) const;
-    void ReadRows(const TImportSheet& sheet, const TRowSheet& def, std::vector<TStagedRow>& rows) const;
+    void ReadRows(const TImportSheet& sheet, const TRowSheet& def,
+                  std::vector<TStagedRow>& rows) const;
     // Calls store(row, owner) for each row of a block sheet whose number in
     // column A is one of owners, from row 7 until two empty A cells.
     void ForEachBlockRow(const TImportSheet& sheet, std::vector<TStagedRow>& owners,
@@ -138,7 +139,8 @@ TStagedValue TLoadingImport::ReadValue(const TImportSheet& sheet, int row,
     }
     switch (column.Cell) {
     case TLoadingCell::Real: {
-        const double value = sheet.Real(row, at) * (column.Quantity ? Factor(*column.Quantity) : 1.0);
+        const double value =
+            sheet.Real(row, at) * (column.Quantity ? Factor(*column.Quantity) : 1.0);
         if (!std::isfinite(value))
             sheet.RefuseCell(row, at, "not a number");
         return value;
@@ -182,9 +184,9 @@ void TLoadingImport::ForEachBlockRow(const TImportSheet& sheet, std::vector<TSta
     }
 }
 
-void TLoadingImport::ReadBlocks(const char* name, const TBlockSheet& def,
-                                std::vector<TStagedRow>& owners,
-                                const std::function<void(const TImportSheet&, int row)>& check) const {
+void TLoadingImport::ReadBlocks(
+    const char* name, const TBlockSheet& def, std::vector<TStagedRow>& owners,
+    const std::function<void(const TImportSheet&, int row)>& check) const {
     const std::optional<TImportSheet> sheet = Find(name);
     if (!sheet)
         return;
@@ -273,8 +275,8 @@ void TLoadingImport::ReadIncremental(const TImportSheet& sheet, int row, TStaged
 }
 
 TStagedLoading TLoadingImport::Stage() {
-    const TImportSheet cases =
-        fWorkbook.Sheet(LoadCasesSheet().Name, "There is no Load_Cases sheet in the currrent file\rPlease check");
+    const TImportSheet cases = fWorkbook.Sheet(
+        LoadCasesSheet().Name, "There is no Load_Cases sheet in the currrent file\rPlease check");
     const std::optional<TImportSheet> combs = Find(LoadCombSheet().Name);
     const int n = CountRows(cases, "load cases");
     if (n == 0)
@@ -360,8 +362,9 @@ void StoreLoading(const TStagedLoading& staged, TGroupData& model, TMainTables& 
 
 std::string CompletionMessage(const TGroupData& model) {
     return "Import of Loading from Excel is completed\rNumber of Load Cases : " +
-           std::to_string(model.NLCASES) + "\r" + "Number of Load Comb. : " +
-           std::to_string(model.NLCOMBS) + "\r" + "Please check Imported Loading";
+           std::to_string(model.NLCASES) + "\r" +
+           "Number of Load Comb. : " + std::to_string(model.NLCOMBS) + "\r" +
+           "Please check Imported Loading";
 }
 
 } // namespace

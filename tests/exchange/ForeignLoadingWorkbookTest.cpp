@@ -50,8 +50,8 @@ protected:
 TEST_F(ForeignLoadingWorkbook, SavedAgainByLibreOfficeItReadsAsWritten) {
     const auto written = Imported();
     SetCaseCount(Model(), 1, 1);
-    ASSERT_TRUE(LoadingFromExcel(Model(), MainTables(),
-                                 FixturePath("exchange/foreign/libreoffice/rigid-cap-loading.xlsx")))
+    ASSERT_TRUE(LoadingFromExcel(
+        Model(), MainTables(), FixturePath("exchange/foreign/libreoffice/rigid-cap-loading.xlsx")))
         << Messages();
     EXPECT_EQ(LoadingTexts(Model()), written);
 }

@@ -77,13 +77,19 @@ struct TOrderCase {
 
 TEST_F(LoadingWorkbookExport, TheSheetsStandInTheOrderOfTheModelsCap) {
     const TOrderCase cases[] = {
-        {3, 0, {"Load_Cases", "Conc.Loads_3D", "Spec.Disp._3D", "Stiffness", "Incremental",
-                "Dist.Loads_Piles_3D", "Soil_Move._3D", "Load_Comb", "Comb_Factors", "Comments"}},
-        {2, 1, {"Load_Cases", "Conc.Loads_2D", "Spec.Disp._2D", "Stiffness", "Incremental",
-                "Dist.Loads_Piles_2D", "Soil_Move._2D", "Load_Comb", "Comb_Factors", "Comments"}},
-        {3, 1, {"Load_Cases", "Conc.Loads_3D", "Dist.Loads_Piles_3D", "Soil_Move._3D",
-                "Spec.Disp._Nodes", "Conc.Loads_Nodes", "Dist.Loads_Plates", "Dist.Loads_Beams",
-                "Conc.Loads_Beams", "Load_Comb", "Comb_Factors", "Comments"}},
+        {3,
+         0,
+         {"Load_Cases", "Conc.Loads_3D", "Spec.Disp._3D", "Stiffness", "Incremental",
+          "Dist.Loads_Piles_3D", "Soil_Move._3D", "Load_Comb", "Comb_Factors", "Comments"}},
+        {2,
+         1,
+         {"Load_Cases", "Conc.Loads_2D", "Spec.Disp._2D", "Stiffness", "Incremental",
+          "Dist.Loads_Piles_2D", "Soil_Move._2D", "Load_Comb", "Comb_Factors", "Comments"}},
+        {3,
+         1,
+         {"Load_Cases", "Conc.Loads_3D", "Dist.Loads_Piles_3D", "Soil_Move._3D", "Spec.Disp._Nodes",
+          "Conc.Loads_Nodes", "Dist.Loads_Plates", "Dist.Loads_Beams", "Conc.Loads_Beams",
+          "Load_Comb", "Comb_Factors", "Comments"}},
     };
     for (const TOrderCase& c : cases) {
         NewModel(c.Mode, c.FlexCap);
@@ -127,7 +133,8 @@ TEST_F(LoadingWorkbookExport, HeadingsCaptionsAndNotesAreTheWorkbooksOwn) {
     SetCaseCount(Model(), 1, 0);
     const TWorkbookReader reader = Exported();
     const TReadSheet& cases = reader.Sheet("Load_Cases");
-    EXPECT_EQ(Row(cases, 4, 8, 11), (std::vector<std::string>{"Print", "Print", "Specify", "Foundation"}));
+    EXPECT_EQ(Row(cases, 4, 8, 11),
+              (std::vector<std::string>{"Print", "Print", "Specify", "Foundation"}));
     EXPECT_EQ(Row(cases, 5, 11, 14),
               (std::vector<std::string>{"Stiffness", "Analysis", "Loads", "Movement"}));
     // Where row 5 carries a second heading line the caption stands in row 6.
@@ -150,8 +157,9 @@ TEST_F(LoadingWorkbookExport, HeadingsCaptionsAndNotesAreTheWorkbooksOwn) {
 
 TEST_F(LoadingWorkbookExport, BlocksOfACaseFollowEachOtherWithOneEmptyRowAfter) {
     NewModel(3);
-    FillLoading(Model(), {.Cases = 2, .ConcLoads = 1, .DistLoads = 0, .SoilMoves = 0, .Combs = 1,
-                          .CombFactors = 3});
+    FillLoading(
+        Model(),
+        {.Cases = 2, .ConcLoads = 1, .DistLoads = 0, .SoilMoves = 0, .Combs = 1, .CombFactors = 3});
     SetSoilMoves(1, {1.5});
     SetSoilMoves(2, {2.5, 3.5});
     const TWorkbookReader reader = Exported();
@@ -186,8 +194,8 @@ TEST_F(LoadingWorkbookExport, ASpecifiedForceIsWrittenInKipsBesideZeroDisplaceme
     SetCaseRows(1, CaseCol::DispLoads, CaseCol::SpecifiedDisp, {record}, DispLoadCol::Values);
     const TWorkbookReader reader = Exported();
     const TReadSheet& disp = reader.Sheet("Spec.Disp._2D");
-    EXPECT_EQ(Row(disp, 7, 1, 12), (std::vector<std::string>{"1", "0", "0", "0", "1", "0", "3",
-                                                               "0", "0", "0", "4.5", "0"}));
+    EXPECT_EQ(Row(disp, 7, 1, 12), (std::vector<std::string>{"1", "0", "0", "0", "1", "0", "3", "0",
+                                                             "0", "0", "4.5", "0"}));
     EXPECT_EQ(disp.Cell(8, 1), nullptr);
 }
 
@@ -195,20 +203,20 @@ TEST_F(LoadingWorkbookExport, TheStiffnessRowFollowsTheLayoutOfTheTable) {
     NewModel(3);
     SetCaseCount(Model(), 3);
     // Case 1: the equivalent elastic option of one factor, target Rot.y.
-    std::vector<std::vector<double>> elastic{{1.5}, {0}, {5}, {0}, {0}, {0}, {0},
+    std::vector<std::vector<double>> elastic{{1.5},   {0}, {5}, {0},  {0}, {0}, {0},
                                              {0.002}, {0}, {5}, {10}, {1}, {1}};
     SetCaseRows(1, CaseCol::FoundStiff, CaseCol::FoundStiffNumber, elastic);
     // Case 2: eleven rows fit neither layout; case 3: ten factors.
-    SetCaseRows(2, CaseCol::FoundStiff, CaseCol::FoundStiffNumber, std::vector(11, std::vector{1.0}));
+    SetCaseRows(2, CaseCol::FoundStiff, CaseCol::FoundStiffNumber,
+                std::vector(11, std::vector{1.0}));
     std::vector<std::vector<double>> ten;
     for (int j = 1; j <= 10; ++j)
         ten.push_back({0.5 * j});
     SetCaseRows(3, CaseCol::FoundStiff, CaseCol::FoundStiffNumber, ten);
     const TWorkbookReader reader = Exported();
     const TReadSheet& s = reader.Sheet("Stiffness");
-    EXPECT_EQ(Row(s, 7, 1, 13),
-              (std::vector<std::string>{"1", "2", "0", "1", "0", "1", "5", "0", "0.002", "5", "10",
-                                        "1", "1.5"}));
+    EXPECT_EQ(Row(s, 7, 1, 13), (std::vector<std::string>{"1", "2", "0", "1", "0", "1", "5", "0",
+                                                          "0.002", "5", "10", "1", "1.5"}));
     EXPECT_EQ(Row(s, 7, 14, 22), std::vector<std::string>(9, "0"));
     EXPECT_EQ(s.Cell(7, 23), nullptr);
     EXPECT_EQ(s.Cell(8, 1), nullptr);
@@ -230,8 +238,8 @@ TEST_F(LoadingWorkbookExport, PushOverFactorsAreCountedFromTheTable) {
     cases.SetIntValue(CaseCol::ConstantUx + 2, 0, 1);
     const TWorkbookReader reader = Exported();
     const TReadSheet& inc = reader.Sheet("Incremental");
-    EXPECT_EQ(Row(inc, 7, 1, 13), (std::vector<std::string>{"1", "1", "3", "0", "0", "1", "0",
-                                                              "0", "0", "0", "0.5", "1", "1.5"}));
+    EXPECT_EQ(Row(inc, 7, 1, 13), (std::vector<std::string>{"1", "1", "3", "0", "0", "1", "0", "0",
+                                                            "0", "0", "0.5", "1", "1.5"}));
     EXPECT_EQ(inc.Cell(7, 14), nullptr);
     EXPECT_TRUE(inc.Cell(7, 2)->IsNumber);
 }

@@ -104,16 +104,19 @@ struct TRoundTrip {
 };
 
 TEST_F(LoadingWorkbookImport, AnExportedLoadingReadsBackCellForCell) {
-    const TRoundTrip trips[] = {{"3-D rigid cap", 3, 0, false, false},
-                                {"2-D", 2, 0, false, false},
-                                {"3-D flexible cap", 3, 1, false, false},
-                                {"3-D in kips", 3, 0, true, false},
-                                {"flexible cap in kips", 3, 1, true, false},
-                                {"SI", 3, 0, false, true}};
+    const TRoundTrip trips[] = {
+        {"3-D rigid cap", 3, 0, false, false},       {"2-D", 2, 0, false, false},
+        {"3-D flexible cap", 3, 1, false, false},    {"3-D in kips", 3, 0, true, false},
+        {"flexible cap in kips", 3, 1, true, false}, {"SI", 3, 0, false, true}};
     for (const TRoundTrip& trip : trips) {
         NewModel(trip.Mode, trip.FlexCap, trip.Kips, trip.SI);
-        FillLoading(Model(), {.Cases = 4, .ConcLoads = 3, .DistLoads = 2, .SoilMoves = 2,
-                              .CapLoads = 3, .Combs = 3, .CombFactors = 3});
+        FillLoading(Model(), {.Cases = 4,
+                              .ConcLoads = 3,
+                              .DistLoads = 2,
+                              .SoilMoves = 2,
+                              .CapLoads = 3,
+                              .Combs = 3,
+                              .CombFactors = 3});
         const TLoadingTexts written = LoadingTexts(Model());
         const std::string path = Saved();
         SetCaseCount(Model(), 1, 1);
@@ -122,6 +125,28 @@ TEST_F(LoadingWorkbookImport, AnExportedLoadingReadsBackCellForCell) {
         EXPECT_EQ(Message(), "Import of Loading from Excel is completed\rNumber of Load Cases : 4\r"
                              "Number of Load Comb. : 3\rPlease check Imported Loading");
         EXPECT_TRUE(fServices.DataChanged()) << trip.Name;
+    }
+}
+
+// What an import stores, the input file saves and reads back the same.
+TEST_F(LoadingWorkbookImport, AnImportedLoadingSavesAndReopens) {
+    for (int flexCap : {0, 1}) {
+        NewModel(3, flexCap);
+        Model().FileName = fDir.File("Model.tv12d");
+        FillLoading(Model(), {.Cases = 4, .ConcLoads = 2, .CapLoads = 2, .Combs = 2});
+        const std::string path = Saved();
+        SetCaseCount(Model(), 1, 1);
+        ASSERT_TRUE(Import(path)) << Message();
+        TLoadingTexts imported = LoadingTextsInUse(Model());
+        const std::string text = Model().FileBytes();
+        GroupData = TGroupData::CreateFromText(fDir.File("Model.tv12d"), text);
+        ASSERT_TRUE(GroupData);
+        TLoadingTexts reopened = LoadingTextsInUse(Model());
+        imported.erase("counts");
+        reopened.erase("counts");
+        EXPECT_EQ(reopened, imported) << flexCap;
+        EXPECT_EQ(Model().NLCASES, 4);
+        EXPECT_EQ(Model().NLCOMBS, 2);
     }
 }
 
@@ -249,10 +274,10 @@ TEST_F(LoadingWorkbookImport, AnSIWorkbookIsConvertedIntoAnEnglishModel) {
     });
     NewModel(3);
     ASSERT_TRUE(Import(path)) << Message();
-    EXPECT_NEAR(MainTables().LoadCases->GetFloatValue(CaseCol::TolCapDeflection, 0),
-                0.039370007874, 1e-15);
-    EXPECT_NEAR(CaseTable(1, CaseCol::ConcLoads).GetFloatValue(ConcLoadCol::PointX, 0),
-                6.561667979, 1e-12);
+    EXPECT_NEAR(MainTables().LoadCases->GetFloatValue(CaseCol::TolCapDeflection, 0), 0.039370007874,
+                1e-15);
+    EXPECT_NEAR(CaseTable(1, CaseCol::ConcLoads).GetFloatValue(ConcLoadCol::PointX, 0), 6.561667979,
+                1e-12);
     EXPECT_NEAR(CaseTable(1, CaseCol::ConcLoads).GetFloatValue(0, 0), 224.808943871, 1e-9);
     EXPECT_EQ(CaseTable(1, CaseCol::DistLoads).GetFloatValue(DistCol::FactorY, 0), 0.75);
 }
@@ -283,7 +308,8 @@ TEST_F(LoadingWorkbookImport, ARefusedWorkbookNamesTheFaultAndChangesNothing) {
              for (int k = 2; k <= 201; ++k)
                  CopyRow(SheetOf(book, "Load_Comb"), 7, 6 + k, k);
          },
-         "There are more than 200 load combinations defined. Maximum allowed is 200.\rPlease check"},
+         "There are more than 200 load combinations defined. Maximum allowed is 200.\rPlease "
+         "check"},
         {"201 cases",
          [](TWorkbook& book) {
              for (int k = 6; k <= 201; ++k)
@@ -314,12 +340,12 @@ TEST_F(LoadingWorkbookImport, ARefusedWorkbookNamesTheFaultAndChangesNothing) {
         {"a whole number of 2.5",
          [](TWorkbook& book) { SheetOf(book, "Load_Cases").SetNumber(7, 3, 2.5); },
          "The value \"2.5\" in cell C7 of sheet Load_Cases is not a whole number\rPlease check"},
-        {"an empty cell",
-         [](TWorkbook& book) { SheetOf(book, "Load_Comb").SetText(8, 8, ""); },
+        {"an empty cell", [](TWorkbook& book) { SheetOf(book, "Load_Comb").SetText(8, 8, ""); },
          "Cell H8 of sheet Load_Comb is empty\rPlease check"},
     };
     NewModel(3);
-    FillLoading(Model(), {.Cases = 5, .ConcLoads = 2, .DistLoads = 2, .Combs = 2, .CombFactors = 2});
+    FillLoading(Model(),
+                {.Cases = 5, .ConcLoads = 2, .DistLoads = 2, .Combs = 2, .CombFactors = 2});
     for (const TRefusal& refusal : refusals) {
         const std::string path = Saved(refusal.Edit);
         // The model the workbook goes into holds another loading.
@@ -331,7 +357,8 @@ TEST_F(LoadingWorkbookImport, ARefusedWorkbookNamesTheFaultAndChangesNothing) {
         EXPECT_EQ(Message(), refusal.Message) << refusal.Name;
         EXPECT_EQ(LoadingTexts(Model()), before) << refusal.Name;
         EXPECT_FALSE(fServices.DataChanged()) << refusal.Name;
-        FillLoading(Model(), {.Cases = 5, .ConcLoads = 2, .DistLoads = 2, .Combs = 2, .CombFactors = 2});
+        FillLoading(Model(),
+                    {.Cases = 5, .ConcLoads = 2, .DistLoads = 2, .Combs = 2, .CombFactors = 2});
     }
 }
 

@@ -19,10 +19,10 @@ const char* const kDesignators[] = {"ALL", "3", "EdgeSet"};
 
 // The loading tables of a case and of a combination, and the other nested
 // tables of their rows.
-constexpr int kCaseLoadTables[] = {CaseCol::ConcLoads,  CaseCol::DistLoads,       CaseCol::FoundStiff,
-                                   CaseCol::DispLoads,  CaseCol::PushOverFactors, CaseCol::SoilMoves,
-                                   CaseCol::NodalDisps, CaseCol::PlateLoads,      CaseCol::NodalLoads,
-                                   CaseCol::BeamLoads,  CaseCol::BeamConcLoads};
+constexpr int kCaseLoadTables[] = {
+    CaseCol::ConcLoads,       CaseCol::DistLoads, CaseCol::FoundStiff,   CaseCol::DispLoads,
+    CaseCol::PushOverFactors, CaseCol::SoilMoves, CaseCol::NodalDisps,   CaseCol::PlateLoads,
+    CaseCol::NodalLoads,      CaseCol::BeamLoads, CaseCol::BeamConcLoads};
 constexpr int kCaseOtherTables[] = {CaseCol::OutputVars, CaseCol::PlateSprings,
                                     CaseCol::NodalSprings, CaseCol::BeamSprings};
 
@@ -112,8 +112,8 @@ void FillStiffness(TGridTable& cases, int k, bool elastic) {
         rows.resize(2);
         const int n = 2;
         rows.resize(n + 12, 0.0);
-        rows[n] = 1;              // based on a target deflection
-        rows[n + 1] = 2;          // target Uy
+        rows[n] = 1;     // based on a target deflection
+        rows[n + 1] = 2; // target Uy
         rows[n + 1 + 2] = Odd(k, 9, 0.1);
         rows[n + 8] = 5;
         rows[n + 9] = 10;
@@ -253,7 +253,8 @@ void FillLoading(TGroupData& model, const TLoadingCounts& counts) {
             FillCapLoads(k, CaseCol::NodalLoads, CaseCol::NodalLoadNumber, counts.CapLoads, 8);
             FillCapLoads(k, CaseCol::PlateLoads, CaseCol::PlateLoadNumber, counts.CapLoads, 8);
             FillCapLoads(k, CaseCol::BeamLoads, CaseCol::BeamLoadNumber, counts.CapLoads, 9);
-            FillCapLoads(k, CaseCol::BeamConcLoads, CaseCol::BeamConcLoadNumber, counts.CapLoads, 10);
+            FillCapLoads(k, CaseCol::BeamConcLoads, CaseCol::BeamConcLoadNumber, counts.CapLoads,
+                         10);
         } else if (k % 3 == 1) {
             FillStiffness(cases, k, false);
         } else if (k % 3 == 2) {
@@ -274,6 +275,52 @@ void FillLoading(TGroupData& model, const TLoadingCounts& counts) {
         }
         combs.SetIntValue(CombCol::CaseNumber, row, counts.CombFactors);
     }
+}
+
+namespace {
+
+// The rows in use of a case's loading table.
+int CaseRowsInUse(const TGridTable& cases, int row, int column) {
+    namespace C = CaseCol;
+    const int held = cases.GetDataValue(column, row)->RowCount();
+    const auto flag = [&](int option) { return cases.GetIntValue(option, row) > 0 ? held : 0; };
+    switch (column) {
+    case C::FoundStiff:
+        return flag(C::FoundStiffNumber);
+    case C::PushOverFactors:
+        return flag(C::PushOverKode);
+    case C::DispLoads:
+        return std::min(flag(C::SpecifiedDisp), 1);
+    default:
+        break;
+    }
+    const std::pair<int, int> counts[] = {
+        {C::ConcLoads, C::ConcLoadNumber},   {C::DistLoads, C::DistLoadNumber},
+        {C::SoilMoves, C::SoilMoveNumber},   {C::NodalDisps, C::NodalDispNumber},
+        {C::PlateLoads, C::PlateLoadNumber}, {C::NodalLoads, C::NodalLoadNumber},
+        {C::BeamLoads, C::BeamLoadNumber},   {C::BeamConcLoads, C::BeamConcLoadNumber}};
+    for (const auto& [table, count] : counts)
+        if (table == column)
+            return std::min(cases.GetIntValue(count, row), held);
+    return held;
+}
+
+} // namespace
+
+std::map<std::string, std::vector<std::vector<std::string>>>
+LoadingTextsInUse(const TGroupData& model) {
+    auto texts = LoadingTexts(model);
+    const TGridTable& cases = *MainTables().LoadCases;
+    for (int row = 0; row < cases.RowCount(); ++row)
+        for (int column : kCaseLoadTables)
+            texts["LoadCases " + std::to_string(row + 1) + "." + std::to_string(column)].resize(
+                std::size_t(CaseRowsInUse(cases, row, column)));
+    const TGridTable& combs = *MainTables().LoadComb;
+    for (int row = 0; row < combs.RowCount(); ++row)
+        texts["LoadComb " + std::to_string(row + 1)].resize(
+            std::size_t(std::min(combs.GetIntValue(CombCol::CaseNumber, row),
+                                 combs.GetDataValue(CombCol::Cases, row)->RowCount())));
+    return texts;
 }
 
 std::map<std::string, std::vector<std::vector<std::string>>> LoadingTexts(const TGroupData& model) {

@@ -15,19 +15,23 @@ class TGroupData;
 
 struct TLoadingCounts {
     int Cases = 3;
-    int ConcLoads = 2;  // of each case; case k (1-based) has k - 1 fewer, at least 1
-    int DistLoads = 2;  // of the odd cases
-    int SoilMoves = 1;  // of the even cases
-    int CapLoads = 2;   // of each flexible-cap table, of each case
+    int ConcLoads = 2; // of each case; case k (1-based) has k - 1 fewer, at least 1
+    int DistLoads = 2; // of the odd cases
+    int SoilMoves = 1; // of the even cases
+    int CapLoads = 2;  // of each flexible-cap table, of each case
     int Combs = 2;
     int CombFactors = 2; // of each combination
 };
 
 // The loading of the workbooks other producers save again (the probe writes
 // it into a 3-D rigid-cap English model).
-inline constexpr TLoadingCounts ForeignLoading{
-    .Cases = 4, .ConcLoads = 3, .DistLoads = 2, .SoilMoves = 2, .CapLoads = 0, .Combs = 2,
-    .CombFactors = 3};
+inline constexpr TLoadingCounts ForeignLoading{.Cases = 4,
+                                               .ConcLoads = 3,
+                                               .DistLoads = 2,
+                                               .SoilMoves = 2,
+                                               .CapLoads = 0,
+                                               .Combs = 2,
+                                               .CombFactors = 3};
 
 // The loading: for a rigid cap case 1 with the foundation-stiffness
 // nonlinear option, case 2 with the equivalent elastic option and push-over
@@ -50,3 +54,7 @@ void SetCaseRows(int caseNumber, int column, int countColumn,
 // Every cell of LoadCases and LoadComb and of their loading tables, as texts
 // (reals to 8 significant digits), by table and row; with the model's counts.
 std::map<std::string, std::vector<std::vector<std::string>>> LoadingTexts(const TGroupData& model);
+// The same with each loading table cut to its rows in use (as its count
+// column, or its case's option, says), as the input file keeps them.
+std::map<std::string, std::vector<std::vector<std::string>>>
+LoadingTextsInUse(const TGroupData& model);
