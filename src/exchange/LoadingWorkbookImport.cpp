@@ -108,10 +108,11 @@ private:
     void ReadRows(const TImportSheet& sheet, const TRowSheet& def,
                   std::vector<TStagedRow>& rows) const;
     // Calls store(row, owner) for each row of a block sheet whose number in
-    // column A is one of owners, from row 7 until two empty A cells.
-    void ForEachBlockRow(const TImportSheet& sheet, std::vector<TStagedRow>& owners,
-                         const std::function<void(int row, int owner)>& store) const;
-    void ReadBlocks(const char* name, const TBlockSheet& def, std::vector<TStagedRow>& owners,
+    // column A is one of the owners (1 to `owners`), from row 7 until two
+    // empty A cells.
+    static void ForEachBlockRow(const TImportSheet& sheet, int owners,
+                                const std::function<void(int row, int owner)>& store);
+    void ReadBlocks(const TBlockSheet& def, std::vector<TStagedRow>& owners,
                     const std::function<void(const TImportSheet&, int row)>& check = nullptr) const;
     void ReadStiffness(const TImportSheet& sheet, int row, TStagedRow& staged) const;
     void ReadIncremental(const TImportSheet& sheet, int row, TStagedRow& staged) const;
@@ -168,8 +169,8 @@ void TLoadingImport::ReadRows(const TImportSheet& sheet, const TRowSheet& def,
         rows[i].Cells = ReadCells(sheet, FirstDataRow + int(i), def.Columns);
 }
 
-void TLoadingImport::ForEachBlockRow(const TImportSheet& sheet, std::vector<TStagedRow>& owners,
-                                     const std::function<void(int row, int owner)>& store) const {
+void TLoadingImport::ForEachBlockRow(const TImportSheet& sheet, int owners,
+                                     const std::function<void(int row, int owner)>& store) {
     int blanks = 0;
     for (int row = FirstDataRow;; ++row) {
         if (sheet.IsEmpty(row, 1)) {
@@ -179,18 +180,18 @@ void TLoadingImport::ForEachBlockRow(const TImportSheet& sheet, std::vector<TSta
         }
         blanks = 0;
         const int number = sheet.Integer(row, 1);
-        if (number >= 1 && number <= int(owners.size()))
+        if (number >= 1 && number <= owners)
             store(row, number - 1);
     }
 }
 
 void TLoadingImport::ReadBlocks(
-    const char* name, const TBlockSheet& def, std::vector<TStagedRow>& owners,
+    const TBlockSheet& def, std::vector<TStagedRow>& owners,
     const std::function<void(const TImportSheet&, int row)>& check) const {
-    const std::optional<TImportSheet> sheet = Find(name);
+    const std::optional<TImportSheet> sheet = Find(def.Name);
     if (!sheet)
         return;
-    ForEachBlockRow(*sheet, owners, [&](int row, int owner) {
+    ForEachBlockRow(*sheet, int(owners.size()), [&](int row, int owner) {
         if (check)
             check(*sheet, row);
         TStagedCells cells = ReadCells(*sheet, row, def.Columns);
@@ -286,9 +287,9 @@ TStagedLoading TLoadingImport::Stage() {
     TStagedLoading staged{fWorkbook.Parameters(), std::vector<TStagedRow>(std::size_t(n)),
                           std::vector<TStagedRow>(std::size_t(m))};
     ReadRows(cases, LoadCasesSheet(), staged.Cases);
-    ReadBlocks(ConcLoadsSheet(fTwoD).Name, ConcLoadsSheet(fTwoD), staged.Cases);
+    ReadBlocks(ConcLoadsSheet(fTwoD), staged.Cases);
     if (!fFlexible) {
-        ReadBlocks(SpecDispSheet(fTwoD).Name, SpecDispSheet(fTwoD), staged.Cases);
+        ReadBlocks(SpecDispSheet(fTwoD), staged.Cases);
         using TRead = void (TLoadingImport::*)(const TImportSheet&, int, TStagedRow&) const;
         const std::pair<const char*, TRead> options[] = {
             {StiffnessSheetName, &TLoadingImport::ReadStiffness},
@@ -297,19 +298,19 @@ TStagedLoading TLoadingImport::Stage() {
             const std::optional<TImportSheet> sheet = Find(option.first);
             const TRead read = option.second;
             if (sheet)
-                ForEachBlockRow(*sheet, staged.Cases, [&](int row, int owner) {
+                ForEachBlockRow(*sheet, n, [&](int row, int owner) {
                     (this->*read)(*sheet, row, staged.Cases[std::size_t(owner)]);
                 });
         }
     }
-    ReadBlocks(DistLoadsSheet(fTwoD).Name, DistLoadsSheet(fTwoD), staged.Cases);
-    ReadBlocks(SoilMoveSheet(fTwoD).Name, SoilMoveSheet(fTwoD), staged.Cases);
+    ReadBlocks(DistLoadsSheet(fTwoD), staged.Cases);
+    ReadBlocks(SoilMoveSheet(fTwoD), staged.Cases);
     if (fFlexible)
         for (const TBlockSheet& def : FlexibleCapSheets())
-            ReadBlocks(def.Name, def, staged.Cases);
+            ReadBlocks(def, staged.Cases);
     if (combs)
         ReadRows(*combs, LoadCombSheet(), staged.Combs);
-    ReadBlocks(CombFactorsSheet().Name, CombFactorsSheet(), staged.Combs,
+    ReadBlocks(CombFactorsSheet(), staged.Combs,
                [n](const TImportSheet& sheet, int row) {
                    const int c = sheet.Integer(row, 3);
                    if (c < 1 || c > n)

@@ -362,6 +362,22 @@ TEST_F(LoadingWorkbookImport, ARefusedWorkbookNamesTheFaultAndChangesNothing) {
     }
 }
 
+// The analysis mode the workbook states takes effect only with the loading.
+TEST_F(LoadingWorkbookImport, ARefusedFlexibleCapWorkbookLeavesTheRigidCap) {
+    NewModel(3, 1);
+    FillLoading(Model(), {.Cases = 2, .CapLoads = 1001, .Combs = 0});
+    const std::string path = Saved();
+    NewModel(3);
+    FillLoading(Model(), {.Cases = 1, .Combs = 0});
+    Model().Version = "TORVI2022.12.6";
+    const TLoadingTexts before = LoadingTexts(Model());
+    EXPECT_FALSE(Import(path));
+    EXPECT_EQ(Message(), "Row 1007 of sheet Spec.Disp._Nodes gives load case 1 more than 1000 rows "
+                         "(cell A1007)\rPlease check");
+    EXPECT_EQ(Model().FLEXCAP, 0);
+    EXPECT_EQ(LoadingTexts(Model()), before);
+}
+
 TEST_F(LoadingWorkbookImport, AWorkbookWithoutLoadCasesIsRefused) {
     NewModel(3);
     FillLoading(Model(), {});
