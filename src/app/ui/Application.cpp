@@ -7,6 +7,7 @@
 #include "cap/ui/ElementDialog.h"
 #include "cap/ui/NewPileDialog.h"
 #include "cap/ui/PlacementDialogs.h"
+#include "exchange/WorkbookExchange.h"
 #include "exchange/ui/MCSetsDlg.h"
 #include "exchange/ui/NewTemplate.h"
 #include "exchange/ui/ReadSondrex.h"
@@ -52,4 +53,5 @@ void InitialiseApplication(QApplication& application) {
     RegisterSoilResponseDialog();
     RegisterReductionFactorsDialog();
     RegisterMCSetsDialog();
+    SetExcelExchange(&WorkbookExchange());
 }
