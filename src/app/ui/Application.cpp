@@ -7,6 +7,7 @@
 #include "cap/ui/ElementDialog.h"
 #include "cap/ui/NewPileDialog.h"
 #include "cap/ui/PlacementDialogs.h"
+#include "exchange/KorvanVersion12Import.h"
 #include "exchange/WorkbookExchange.h"
 #include "exchange/ui/MCSetsDlg.h"
 #include "exchange/ui/NewTemplate.h"
@@ -54,4 +55,5 @@ void InitialiseApplication(QApplication& application) {
     RegisterReductionFactorsDialog();
     RegisterMCSetsDialog();
     SetExcelExchange(&WorkbookExchange());
+    RegisterKorvanVersion12Import();
 }
