@@ -17,6 +17,9 @@ using TFloatPoints = TFloatPoint;
 
 // The bounds of a logical window, x minimum to maximum, y minimum to maximum.
 using TFloatRects = TFloatRect;
+// The layout of a drawing, and the rewriting of a curve's legend text.
+using TDrawAreas = TDrawArea;
+using TGetCaptionEvents = TGetCaptionEvent;
 
 // What the chart holder holds and computes, apart from its window: its
 // curves, titles and display settings, its logical window with the full one

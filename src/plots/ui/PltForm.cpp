@@ -173,6 +173,7 @@ void TPltForm::PlotPrintClick() {
         if (PlotOutputDialogs().RunPrintDialog(this, Printer()))
             PrintOn(Printer());
     });
+    update();
 }
 
 void TPltForm::PlotPageClick() {

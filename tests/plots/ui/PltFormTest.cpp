@@ -224,6 +224,18 @@ private slots:
         QCOMPARE(form->PageSetupDialog.MarginLeft(), 1000);
     }
 
+    void theDefaultsAreThoseOfTheDefaultPrintersPage() {
+        TPageDialogSetup setup;
+        setup.SetOptions({TPageSetupFlags::poThousandthsOfInches});
+        GetPageDefaults(setup);
+        QPrinter standard;
+        const QRectF paper = standard.pageLayout().fullRect(QPageLayout::Inch);
+        QCOMPARE(setup.PaperWidth(), qRound(paper.width() * 1000));
+        QCOMPARE(setup.PaperLength(), qRound(paper.height() * 1000));
+        QCOMPARE(setup.MarginLeft(),
+                 qRound(standard.pageLayout().margins(QPageLayout::Inch).left() * 1000));
+    }
+
     void thePrintedPageCarriesTheCaptionWithinTheMargins() {
         const auto form = TwoCurves();
         TFakePlotOutputDialogs dialogs;
