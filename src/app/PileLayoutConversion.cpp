@@ -225,6 +225,7 @@ void Convert2Dto3D() {
         for (int k = 0; k < count; ++k)
             WritePile(sub, pile++, first + k * spacing);
     }
+    GroupData->NPILEST = static_cast<int>(total);
 }
 
 void Convert3Dto2D() {
@@ -264,4 +265,5 @@ void Convert3Dto2D() {
                                      count == 1 ? 0.0 : (highest - lowest) / (count - 1));
         ++subs;
     }
+    GroupData->NPILESG = subs;
 }

@@ -6,7 +6,8 @@
 // analysis mode: the 2-D form (PileGroup2D with Pile2DXY: sub-groups of
 // identical piles in a plane) and the 3-D form (PileGroup3D with Pile3Dxyzt:
 // one row per pile). Each replaces the rows of the other form and leaves its
-// own source unchanged; nothing happens without a model or without piles.
+// own source unchanged and sets the model's pile count of the form it
+// fills; nothing happens without a model or without piles.
 
 // A layout the other form cannot hold.
 class ELayoutConversionError : public Exception {

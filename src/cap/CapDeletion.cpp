@@ -9,6 +9,7 @@
 #include "tables/MainTables.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -50,6 +51,12 @@ void CountPlates() {
 void CountBeams() {
     GroupData->NBEAMS = MainTables().BeamConnect->RowCount();
     GroupData->KodeNbeams = true;
+}
+
+TDeletionCounts RowCounts() {
+    const TMainTables& t = MainTables();
+    return {PileTable().RowCount(), t.NodeCoordinates->RowCount(), t.PlateConnect->RowCount(),
+            t.BeamConnect->RowCount()};
 }
 
 void DeleteNodes(const TCapMesh& mesh, const std::vector<int>& positions) {
@@ -158,9 +165,11 @@ std::string RenumberedPilesNote(int firstPile) {
     return text;
 }
 
-void DeleteObjects(TDeletion what, const TCapMesh& mesh, const TDeletionSelection& selection) {
+TDeletionCounts DeleteObjects(TDeletion what, const TCapMesh& mesh,
+                              const TDeletionSelection& selection) {
     if (!GroupData)
-        return;
+        return {};
+    const TDeletionCounts before = RowCounts();
     const bool all = what == TDeletion::AllSelected;
     bool cap = false;
     if ((what == TDeletion::Piles || all) && !selection.Piles.empty()) {
@@ -190,6 +199,25 @@ void DeleteObjects(TDeletion what, const TCapMesh& mesh, const TDeletionSelectio
     if (cap)
         CapModel().AutoFEM();
     MainServices().SetDataChanged(true);
+    const TDeletionCounts after = RowCounts();
+    return {before.Piles - after.Piles, before.Nodes - after.Nodes, before.Plates - after.Plates,
+            before.Beams - after.Beams};
+}
+
+std::string DeletionStatusText(const TDeletionCounts& deleted) {
+    const std::pair<int, const char*> kinds[] = {{deleted.Piles, "pile"},
+                                                 {deleted.Plates, "plate"},
+                                                 {deleted.Beams, "beam"},
+                                                 {deleted.Nodes, "node"}};
+    std::string text;
+    for (const auto& [count, kind] : kinds) {
+        if (count <= 0)
+            continue;
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(count) + " " + kind + (count == 1 ? "" : "s");
+    }
+    return text.empty() ? "Nothing deleted" : text + " deleted";
 }
 
 void RedrawAfterDeletion(TViewSelection& selection) {

@@ -43,12 +43,25 @@ std::string DeletionQuestion(TDeletion what, const TDeletionSelection& selection
 // that name one of them by number, after a blank line; empty when none does.
 std::string RenumberedPilesNote(int firstPile);
 
+// How many objects of each kind a deletion removed.
+struct TDeletionCounts {
+    int Piles = 0;
+    int Nodes = 0;
+    int Plates = 0;
+    int Beams = 0;
+};
+
 // Deletes what the command deletes (piles, then plates, beams and nodes for
 // "Delete All Selected"), each list from its last entry, updates the model's
 // count of each kind deleted from, rebuilds the mesh when cap objects went
-// and marks the model changed. The view's part (its boxes, selection and
-// hiding) is the caller's.
-void DeleteObjects(TDeletion what, const TCapMesh& mesh, const TDeletionSelection& selection);
+// and marks the model changed; returns what went (a node still in use
+// stays). The view's part (its boxes, selection and hiding) is the caller's.
+TDeletionCounts DeleteObjects(TDeletion what, const TCapMesh& mesh,
+                              const TDeletionSelection& selection);
+
+// The status bar's account of a deletion: "2 piles deleted", "1 plate, 1 beam
+// deleted", "Nothing deleted".
+std::string DeletionStatusText(const TDeletionCounts& deleted);
 
 // After a deletion the rows that moved up would carry the selection, hiding
 // and highlights of others, and the rows past the new ends those of the

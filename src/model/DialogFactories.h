@@ -34,6 +34,10 @@ public:
     // True once the user has closed the dialog: a dialog opened on first use
     // is then made anew by the next command that opens it.
     virtual bool Closed() const = 0;
+    // True once the dialog itself has gone, as a dialog that frees itself on
+    // closing does: nothing is left to show or to read, and the slot that
+    // held it makes a new one.
+    virtual bool Gone() const { return false; }
 };
 
 using TDialogFactory = std::function<std::unique_ptr<IDialogWindow>()>;
@@ -52,10 +56,11 @@ public:
     explicit TDialogSlot(std::string name) : fName(std::move(name)) {}
 
     const std::string& Name() const { return fName; }
-    // The dialog made last, also after it closed; nullptr before the first.
-    IDialogWindow* Window() const { return fWindow.get(); }
-    // The first-use flag: true from the dialog's making until it closes.
-    bool Exists() const { return fWindow && !fWindow->Closed(); }
+    // The dialog made last, also after it closed; nullptr before the first
+    // and once that dialog has gone.
+    IDialogWindow* Window() const { return fWindow && !fWindow->Gone() ? fWindow.get() : nullptr; }
+    // The first-use flag: true from the dialog's making until it closes or goes.
+    bool Exists() const { return Window() && !fWindow->Closed(); }
     // Makes a new dialog in place of the previous one; nullptr (and the
     // previous one kept) while no factory is registered.
     IDialogWindow* Create();

@@ -19,6 +19,7 @@ void TGroupData::SaveVersion9() {
     out.T(Title);
     out.T(kVersion9Tag);
     const int knlei = KNLEI;
+    const int msoil = MSOIL;
     try {
         for (const TFileSection& section : Version9Layout::Sections()) {
             if (!section.Present(file))
@@ -28,9 +29,11 @@ void TGroupData::SaveVersion9() {
         }
     } catch (...) {
         KNLEI = knlei;
+        MSOIL = msoil;
         throw;
     }
     KNLEI = knlei;
+    MSOIL = msoil;
     out.T("* End of file");
     out.Commit();
     MainServices().SetDataChanged(false);

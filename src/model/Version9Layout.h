@@ -60,4 +60,11 @@ void ReadUserMCCurves(TWordReader& In, TModelFile& File);
 void WriteReductionFactorsAlongDepth(TInputFileWriter& Out, TModelFile& File);
 void WriteSoilMovementData(TInputFileWriter& Out, TModelFile& File);
 
+// The soil movement of a current model is sets that the load cases apply;
+// this layout holds one profile (depth, movement in Y and in Z) for every load
+// case. True when the sets are what opening such a profile makes of it: one
+// set a direction with the same depths, which every load case applies to
+// every pile. Other movements have no place in this layout.
+bool OneSoilMovementProfile(const TGroupData& Model, const TMainTables& Tables);
+
 } // namespace Version9Layout

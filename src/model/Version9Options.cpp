@@ -17,6 +17,12 @@ bool ReferenceMovementGiven(const TGroupData& m) {
     return m.IFA == 3;
 }
 
+// A cap analysed by springs with soil parameters of its own (KCAP 3) is, in
+// this layout, KCAP 2 followed by its parameters; opening makes it 3 again.
+int StoredCapCode(const TGroupData& m) {
+    return m.KCAP == 3 ? 2 : m.KCAP;
+}
+
 } // namespace
 
 TStoredUnits StoredUnits(const TGroupData& Model) {
@@ -36,15 +42,18 @@ TInputFileWriter::TValues ScaledCells(const TGridTable& Table, int Row, TCellRun
     return values;
 }
 
-// KNLEI is this layout's flag of the user's moment-curvature sets, which a
-// current model holds as NEISETS; the writer sets it for the sections that
-// follow (SaveVersion9 gives the model its current value back).
+// KNLEI and MSOIL are this layout's flags of the user's moment-curvature sets
+// and of the soil-movement profile, which a current model holds as NEISETS
+// and as soil-movement sets; the writer sets them for the sections that
+// follow (SaveVersion9 gives the model their current values back).
 void WriteAnalysisParameters(TInputFileWriter& Out, TModelFile& File) {
     TGroupData& m = File.Model;
     m.KNLEI = m.NEISETS > 0 ? 1 : 0;
+    m.MSOIL = OneSoilMovementProfile(m, File.Tables) ? 1 : 0;
     TInputFileWriter::TValues line;
-    for (int value : {m.SIUnits() ? 2 : 1, m.K2D3D, m.KCAP, m.FLEXCAP, m.KLP, m.KAX, m.KTM, m.IFA,
-                      m.KNLEI, m.RFAL, m.KPYOP, m.KSECT, m.IFAD, m.MSOIL, m.KodeSoilR, m.KodeBin})
+    for (int value :
+         {m.SIUnits() ? 2 : 1, m.K2D3D, StoredCapCode(m), m.FLEXCAP, m.KLP, m.KAX, m.KTM, m.IFA,
+          m.KNLEI, m.RFAL, m.KPYOP, m.KSECT, m.IFAD, m.MSOIL, m.KodeSoilR, m.KodeBin})
         line.push_back(IntToStr(value));
     Out.J(line);
     if (ReferenceMovementGiven(m))
@@ -73,7 +82,7 @@ void WritePileCapDimensions(TInputFileWriter& Out, TModelFile& File) {
     const double length = StoredUnits(m).Length;
     Out.J({FloatToStrG8(m.CapL * length), FloatToStrG8(m.CapW * length),
            FloatToStrG8(m.CapD * length)});
-    if (m.KCAP == 2)
+    if (StoredCapCode(m) == 2)
         WriteCapSoil(Out, m);
     if (m.FLEXCAP == 1)
         Out.J({FloatToStrG8(m.CenterY), FloatToStrG8(m.CenterZ), IntToStr(m.NelemY),

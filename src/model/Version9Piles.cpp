@@ -1,6 +1,7 @@
 #include "model/InputFileCells.h"
 #include "model/InputFileReading.h"
 #include "model/Version9Layout.h"
+#include "model/Version9SectionCopies.h"
 
 namespace Version9Layout {
 
@@ -117,21 +118,31 @@ void ReadLayout3D(TWordReader& In, TGroupData& m, TMainTables& t) {
 // method; later each segment line carries its own modulus.
 constexpr int kTypeWordsWithModulus = 4;
 constexpr int kSegmentWordsWithModulus = 6;
+constexpr int kSegmentSection = 2;
 constexpr int kSegmentModulus = 3;
 
 constexpr TCellRun kSegmentHead[] = {{G8, 0, 1}, {Int, 2, 2}};
 constexpr TCellRun kSegmentModulusRun[] = {{G8, kSegmentModulus, kSegmentModulus}};
 constexpr TCellRun kSegmentSets[] = {{Int, 4, 5}};
 
-void WritePileType(TInputFileWriter& Out, const TGridTable& Types, int Row, double Length) {
+// A segment names its section by the number it is written under.
+void WritePileType(TInputFileWriter& Out, const TGridTable& Types, int Row, double Length,
+                   const TVersion9Sections& Sections) {
     static constexpr TCellRun typeLine[] = {{Int, 1, 1}, {G8, 2, 2}, {Int, 3, 3}};
     static constexpr TCellRun segmentLine[] = {{G8, 0, 1}, {Int, 2, 2}, {G8, 3, 3}, {Int, 4, 5}};
+    // The place of the section's number in the segment's line.
+    constexpr std::size_t sectionWord = 2;
     const TGridTable& segments = NestedTable(Types, 0, Row);
     Out.B({IntToStr(Row), IntToStr(segments.RowCount())});
     Out.BB(ScaledCells(Types, Row, typeLine, [&](int) { return Length; }));
-    for (int segment = 0; segment < segments.RowCount(); ++segment)
-        Out.BB(ScaledCells(segments, segment, segmentLine,
-                           [&](int col) { return col <= 1 ? Length : 1.0; }));
+    for (int segment = 0; segment < segments.RowCount(); ++segment) {
+        TInputFileWriter::TValues line = ScaledCells(
+            segments, segment, segmentLine, [&](int col) { return col <= 1 ? Length : 1.0; });
+        const int section = segments.GetIntValue(kSegmentSection, segment);
+        if (section >= 1 && section <= static_cast<int>(Sections.Number.size()))
+            line[sectionWord] = IntToStr(Sections.Number[section - 1]);
+        Out.BB(line);
+    }
 }
 
 // A segment stored without its modulus takes the type's, when the type has
@@ -180,6 +191,10 @@ double SectionFactor(int Col, const TStoredUnits& Units) {
     return 1.0;
 }
 
+TVersion9Sections WrittenSections(const TModelFile& File) {
+    return Version9Sections(*File.Tables.Sections, File.Model.NSECTPR, *File.Tables.PileType);
+}
+
 } // namespace
 
 void WritePileGroupConfiguration(TInputFileWriter& Out, TModelFile& File) {
@@ -199,9 +214,10 @@ void ReadPileGroupConfiguration(TWordReader& In, TModelFile& File) {
 void WritePileProperties(TInputFileWriter& Out, TModelFile& File) {
     const int count = File.Model.NPILEPR;
     const double length = StoredUnits(File.Model).Length;
+    const TVersion9Sections sections = WrittenSections(File);
     Out.J({IntToStr(count)});
     for (int row = 0; row < count; ++row)
-        WritePileType(Out, *File.Tables.PileType, row, length);
+        WritePileType(Out, *File.Tables.PileType, row, length, sections);
 }
 
 void ReadPileProperties(TWordReader& In, TModelFile& File) {
@@ -215,8 +231,9 @@ void WritePileCrossSections(TInputFileWriter& Out, TModelFile& File) {
     const TGridTable& sections = *File.Tables.Sections;
     const TStoredUnits units = StoredUnits(File.Model);
     const auto factor = [&](int col) { return SectionFactor(col, units); };
-    Out.J({IntToStr(File.Model.NSECTPR)});
-    for (int row = 0; row < File.Model.NSECTPR; ++row) {
+    const int count = WrittenSections(File).Count;
+    Out.J({IntToStr(count)});
+    for (int row = 0; row < count; ++row) {
         TInputFileWriter::TValues head = {IntToStr(row)};
         AddCells(head, sections, row, kSectionHead);
         Out.BB(head);

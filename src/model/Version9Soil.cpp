@@ -22,6 +22,10 @@ int PropertyCol(int Position) {
     return Position < kTestTypeCol ? Position : Position + 1;
 }
 
+// The load case's soil movements.
+constexpr int kCaseSoilMoveNumber = 45;
+constexpr int kCaseSoilMoves = 46;
+
 // Rock keeps its compressive strength (column 1) in its own unit.
 constexpr int kVuggyLimestone = 6;
 constexpr int kWeakRock = 9;
@@ -160,13 +164,48 @@ void WriteReductionFactorsAlongDepth(TInputFileWriter& Out, TModelFile& File) {
     }
 }
 
+bool OneSoilMovementProfile(const TGroupData& Model, const TMainTables& Tables) {
+    const bool threeD = Model.K2D3D == 3;
+    const int count = threeD ? 2 : 1;
+    const TGridTable& sets = *Tables.SoilMoveDataSet;
+    if (Model.NSMSETS != count || sets.RowCount() != count)
+        return false;
+    const TGridTable& y = NestedTable(sets, 0, 0);
+    if (y.RowCount() == 0)
+        return false;
+    if (threeD) {
+        const TGridTable& z = NestedTable(sets, 0, 1);
+        if (z.RowCount() != y.RowCount())
+            return false;
+        for (int row = 0; row < y.RowCount(); ++row)
+            if (z.GetFloatValue(0, row) != y.GetFloatValue(0, row))
+                return false;
+    }
+    const TGridTable& cases = *Tables.LoadCases;
+    const std::string piles = std::to_string(threeD ? Model.NPILEST : Model.NPILESG);
+    for (int r = 0; r < cases.RowCount(); ++r) {
+        if (cases.GetIntValue(kCaseSoilMoveNumber, r) != 1)
+            return false;
+        const TGridTable& moves = NestedTable(cases, kCaseSoilMoves, r);
+        // The one row that applies the profile to every pile.
+        const TInputFileWriter::TValues expected = {
+            IntToStr(r + 1), "0", "1", piles, "1", "1", "1", threeD ? "2" : "0", "1"};
+        if (moves.RowCount() != 1 || CellTexts(moves, 0, ColumnRange(0, 8)) != expected)
+            return false;
+    }
+    return true;
+}
+
+// The profile from the sets, which OneSoilMovementProfile found to be one.
 void WriteSoilMovementData(TInputFileWriter& Out, TModelFile& File) {
-    const TGridTable& movements = *File.Tables.SoilMove;
+    const TGridTable& sets = *File.Tables.SoilMoveDataSet;
+    const bool threeD = File.Model.K2D3D == 3;
+    const TGridTable& y = NestedTable(sets, 0, 0);
     const double length = StoredUnits(File.Model).Length;
-    Out.J({IntToStr(movements.RowCount())});
-    for (int row = 0; row < movements.RowCount(); ++row)
-        Out.BB(ScaledCells(movements, row, kFirstThreeReals,
-                           [&](int col) { return col == 0 ? length : 1.0; }));
+    Out.J({IntToStr(y.RowCount())});
+    for (int row = 0; row < y.RowCount(); ++row)
+        Out.BB({FloatToStrG8(y.GetFloatValue(0, row) * length), FloatToStrG8(y.GetFloatValue(1, row)),
+                FloatToStrG8(threeD ? NestedTable(sets, 0, 1).GetFloatValue(1, row) : 0.0)});
 }
 
 } // namespace Version9Layout

@@ -239,6 +239,11 @@ public:
     void DrawLine(double x, double y, double z, double x1, double y1, double z1);
     // A round point of 6 pixels.
     void DrawNode(double x, double y, double z);
+    // Many of them: the state of a round point of 6 pixels set once, the
+    // points, the state undone.
+    void BeginNodePoints();
+    void DrawNodePoint(double x, double y, double z);
+    void EndNodePoints();
     // The quadrilateral P0..P3 as a fan from its centroid.
     void DrawSolidRect(double x0, double x1, double x2, double x3, double y0, double y1, double y2,
                        double y3, double z0, double z1, double z2, double z3);

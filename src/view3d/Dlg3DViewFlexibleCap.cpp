@@ -541,6 +541,8 @@ private:
         v.Selection.numberhideFEMBeams = CountHidden(v.Selection.HiddenBeamFlags, mesh.ntbeams);
         const bool anyHidden =
             v.Selection.numberhideFEMElemns > 0 || v.Selection.numberhideFEMBeams > 0;
+        if (!v.ShowPileCapNodeNumbers)
+            return DrawBareNodes(anyHidden);
         for (int i = 0; i < N(); ++i) {
             if (!NodeDrawn(i, anyHidden))
                 continue;
@@ -558,6 +560,28 @@ private:
                 gl.Enable(GLC::DEPTH_TEST);
             }
         }
+        if (fNaming)
+            gl.LoadName(P + N() + 2);
+    }
+
+    // Without numbers every node is drawn in the same state, set once, and
+    // the points reach GL as one batch.
+    void DrawBareNodes(bool anyHidden) {
+        gl.Disable(GLC::DEPTH_TEST);
+        v.BeginNodePoints();
+        gl.BeginBatch();
+        for (int i = 0; i < N(); ++i) {
+            if (!NodeDrawn(i, anyHidden))
+                continue;
+            if (fNaming)
+                gl.LoadName(i + P + 2);
+            const TPoint at = NodeDrawingPosition(v, mesh, i);
+            v.SetNodeColor(i);
+            v.DrawNodePoint(at[0], at[1], at[2]);
+        }
+        gl.EndBatch();
+        v.EndNodePoints();
+        gl.Enable(GLC::DEPTH_TEST);
         if (fNaming)
             gl.LoadName(P + N() + 2);
     }
@@ -612,5 +636,9 @@ int TDlg3DView::PlateSubdivisions(int nelemns) { return nelemns > kFinePlateLimi
 void TDlg3DView::DrawFlexibleCap() {
     if (!ShowPileCap || !GroupData)
         return;
+    // The runs of plates and edges between state changes reach GL as
+    // batches of shared vertices.
+    GL.BeginBatch();
     TFlexibleCapDrawing(*this, CapModel().Mesh()).Draw();
+    GL.EndBatch();
 }

@@ -528,9 +528,12 @@ void TDlg3DView::DrawPiles() {
             GL.Translate(head[0], head[1], head[2]);
             for (const TTurn& t : turns)
                 GL.Rotate(t.Angle, t.X, t.Y, t.Z);
+            // The body of a pile, solid or wire, reaches GL as one batch.
+            GL.BeginBatch();
             SetPileColor(i);
             if (n > 0)
                 TPileDrawing(*this, i, property, L, n).Draw();
+            GL.EndBatch();
             DrawPileHeadMarks(*this, i);
             for (auto t = turns.rbegin(); t != turns.rend(); ++t)
                 GL.Rotate(-t->Angle, t->X, t->Y, t->Z);

@@ -74,6 +74,7 @@ TEST_F(PileLayoutConversion, SubGroupPilesAreLaidAlongZCentredOnTheHead) {
     ASSERT_EQ(Piles.RowCount(), 7);
     EXPECT_EQ(Column(Heads3D, 2), (std::vector<double>{-10, 0, 10, -4.5, -1.5, 1.5, 4.5}));
     EXPECT_EQ(Column(Heads3D, 1), (std::vector<double>{1, 1, 1, 5, 5, 5, 5}));
+    EXPECT_EQ(GroupData->NPILEST, 7);
 }
 
 TEST_F(PileLayoutConversion, EachPileTakesItsSubGroupsProperties) {
@@ -180,6 +181,7 @@ TEST_F(PileLayoutConversion, PilesOfOneRowFormASubGroup) {
     EXPECT_EQ(Column(Subs, 6), (std::vector<double>{6.0, 6.0}));
     EXPECT_EQ(Column(Heads2D, 1), (std::vector<double>{0.0, 5.0}));
     EXPECT_EQ(Piles.RowCount(), 4); // the 3-D layout stays
+    EXPECT_EQ(GroupData->NPILESG, 2);
 }
 
 TEST_F(PileLayoutConversion, PilesWithinTheToleranceJoinTheFirstPilesSubGroup) {

@@ -58,14 +58,18 @@ TEST_F(CapDeletion, NodesInUseStay) {
     SetPlates({{1, 1, 2, 5, 4}});
     SetBeams({{1, 2, 3}});
     Build();
-    DeleteObjects(TDeletion::Nodes, Mesh, {{}, {1, 3, 6}, {}, {}});
+    // What went is what is told, not what was selected.
+    EXPECT_EQ(DeletionStatusText(DeleteObjects(TDeletion::Nodes, Mesh, {{}, {1, 3, 6}, {}, {}})),
+              "1 node deleted");
     EXPECT_EQ(Numbers(*MainTables().NodeCoordinates), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(GroupData->NNODESC, 5);
     EXPECT_EQ(Mesh.nnodes, 5);
 
     // The plate and its corners together: the corners stay, unconnected,
     // until "Delete Unconnected Nodes"; the beam keeps 2 and 3.
-    DeleteObjects(TDeletion::AllSelected, Mesh, {{}, {1, 2, 4, 5}, {1}, {}});
+    EXPECT_EQ(DeletionStatusText(
+                  DeleteObjects(TDeletion::AllSelected, Mesh, {{}, {1, 2, 4, 5}, {1}, {}})),
+              "1 plate deleted");
     EXPECT_EQ(MainTables().PlateConnect->RowCount(), 0);
     EXPECT_EQ(Numbers(*MainTables().NodeCoordinates), (std::vector<int>{1, 2, 3, 4, 5}));
     DeleteObjects(TDeletion::UnconnectedNodes, Mesh, {});
@@ -87,6 +91,18 @@ TEST_F(CapDeletion, PlatesAndBeamsKeepTheNumbersTheyStore) {
     EXPECT_EQ(GroupData->NBEAMS, 1);
     EXPECT_EQ(Mesh.nelemns, 1);
     EXPECT_EQ(Mesh.ntbeams, 1);
+}
+
+TEST(DeletionStatus, NamesEachKindThatWentWithItsCount) {
+    const std::pair<TDeletionCounts, const char*> cases[] = {
+        {{2, 0, 0, 0}, "2 piles deleted"},
+        {{1, 0, 0, 0}, "1 pile deleted"},
+        {{0, 0, 1, 1}, "1 plate, 1 beam deleted"},
+        {{3, 4, 2, 1}, "3 piles, 2 plates, 1 beam, 4 nodes deleted"},
+        {{0, 0, 0, 0}, "Nothing deleted"},
+    };
+    for (const auto& [counts, text] : cases)
+        EXPECT_EQ(DeletionStatusText(counts), text);
 }
 
 // A named pile set that names a pile the deletion renumbers is listed under

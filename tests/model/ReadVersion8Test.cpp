@@ -3,6 +3,7 @@
 #include "platform/TextFile.h"
 #include "tables/WordRead.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -351,6 +352,62 @@ TEST_F(ReadVersion8, SaveVersion9WritesTheStoredFileBack) {
     again->Save();
     EXPECT_EQ(ReadFileBytes(again->FileName),
               ReadFileBytes(FixturePath("model/fixtures/Version8English.tv12d")));
+}
+
+// A version-9 file of one section whose two segments give it two moduli:
+// opening it copies the section for the second.
+void WriteChainedFile(const std::string& path) {
+    WriteFileLines(path, Replaced(MinimalFile("TORVI2014.9.4"), "* Pile Properties", 1, 3,
+                                  {"0 2 ", "100 600 1  ", "0 300 1 29000000 0 0  ",
+                                   "300 600 1 30000000 0 0  "}));
+}
+
+// A version-9 file written again in its own layout opens as the same current
+// model as the file itself: the sections the upgrade copies for the segments
+// (and the chain that links the copies) come out as they came the first time.
+TEST_F(ReadVersion8, SaveVersion9OfAVersion9FileOpensAsTheSameCurrentFile) {
+    // The fixture: its cap soil, its soil movement and its sets; and a
+    // section whose two segments give it two moduli, which opening copies.
+    WriteChainedFile(Path("chained.tv9d"));
+    for (const std::string& fixture :
+         {FixturePath("model/fixtures/Version9SI3D.tv9d"), Path("chained.tv9d")}) {
+        SCOPED_TRACE(fixture);
+        auto direct = TGroupData::CreateFromFile(fixture, 4);
+        direct->FileName = Path("direct.tv12d");
+        direct->Save();
+        const std::string expected = ReadFileBytes(direct->FileName);
+        auto m = TGroupData::CreateFromFile(fixture, 4);
+        m->FileName = Path("saved.tv9d");
+        m->SaveVersion9();
+        auto again = TGroupData::CreateFromFile(m->FileName, 4);
+        EXPECT_TRUE(Messages.Texts().empty());
+        again->FileName = Path("again.tv12d");
+        again->Save();
+        EXPECT_EQ(ReadFileBytes(again->FileName), expected);
+    }
+    // The copy is linked to its section as the file gives it.
+    const TLines lines =
+        SectionLines(SplitLines(ReadFileBytes(Path("again.tv12d"))), "* Pile Cross Sections");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "0 0 0 0 2 0  "), lines.end());
+    EXPECT_EQ(T.Sections->RowCount(), 2);
+}
+
+// A copy the user has changed since is written as a section of its own: what
+// it holds outlives the layout.
+TEST_F(ReadVersion8, SaveVersion9KeepsACopyThatDiffersFromItsSection) {
+    WriteChainedFile(Path("chained.tv9d"));
+    auto m = TGroupData::CreateFromFile(Path("chained.tv9d"), 4);
+    ASSERT_EQ(T.Sections->RowCount(), 2);
+    T.Sections->SetFloatValue(3, 1, 30);
+    m->FileName = Path("saved.tv9d");
+    m->SaveVersion9();
+    EXPECT_EQ(SectionLines(FileLines(m->FileName), "* Pile Cross Sections")[0], "2");
+    auto again = TGroupData::CreateFromFile(m->FileName, 4);
+    ASSERT_EQ(T.Sections->RowCount(), 2);
+    EXPECT_EQ(T.Sections->GetFloatValue(3, 0), 24);
+    EXPECT_EQ(T.Sections->GetFloatValue(3, 1), 30);
+    EXPECT_EQ(T.Sections->GetFloatValue(38, 1), 30000000);
+    EXPECT_EQ(T.PileType->GetDataValue(0, 0)->GetIntValue(2, 1), 2);
 }
 
 // Each current printing code is written as the older code that prints the

@@ -9,6 +9,7 @@
 #include "cap/ui/PlacementDialogs.h"
 #include "exchange/KorvanOlderInputImports.h"
 #include "exchange/KorvanVersion12Import.h"
+#include "exchange/WorkbookExchange.h"
 #include "exchange/ui/MCSetsDlg.h"
 #include "exchange/ui/NewTemplate.h"
 #include "exchange/ui/ReadSondrex.h"
@@ -54,6 +55,7 @@ void InitialiseApplication(QApplication& application) {
     RegisterSoilResponseDialog();
     RegisterReductionFactorsDialog();
     RegisterMCSetsDialog();
+    SetExcelExchange(&WorkbookExchange());
     RegisterKorvanVersion12Import();
     RegisterKorvanOlderInputImports();
 }

@@ -28,6 +28,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -431,6 +432,7 @@ public:
     // curves of its nonlinear sections computed, the engine run on its thread
     // with the run window; the end of the run comes back by a queued signal.
     void CompRunClick();
+    void CompMCClick();
     // "Analysis Status": the status of the cases and combinations, modal.
     void AnalysisStatusClick();
     // "Multi-File Analysis (Batch Run)": the batch dialog, modal.
@@ -816,7 +818,8 @@ private:
     void ShowTemplateModel(bool setsDrawing);
     // The Excel import of a layout or loading after the user's answers.
     void ImportFromExcel(const char* question, bool (IExcelExchange::*import)(const std::string&));
-    void ExportToExcel(const char* title, bool (IExcelExchange::*export_)(const std::string&));
+    void ExportToExcel(const char* title,
+                       std::optional<std::string> (IExcelExchange::*export_)(const std::string&));
     // The commands of the View, Show 3D View and 3D View Results menus.
     void BindViewMenuCommands();
     void BindShow3DViewCommands();

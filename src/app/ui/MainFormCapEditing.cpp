@@ -33,16 +33,25 @@ TDeletionSelection DeletionSelectionOf(const TDlg3DView& view) {
             SelectedPositions(view.Selection.SelectedBeamFlags, mesh.ntbeams)};
 }
 
-void RunDeletion(TDeletion what) {
+// The status text of the deletion done; empty when nothing was done.
+std::string DeletionDone(TDeletion what) {
     TDlg3DView* view = Dlg3DView();
     if (!GroupData || !view)
-        return;
+        return {};
     const TDeletionSelection selection = DeletionSelectionOf(*view);
     if (AskUser(DeletionQuestion(what, selection), TMessageButtons::OkCancel) !=
         TMessageAnswer::Ok)
-        return;
-    DeleteObjects(what, CapModel().Mesh(), selection);
+        return {};
+    const TDeletionCounts deleted = DeleteObjects(what, CapModel().Mesh(), selection);
     RedrawAfterDeletion(view->Selection);
+    return DeletionStatusText(deleted);
+}
+
+// The previous command's text would stay in the status bar.
+void RunDeletion(TMainForm& form, TDeletion what) {
+    const std::string text = DeletionDone(what);
+    if (!text.empty())
+        form.ShowSelectionStatus(text);
 }
 
 } // namespace
@@ -84,25 +93,25 @@ void TMainForm::DivideBeamClick() {
 }
 
 void TMainForm::DeleteMenuClick() {
-    RunDeletion(TDeletion::Piles);
+    RunDeletion(*this, TDeletion::Piles);
 }
 
 void TMainForm::DeleteNodeClick() {
-    RunDeletion(TDeletion::Nodes);
+    RunDeletion(*this, TDeletion::Nodes);
 }
 
 void TMainForm::DeleteUnconnectNodeClick() {
-    RunDeletion(TDeletion::UnconnectedNodes);
+    RunDeletion(*this, TDeletion::UnconnectedNodes);
 }
 
 void TMainForm::DeleteElementClick() {
-    RunDeletion(TDeletion::Plates);
+    RunDeletion(*this, TDeletion::Plates);
 }
 
 void TMainForm::DeleteBeamClick() {
-    RunDeletion(TDeletion::Beams);
+    RunDeletion(*this, TDeletion::Beams);
 }
 
 void TMainForm::DeleteAllSelectedClick() {
-    RunDeletion(TDeletion::AllSelected);
+    RunDeletion(*this, TDeletion::AllSelected);
 }

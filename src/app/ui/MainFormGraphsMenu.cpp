@@ -18,6 +18,11 @@ void TMainForm::BindGraphsCommands() {
         fCommands.Bind(std::string(command.Item), [this, &command](const std::string&) {
             ShowResultGraph(*this, Graphs.*command.Graph, command.Steps);
         });
+    // One button for the K33 graph of either mode.
+    fCommands.Bind("PileCapK33DeflectionZToolButton", [this](const std::string& sender) {
+        const bool is2D = GroupData && GroupData->K2D3D == 2;
+        fCommands.Run(is2D ? "PileCapK33vsRotationZ" : "PileCapK33vsDeflectionZ", sender);
+    });
     fCommands.Bind("ExportGraphstoExcel1",
                    [this](const std::string&) { ShowStartUpDialog(Dialogs["TDlgExport"], {}); });
     TimerAnimate = new QTimer(this);

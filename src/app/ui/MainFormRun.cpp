@@ -1,11 +1,14 @@
 // The analysis run as the main window starts it: the Computation menu's
-// run, status and batch commands, the option of generated axial curves and
-// the window's side of a run.
+// run, moment-curvature, status and batch commands, the option of generated
+// axial curves and the window's side of a run.
 #include "app/ModelFileNames.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MainRunHost.h"
 #include "model/GrpData.h"
 #include "model/PileDifferences.h"
+#include "model/ReportFolder.h"
+#include "platform/Messages.h"
+#include "results/ResultsReading.h"
 #include "run/RunChecks.h"
 #include "run/RunResultsReading.h"
 #include "run/ui/AnalysisRunner.h"
@@ -18,6 +21,7 @@ void TMainForm::BindRunCommands() {
     fRunHost = std::make_unique<TMainRunHost>(*this);
     fRunner = std::make_unique<TAnalysisRunner>(*fRunHost);
     BindCommand("CompRun", &TMainForm::CompRunClick);
+    BindCommand("CompMC", &TMainForm::CompMCClick);
     BindCommand("AnalysisStatus", &TMainForm::AnalysisStatusClick);
     BindCommand("BatchAnalysis1", &TMainForm::BatchAnalysis1Click);
     BindCommand("GenerateAxialDispOption", &TMainForm::GenerateAxialDispOptionClick);
@@ -26,6 +30,15 @@ void TMainForm::BindRunCommands() {
 void TMainForm::CompRunClick() {
     DrawGraph = false;
     fRunner->Start(true);
+}
+
+void TMainForm::CompMCClick() {
+    DrawGraph = false;
+    if (!fRunner->ComputeMomentCurvature())
+        return;
+    ShowBend = ReadBend(ModelReportPath(GroupData.get(), GroupData->FileNameBend), true);
+    EnableAllButtons();
+    ShowInformation("Moment Curvature Computations Completed");
 }
 
 void TMainForm::AnalysisStatusClick() {

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-// A dialog without public fields as the commands see it: it counts as closed
-// also once it has freed itself, and asking for a field is the caller's fault.
+// A dialog without public fields as the commands see it: asking for a field
+// is the caller's fault.
 class TFieldlessDialogWindow : public TQtDialogWindow {
 public:
     TFieldlessDialogWindow(QDialog* dialog, std::string name)
@@ -19,7 +19,6 @@ public:
     TDialogValue Field(const std::string& name) const override {
         throw EAssertionFailed(fName + " has no field " + name);
     }
-    bool Closed() const override { return TQtDialogWindow::Closed() || !Dialog(); }
 
 private:
     std::string fName;

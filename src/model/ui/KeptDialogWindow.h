@@ -20,6 +20,7 @@ public:
     void ShowModal() override;
     void Show() override;
     bool Closed() const override { return !fDialog || !fDialog->isVisible(); }
+    bool Gone() const override { return !fDialog; }
 
 protected:
     const std::string& Name() const { return fName; }

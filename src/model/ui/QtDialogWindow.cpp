@@ -19,7 +19,8 @@ void SetDialogParent(QWidget* window) {
     ParentWindow() = window;
 }
 
-TQtDialogWindow::TQtDialogWindow(QDialog* dialog) : fDialog(dialog) {
+TQtDialogWindow::TQtDialogWindow(QDialog* dialog)
+    : fDialog(dialog), fDeletesOnClose(dialog->testAttribute(Qt::WA_DeleteOnClose)) {
     fFinished = QObject::connect(dialog, &QDialog::finished, [this] { fClosed = true; });
 }
 
@@ -30,6 +31,16 @@ TQtDialogWindow::~TQtDialogWindow() {
         fDialog->hide();
         fDialog->deleteLater();
     }
+}
+
+bool TQtDialogWindow::Gone() const {
+    if (!fDialog)
+        return true;
+    // Closing hands such a dialog over to a later deletion and clears its
+    // attribute (a modal run clears it only while the dialog shows): from
+    // then on it must not be shown again.
+    return fDeletesOnClose && !fDialog->testAttribute(Qt::WA_DeleteOnClose) &&
+           !fDialog->isVisible();
 }
 
 void TQtDialogWindow::ShowModal() {

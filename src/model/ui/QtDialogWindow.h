@@ -22,12 +22,15 @@ public:
     QDialog* Dialog() const { return fDialog; }
     void ShowModal() override;
     void Show() override;
-    bool Closed() const override { return fClosed; }
+    // A dialog that frees itself on closing may close without finishing.
+    bool Closed() const override { return fClosed || Gone(); }
+    bool Gone() const override;
 
 private:
     QPointer<QDialog> fDialog;
     QMetaObject::Connection fFinished;
     bool fClosed = false;
+    bool fDeletesOnClose = false;
 };
 
 // The window the subsystems' dialogs open over: the main window, which

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr char kCheckAgain[] = "\rPlease check input data and run again";
+constexpr char kRunActive[] =
+    "An analysis is running.\rPlease wait until it ends or stop it, and try again";
 
 } // namespace
 
@@ -36,7 +38,7 @@ TDlgRunAnalysis* TAnalysisRunner::RunWindow() const {
 
 bool TAnalysisRunner::Start(bool showMessages) {
     if (fActive) {
-        ShowError("An analysis is running.\rPlease wait until it ends or stop it, and try again");
+        ShowError(kRunActive);
         return false;
     }
     fShowMessages = showMessages;
@@ -65,9 +67,21 @@ bool TAnalysisRunner::Start(bool showMessages) {
     return true;
 }
 
+bool TAnalysisRunner::ComputeMomentCurvature() {
+    if (fActive) {
+        ShowError(kRunActive);
+        return false;
+    }
+    return Prepare();
+}
+
 // Before the engine: the model saved, its name checked, the curves of the
 // nonlinear sections computed and the model saved again with them.
 bool TAnalysisRunner::Prepare() {
+    return SaveForRun() && ComputeSectionCurves();
+}
+
+bool TAnalysisRunner::SaveForRun() {
     if (!GroupData || !fHost.SaveModelForRun())
         return false;
     // The names of the run follow the name the model was saved under.
@@ -77,13 +91,13 @@ bool TAnalysisRunner::Prepare() {
         ShowError(refusal);
         return false;
     }
-    if (AnyNonlinearSections(MainTables())) {
-        if (!ComputeRunMomentCurvature(*GroupData, MainTables(), true))
-            return false;
-        if (!fHost.SaveModelForRun())
-            return false;
-    }
     return true;
+}
+
+bool TAnalysisRunner::ComputeSectionCurves() {
+    if (!AnyNonlinearSections(MainTables()))
+        return true;
+    return ComputeRunMomentCurvature(*GroupData, MainTables(), true) && fHost.SaveModelForRun();
 }
 
 void TAnalysisRunner::RunEnded(int koderel) {

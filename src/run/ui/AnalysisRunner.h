@@ -38,6 +38,12 @@ public:
     // for a batch run).
     bool Start(bool showMessages = true);
 
+    // The run's moment-curvature step on its own: the model saved and its
+    // name checked, the curves of every nonlinear section computed into the
+    // bending report and the model saved again with them. False, with a
+    // message, when it does not complete or a run is active.
+    bool ComputeMomentCurvature();
+
     // The outcome of the last run.
     const TRunEnd& LastEnd() const { return fEnd; }
     const std::string& LastMessage() const { return fMessage; }
@@ -48,6 +54,8 @@ signals:
 
 private:
     bool Prepare();
+    bool SaveForRun();
+    bool ComputeSectionCurves();
     void RunEnded(int koderel);
     // The end-of-run message for the user (and the batch log).
     std::string EndMessage(int koderel, bool statusRead, const std::string& statusError) const;

@@ -1,4 +1,5 @@
 #include "app/ui/MainForm.h"
+#include "app/ui/MainStatusBar.h"
 #include "cap/CapModel.h"
 #include "model/GrpData.h"
 #include "platform/TextFile.h"
@@ -72,6 +73,39 @@ private slots:
         QCOMPARE(read->FileBytes(), bytes);
         for (const std::string& text : shown.Messages.Texts())
             QVERIFY2(text.starts_with("Click OK if you want to proceed"), text.c_str());
+    }
+
+    // The status bar tells what the deletion did, not what came before it.
+    void theStatusBarTellsWhatWasDeleted() {
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        TDlg3DView& view = Open(shown);
+        auto status = [&] { return form.StatusBar1()->PanelText(0); };
+        form.ShowSelectionStatus("2 piles selected");
+        view.Selection.SelectedPileFlags[0] = 1;
+        view.Selection.SelectedPileFlags[1] = 1;
+        view.Selection.numberselectedpiles = 2;
+        QVERIFY(form.Commands().Run("DeleteMenu", "DeleteMenu"));
+        QCOMPARE(GroupData->NPILEST, 0);
+        QCOMPARE(status(), QStringLiteral("2 piles deleted"));
+
+        form.ShowSelectionStatus("1 plates selected");
+        view.Selection.SelectedPlateFlags[0] = 1;
+        view.Selection.numberselectedFEMElemns = 1;
+        QVERIFY(form.Commands().Run("DeleteElement", "DeleteElement"));
+        QCOMPARE(status(), QStringLiteral("1 plate deleted"));
+        view.Selection.SelectedBeamFlags[0] = 1;
+        view.Selection.numberselectedFEMBeams = 1;
+        QVERIFY(form.Commands().Run("DeleteBeam", "DeleteBeam"));
+        QCOMPARE(status(), QStringLiteral("1 beam deleted"));
+
+        // Cancelled, it tells nothing new.
+        view.Selection.SelectedBeamFlags[0] = 1;
+        view.Selection.numberselectedFEMBeams = 1;
+        shown.Messages.QueueAnswer(TMessageAnswer::Cancel);
+        QVERIFY(form.Commands().Run("DeleteBeam", "DeleteBeam"));
+        QCOMPARE(status(), QStringLiteral("1 beam deleted"));
+        QCOMPARE(GroupData->NBEAMS, 1);
     }
 
     void divisionDividesTheSelectedPlateAndBeam() {

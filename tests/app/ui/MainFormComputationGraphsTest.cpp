@@ -2,12 +2,17 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/MainToolBar.h"
 #include "model/GrpData.h"
+#include "model/ReportFolder.h"
+#include "run/RunMomentCurvature.h"
+#include "section/MCEngine.h"
+#include "platform/TextFile.h"
 #include "model/LoadTableColumns.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextEditor.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlotForms.h"
+#include "support/NonlinearSections.h"
 #include "support/TempDir.h"
 #include "support/ui/MainFormTestCase.h"
 #include "tables/MainTables.h"
@@ -16,6 +21,7 @@
 #include <QFile>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
 #include <fstream>
 
 // The Computation and Graphs menus: their drop-downs, the plots, the
@@ -108,6 +114,30 @@ private slots:
         QCOMPARE(plots.Log, expected);
     }
 
+    // The K33 button shows the graph of the mode, as the menu's item does.
+    void theK33ButtonShowsTheGraphOfTheMode() {
+        TFakePlotFormFactory plots;
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        GroupData->K2D3D = 3;
+        form.ShowResults = true;
+        form.ShowStiff = true;
+        FillGraph(form.Graphs.K33DZ, 2);
+        FillGraph(form.Graphs.K33RZ, 2);
+        Run(form, "ShowAllToolbars");
+        QToolButton& button = Button(form, "PileCapK33DeflectionZToolButton");
+        QVERIFY(button.isEnabled());
+        button.click();
+        GroupData->K2D3D = 2;
+        Run(form, "ShowAllToolbars");
+        QVERIFY(button.isEnabled());
+        button.click();
+        const std::vector<std::string> expected = {"Create K33DZ", "Show K33DZ", "Create K33RZ",
+                                                   "Show K33RZ"};
+        QCOMPARE(plots.Log, expected);
+        QVERIFY(shown.Messages.Texts().empty());
+    }
+
     void momentCurvatureShowsTheDiagramsOfTheResultTables() {
         for (const int mode : {2, 3}) {
             std::vector<std::string> log;
@@ -154,6 +184,47 @@ private slots:
         QCOMPARE(shown.Messages.Texts().back(),
                  std::string("An error occurred in running the Word Processor"));
         SetTextEditorProgram(QString());
+    }
+
+    // The item runs the run's own moment-curvature step: the curves of every
+    // nonlinear section and their reports, read back for the graphs, the
+    // model saved with them.
+    void momentCurvatureComputesEveryNonlinearSectionAsTheRunDoes() {
+        TTempDir dir;
+        const std::string model = dir.File("Piers.tv12d");
+        std::filesystem::copy_file(FixturePath("model/fixtures/Version8English.tv12d"), model);
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        form.OpenFileName(model, false);
+        Run(form, "ComputationMenu");
+        QVERIFY(!Item(form, "CompMC").isEnabled());
+
+        AddNonlinearSection(nkRectangularConcrete, 4);
+        AddNonlinearSection(nkSteelPipe, 3);
+        form.SetDataChanged(true);
+        Run(form, "ComputationMenu");
+        QVERIFY(Item(form, "CompMC").isEnabled());
+        shown.Messages.Clear();
+        Item(form, "CompMC").trigger();
+        QCOMPARE(shown.Messages.Texts(),
+                 std::vector<std::string>{"Moment Curvature Computations Completed"});
+        QVERIFY(form.ShowBend);
+        QVERIFY(!form.DataChanged());
+        const std::string report = ReadFileBytes(ModelReportPath(GroupData.get(), GroupData->FileNameBend));
+        for (const char* name : {"Pier", "Section: "})
+            QVERIFY2(report.find(name) != std::string::npos, name);
+        const TGridTable& curves = *form.Tables().NonLinearEI2;
+        QVERIFY(curves.RowCount() >= 2);
+        const std::string saved = ReadFileBytes(model);
+
+        // The same as the step before a run gives.
+        for (TGridTable* table : {form.Tables().NonLinearEI2, form.Tables().NonLinearEI3,
+                                  form.Tables().NonLinearEI2_EP, form.Tables().NonLinearEI3_EP})
+            table->SetRowCount(0);
+        QVERIFY(ComputeRunMomentCurvature(*GroupData, MainTables(), true));
+        QCOMPARE(ReadFileBytes(ModelReportPath(GroupData.get(), GroupData->FileNameBend)), report);
+        GroupData->Save();
+        QCOMPARE(ReadFileBytes(model), saved);
     }
 
     void theComputationMenuFollowsTheFilesAndTheBatchFile() {

@@ -1,5 +1,7 @@
+#include "app/ModelSummary.h"
 #include "app/ui/MainForm.h"
 #include "model/GrpData.h"
+#include "support/TempDir.h"
 #include "support/ui/DialogInput.h"
 #include "support/ui/MainFormTestCase.h"
 #include "tables/MainTables.h"
@@ -7,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QTest>
+#include <filesystem>
 
 namespace {
 
@@ -81,6 +84,30 @@ private slots:
         QCOMPARE(GroupData->FLEXCAP, 1);
         QCOMPARE(MainTables().PileGroup3D->RowCount(), 2);
         QVERIFY(!shown.Form.DataChanged());
+    }
+
+    // The count of the sub-groups is what the saved file gives back.
+    void twoDConversionCountsItsSubGroups() {
+        TTempDir dir;
+        const std::string model = dir.File("model.tv12d");
+        std::filesystem::copy_file(FixturePath("model/fixtures/Version9SI3D.tv12d"), model);
+        TShownMainForm shown;
+        shown.Form.OpenFileName(model, false);
+        // Piles 1 and 3 in one row along Z, pile 2 in another.
+        TGridTable& heads = *MainTables().Pile3Dxyzt;
+        heads.SetFloatValue(1, 2, heads.GetFloatValue(1, 0));
+        shown.Messages.QueueAnswer(TMessageAnswer::Yes);
+        Run(shown.Form, "Options2D");
+        QCOMPARE(GroupData->K2D3D, 2);
+        QCOMPARE(MainTables().PileGroup2D->RowCount(), 2);
+        QCOMPARE(GroupData->NPILESG, 2);
+        const std::string summary = ModelSummaryText(*GroupData);
+        QVERIFY2(summary.find("Number of Pile Groups               : 2\r") != std::string::npos,
+                 summary.c_str());
+        shown.Form.FileSaveClick();
+        shown.Form.OpenFileName(model, false);
+        QCOMPARE(GroupData->NPILESG, 2);
+        QCOMPARE(ModelSummaryText(*GroupData), summary);
     }
 
     void threeDWithoutConversionLeavesOneEmptyPileRow() {

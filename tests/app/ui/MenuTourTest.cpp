@@ -1,11 +1,16 @@
-// Every item of the menus, run on models of each kind as the user would run
-// it: nothing may fail, and every window it opens must open over the main
-// window and be wide enough to show its caption. Set TORVI_TOUR_SHOTS to a
+// Every item of the menus and button of the toolbar, run on models of each
+// kind as the user would run it: each has a handler, nothing may fail, and
+// every window it opens must open over the main window and be wide enough to
+// show its caption. Set TORVI_TOUR_SHOTS to a
 // folder to keep a picture of each window.
+#include "app/MainMenuItems.h"
+#include "app/MainToolBarButtons.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/MainToolBar.h"
+#include "platform/ui/TextEditor.h"
 #include "platform/ui/WindowCaption.h"
-#include "support/TempDir.h"
 #include "plots/ui/PlotForm.h"
+#include "support/TempDir.h"
 #include "support/ui/MainFormTestCase.h"
 #include "support/ui/OpenPlotWindow.h"
 
@@ -22,28 +27,28 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
 
 namespace {
 
-// Items that leave the program, start other programs or a run in a thread.
-bool LeftOut(const QString& caption) {
-    static const QStringList skipped = {
-        QStringLiteral("Exit"),
-        QStringLiteral("Run Analysis"),
-        QStringLiteral("Run Moment Curvature Calculations"),
-        QStringLiteral("Contents"),
-        QStringLiteral("Documentation"),
-        QStringLiteral("User's Manual"),
-        QStringLiteral("Examples Manual"),
-        QStringLiteral("Technical Manual"),
-        QStringLiteral("Check for Updates"),
+// Commands that leave the program, start a run in a thread or reach the
+// desktop or the web; their items are checked for a handler, not run.
+bool LeftOut(const std::string& command) {
+    static const std::set<std::string> skipped = {
+        "FileExit", "CompRun", "HelpContents", "HelpUsers", "HelpExample", "HelpTech", "HelpCheck",
     };
+    return skipped.count(command) != 0;
+}
+
+// The items that open a text file in the user's text editor.
+bool OpensTextFile(const QString& caption) {
     const QString plain = QString(caption).remove(QLatin1Char('&')).trimmed();
-    if (skipped.contains(plain))
-        return true;
-    // The text files open in the user's text editor.
     return (plain.startsWith(QStringLiteral("View ")) || plain.startsWith(QStringLiteral("Edit ")))
            && (plain.endsWith(QStringLiteral("File")) || plain.endsWith(QStringLiteral("Notes"))
                || plain.endsWith(QStringLiteral("Text")));
@@ -151,6 +156,151 @@ private:
     QList<TSeenWindow> fSeen;
 };
 
+// What one walked item or button did.
+struct TWalkStep {
+    QString Item;
+    std::string Command;
+    // Windows it opened, messages it showed, files it gave the text editor.
+    int Windows = 0;
+    int Messages = 0;
+    int EditorFiles = 0;
+};
+
+// A text editor that records the file it is given, one line a call.
+class TRecordingEditor {
+public:
+    TRecordingEditor() : fRecord(fDir.File("opened.txt")) {
+        const std::string program = fDir.File("editor.sh");
+        std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << fRecord << "'\n";
+        QFile::setPermissions(QString::fromStdString(program),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        SetTextEditorProgram(QString::fromStdString(program));
+    }
+    ~TRecordingEditor() { SetTextEditorProgram(QString()); }
+    TRecordingEditor(const TRecordingEditor&) = delete;
+    TRecordingEditor& operator=(const TRecordingEditor&) = delete;
+
+    int Files() const {
+        std::ifstream in(fRecord);
+        int lines = 0;
+        for (std::string line; std::getline(in, line);)
+            ++lines;
+        return lines;
+    }
+
+private:
+    TTempDir fDir;
+    std::string fRecord;
+};
+
+// Runs every visible, enabled item of the menus and button of the toolbar on
+// the model as the user would, each on the model freshly opened, the main
+// window filling the screen's available geometry. A command without a
+// handler is listed, not run. What each one did is kept for the checks.
+class TCommandWalk {
+public:
+    TCommandWalk(TShownMainForm& shown, std::string model, bool withView, const QRect& available)
+        : fShown(shown), fModel(std::move(model)), fWithView(withView), fWatch(shown.Form) {
+        shown.Form.setGeometry(available);
+    }
+
+    void WalkMenus() {
+        QList<QPair<QMenu*, QAction*>> items;
+        for (QAction* top : fShown.Form.menuBar()->actions())
+            if (QMenu* menu = top->menu())
+                CollectItems(menu, items);
+        fMenuItems = static_cast<int>(items.size());
+        for (const auto& [menu, action] : items) {
+            Reset();
+            emit menu->aboutToShow();
+            if (!action->isVisible() || !action->isEnabled())
+                continue;
+            const TMenuItemDef* row = FindMenuItem(action->objectName().toStdString());
+            // The Window menu's items of the open windows have no row.
+            const std::string command = row ? row->Command : std::string();
+            const QString item = menu->title().remove(QLatin1Char('&')) + QStringLiteral(" / ")
+                                 + action->text().remove(QLatin1Char('&'));
+            Walk(item, command, OpensTextFile(action->text()), [action] { action->trigger(); });
+        }
+    }
+
+    void WalkToolBar() {
+        for (const TToolButtonDef& row : MainToolBarButtons()) {
+            if (row.Kind == TToolButtonKind::Separator)
+                continue;
+            Reset();
+            fShown.Form.Commands().Run("ShowAllToolbars", "ShowAllToolbars");
+            QToolButton* button = fShown.Form.GeneralToolBar()->Button(QString::fromStdString(row.Name));
+            if (!button || !button->isVisible() || !button->isEnabled())
+                continue;
+            ++fButtons;
+            const TMenuItemDef* twin = row.Twin.empty() ? nullptr : FindMenuItem(row.Twin);
+            const QString caption = QString::fromStdString(twin ? twin->Caption : row.Hint);
+            Walk(QStringLiteral("Toolbar / ") + QString::fromStdString(row.Name), row.Command,
+                 OpensTextFile(caption), [button] { button->click(); });
+        }
+    }
+
+    TWindowWatch& Watch() { return fWatch; }
+    const QList<TWalkStep>& Steps() const { return fSteps; }
+    // The walked items and buttons whose command has no handler.
+    const QStringList& Unbound() const { return fUnbound; }
+    int MenuItems() const { return fMenuItems; }
+    int Buttons() const { return fButtons; }
+    // The faults the walk met while it ran them.
+    const QStringList& Faults() const { return fFaults; }
+
+private:
+    void Reset() {
+        fShown.Form.OpenFileName(fModel, false);
+        fWatch.CloseModeless(false, fWithView);
+    }
+
+    void Walk(const QString& item, const std::string& command, bool textFile,
+              const std::function<void()>& run) {
+        if (!command.empty() && !fShown.Form.Commands().IsBound(command)) {
+            fUnbound.append(item + QStringLiteral(" (") + QString::fromStdString(command) + QStringLiteral(")"));
+            return;
+        }
+        if (LeftOut(command))
+            return;
+        TWalkStep step{item, command};
+        fWatch.Start(item);
+        fShown.Messages.Clear();
+        const int seen = static_cast<int>(fWatch.Seen().size());
+        const int files = fEditor.Files();
+        run();
+        // The editor starts without the program waiting for it.
+        if (textFile)
+            (void)QTest::qWaitFor(
+                [&] { return fEditor.Files() > files || !fShown.Messages.Texts().empty(); }, 5000);
+        fWatch.CloseModeless();
+        step.Windows = static_cast<int>(fWatch.Seen().size()) - seen;
+        step.Messages = static_cast<int>(fShown.Messages.Texts().size());
+        step.EditorFiles = fEditor.Files() - files;
+        if (fWatch.ModalCount() >= 20)
+            fFaults.append(item + QStringLiteral(" keeps opening dialogs"));
+        for (const std::string& text : fShown.Messages.Texts())
+            if (QString::fromStdString(text).contains(QStringLiteral("ssert"), Qt::CaseInsensitive))
+                fFaults.append(item + QStringLiteral(": ") + QString::fromStdString(text));
+        if (textFile && step.EditorFiles == 0 && step.Messages == 0)
+            fFaults.append(item + QStringLiteral(" gave the text editor no file"));
+        fSteps.append(step);
+        fShown.Form.SetDataChanged(false);
+    }
+
+    TShownMainForm& fShown;
+    std::string fModel;
+    bool fWithView;
+    TWindowWatch fWatch;
+    TRecordingEditor fEditor;
+    QList<TWalkStep> fSteps;
+    QStringList fUnbound;
+    QStringList fFaults;
+    int fMenuItems = 0;
+    int fButtons = 0;
+};
+
 } // namespace
 
 class MenuTourTest : public TMainFormTestCase {
@@ -161,50 +311,37 @@ private slots:
         QTest::addColumn<QString>("fixture");
         // With the 3D view open the Edit menu offers the pile and cap editors.
         QTest::addColumn<bool>("withView");
-        QTest::newRow("rigid cap, 3-D") << QStringLiteral("model/fixtures/Version9SI3D.tv12d") << false;
-        QTest::newRow("flexible cap") << QStringLiteral("model/fixtures/FlexibleCap3D.tv12d") << false;
-        QTest::newRow("2-D bent") << QStringLiteral("model/fixtures/Bent2DSI.tv12d") << false;
+        // The screen's available geometry, which the main window fills.
+        QTest::addColumn<QRect>("available");
+        const QRect screen(0, 0, 1200, 900);
+        QTest::newRow("rigid cap, 3-D") << QStringLiteral("model/fixtures/Version9SI3D.tv12d") << false << screen;
+        QTest::newRow("flexible cap") << QStringLiteral("model/fixtures/FlexibleCap3D.tv12d") << false << screen;
+        QTest::newRow("2-D bent") << QStringLiteral("model/fixtures/Bent2DSI.tv12d") << false << screen;
         QTest::newRow("flexible cap, 3D view open")
-            << QStringLiteral("model/fixtures/FlexibleCap3D.tv12d") << true;
-        QTest::newRow("2-D bent, 3D view open") << QStringLiteral("model/fixtures/Bent2DSI.tv12d") << true;
+            << QStringLiteral("model/fixtures/FlexibleCap3D.tv12d") << true << screen;
+        QTest::newRow("2-D bent, 3D view open")
+            << QStringLiteral("model/fixtures/Bent2DSI.tv12d") << true << screen;
     }
 
     void everyItemOpensItsWindowsOverTheMainWindowWithTheirCaptionsWhole() {
         QFETCH(QString, fixture);
         QFETCH(bool, withView);
+        QFETCH(QRect, available);
         TTempDir dir;
         const std::string model = dir.File(std::filesystem::path(fixture.toStdString()).filename().string());
         std::filesystem::copy_file(FixturePath(fixture.toStdString()), model);
 
         TShownMainForm shown;
-        shown.Form.resize(1200, 900);
-        TWindowWatch watch(shown.Form);
-        QList<QPair<QMenu*, QAction*>> items;
-        for (QAction* top : shown.Form.menuBar()->actions())
-            if (QMenu* menu = top->menu())
-                CollectItems(menu, items);
-        QVERIFY(items.size() > 100);
+        TCommandWalk walk(shown, model, withView, available);
+        walk.WalkMenus();
+        QVERIFY(walk.MenuItems() > 100);
+        walk.WalkToolBar();
+        QVERIFY(walk.Buttons() > 10);
+        QVERIFY2(walk.Unbound().isEmpty(),
+                 qPrintable(QStringLiteral("No handler: ") + walk.Unbound().join(QStringLiteral(", "))));
+        QVERIFY2(walk.Faults().isEmpty(), qPrintable(walk.Faults().join(QStringLiteral("\n"))));
 
-        QStringList walked;
-        for (const auto& [menu, action] : items) {
-            shown.Form.OpenFileName(model, false);
-            watch.CloseModeless(false, withView);
-            emit menu->aboutToShow();
-            if (!action->isVisible() || !action->isEnabled() || LeftOut(action->text()))
-                continue;
-            const QString item = menu->title().remove(QLatin1Char('&')) + QStringLiteral(" / ")
-                                 + action->text().remove(QLatin1Char('&'));
-            watch.Start(item);
-            walked.append(item);
-            shown.Messages.Clear();
-            action->trigger();
-            watch.CloseModeless();
-            QVERIFY2(watch.ModalCount() < 20, qPrintable(item + QStringLiteral(" keeps opening dialogs")));
-            for (const std::string& text : shown.Messages.Texts())
-                QVERIFY2(!QString::fromStdString(text).contains(QStringLiteral("ssert"), Qt::CaseInsensitive),
-                         qPrintable(item + QStringLiteral(": ") + QString::fromStdString(text)));
-            shown.Form.SetDataChanged(false);
-        }
+        TWindowWatch& watch = walk.Watch();
         // The soil response file's item is hidden: its command shows the dialog.
         shown.Form.OpenFileName(model, false);
         watch.CloseModeless(false, withView);
@@ -236,16 +373,57 @@ private slots:
              QStringLiteral("Modify Group Layout using Template")},
         };
         for (const auto& [command, caption] : windows) {
-            const auto item = std::find_if(walked.begin(), walked.end(), [&](const QString& i) {
-                return i.endsWith(QStringLiteral(" / ") + command);
+            const auto step = std::find_if(walk.Steps().begin(), walk.Steps().end(), [&](const TWalkStep& s) {
+                return s.Item.endsWith(QStringLiteral(" / ") + command);
             });
-            if (item == walked.end())
+            if (step == walk.Steps().end())
                 continue;
             const bool opened = std::any_of(watch.Seen().begin(), watch.Seen().end(), [&](const TSeenWindow& seen) {
-                return seen.Item == *item && seen.Caption == caption;
+                return seen.Item == step->Item && seen.Caption == caption;
             });
-            QVERIFY2(opened, qPrintable(*item + QStringLiteral(" shows no \"") + caption + QStringLiteral("\"")));
+            QVERIFY2(opened, qPrintable(step->Item + QStringLiteral(" shows no \"") + caption + QStringLiteral("\"")));
         }
+        // The moment-curvature item runs to its end; the text files go to the editor.
+        auto walked = [&](const std::string& command) {
+            return std::any_of(walk.Steps().begin(), walk.Steps().end(),
+                               [&](const TWalkStep& s) { return s.Command == command; });
+        };
+        QVERIFY(walked("CompInput"));
+        shown.Form.OpenFileName(model, false);
+        QCOMPARE(walked("CompMC"), shown.Form.AnyNonlinearSections());
+    }
+
+    // The walk itself: a menu item or a toolbar button whose command has lost
+    // its handler is named.
+    void theWalkNamesAnItemOrAButtonWithoutAHandler_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("withView");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("menu item") << QStringLiteral("PileSections") << false << QStringLiteral("Data / ");
+        // The view's own buttons show while it is open.
+        QTest::newRow("toolbar button") << QStringLiteral("XYViewToolButton") << true
+                                        << QStringLiteral("Toolbar / XYViewToolButton");
+    }
+
+    void theWalkNamesAnItemOrAButtonWithoutAHandler() {
+        QFETCH(QString, command);
+        QFETCH(bool, withView);
+        QFETCH(QString, named);
+        TTempDir dir;
+        const std::string model = dir.File("Bent2DSI.tv12d");
+        std::filesystem::copy_file(FixturePath("model/fixtures/Bent2DSI.tv12d"), model);
+        TShownMainForm shown;
+        QVERIFY(shown.Form.Commands().IsBound(command.toStdString()));
+        shown.Form.Commands().Bind(command.toStdString(), {});
+        TCommandWalk walk(shown, model, withView, QRect(0, 0, 1200, 900));
+        walk.WalkMenus();
+        walk.WalkToolBar();
+        const QStringList& unbound = walk.Unbound();
+        // The item or button, and any twin of it, and nothing else.
+        QVERIFY2(std::any_of(unbound.begin(), unbound.end(), [&](const QString& i) { return i.startsWith(named); }),
+                 qPrintable(unbound.join(QStringLiteral(", "))));
+        for (const QString& item : unbound)
+            QVERIFY2(item.endsWith(QStringLiteral("(") + command + QStringLiteral(")")), qPrintable(item));
     }
 
     // A plot window's own menu: every item run, every dialog it opens inside

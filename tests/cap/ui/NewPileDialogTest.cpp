@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(call.Pile.Marks.g[0], 2);
         QCOMPARE(call.Pile.Marks.k[4], 1);
         QCOMPARE(Model().PileRedraws, 1);
-        QVERIFY(fSlot->Window()->Closed());
+        QVERIFY(!fSlot->Exists());
     }
 
     void pickingInASilverListTurnsItWhiteAndTypingWaitsForTheExpression() {
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(Model().PileCalls.size(), calls);
         Dialog()->close();
         QCOMPARE(fView->Selection.i_layoutpile, -1);
-        QVERIFY(fSlot->Window()->Closed());
+        QVERIFY(!fSlot->Exists());
     }
 
     void saveAndAddNewPileThenOKAddsTwoEqualPiles() {
