@@ -11,7 +11,7 @@
 // Every curve the library builds, static and cyclic where the model has a
 // cyclic variant, at the surface, one width down and ten widths down:
 // continuous at its breakpoints, odd, not negative, never above its
-// ultimate value, and with a tangent that is the slope of p.
+// ultimate value, with a tangent that is the slope of p and a slope at rest.
 
 namespace {
 
@@ -102,6 +102,14 @@ void CheckCurve(const TSoilCurve& curve, const std::string& where) {
     const std::vector<double> points = curve.Breakpoints();
     const double ultimate = curve.Ultimate();
     ASSERT_TRUE(std::isfinite(curve.ReferenceDeflection()) && curve.ReferenceDeflection() > 0);
+    // A curve that starts steeper than it goes on (not the liquefied sand,
+    // which stiffens) has a slope at rest of its start's order, or a pile at
+    // rest would have no support for its first iteration.
+    const double small = 1e-4 * curve.ReferenceDeflection();
+    const double startSecant = curve.P(small) / small;
+    if (startSecant > 0 && startSecant >= curve.P(100 * small) / (100 * small)) {
+        EXPECT_GT(curve.Tangent(0.0), 0.1 * startSecant) << "at rest";
+    }
     for (double point : points) {
         const double left = curve.P(point * (1 - 1e-13));
         const double right = curve.P(point * (1 + 1e-13));
