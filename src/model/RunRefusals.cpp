@@ -81,9 +81,12 @@ public:
     std::vector<TRunRefusal> Run() {
         ModelOptions();
         SoilLayers();
-        Piles();
-        Properties();
-        SoilReached();
+        // The piles' tables are those of the analysis mode.
+        if (g.K2D3D == 2 || g.K2D3D == 3) {
+            Piles();
+            Properties();
+            SoilReached();
+        }
         Cases();
         Combinations();
         return std::move(fList);

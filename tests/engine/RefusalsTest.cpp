@@ -93,6 +93,58 @@ const TRefusal kRefusals[] = {
          Tables().PileGroup3D->SetFloatValue(6, 1, -1.0e6);
      },
      "negative rotational spring", "Data > Pile Group Properties"},
+    {"AnalysisMode", [](TEngineTestModel& m) { m.Model().K2D3D = 4; },
+     "neither two- nor three-dimensional", "Options > Analysis Mode"},
+    {"LayeringCorrection",
+     [](TEngineTestModel& m) {
+         m.Model().ILAYERING = 1;
+         m.Model().NSOILLY = 2;
+         TGridTable& layers = *Tables().NewerSoilLayer;
+         layers.SetRowCount(2);
+         layers.SetFloatValue(2, 0, 20.0);
+         layers.SetIntValue(0, 1, 7);
+         layers.SetFloatValue(1, 1, 20.0);
+         layers.SetFloatValue(2, 1, 10000.0);
+         Nested(layers, 3, 1).SetRowCount(2);
+         Nested(layers, 3, 1).SetFloatValue(3, 0, 100.0);
+         Nested(layers, 3, 1).SetFloatValue(3, 1, 100.0);
+     },
+     "layering correction", "Options > Use Layering Correction (Method of Georgiadis)"},
+    {"UserTorqueCurves",
+     [](TEngineTestModel& m) {
+         m.Model().KTM = 1;
+         Tables().PileGroup3D->SetIntValue(5, 0, 1);
+     },
+     "torque-rotation curves", "Options > Enter User-Defined Torque-Rotation Curves"},
+    {"AxialReduction",
+     [](TEngineTestModel& m) {
+         m.Model().RFAL = 1;
+         Tables().PileGroup3D->SetFloatValue(12, 0, 0.8);
+     },
+     "reduction factors of axial load", "Options > Reduction Factors for Axial Loads"},
+    {"DepthReduction",
+     [](TEngineTestModel& m) {
+         m.Model().IFAD = 1;
+         Tables().PileGroup3D->SetIntValue(13, 1, 1);
+     },
+     "along the depth", "Options > Reduction Factors for Lateral Loads along Depth"},
+    {"BadMultiplier",
+     [](TEngineTestModel& m) {
+         m.Model().IFA = 2;
+         for (int row : {0, 1})
+             for (int c = 8; c <= 11; ++c)
+                 Tables().PileGroup3D->SetFloatValue(c, row, 1.0);
+         Tables().PileGroup3D->SetFloatValue(9, 0, 0.0);
+     },
+     "y-multiplier that is not positive", "Data > Pile Group Properties"},
+    {"NoSoil", [](TEngineTestModel& m) { m.Model().NSOILLY = 0; }, "no soil layers",
+     "Data > Soil Layers"},
+    {"NoPiles", [](TEngineTestModel& m) { m.Model().NPILEST = 0; }, "no piles",
+     "Data > Pile Group Properties"},
+    {"ElastoPlasticSection", [](TEngineTestModel&) { Tables().Sections->SetIntValue(19, 0, 1); },
+     "elasto-plastic", "Data > Pile Cross Sections"},
+    {"NoInertia", [](TEngineTestModel&) { Tables().Sections->SetFloatValue(13, 0, 0.0); },
+     "no Young's modulus, area or moment of inertia", "Data > Pile Cross Sections"},
     {"DistributedLoads", [](TEngineTestModel& m) { m.SetCaseInt(1, CaseCol::DistLoadNumber, 1); },
      "distributed loads along piles", "Data > Loading"},
     {"SoilMovement", [](TEngineTestModel& m) { m.SetCaseInt(1, CaseCol::SoilMoveNumber, 1); },
@@ -149,6 +201,58 @@ TEST_P(EngineRefusals, GiveStatusNineWithTheReason) {
     EXPECT_NE(listed[0].Reason.find(GetParam().Reason), std::string::npos) << listed[0].Reason;
     EXPECT_EQ(listed[0].Place, place);
     EXPECT_NE(outcome.Note.find(listed[0].Reason), std::string::npos) << outcome.Note;
+}
+
+// A combination's own rules and a stiffness that asks for what is not
+// modelled: the check lists them for their combination and case, the run
+// refuses only them.
+TEST(EngineRefusals, CombinationsAndStiffnessRefusedByTheirRules) {
+    TEngineTestModel model(true);
+    model.SetSection(29.0e6, 50.0, 3000.0, 4.0e10, 16.0);
+    model.SetProperty(60.0, 60);
+    model.SetSoil(100.0, 100.0);
+    model.AddPile({});
+    TEngineTestModel::TPile second;
+    second.Y = 4.0;
+    second.Z = 4.0;
+    model.AddPile(second);
+    const int c = model.AddCase("Lateral");
+    model.AddLoad(c, {1.0e4, 2.0e4, 0, 0, 0, 0}, {0, 0, 0});
+    // Elastic springs (code 12 + 1 factor) with the axial-force effects.
+    TGridTable& cases = *Tables().LoadCases;
+    cases.SetIntValue(CaseCol::FoundStiffNumber, 0, 13);
+    TGridTable& stiffness = Nested(cases, CaseCol::FoundStiff, 0);
+    stiffness.SetRowCount(13);
+    stiffness.SetFloatValue(0, 0, 1.0);
+    stiffness.SetFloatValue(0, 11, 1.0);
+    const int missing = model.AddComb({{c, 1.0}, {7, 1.0}});
+    const int cyclic = model.AddComb({{c, 1.0}});
+    Tables().LoadComb->SetIntValue(CombCol::Cyclic, cyclic - 1, 0);
+    const int empty = model.AddComb({{0, 1.0}});
+    const std::vector<TRunRefusal> listed = RunRefusals(model.Model(), Tables());
+    using TScope = TRunRefusal::TScope;
+    EXPECT_EQ(JoinedReasons(listed, TScope::Model), "");
+    EXPECT_EQ(JoinedReasons(listed, TScope::LoadCase, c), "");
+    const std::string stiff = JoinedReasons(listed, TScope::CaseStiffness, c);
+    EXPECT_NE(stiff.find("effect of the axial force"), std::string::npos) << stiff;
+    TTestRun run(model.Analysis());
+    const TCaseOutcome& outcome = run.Case(c);
+    EXPECT_EQ(outcome.Status, RunStatus::Analysed) << outcome.Note;
+    EXPECT_EQ(outcome.Stiffness.Status, RunStatus::NotPerformed);
+    EXPECT_EQ(outcome.Stiffness.Note, stiff);
+    const auto& combs = run.Analysis.Outcome().Combs;
+    const struct {
+        int Comb;
+        const char* Reason;
+    } expected[] = {{missing, "load case 7, which does not exist"},
+                    {cyclic, "cyclic degradation"},
+                    {empty, "it has no load cases"}};
+    for (const auto& [comb, reason] : expected) {
+        const std::string rule = JoinedReasons(listed, TScope::Combination, comb);
+        EXPECT_NE(rule.find(reason), std::string::npos) << comb << ": " << rule;
+        EXPECT_EQ(combs[comb - 1].Status, RunStatus::NotPerformed);
+        EXPECT_EQ(combs[comb - 1].Note, rule);
+    }
 }
 
 // The model of the refusals' table as it stands: the check lists nothing,
