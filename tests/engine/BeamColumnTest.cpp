@@ -131,6 +131,85 @@ TEST_F(ConstantModulus, HeadTangentGivesTheHeadMovement) {
     EXPECT_NEAR(k[0][0], 1.0e9 / 1000.0, 1e-9 * 1.0e6);
 }
 
+// A rotational spring between the head and a cap held still: the head's
+// moment is -Kr phi, between the free and the fixed head.
+TEST_F(ConstantModulus, SprungHead) {
+    const double aHH = 2 * Lambda / Es, aHM = -2 * Lambda * Lambda / Es;
+    const double aMM = 4 * std::pow(Lambda, 3) / Es;
+    const double kr = 1.0 / aMM;
+    THeadConditions head = FreeHead(H, 0.0);
+    head[PileDof::SlopeY].Spring = kr;
+    TBeamColumn pile(Spec(Case));
+    ASSERT_EQ(pile.Solve(head, Tight(1.0)).Status, 1);
+    const double slope = aHM * H / (1 + aMM * kr);
+    const double deflection = aHH * H - aHM * kr * slope;
+    EXPECT_NEAR(pile.Value(0, PileDof::SlopeY), slope, 0.005 * std::abs(slope));
+    EXPECT_NEAR(pile.Value(0, PileDof::DeflectionY), deflection, 0.005 * deflection);
+    EXPECT_NEAR(pile.HeadForces()[PileDof::SlopeY], -kr * pile.Value(0, PileDof::SlopeY),
+                1e-6 * std::abs(kr * slope));
+}
+
+// In 3-D both planes bend alike, the shaft twists as GJ / L with its base
+// held, and side friction and a tip spring carry the axial load.
+TEST_F(ConstantModulus, ThreeDimensionalPile) {
+    TBeamColumnSpec spec = Spec(Case);
+    spec.ThreeD = true;
+    spec.BendingZ = spec.BendingY;
+    spec.LateralZ = spec.LateralY;
+    spec.GJ.assign(spec.Elements, 4.0e9);
+    const double side = 50.0; // force per length per displacement
+    spec.Side.assign(2 * spec.Elements, [side](double u) { return TCurveValue{side * u, side}; });
+    TBeamColumn pile(spec);
+    THeadConditions head{};
+    head[PileDof::Axial].Value = 1.0e5;
+    head[PileDof::DeflectionY].Value = H;
+    head[PileDof::DeflectionZ].Value = H;
+    head[PileDof::Twist].Value = 1.0e6;
+    ASSERT_EQ(pile.Solve(head, Tight(1.0)).Status, 1);
+    // Each plane bends as the two-dimensional pile under the same axial force.
+    TBeamColumnSpec flatSpec = Spec(Case);
+    flatSpec.Side = spec.Side;
+    TBeamColumn flat(flatSpec);
+    ASSERT_EQ(flat.Solve(FreeHead(H, 0.0, 1.0e5), Tight(1.0)).Status, 1);
+    const double y = flat.Value(0, PileDof::DeflectionY);
+    EXPECT_GT(y, 2 * H * Lambda / Es); // the compression's P-delta
+    EXPECT_NEAR(pile.Value(0, PileDof::DeflectionY), y, 1e-6 * y);
+    EXPECT_NEAR(pile.Value(0, PileDof::DeflectionZ), y, 1e-6 * y);
+    EXPECT_NEAR(pile.Value(0, PileDof::Twist), 1.0e6 * 1000.0 / 4.0e9, 1e-9);
+    // EA u'' = k u with the tip held: the head stiffness EA a coth(a L).
+    const double a = std::sqrt(side / 1.0e9);
+    const double axial = 1.0e5 * std::tanh(a * 1000.0) / (1.0e9 * a);
+    EXPECT_NEAR(pile.Value(0, PileDof::Axial), axial, 0.001 * axial);
+    const auto k = pile.HeadTangent();
+    EXPECT_NEAR(k[PileDof::Twist][PileDof::Twist], 4.0e9 / 1000.0, 1e-6 * 4.0e6);
+    EXPECT_NEAR(k[PileDof::Axial][PileDof::Axial], 1.0e5 / axial, 0.001 * 1.0e5 / axial);
+    // Without torsional stiffness the pile carries no torque.
+    spec.GJ.assign(spec.Elements, 0.0);
+    TBeamColumn free(spec);
+    ASSERT_EQ(free.Solve(head, Tight(1.0)).Status, 1);
+    EXPECT_EQ(free.HeadForces()[PileDof::Twist], 0.0);
+}
+
+// A tip spring in series with the column.
+TEST(BeamColumnTip, SpringInSeries) {
+    TBeamColumnSpec spec;
+    spec.Length = 10.0;
+    spec.Elements = 10;
+    spec.EA.assign(10, 100.0);
+    // Stiff enough in bending not to buckle as a column held at its head.
+    spec.BendingY.assign(10, std::make_shared<TElasticBending>(1.0e6));
+    spec.Tip = [](double u) { return TCurveValue{20.0 * u, 20.0}; };
+    TBeamColumn pile(spec);
+    THeadConditions head{};
+    head[PileDof::Axial].Value = 2.0;
+    head[PileDof::SlopeY].Given = true;
+    head[PileDof::DeflectionY].Given = true;
+    const TSolveOutcome outcome = pile.Solve(head, Tight(1.0));
+    ASSERT_EQ(outcome.Status, 1) << outcome.Cause;
+    EXPECT_NEAR(pile.Value(0, PileDof::Axial), 2.0 * (10.0 / 100.0 + 1.0 / 20.0), 1e-9);
+    EXPECT_NEAR(pile.Value(10, PileDof::Axial), 2.0 / 20.0, 1e-9);
+}
+
 // The elastic subgrade Es = k z: T = (EI / k)^(1/5), L / T = 15.8.
 class GrowingModulus : public ::testing::Test {
 protected:
