@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 // One pile of 200 elements in three layers (soft clay, sand, stiff clay)
@@ -91,6 +94,15 @@ double LinearSolveSeconds() {
 
 void BM_PileInHundredSteps(benchmark::State& state) {
     const TBenchPile pile;
+    for (int g = 0; g < pile.Soil.StationCount(); ++g) {
+        const TCurveValue v = pile.Soil.Lateral(0, g).Evaluate(0.0);
+        if (!std::isfinite(v.Tangent) || !(v.Tangent > 0))
+            std::fprintf(stderr, "station %d layer %d tangent %g\n", g, pile.Soil.Lateral(0, g).Layer(), v.Tangent);
+    }
+    if (pile.Soil.Refused()) {
+        state.SkipWithError(("the soil is refused: " + JoinedText(pile.Soil.Refusals())).c_str());
+        return;
+    }
     TSolveControl control;
     control.InitialStep = 0.01;
     control.MinimumStep = 0.01;
@@ -104,8 +116,11 @@ void BM_PileInHundredSteps(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const TSolveOutcome outcome = column.Solve(head, control);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (outcome.Status != 1)
-            state.SkipWithError("the pile did not carry the load");
+        if (outcome.Status != 1) {
+            const std::string why = "the pile carried only " + std::to_string(outcome.Fraction) + " of the load: " + outcome.Cause;
+            state.SkipWithError(why.c_str());
+            break;
+        }
         iterations += outcome.Iterations;
     }
     const double linear = LinearSolveSeconds();

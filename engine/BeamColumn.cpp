@@ -33,6 +33,12 @@ std::array<std::array<double, 4>, 4> Geometric(double h) {
              {3 * h * c, -h * h * c, -3 * h * c, 4 * h * h * c}}};
 }
 
+// The stiffness of a law at x: its tangent, or its secant v / x (the tangent
+// at rest).
+double Stiffness(double value, double tangent, double x, bool secant) {
+    return secant && std::abs(x) > 1e-300 ? value / x : tangent;
+}
+
 double Dot4(const std::array<double, 4>& a, const std::array<double, 4>& b) {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
 }
@@ -57,7 +63,7 @@ double TBeamColumn::AxialForce(const std::vector<double>& u, int e) const {
 }
 
 bool TBeamColumn::PlaneElement(int plane, int e, const std::vector<double>& u,
-                               std::array<double, 4>& f, TElementMatrix* k,
+                               std::array<double, 4>& f, TElementMatrix* k, bool secant,
                                std::string& cause) const {
     const int wDof = plane == 0 ? PileDof::DeflectionY : PileDof::DeflectionZ;
     const auto& laws = plane == 0 ? fSpec.BendingY : fSpec.BendingZ;
@@ -74,7 +80,8 @@ bool TBeamColumn::PlaneElement(int plane, int e, const std::vector<double>& u,
         const double weight = 0.5 * h;
         const auto b = Curvatures(kGauss[g], h);
         TBendingValue bending;
-        if (!laws[e]->Evaluate(Dot4(b, d), compression, bending)) {
+        const double curvature = Dot4(b, d);
+        if (!laws[e]->Evaluate(curvature, compression, bending)) {
             if (ok)
                 cause = "the curvature at " + FloatToText((e + kGauss[g]) * h) +
                         " along the pile is beyond the end of its moment-curvature curve";
@@ -83,16 +90,19 @@ bool TBeamColumn::PlaneElement(int plane, int e, const std::vector<double>& u,
         }
         TCurveValue reaction;
         std::array<double, 4> n{};
+        double deflection = 0.0;
         if (!soil.empty() && soil[2 * e + g]) {
             n = Shapes(kGauss[g], h);
-            reaction = soil[2 * e + g](Dot4(n, d));
+            deflection = Dot4(n, d);
+            reaction = soil[2 * e + g](deflection);
         }
+        const double ei = Stiffness(bending.Moment, bending.Tangent, curvature, secant);
+        const double es = Stiffness(reaction.P, reaction.Tangent, deflection, secant);
         for (int i = 0; i < 4; ++i) {
             f[i] += weight * (b[i] * bending.Moment + n[i] * reaction.P);
             if (k)
                 for (int j = 0; j < 4; ++j)
-                    (*k)[i][j] +=
-                        weight * (b[i] * b[j] * bending.Tangent + n[i] * n[j] * reaction.Tangent);
+                    (*k)[i][j] += weight * (b[i] * b[j] * ei + n[i] * n[j] * es);
         }
     }
     const auto geometric = Geometric(h);
@@ -113,7 +123,9 @@ void TBeamColumn::AssemblePlane(int plane, const std::vector<double>& u,
     TElementMatrix k;
     for (int e = 0; e < fSpec.Elements; ++e) {
         std::string why;
-        if (!PlaneElement(plane, e, u, f, tangent ? &k : nullptr, why) && ok) {
+        if (!PlaneElement(plane, e, u, f, tangent ? &k : nullptr, tangent && tangent->Secant,
+                          why) &&
+            ok) {
             ok = false;
             cause = why;
         }
@@ -147,13 +159,15 @@ void TBeamColumn::AssembleColumn(int dof, const std::vector<double>& u,
                 if (!law)
                     continue;
                 const double na = 1 - kGauss[g], nb = kGauss[g];
-                const TCurveValue r = law(na * u[a] + nb * u[b]);
+                const double x = na * u[a] + nb * u[b];
+                const TCurveValue r = law(x);
+                const double ks = Stiffness(r.P, r.Tangent, x, tangent && tangent->Secant);
                 const double w = 0.5 * h;
                 fa += w * na * r.P;
                 fb += w * nb * r.P;
-                kaa += w * na * na * r.Tangent;
-                kab += w * na * nb * r.Tangent;
-                kbb += w * nb * nb * r.Tangent;
+                kaa += w * na * na * ks;
+                kab += w * na * nb * ks;
+                kbb += w * nb * nb * ks;
             }
         force[a] += fa;
         force[b] += fb;
@@ -169,7 +183,7 @@ void TBeamColumn::AssembleColumn(int dof, const std::vector<double>& u,
         const TCurveValue r = tip(u[t]);
         force[t] += r.P;
         if (tangent)
-            tangent->Matrix.Add(t, t, r.Tangent);
+            tangent->Matrix.Add(t, t, Stiffness(r.P, r.Tangent, u[t], tangent->Secant));
     }
 }
 

@@ -66,12 +66,11 @@ using THeadConditions = std::array<THeadDof, 6>;
 
 // How the load is applied: in steps from the initial increment, a step that
 // does not converge halved down to the minimum increment; each step iterated
-// until the largest change of a deflection is within the tolerance and the
-// out-of-balance force within the relative tolerance of the load.
+// until the largest Newton correction of a displacement is within the pile's
+// deflection tolerance (the equilibrium tolerance is the group's).
 struct TSolveControl {
     int MaxIterations = 100;
     double DeflectionTolerance = 1e-4;
-    double EquilibriumTolerance = 1e-4;
     double InitialStep = 1.0;
     double MinimumStep = 1.0;
 };
@@ -121,16 +120,21 @@ public:
     TPlaneValues Plane(int plane) const;
 
 private:
+    // The stiffness being assembled: the tangent, or the secant of every
+    // law (what Newton falls back on where the tangent is not positive).
     struct TAssembly {
-        TAssembly(int size, int halfBand) : Matrix(size, halfBand) {}
+        TAssembly(int size, int halfBand, bool secant = false)
+            : Matrix(size, halfBand), Secant(secant) {}
         TBandedCholesky Matrix;
+        bool Secant;
     };
     using TElementMatrix = std::array<std::array<double, 4>, 4>;
     double AxialForce(const std::vector<double>& u, int element) const;
     // The end forces (w1, phi1, w2, phi2) of an element in a bending plane
     // and, when asked, its tangent; False with the cause past a law's end.
     bool PlaneElement(int plane, int element, const std::vector<double>& u,
-                      std::array<double, 4>& f, TElementMatrix* k, std::string& cause) const;
+                      std::array<double, 4>& f, TElementMatrix* k, bool secant,
+                      std::string& cause) const;
     // Internal forces and, when asked, the tangent, at the state; False with
     // the cause when a law is past its end.
     bool Assemble(const std::vector<double>& state, std::vector<double>& force,
@@ -141,6 +145,18 @@ private:
                         TAssembly* tangent) const;
     bool Iterate(const THeadConditions& head, const TSolveControl& control, int& iterations,
                  std::string& cause);
+    void Residual(const std::vector<double>& state, const THeadConditions& head,
+                  const std::vector<double>& force, std::vector<double>& r) const;
+    double StepLength(const THeadConditions& head, const std::vector<int>& free,
+                      double outOfBalance, const std::vector<double>& delta,
+                      std::vector<double>& trial) const;
+    // Factors the tangent k of the state with the held unknowns cleared and
+    // moves the right side r to the held values; where the tangent is not
+    // positive definite, k and r become the secant's. False when neither is.
+    bool FactorStiffness(const THeadConditions& head,
+                         const std::vector<std::pair<int, double>>& held,
+                         const std::vector<char>& isHeld, std::vector<double>& r, TAssembly& k,
+                         std::string& cause) const;
     // The unknowns held at a value: those the head gives, the tip's when it
     // is held, the twist of a pile without torsion.
     std::vector<std::pair<int, double>> HeldDofs(const THeadConditions& head) const;

@@ -12,6 +12,8 @@ namespace {
 
 // Relative to the largest displacement, a change that is rounding only.
 constexpr double kRounding = 1e-12;
+// The halvings of a Newton step that does not lower the out-of-balance force.
+constexpr int kLineSearchCuts = 6;
 
 constexpr char kSingular[] = "the tangent stiffness of the pile is singular (buckling under "
                              "its axial force, or no support left in the soil)";
@@ -20,13 +22,6 @@ double Largest(const std::vector<double>& v, const std::vector<int>& dofs) {
     double m = 0.0;
     for (int d : dofs)
         m = std::max(m, std::abs(v[d]));
-    return m;
-}
-
-double LargestOf(const std::vector<double>& v) {
-    double m = 0.0;
-    for (double x : v)
-        m = std::max(m, std::abs(x));
     return m;
 }
 
@@ -61,6 +56,79 @@ std::vector<std::pair<int, double>> TBeamColumn::HeldDofs(const THeadConditions&
     return held;
 }
 
+// The right side at a state: the head's forces and springs less the internal
+// forces.
+void TBeamColumn::Residual(const std::vector<double>& state, const THeadConditions& head,
+                           const std::vector<double>& force, std::vector<double>& r) const {
+    r.resize(state.size());
+    for (size_t i = 0; i < state.size(); ++i)
+        r[i] = -force[i];
+    for (int d = 0; d < NodeDofs(); ++d)
+        if (!head[d].Given)
+            r[d] += head[d].Value - head[d].Spring * (state[d] - head[d].Target);
+}
+
+bool TBeamColumn::FactorStiffness(const THeadConditions& head,
+                                  const std::vector<std::pair<int, double>>& held,
+                                  const std::vector<char>& isHeld, std::vector<double>& r,
+                                  TAssembly& k, std::string& cause) const {
+    const int size = static_cast<int>(fState.size());
+    const int band = 2 * NodeDofs() - 1;
+    std::vector<double> force;
+    for (bool secant : {false, true}) {
+        if (secant) {
+            k = TAssembly(size, band, true);
+            if (!Assemble(fState, force, &k, cause))
+                return false;
+            Residual(fState, head, force, r);
+        }
+        for (int d = 0; d < NodeDofs(); ++d)
+            if (!head[d].Given)
+                k.Matrix.Add(d, d, head[d].Spring);
+        // Held unknowns move to their values; the others take the
+        // difference into account before the rows are cleared.
+        for (const auto& [d, v] : held) {
+            const double delta = v - fState[d];
+            for (int i = std::max(0, d - band); i <= std::min(size - 1, d + band); ++i)
+                if (!isHeld[i])
+                    r[i] -= k.Matrix.At(i, d) * delta;
+        }
+        for (const auto& [d, v] : held) {
+            for (int i = std::max(0, d - band); i <= std::min(size - 1, d + band); ++i)
+                k.Matrix.Add(i, d, i == d ? 1.0 - k.Matrix.At(d, d) : -k.Matrix.At(i, d));
+            r[d] = v - fState[d];
+        }
+        if (k.Matrix.Factor())
+            return true;
+    }
+    cause = kSingular;
+    return false;
+}
+
+// A full Newton step on curves that flatten out can overshoot onto their
+// plateaus: the step is halved until it lowers the out-of-balance force, and
+// taken whole when no halving does.
+double TBeamColumn::StepLength(const THeadConditions& head, const std::vector<int>& free,
+                               double outOfBalance, const std::vector<double>& delta,
+                               std::vector<double>& trial) const {
+    if (!(outOfBalance > 0))
+        return 1.0;
+    std::vector<double> force, r;
+    std::string cause;
+    double step = 1.0;
+    for (int cut = 0; cut < kLineSearchCuts; ++cut, step *= 0.5) {
+        trial = fState;
+        for (size_t i = 0; i < trial.size(); ++i)
+            trial[i] += step * delta[i];
+        if (!Assemble(trial, force, nullptr, cause))
+            continue;
+        Residual(trial, head, force, r);
+        if (Largest(r, free) < outOfBalance)
+            return step;
+    }
+    return 1.0;
+}
+
 bool TBeamColumn::Iterate(const THeadConditions& head, const TSolveControl& control,
                           int& iterations, std::string& cause) {
     const int size = static_cast<int>(fState.size());
@@ -79,23 +147,13 @@ bool TBeamColumn::Iterate(const THeadConditions& head, const TSolveControl& cont
     }
     const int maxIterations = std::max(1, control.MaxIterations);
     double lastChange = INFINITY;
-    std::vector<double> force, r(fState.size());
+    std::vector<double> force, r, trial;
     for (int it = 0; it <= maxIterations; ++it) {
         TAssembly k(size, band);
         if (!Assemble(fState, force, &k, cause))
             return false;
-        for (int i = 0; i < size; ++i)
-            r[i] = -force[i];
-        for (int d = 0; d < NodeDofs(); ++d) {
-            if (head[d].Given)
-                continue;
-            r[d] += head[d].Value - head[d].Spring * (fState[d] - head[d].Target);
-            k.Matrix.Add(d, d, head[d].Spring);
-        }
-        const double scale = std::max(LargestOf(force), Largest(r, free));
-        const double outOfBalance = Largest(r, free);
-        if (it > 0 && lastChange <= control.DeflectionTolerance &&
-            outOfBalance <= control.EquilibriumTolerance * std::max(scale, 1e-300))
+        Residual(fState, head, force, r);
+        if (it > 0 && lastChange <= control.DeflectionTolerance)
             return true;
         // A change at the rounding of the state itself: the out-of-balance
         // left is the rounding of the forces, which no iteration removes.
@@ -104,31 +162,22 @@ bool TBeamColumn::Iterate(const THeadConditions& head, const TSolveControl& cont
         if (it == maxIterations)
             break;
         ++iterations;
-        // Held unknowns move to their values; the others take the
-        // difference into account before the rows are cleared.
-        for (const auto& [d, v] : held) {
-            const double delta = v - fState[d];
-            for (int i = std::max(0, d - band); i <= std::min(size - 1, d + band); ++i)
-                if (!isHeld[i])
-                    r[i] -= k.Matrix.At(i, d) * delta;
-        }
-        for (const auto& [d, v] : held) {
-            for (int i = std::max(0, d - band); i <= std::min(size - 1, d + band); ++i)
-                k.Matrix.Add(i, d, i == d ? 1.0 - k.Matrix.At(d, d) : -k.Matrix.At(i, d));
-            r[d] = v - fState[d];
-        }
-        if (!k.Matrix.Factor()) {
-            cause = kSingular;
+        const double outOfBalance = Largest(r, free);
+        const bool inPlace = std::ranges::all_of(
+            held, [&](const auto& h) { return std::abs(h.second - fState[h.first]) <= 1e-300; });
+        if (!FactorStiffness(head, held, isHeld, r, k, cause))
             return false;
-        }
         k.Matrix.Solve(r);
-        for (int i = 0; i < size; ++i)
-            fState[i] += r[i];
+        // The Newton correction itself, not a shortened step, says how far
+        // the state is from equilibrium.
         lastChange = Largest(r, moves);
         if (!std::isfinite(lastChange)) {
             cause = kSingular;
             return false;
         }
+        const double step = inPlace ? StepLength(head, free, outOfBalance, r, trial) : 1.0;
+        for (int i = 0; i < size; ++i)
+            fState[i] += step * r[i];
     }
     cause = "the pile did not reach equilibrium within " + IntToText(maxIterations) +
             " iterations";
@@ -226,7 +275,7 @@ TPlaneValues TBeamColumn::Plane(int plane) const {
     for (int e = 0; e < n; ++e) {
         std::array<double, 4> f;
         std::string cause;
-        PlaneElement(plane, e, fState, f, nullptr, cause);
+        PlaneElement(plane, e, fState, f, nullptr, false, cause);
         values.Shear[e] = f[0];
         values.Moment[e] = f[1];
     }

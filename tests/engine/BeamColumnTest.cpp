@@ -57,7 +57,6 @@ TBeamColumnSpec Spec(const TPileCase& c) {
 TSolveControl Tight(double deflection) {
     TSolveControl control;
     control.DeflectionTolerance = 1e-9 * deflection;
-    control.EquilibriumTolerance = 1e-10;
     return control;
 }
 

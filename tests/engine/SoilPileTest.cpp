@@ -56,7 +56,6 @@ TEST(SoilPile, SandResultsDoNotDependOnTheMesh) {
         {SoilLayer(7, 0, 30, {{C::Weight, 10}, {C::Friction, 35}, {C::Modulus, 24400}})});
     TSolveControl control;
     control.DeflectionTolerance = 1e-9;
-    control.EquilibriumTolerance = 1e-8;
     TSoilPile coarse(sand, 20.0, 50);
     TSoilPile fine(sand, 20.0, 100);
     ASSERT_EQ(coarse.Pile->Solve(FreeHead(300.0), control).Status, 1);
