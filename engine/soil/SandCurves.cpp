@@ -109,10 +109,10 @@ TCurveValue TSandBackbone::Positive(double y) const {
     // would leave a pile at rest without support.
     const double cap = kTangentCapRatio * fYm;
     const double capSlope = fPm * std::pow(kTangentCapRatio, fExponent) / cap;
-    if (!(y > 0))
-        return {0.0, capSlope};
+    if (y < cap)
+        return {y > 0 ? capSlope * y : 0.0, capSlope};
     const double p = fPm * std::pow(y / fYm, fExponent);
-    return {p, y < cap ? std::min(capSlope, fExponent * p / y) : fExponent * p / y};
+    return {p, fExponent * p / y};
 }
 
 TApiSandCurve::TApiSandCurve(double limit, double initialSlope, double fallback)
