@@ -254,15 +254,14 @@ private:
 
     // ---- Contour extremes ----
     TDlg3DView::TExtremeObjects ContourExtremes() const {
-        const int table = v.ShowCapContourPlotOnlyView == 0 ? 0
-                          : v.ShowCapContourPlotOnlyView == 1 ? 1
-                                                              : 2;
-        if (v.CapContourType < 0 || v.CapContourType > 3 || v.CapContourSelected < 0 ||
-            v.CapContourSelected > 5)
+        const int t = v.CapContourType;
+        const int q = v.CapContourSelected;
+        if (t < 0 || t > 3 || q < 0 || q > 5)
             return {};
-        return v.CapContourExtremes[static_cast<std::size_t>(table)]
-                                   [static_cast<std::size_t>(v.CapContourType)]
-                                   [static_cast<std::size_t>(v.CapContourSelected)];
+        const TCapExtremes& set = v.CapExtremesOf(v.ShowCapContourPlotOnlyView);
+        const auto a = static_cast<std::size_t>(t);
+        const auto b = static_cast<std::size_t>(q);
+        return {set.MaxNode[a][b], set.MinNode[a][b]};
     }
 
     // ---- Edges ----

@@ -37,7 +37,6 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr std::size_t kLabelLength = 10;
 // The 3-D quantities (deflection z, moment y, shear z, soil reaction y) whose
 // minimum is taken at the pile of their maximum.
-constexpr std::array<int, 4> kMaxPileQuantities{2, 5, 8, 11};
 
 bool Is2D() {
     return GroupData->K2D3D == 2;
@@ -448,7 +447,7 @@ struct TExtremeFilter {
 TExtremeFilter ExtremeFilter(const TDlg3DView& view) {
     TExtremeFilter filter;
     int quantity = -1;
-    int scope = PileScope::All;
+    int scope = ResultScope::All;
     if (view.ShowPileDiagrams) {
         quantity = view.PileDiagramsSelected;
         scope = view.ShowPileDiagramsOnlyView;
@@ -461,13 +460,12 @@ TExtremeFilter ExtremeFilter(const TDlg3DView& view) {
                                       : view.ShowContourPlot && view.ShowContourPlotOnlyMaxs;
     if (quantity < 0 || quantity >= PileResultQuantities || scope < 0 || scope > 2)
         return filter;
-    const TPileResultExtremes& extremes = view.PileExtremes[static_cast<std::size_t>(scope)];
+    const TPileExtremes& extremes = view.PileExtremesOf(scope);
     filter.MaxPile = extremes.MaxPile[static_cast<std::size_t>(quantity)];
     filter.MinPile = extremes.MinPile[static_cast<std::size_t>(quantity)];
-    if (!Is2D())
-        for (const int q : kMaxPileQuantities)
-            if (q == quantity)
-                filter.MinPile = filter.MaxPile;
+    // A quantity without a minimum shows the pile of its maximum alone.
+    if (!PileQuantityHasMinimum(quantity, Is2D()))
+        filter.MinPile = filter.MaxPile;
     return filter;
 }
 

@@ -166,13 +166,15 @@ TEST_F(Dlg3DViewFlexibleCapTest, OnlyMaximaDrawThePlatesTouchingTheExtremeNodes)
     TwoPlates();
     View().ShowCapContourPlot = true;
     View().ShowCapContourPlotOnlyMaxs = true;
-    View().CapContourExtremes[0][0][0] = {4, 4};
+    View().CapExtremesAll.MaxNode[0][0] = 4;
+    View().CapExtremesAll.MinNode[0][0] = 4;
     View().Selection.HiddenPlateFlags.assign(2, 1);
     View().DrawFlexibleCap();
     ASSERT_EQ(Count(GLC::TRIANGLES), 1u);
     GL.ClearGeometry();
     View().ShowCapContourPlotOnlyView = 2;
-    View().CapContourExtremes[2][0][0] = {4, 4};
+    View().CapExtremesSel.MaxNode[0][0] = 4;
+    View().CapExtremesSel.MinNode[0][0] = 4;
     View().DrawFlexibleCap();
     EXPECT_EQ(Count(GLC::TRIANGLES), 0u);
 }
