@@ -6,6 +6,7 @@
 #include "view3d/ContourRamp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -37,10 +38,18 @@ protected:
         GL.MakeContext();
         GL.ClearGeometry();
     }
-    // The colours of the ramp set: the only ones with alpha 0 here.
+    // The colours set that are the ramp's at the percentages pile 1's
+    // stations and their means take.
     long RampColours() const {
-        return std::count_if(GL.Colours.begin(), GL.Colours.end(),
-                             [](const TColour& c) { return c[3] == 0.0; });
+        return std::count_if(GL.Colours.begin(), GL.Colours.end(), [](const TColour& c) {
+            for (int k = 0; k <= 8; ++k) {
+                const TColour r = Ramp(12.5 * k);
+                if (std::abs(c[0] - r[0]) < 1e-12 && std::abs(c[1] - r[1]) < 1e-12 &&
+                    std::abs(c[2] - r[2]) < 1e-12 && c[3] == 0.0)
+                    return true;
+            }
+            return false;
+        });
     }
     std::vector<const TGeometryGlWindow::TShape*> Shapes(unsigned mode) const {
         std::vector<const TGeometryGlWindow::TShape*> shapes;
