@@ -271,6 +271,57 @@ public:
     double GetCapContourValue(int itype, int index, int i) const;
     double GetCapElemContourValue(int itype, int index, int i, int j) const;
     double GetCapBeamContourValue(int itype, int index, int i, int j) const;
+    // The same by name (Dlg3DViewCapResultNames.cpp): at node i
+    // displacements, rotations, reactions, slab moments and shears per unit
+    // width, stresses at the top and bottom faces; at integration point j of
+    // plate i the slab quantities; at station j of beam i forces, moments,
+    // displacements and rotations.
+    double CapDisplX(int i) const;
+    double CapDisplY(int i) const;
+    double CapDisplZ(int i) const;
+    double CapRotX(int i) const;
+    double CapRotY(int i) const;
+    double CapRotZ(int i) const;
+    double CapForceX(int i) const;
+    double CapForceY(int i) const;
+    double CapForceZ(int i) const;
+    double CapMomX(int i) const;
+    double CapMomY(int i) const;
+    double CapMomZ(int i) const;
+    double CapMomentYY(int i) const;
+    double CapMomentZZ(int i) const;
+    double CapMomentYZ(int i) const;
+    double CapForceQxy(int i) const;
+    double CapForceQxz(int i) const;
+    double CapSigmaTopYY(int i) const;
+    double CapSigmaTopZZ(int i) const;
+    double CapSigmaTopYZ(int i) const;
+    double CapSigmaBotYY(int i) const;
+    double CapSigmaBotZZ(int i) const;
+    double CapSigmaBotYZ(int i) const;
+    double CapElemMomentYY(int i, int j) const;
+    double CapElemMomentZZ(int i, int j) const;
+    double CapElemMomentYZ(int i, int j) const;
+    double CapElemForceQxy(int i, int j) const;
+    double CapElemForceQxz(int i, int j) const;
+    double CapElemSigmaTopYY(int i, int j) const;
+    double CapElemSigmaTopZZ(int i, int j) const;
+    double CapElemSigmaTopYZ(int i, int j) const;
+    double CapElemSigmaBotYY(int i, int j) const;
+    double CapElemSigmaBotZZ(int i, int j) const;
+    double CapElemSigmaBotYZ(int i, int j) const;
+    double CapBeamForceX(int i, int j) const;
+    double CapBeamForceY(int i, int j) const;
+    double CapBeamForceZ(int i, int j) const;
+    double CapBeamMomX(int i, int j) const;
+    double CapBeamMomY(int i, int j) const;
+    double CapBeamMomZ(int i, int j) const;
+    double CapBeamDisplX(int i, int j) const;
+    double CapBeamDisplY(int i, int j) const;
+    double CapBeamDisplZ(int i, int j) const;
+    double CapBeamRotX(int i, int j) const;
+    double CapBeamRotY(int i, int j) const;
+    double CapBeamRotZ(int i, int j) const;
     // Integration point j of plate i, model units.
     double CapElemXc(int i, int j) const;
     double CapElemYc(int i, int j) const;

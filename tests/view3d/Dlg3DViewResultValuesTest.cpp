@@ -246,6 +246,13 @@ TEST_F(Dlg3DViewResultValuesTest, TheCapQuantitiesReadTheirColumnsAndNothingWith
     EXPECT_EQ(View().CapElemYc(0, 2), 201.25);
     EXPECT_EQ(View().CapElemXc(1, 2), 0.0);
 
+    // The names read the same columns.
+    EXPECT_EQ(View().CapSigmaBotYZ(0), 22.25);
+    EXPECT_EQ(View().CapMomentYY(2), 2012.25);
+    EXPECT_EQ(View().CapElemForceQxz(0, 1), 107.25);
+    EXPECT_EQ(View().CapBeamRotZ(0, 1), 22.5);
+    EXPECT_EQ(View().CapBeamForceX(0, 0), 1.5);
+
     EXPECT_EQ(View().GetCapBeamContourValue(0, 0, 0, 2), 21.5);
     EXPECT_EQ(View().GetCapBeamContourValue(1, 5, 0, 1), 22.5);
     EXPECT_EQ(View().GetCapBeamContourValue(2, 0, 0, 1), 0.0);
