@@ -274,8 +274,6 @@ void TDlg3DView::SumSelectedPile() {
         Selection.ReferY = tables.Pile3Dxyzt->GetFloatValue(1, Selection.ReferPile);
         Selection.ReferZ = tables.Pile3Dxyzt->GetFloatValue(2, Selection.ReferPile);
     }
-    // The contour range over the selected piles is refreshed here once the
-    // results scene draws contours.
 }
 
 void TDlg3DView::SumSelectedFEMnodes() {
