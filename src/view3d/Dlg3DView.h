@@ -213,7 +213,8 @@ public:
     // ---- Result values (Dlg3DViewResultValues.cpp): what the main window
     // registered (SceneResults()), read in place; i a pile row, k (or j) a
     // station from the head (negative reads as 0); 0 for anything the
-    // results lack. While ShowPushOverResults the piles and the rigid cap
+    // results lack and for a kind the selection has no results of
+    // (SceneResults.h). While ShowPushOverResults the piles and the rigid cap
     // read step CurrentStepPush of the push-over arrays ----
     // Column k of station j of pile i.
     double GetPileResultFloats(int i, int j, int k) const;

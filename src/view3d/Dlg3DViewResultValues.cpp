@@ -2,7 +2,8 @@
 // heads (the selection's final results or, while the push-over results are
 // shown, those of the current step), the rigid cap's displacements and the
 // flexible cap's nodes, plates and beams. Nothing is converted; whatever the
-// arrays do not hold reads 0.
+// arrays do not hold, and all of a selection without results of the kind,
+// reads 0.
 
 #include "view3d/Dlg3DView.h"
 
@@ -73,12 +74,18 @@ double Cell3(const std::vector<std::vector<std::vector<double>>>& a, int i, int 
     return row[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)];
 }
 
+// The source while its selection has pile results to show: a selection
+// without (not read, or of a status other than 1 or 2) reads 0 everywhere.
+const ISceneResults* PileSource() {
+    return PileResultsShown() ? SceneResults() : nullptr;
+}
+
 } // namespace
 
 // ---- Piles ----
 
 double TDlg3DView::GetPileResultFloats(int i, int j, int k) const {
-    const ISceneResults* source = SceneResults();
+    const ISceneResults* source = PileSource();
     if (!source)
         return 0.0;
     const TResultState& r = source->Results();
@@ -115,7 +122,7 @@ double TDlg3DView::GetPileResultFloats(int i, int j, int k) const {
 }
 
 double TDlg3DView::GetPileResultFloat(const TGridTable& PileRes, int i, int k) const {
-    const ISceneResults* source = SceneResults();
+    const ISceneResults* source = PileSource();
     if (!source || i < 0 || k < 0)
         return 0.0;
     if (!ShowPushOverResults)
@@ -131,7 +138,7 @@ double TDlg3DView::GetPileResultFloat(const TGridTable& PileRes, int i, int k) c
 }
 
 double TDlg3DView::GetPileCapResult(int i) const {
-    const ISceneResults* source = SceneResults();
+    const ISceneResults* source = PileSource();
     if (!source)
         return 0.0;
     const TResultState& r = source->Results();
@@ -278,7 +285,8 @@ double TDlg3DView::GetContourValue(int index, int i, int j) const {
 double TDlg3DView::NodeResults(int i, int j) const {
     const TCapMesh& mesh = CapModel().Mesh();
     const auto& rows = mesh.NodeResults;
-    if (!HasRow(mesh.NodeResultsKode, i) || !Within(i, rows) || !Within(j, rows.front()))
+    if (!CapNodeResultsShown() || !HasRow(mesh.NodeResultsKode, i) || !Within(i, rows) ||
+        !Within(j, rows.front()))
         return 0.0;
     const auto& row = rows[static_cast<std::size_t>(i)];
     return Within(j, row) ? row[static_cast<std::size_t>(j)] : 0.0;
@@ -286,12 +294,15 @@ double TDlg3DView::NodeResults(int i, int j) const {
 
 double TDlg3DView::ElemResults(int i, int j, int k) const {
     const TCapMesh& mesh = CapModel().Mesh();
-    return HasRow(mesh.ElemResultsKode, i) ? Cell3(mesh.ElemResults, i, j, k) : 0.0;
+    return CapPlateResultsShown() && HasRow(mesh.ElemResultsKode, i)
+               ? Cell3(mesh.ElemResults, i, j, k)
+               : 0.0;
 }
 
 double TDlg3DView::BeamResults(int i, int j, int k) const {
     const TCapMesh& mesh = CapModel().Mesh();
-    return HasRow(mesh.BeamResultsKode, i) ? Cell3(mesh.BeamResults, i, j, k) : 0.0;
+    return BeamResultsShown() && HasRow(mesh.BeamResultsKode, i) ? Cell3(mesh.BeamResults, i, j, k)
+                                                                 : 0.0;
 }
 
 double TDlg3DView::CapElemXc(int i, int j) const {

@@ -31,10 +31,10 @@ const ISceneResults* SceneResults();
 // Registers the source (nullptr: none); gives the one it replaces.
 const ISceneResults* SetSceneResults(const ISceneResults* results);
 
-// What the view may paint from: a source whose selection has results of
-// the kind (piles; cap nodes or plates; cap beams) and a status of 1 or 2.
-// Values still read as the source holds them; only colours, legends and
-// extremes wait for these.
+// What the view may read and paint: a source whose selection has results
+// of the kind (piles; cap nodes or plates; cap beams) and a status of 1 or
+// 2. Without them the values of the kind read 0, and no colour, legend or
+// extreme is made of them.
 bool PileResultsShown();
 bool CapNodeResultsShown();
 bool CapPlateResultsShown();

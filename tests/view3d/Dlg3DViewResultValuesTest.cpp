@@ -168,6 +168,29 @@ TEST_F(Dlg3DViewResultValuesTest, OutsideTheArraysEverythingReadsZeroAndANegativ
     EXPECT_EQ(View().GetPileCapResult(1), 0.0);
 }
 
+TEST_F(Dlg3DViewResultValuesTest, ASelectionWithoutResultsOfAKindReadsZeroForThatKind) {
+    for (const int status : {0, 3, 9}) {
+        R.Status = status;
+        EXPECT_EQ(View().GetContourValue(4, 1, 2), 0.0) << status;
+        EXPECT_EQ(View().DispY(1), 0.0) << status;
+        EXPECT_EQ(View().GetPileCapResult(1), 0.0) << status;
+        EXPECT_EQ(View().GetCapContourValue(0, 0, 0), 0.0) << status;
+        EXPECT_EQ(View().GetCapElemContourValue(2, 0, 0, 3), 0.0) << status;
+        EXPECT_EQ(View().GetCapBeamContourValue(0, 0, 0, 2), 0.0) << status;
+    }
+    // Part of the load solved is solved.
+    R.Status = 2;
+    EXPECT_EQ(View().GetContourValue(4, 1, 2), Along(1, 2, 9));
+    // Each kind by its own flag.
+    R.Piles = false;
+    R.Plates = false;
+    EXPECT_EQ(View().GetContourValue(4, 1, 2), 0.0);
+    EXPECT_EQ(View().DispY(1), 0.0);
+    EXPECT_EQ(View().GetCapContourValue(0, 0, 0), 0.25);
+    EXPECT_EQ(View().GetCapElemContourValue(2, 0, 0, 3), 0.0);
+    EXPECT_EQ(View().GetCapBeamContourValue(0, 0, 0, 2), 21.5);
+}
+
 TEST_F(Dlg3DViewResultValuesTest, WithoutASourceEveryValueIsZero) {
     const ISceneResults* source = SetSceneResults(nullptr);
     EXPECT_EQ(View().GetContourValue(0, 0, 0), 0.0);
