@@ -8,6 +8,7 @@
 #include "model/GrpData.h"
 #include "tables/MainTables.h"
 #include "view3d/PileOutlines.h"
+#include "view3d/SceneResults.h"
 
 #include <array>
 #include <cmath>
@@ -172,10 +173,14 @@ private:
     bool ShowsUndeformed() const { return V.ShowDeformedShape && V.ShowUndeformedModel; }
 
     void DrawWire() {
+        // The contour colours every vertex: the plain colour would be
+        // overwritten unseen.
+        const bool contoured = V.ShowContourPlot && PileResultsShown();
         for (int k = 1; k <= fIncrements; ++k) {
             const double d0 = (k - 1) * fStep;
             const double d1 = k * fStep;
-            V.SetPileColorSect(k, fPile, (d0 + d1) / 2.0);
+            if (!contoured)
+                V.SetPileColorSect(k, fPile, (d0 + d1) / 2.0);
             const TDeformed s0 = StationShape(k - 1);
             const TDeformed s1 = StationShape(k);
             GL.glBegins(GLC::LINES);

@@ -127,6 +127,25 @@ TEST_F(Dlg3DViewContoursTest, APileIsPaintedFromTheRampOnlyWhenItsSelectionHasRe
     EXPECT_EQ(GL.Colours.size(), solved);
 }
 
+TEST_F(Dlg3DViewContoursTest, TheContourChangesTheColoursOfTheWirePilesNotTheirLines) {
+    View().kodewirepile = true;
+    const auto vertices = [&] {
+        GL.ClearGeometry();
+        View().DrawPiles();
+        std::vector<TGeometryGlWindow::TPoint> points;
+        for (const auto& shape : GL.Shapes)
+            points.insert(points.end(), shape.Points.begin(), shape.Points.end());
+        return points;
+    };
+    const auto contoured = vertices();
+    EXPECT_GT(RampColours(), 0);
+    View().ShowContourPlot = false;
+    const auto plain = vertices();
+    EXPECT_EQ(RampColours(), 0);
+    EXPECT_EQ(contoured, plain);
+    EXPECT_EQ(plain.size(), 3u * 2u * kIncrements);
+}
+
 TEST_F(Dlg3DViewContoursTest, TheLegendBoxLabelsAndStripFollowTheDivisions) {
     View().ContourDiv = 4;
     View().ContourInc = 2.0;
