@@ -9,6 +9,7 @@
 #include "app/View3DMenuRules.h"
 #include "app/AlongPileGraphs.h"
 #include "app/SelectionResults.h"
+#include "app/ui/MainSceneResults.h"
 #include "app/ui/ShellWindows.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
@@ -567,6 +568,9 @@ public:
     int CurrentEnvelope = 0;
     int CurrentStepPush = 0;
     int PushOverKode = 0;
+    // The analysis status of the selection (1 solved, 2 part of the load;
+    // an envelope counts as 1).
+    int CurrentSelectionStatus = 0;
     std::string LoadCaseCombStr; // the name put into graph captions
     bool SelectLoadCaseActive = false;
 
@@ -776,6 +780,9 @@ private:
     IMainServices* fPreviousServices;
     TCapModel fCapModel{CapMesh};
     ICapModel* fPreviousCapModel;
+    // What the 3D view reads of the selection's results.
+    TMainSceneResults fSceneResults{*this};
+    const ISceneResults* fPreviousSceneResults;
     QStringList fArguments;
     bool fShown = false;
     bool FChanged = false;
