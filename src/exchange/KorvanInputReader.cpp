@@ -20,6 +20,7 @@ void TKorvanInputReader::RaiseReadError() {
     const int line = LineNumber();
     // The reader stands on the line of the word it could not take.
     const std::string text = fWords.PeekLine();
+    CheckGuard(text);
     throw EKorvanInputError(file + " holds \"" + text + "\" in line " + std::to_string(line) +
                             ", where a number was expected");
 }
@@ -33,8 +34,18 @@ void TKorvanInputReader::RefuseFile(const std::string& text) const {
     throw EKorvanInputError("The Korvan input file \"" + fFileName + "\": " + text);
 }
 
+void TKorvanInputReader::CheckGuard(const std::string& line) const {
+    if (fGuard.empty())
+        return;
+    for (const char* keyword : {"SECTIONS", "SOIL LAYERS", "Units"})
+        if (line.starts_with(keyword))
+            throw EKorvanWrongVersion(fGuard);
+}
+
 std::string TKorvanInputReader::Line() {
-    return Reading([this] { return fWords.ReadLine(); });
+    std::string line = Reading([this] { return fWords.ReadLine(); });
+    CheckGuard(line);
+    return line;
 }
 
 void TKorvanInputReader::SkipLines(int count) {

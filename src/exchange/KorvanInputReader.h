@@ -4,12 +4,21 @@
 #include "tables/WordRead.h"
 
 #include <string>
+#include <utility>
 
 // The import of an input file stops at this error; its message names the
 // file, the line and what the line holds, and nothing of the file is taken.
 class EKorvanInputError : public Exception {
 public:
     using Exception::Exception;
+};
+
+// The import stops at this error when a record runs into a block keyword:
+// the file was read in another version than its own. Its message is the
+// whole refusal.
+class EKorvanWrongVersion : public EKorvanInputError {
+public:
+    using EKorvanInputError::EKorvanInputError;
 };
 
 // A single-pile input file as its imports read it, over the word reader of
@@ -52,10 +61,19 @@ public:
     [[noreturn]] void Refuse(const std::string& text) const;
     [[noreturn]] void RefuseFile(const std::string& text) const;
 
+    // While a refusal is set, a line beginning with a block keyword
+    // ("SECTIONS", "SOIL LAYERS" or "Units") where a record is read stops the
+    // import with an EKorvanWrongVersion of that refusal: no record holds such
+    // a line, so the file is being read out of step. An empty refusal ends
+    // the guard.
+    void GuardRecords(std::string refusal) { fGuard = std::move(refusal); }
+
 private:
     template <typename Read> auto Reading(Read read) -> decltype(read());
     [[noreturn]] void RaiseReadError();
+    void CheckGuard(const std::string& line) const;
 
     TWordReader fWords;
     std::string fFileName;
+    std::string fGuard;
 };

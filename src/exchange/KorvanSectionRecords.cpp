@@ -66,6 +66,13 @@ bool Described(int code) {
     return HasConcrete(code) || code == 4 || UserCurves(code) || SteelH(code) || AISCShape(code);
 }
 
+// The older files give the steel codes 15 to 18 no record of their own:
+// they read as a code outside the table, which no version describes.
+constexpr int kNoRecord = 14;
+int RecordCode(int code, const TKorvanSectionContext& context) {
+    return context.OlderRecords && Between(code, 15, 18) ? kNoRecord : code;
+}
+
 int KindOf(int code) {
     switch (code) {
     case 0:
@@ -116,6 +123,19 @@ struct TNonlinearValues {
     double ShapeArea = 0;
 };
 
+// A layout of bars as its lines give it: the bar count, the bundle count,
+// the bars per row and the rows of a rectangular layout, one bar's
+// diameter and area, and the cover.
+struct TLaidOutBars {
+    int Count = 0;
+    int Bundle = 0;
+    int PerRow = 0;
+    int Rows = 0;
+    double Diameter = 0;
+    double Area = 0;
+    double Cover = 0;
+};
+
 // What the strand rows of a section share: the section's strand area,
 // diameter, cover and size index (0-based, as the file gives it).
 struct TStrandSummary {
@@ -133,7 +153,7 @@ std::string UnknownStrand(int type, int size) {
 class TSectionReader {
 public:
     TSectionReader(TKorvanInputReader& in, int code, int k, const TKorvanSectionContext& context)
-        : in(in), fCode(code), fK(k), fContext(context) {
+        : in(in), fCode(RecordCode(code, context)), fK(k), fContext(context) {
         fSection.Code = code;
     }
 
@@ -158,10 +178,13 @@ private:
     void CodeValues();
     void AISCValues(bool core);
     void CoreValues();
+    void OlderCoreValues();
     void ConcreteLines();
     void Bars();
+    void OlderBars();
     void LaidOutBars();
-    void ListedBars();
+    void PlaceBars(const TLaidOutBars& bars);
+    void ListedBars(int n);
     void Confinement();
     void Strands();
     TStrandSummary AutomaticStrands(int type, int size, int n);
@@ -234,6 +257,15 @@ void TSectionReader::CoreValues() {
         v.FillCore = in.Line() == "Core filled with concrete";
 }
 
+// The older files hold a core pipe only, without a core line; a filled
+// core is told by the code alone.
+void TSectionReader::OlderCoreValues() {
+    v.SteelDiameter = S(), v.SteelThickness = S();
+    v.fySteel = Stress(), v.EsSteel = Stress();
+    v.isteel = v.SteelDiameter > 0 && v.SteelThickness > 0 ? 1 : 0;
+    v.FillCore = fCode == 3;
+}
+
 void TSectionReader::CodeValues() {
     if (Described(fCode) && !AISCShape(fCode)) {
         v.Length = Length();
@@ -252,7 +284,9 @@ void TSectionReader::CodeValues() {
     case -3:
         v.CasingDiameter = S(), v.CasingThickness = S();
         v.fyCasing = Stress(), v.EsCasing = Stress();
-        if (fCode != 2)
+        if (fCode != 2 && fContext.OlderRecords)
+            OlderCoreValues();
+        else if (fCode != 2)
             CoreValues();
         break;
     case 4:
@@ -361,36 +395,67 @@ void TSectionReader::Bars() {
     }
     if (layout == "Rebar in layout manual")
         in.Line();
-    ListedBars();
+    ListedBars(in.CountLine(kMostBars, "bars"));
+}
+
+// The older bar lines: a line before the layout, the bar count before the
+// layout's values, bars in a circle or listed bars only.
+void TSectionReader::OlderBars() {
+    in.Line();
+    const std::string layout = in.Line();
+    TStagedCells& record = fSection.Record;
+    record.Float(NLCol::fyreinf, Stress());
+    record.Float(NLCol::Esreinf, Stress());
+    const int n = in.CountLine(kMostBars, "bars");
+    if (!layout.starts_with("Rebar in circle")) {
+        ListedBars(n);
+        return;
+    }
+    TLaidOutBars bars;
+    bars.Count = n;
+    bars.Bundle = in.IntegerLine();
+    bars.Diameter = S();
+    bars.Area = SectionArea();
+    bars.Cover = S();
+    in.Line();
+    PlaceBars(bars);
 }
 
 void TSectionReader::LaidOutBars() {
-    const int n = in.CountLine(kMostBars, "bars");
-    const int bundle = in.IntegerLine();
-    const int nx = fRectangularBars ? in.IntegerLine() : 0;
-    const int ny = fRectangularBars ? in.IntegerLine() : 0;
+    TLaidOutBars bars;
+    bars.Count = in.CountLine(kMostBars, "bars");
+    bars.Bundle = in.IntegerLine();
+    bars.PerRow = fRectangularBars ? in.IntegerLine() : 0;
+    bars.Rows = fRectangularBars ? in.IntegerLine() : 0;
     in.IntegerLine();
-    const double diameter = S();
-    const double area = SectionArea();
-    const double cover = S();
+    bars.Diameter = S();
+    bars.Area = SectionArea();
+    bars.Cover = S();
     in.Line();
+    PlaceBars(bars);
+}
+
+void TSectionReader::PlaceBars(const TLaidOutBars& bars) {
+    const int n = bars.Count;
+    const double diameter = bars.Diameter, area = bars.Area, cover = bars.Cover;
     std::vector<TBarPosition> positions;
     if (!fRectangularBars) {
         positions = CircleLayout(n, ReferenceDimension() / 2 - cover - diameter / 2);
     } else {
-        positions = RectangularLayout(nx, ny, v.Width - diameter - 2 * cover,
+        positions = RectangularLayout(bars.PerRow, bars.Rows, v.Width - diameter - 2 * cover,
                                       v.Height - diameter - 2 * cover);
         if (static_cast<int>(positions.size()) < n)
-            Refuse("places " + std::to_string(n) + " bars in " + std::to_string(ny) + " rows of " +
-                   std::to_string(nx) + ", which hold only " + std::to_string(positions.size()));
+            Refuse("places " + std::to_string(n) + " bars in " + std::to_string(bars.Rows) +
+                   " rows of " + std::to_string(bars.PerRow) + ", which hold only " +
+                   std::to_string(positions.size()));
     }
     positions.resize(static_cast<std::size_t>(n));
     for (const TBarPosition& at : positions)
         fSection.Bars.push_back({area, at.X, at.Y, diameter});
     // A bundle counts as one bar of the bundle's area; the rows keep the
     // single bar.
-    const double bundledArea = bundle > 1 ? bundle * area : area;
-    const double bundledDiameter = bundle > 1 ? std::sqrt(4 * bundledArea / kPi) : diameter;
+    const double bundledArea = bars.Bundle > 1 ? bars.Bundle * area : area;
+    const double bundledDiameter = bars.Bundle > 1 ? std::sqrt(4 * bundledArea / kPi) : diameter;
     TStagedCells& record = fSection.Record;
     record.Int(NLCol::nreinf, n);
     record.Float(NLCol::areareinf, bundledArea);
@@ -398,8 +463,7 @@ void TSectionReader::LaidOutBars() {
     record.Float(NLCol::coverreinf, cover);
 }
 
-void TSectionReader::ListedBars() {
-    const int n = in.CountLine(kMostBars, "bars");
+void TSectionReader::ListedBars(int n) {
     const double s = fContext.Factors.Section;
     double areas = 0, diameters = 0;
     for (int j = 0; j < n; ++j) {
@@ -526,7 +590,7 @@ void TSectionReader::ThrustList() {
 }
 
 void TSectionReader::OptionLines() {
-    if (UserCurves(fCode)) {
+    if (UserCurves(fCode) || !fContext.OptionLines) {
         fEquivElastoplastic = 0;
         return;
     }
@@ -546,6 +610,8 @@ double TSectionReader::Area() const {
         return Circle(v.CasingDiameter);
     case 3:
     case -3: {
+        if (fContext.OlderRecords)
+            return Circle(v.CasingDiameter) - Circle(v.SteelDiameter);
         const bool round = v.isteel == 1 || (v.isteel == 3 && v.AISCType == kAISCPipe);
         if (v.FillCore)
             return Circle(v.CasingDiameter);
@@ -628,9 +694,12 @@ void TSectionReader::WriteRecord() {
         record.Float(column, value);
     record.Int(NLCol::isteel, v.isteel);
     record.Int(NLCol::ihsection, v.HSection);
-    record.Int(NLCol::AISCiType, v.AISCType);
-    record.Int(NLCol::AISCiName, v.AISCIndex);
-    record.Text(NLCol::AISCName, v.AISCName);
+    // The older records name no AISC shape: the new row's defaults stay.
+    if (!fContext.OlderRecords) {
+        record.Int(NLCol::AISCiType, v.AISCType);
+        record.Int(NLCol::AISCiName, v.AISCIndex);
+        record.Text(NLCol::AISCName, v.AISCName);
+    }
     record.Int(NLCol::AISCRound, v.AISCRound);
     record.Int(NLCol::rotate, v.Rotate);
     record.Int(NLCol::Smooth, fSmooth);
@@ -661,9 +730,11 @@ TStagedSection TSectionReader::Nonlinear() {
     CodeValues();
     if (HasConcrete(fCode))
         ConcreteLines();
-    if (HasBars(fCode))
+    if (HasBars(fCode) && fContext.OlderRecords)
+        OlderBars();
+    else if (HasBars(fCode))
         Bars();
-    if (fCode == 0 || fCode == 1)
+    if ((fCode == 0 || fCode == 1) && !fContext.OlderRecords)
         Confinement();
     if (HasStrands(fCode))
         Strands();

@@ -14,6 +14,9 @@ struct TKorvanSectionContext {
     std::string UnitCode;
     // "ComputeEIOnly" with "YES": nonlinear records carry a thrust list.
     bool ComputeEIOnly = false;
+    // How the version of the file writes its records.
+    bool OlderRecords = false;
+    bool OptionLines = true;
 };
 
 // Reads the record of Korvan section k (0-based, the reader after its code

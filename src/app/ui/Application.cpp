@@ -7,6 +7,7 @@
 #include "cap/ui/ElementDialog.h"
 #include "cap/ui/NewPileDialog.h"
 #include "cap/ui/PlacementDialogs.h"
+#include "exchange/KorvanOlderInputImports.h"
 #include "exchange/KorvanVersion12Import.h"
 #include "exchange/WorkbookExchange.h"
 #include "exchange/ui/MCSetsDlg.h"
@@ -56,4 +57,5 @@ void InitialiseApplication(QApplication& application) {
     RegisterMCSetsDialog();
     SetExcelExchange(&WorkbookExchange());
     RegisterKorvanVersion12Import();
+    RegisterKorvanOlderInputImports();
 }
