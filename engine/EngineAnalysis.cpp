@@ -23,6 +23,7 @@ std::string NotAnalysedNote(const std::string& what, const std::string& reason) 
 TEngineAnalysis::TEngineAnalysis(const TAnalysisModel& model, TRunControl& control)
     : fModel(model), fControl(control), fGroup(std::make_unique<TGroupAnalysis>(model)),
       fNonlinear(std::make_unique<TNonlinearGroup>(model)) {
+    fNonlinear->SetStop([this] { return fControl.StopRequested(); });
     fOutcome.Cases.resize(model.Cases.size());
     fOutcome.Combs.resize(model.Combs.size());
     fOutcome.CaseEnvelope.Requested = model.CaseEnvelopes;
@@ -46,13 +47,14 @@ void TEngineAnalysis::RefuseAll(const std::string& note) {
 
 void TEngineAnalysis::MarkStopped() {
     fOutcome.Stopped = true;
+    // A loading that was solved without success keeps its own note.
     for (TCaseOutcome& c : fOutcome.Cases)
-        if (c.Status == RunStatus::NotAnalysed) {
+        if (c.Status == RunStatus::NotAnalysed && c.Note.empty()) {
             c.Status = RunStatus::NotPerformed;
             c.Note = StoppedNote;
         }
     for (TCombOutcome& c : fOutcome.Combs)
-        if (c.Status == RunStatus::NotAnalysed) {
+        if (c.Status == RunStatus::NotAnalysed && c.Note.empty()) {
             c.Status = RunStatus::NotPerformed;
             c.Note = StoppedNote;
         }
@@ -81,8 +83,18 @@ bool TEngineAnalysis::Run() {
                           "Load case " + IntToText(i + 1));
         AnalyseCase(i);
     }
-    for (int i = 0; i < combs; ++i)
+    for (int i = 0; i < combs; ++i) {
+        if (fControl.StopRequested()) {
+            MarkStopped();
+            return false;
+        }
         AnalyseComb(i);
+    }
+    // A stop that cut the last loading short.
+    if (fNonlinear->Stopped()) {
+        MarkStopped();
+        return false;
+    }
     // An envelope spans the cases or combinations analysed under their whole
     // load (a part of a load would understate it).
     auto envelope = [](TEnvelopeOutcome& e, bool any) {
@@ -239,6 +251,10 @@ int TEngineAnalysis::Solve(const TCapLoading& loading, const TLoadControl& contr
         return RunStatus::NotPerformed;
     }
     response = fNonlinear->Solve(loading, control);
+    if (fNonlinear->Stopped()) {
+        note = StoppedNote;
+        return RunStatus::NotPerformed;
+    }
     if (!response.Solved) {
         note = "no part of the load was solved: " + response.Failure;
         return RunStatus::NotAnalysed;

@@ -83,6 +83,11 @@ bool TNonlinearGroup::Equilibrate(const TCapLoading& loading, double fraction,
     pileControl.InitialStep = 1.0;
     pileControl.MinimumStep = kPileMinimumStep;
     for (int iteration = 0; iteration <= control.GroupIterations; ++iteration) {
+        if (fStop && fStop()) {
+            fStopped = true;
+            cause = "the run was stopped";
+            return false;
+        }
         TEquilibrium at;
         if (!MovePiles(Multiply(b, up), pileControl, at, cause))
             return false;
@@ -126,11 +131,11 @@ bool TNonlinearGroup::Equilibrate(const TCapLoading& loading, double fraction,
 
 TGroupResponse TNonlinearGroup::Solve(const TCapLoading& loading, const TLoadControl& control) {
     TGroupResponse response;
+    fStopped = false;
     fPiles = fRest;
     const double initial = control.InitialStep > 0 ? std::min(1.0, control.InitialStep) : 1.0;
     const double minimum =
         control.MinimumStep > 0 ? std::min(initial, control.MinimumStep) : initial;
-    const TMatrix6 b = Offset({-loading.Point[0], -loading.Point[1], -loading.Point[2]});
     TVector6 up{};
     std::vector<TNonlinearPile> saved = fPiles;
     TVector6 savedUp{};
@@ -148,11 +153,15 @@ TGroupResponse TNonlinearGroup::Solve(const TCapLoading& loading, const TLoadCon
         }
         fPiles = saved;
         up = savedUp;
-        if (0.5 * step < minimum * (1.0 - 1e-9))
+        if (fStopped || 0.5 * step < minimum * (1.0 - 1e-9))
             break;
         step *= 0.5;
     }
     response.Fraction = done;
+    if (fStopped) {
+        response.Failure = cause;
+        return response;
+    }
     if (!(done > 0)) {
         response.Failure = cause;
         return response;
@@ -161,26 +170,40 @@ TGroupResponse TNonlinearGroup::Solve(const TCapLoading& loading, const TLoadCon
     response.Partial = done < 1.0 - 1e-12;
     if (response.Partial)
         response.Failure = cause;
-    Fill(response, Multiply(b, up));
+    Fill(response, loading, done, up);
     return response;
 }
 
-void TNonlinearGroup::Fill(TGroupResponse& response, const TVector6& capDisplacement) const {
+void TNonlinearGroup::Fill(TGroupResponse& response, const TCapLoading& loading, double fraction,
+                           const TVector6& up) const {
     const std::vector<int>& components = CapComponents(fModel.ThreeD);
+    const TPoint point = loading.Point;
+    const TMatrix6 b = Offset({-point[0], -point[1], -point[2]});
+    const TVector6 u = Multiply(b, up);
     response.CapDisplacement = {};
     for (int c : components)
-        response.CapDisplacement[c] = capDisplacement[c];
-    response.CapForce = {};
+        response.CapDisplacement[c] = u[c];
+    // The load on the cap: what the loading applies where it gives a force,
+    // what the piles take where it gives a displacement (at its point).
+    TVector6 carried{};
     response.Heads.resize(fPiles.size());
     response.Rows.resize(fPiles.size());
     for (size_t p = 0; p < fPiles.size(); ++p) {
         const TNonlinearPile& pile = fPiles[p];
         const TVector6 f = Multiply(Transposed(PileToCap(pile.Pile())), pile.HeadForces());
         for (int c : components)
-            response.CapForce[c] += pile.Pile().Count * f[c];
+            carried[c] += pile.Pile().Count * f[c];
         response.Heads[p] = pile.Head();
         pile.Stations(response.Rows[p]);
     }
+    TVector6 atPoint = Multiply(Transposed(b), carried);
+    for (int c : components)
+        if (!loading.Displacement[c])
+            atPoint[c] = fraction * loading.Value[c];
+    const TVector6 atOrigin = Multiply(Transposed(Offset(point)), atPoint);
+    response.CapForce = {};
+    for (int c : components)
+        response.CapForce[c] = atOrigin[c];
 }
 
 std::optional<TCapLoading> CombinedLoading(const std::vector<const TCapLoading*>& loadings,

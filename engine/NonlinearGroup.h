@@ -4,6 +4,7 @@
 #include "GroupAnalysis.h"
 #include "NonlinearPile.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ public:
     // the fraction reached and the cause, or not solved.
     TGroupResponse Solve(const TCapLoading& loading, const TLoadControl& control);
 
+    // Asked between iterations; when it says so, the loading ends unsolved
+    // and Stopped says why.
+    void SetStop(std::function<bool()> stop) { fStop = std::move(stop); }
+    bool Stopped() const { return fStopped; }
+
 private:
     struct TEquilibrium {
         TVector6 Force{};
@@ -37,13 +43,16 @@ private:
     // the loading, from the present one.
     bool Equilibrate(const TCapLoading& loading, double fraction, const TLoadControl& control,
                      TVector6& up, std::string& cause);
-    void Fill(TGroupResponse& response, const TVector6& capDisplacement) const;
+    void Fill(TGroupResponse& response, const TCapLoading& loading, double fraction,
+              const TVector6& up) const;
 
     const TAnalysisModel& fModel;
     std::vector<TNonlinearPile> fRest;
     std::vector<TNonlinearPile> fPiles;
     // The lever that makes a force a moment in the equilibrium tolerance.
     double fLever = 1e300;
+    std::function<bool()> fStop;
+    bool fStopped = false;
 };
 
 // A combination's loading: the sum of its cases' loadings times the factors,

@@ -115,8 +115,8 @@ TVector6 ExpectCarried(TEngineTestModel& model, const std::vector<TLoad>& loads)
     // the case's tolerance.
     const TVector6 expected = Resultant(loads, run.Model.ThreeD);
     const double tolerance = run.Model.Cases[c - 1].Control.Equilibrium;
-    ExpectSame(outcome.Response.CapForce, expected, tolerance);
-    ExpectSame(HeadsAtOrigin(run, outcome.Response), outcome.Response.CapForce, 1e-9);
+    ExpectSame(outcome.Response.CapForce, expected, 1e-9);
+    ExpectSame(HeadsAtOrigin(run, outcome.Response), expected, tolerance);
     return outcome.Response.CapDisplacement;
 }
 
