@@ -72,6 +72,19 @@ struct TPushOverRequest {
     std::array<bool, 6> Constant{};
 };
 
+// How the nonlinear piles and the cap are brought to equilibrium under a
+// loading: the control columns of its case or combination.
+struct TLoadControl {
+    int GroupIterations = 100;
+    int PileIterations = 100;
+    // Relative to the load on the cap.
+    double Equilibrium = 1e-4;
+    // A length: the largest Newton correction of a pile's displacement.
+    double PileDeflection = 1e-4;
+    double InitialStep = 1.0;
+    double MinimumStep = 1.0;
+};
+
 struct TCaseSpec {
     int Number = 0;
     std::string Name;
@@ -83,6 +96,7 @@ struct TCaseSpec {
     // switched off is analysable (combinations use it).
     std::string Refusal;
     TCapLoading Loading;
+    TLoadControl Control;
     TPushOverRequest PushOver;
     TStiffnessRequest Stiffness;
 };
@@ -95,6 +109,7 @@ struct TCombSpec {
     int PrintIncrement = 1;
     // (1-based case number, factor).
     std::vector<std::pair<int, double>> Cases;
+    TLoadControl Control;
     std::string Refusal;
 };
 

@@ -21,7 +21,9 @@ std::string NotAnalysedNote(const std::string& what, const std::string& reason) 
 }
 
 TEngineAnalysis::TEngineAnalysis(const TAnalysisModel& model, TRunControl& control)
-    : fModel(model), fControl(control), fGroup(std::make_unique<TGroupAnalysis>(model)) {
+    : fModel(model), fControl(control), fGroup(std::make_unique<TGroupAnalysis>(model)),
+      fNonlinear(std::make_unique<TNonlinearGroup>(model)) {
+    fNonlinear->SetStop([this] { return fControl.StopRequested(); });
     fOutcome.Cases.resize(model.Cases.size());
     fOutcome.Combs.resize(model.Combs.size());
     fOutcome.CaseEnvelope.Requested = model.CaseEnvelopes;
@@ -45,13 +47,14 @@ void TEngineAnalysis::RefuseAll(const std::string& note) {
 
 void TEngineAnalysis::MarkStopped() {
     fOutcome.Stopped = true;
+    // A loading that was solved without success keeps its own note.
     for (TCaseOutcome& c : fOutcome.Cases)
-        if (c.Status == RunStatus::NotAnalysed) {
+        if (c.Status == RunStatus::NotAnalysed && c.Note.empty()) {
             c.Status = RunStatus::NotPerformed;
             c.Note = StoppedNote;
         }
     for (TCombOutcome& c : fOutcome.Combs)
-        if (c.Status == RunStatus::NotAnalysed) {
+        if (c.Status == RunStatus::NotAnalysed && c.Note.empty()) {
             c.Status = RunStatus::NotPerformed;
             c.Note = StoppedNote;
         }
@@ -80,9 +83,20 @@ bool TEngineAnalysis::Run() {
                           "Load case " + IntToText(i + 1));
         AnalyseCase(i);
     }
-    for (int i = 0; i < combs; ++i)
+    for (int i = 0; i < combs; ++i) {
+        if (fControl.StopRequested()) {
+            MarkStopped();
+            return false;
+        }
         AnalyseComb(i);
-    // An envelope spans the analysed cases or combinations.
+    }
+    // A stop that cut the last loading short.
+    if (fNonlinear->Stopped()) {
+        MarkStopped();
+        return false;
+    }
+    // An envelope spans the cases or combinations analysed under their whole
+    // load (a part of a load would understate it).
     auto envelope = [](TEnvelopeOutcome& e, bool any) {
         if (!e.Requested)
             return;
@@ -113,6 +127,10 @@ bool TEngineAnalysis::BuildGroup() {
         }
     }
     fGroup->AssembleCap();
+    if (const auto failure = fNonlinear->Build()) {
+        RefuseAll(*failure);
+        return true;
+    }
     fGroupBuilt = true;
     return true;
 }
@@ -125,18 +143,14 @@ void TEngineAnalysis::AnalyseCase(int index) {
         outcome.Note = spec.Refusal;
         return;
     }
-    outcome.Response = fGroup->Solve(spec.Loading);
-    if (!outcome.Response.Solved) {
-        outcome.Status = RunStatus::NotPerformed;
-        outcome.Note = outcome.Response.Failure;
-        return;
-    }
     if (!spec.Run) {
         outcome.Status = RunStatus::NotPerformed;
         outcome.Note = kSwitchedOff;
         return;
     }
-    outcome.Status = RunStatus::Analysed;
+    outcome.Status = Solve(spec.Loading, spec.Control, outcome.Response, outcome.Note);
+    if (!RunStatus::HasResults(outcome.Status))
+        return;
     AnalysePushOver(spec, outcome);
     AnalyseStiffness(spec, outcome);
 }
@@ -151,8 +165,7 @@ void TEngineAnalysis::AnalysePushOver(const TCaseSpec& spec, TCaseOutcome& outco
                 scaled.Value[c] *= factor;
         TStepOutcome step;
         step.Factor = factor;
-        step.Response = fGroup->Solve(scaled);
-        step.Status = step.Response.Solved ? RunStatus::Analysed : RunStatus::NotPerformed;
+        step.Status = Solve(scaled, spec.Control, step.Response, step.Note);
         outcome.Steps.push_back(std::move(step));
     }
 }
@@ -177,7 +190,7 @@ void TEngineAnalysis::AnalyseStiffness(const TCaseSpec& spec, TCaseOutcome& outc
         result.Note = failure;
         return;
     }
-    // Linear piles: the secant flexibility is the same at every load level.
+    // The linear piles' flexibility, the same at every load level.
     result.Flexibility = *flexibility;
     if (request.Invert) {
         result.HasStiffness = true;
@@ -213,15 +226,44 @@ void TEngineAnalysis::AnalyseComb(int index) {
         return refuse(spec.Refusal);
     if (!spec.Run)
         return refuse(kSwitchedOff);
-    TGroupResponse sum;
-    sum.States.resize(fModel.Piles.size());
+    std::vector<const TCapLoading*> loadings;
+    std::vector<double> factors;
     for (const auto& [number, factor] : spec.Cases) {
-        const TCaseOutcome& c = fOutcome.Cases[number - 1];
-        if (!c.Response.Solved)
+        if (!fModel.Cases[number - 1].Refusal.empty())
             return refuse("it uses load case " + IntToText(number) + ", which cannot be analysed");
-        sum.Add(c.Response, factor);
+        loadings.push_back(&fModel.Cases[number - 1].Loading);
+        factors.push_back(factor);
     }
-    sum.Solved = true;
-    outcome.Response = std::move(sum);
-    outcome.Status = RunStatus::Analysed;
+    std::string failure;
+    const auto loading = CombinedLoading(loadings, factors, failure);
+    if (!loading)
+        return refuse(failure);
+    outcome.Status = Solve(*loading, spec.Control, outcome.Response, outcome.Note);
+}
+
+int TEngineAnalysis::Solve(const TCapLoading& loading, const TLoadControl& control,
+                           TGroupResponse& response, std::string& note) {
+    // A cap that the piles at rest do not hold in a free component is not
+    // a foundation this engine models.
+    if (const TGroupResponse atRest = fGroup->Solve(loading); !atRest.Solved) {
+        response = atRest;
+        note = atRest.Failure;
+        return RunStatus::NotPerformed;
+    }
+    response = fNonlinear->Solve(loading, control);
+    if (fNonlinear->Stopped()) {
+        note = StoppedNote;
+        return RunStatus::NotPerformed;
+    }
+    if (!response.Solved) {
+        note = "no part of the load was solved: " + response.Failure;
+        return RunStatus::NotAnalysed;
+    }
+    if (response.Partial) {
+        note = "part of the load solved: the load fraction " +
+               FloatToTextGeneral(response.Fraction, 6) + " was reached; beyond it " +
+               response.Failure;
+        return RunStatus::Partial;
+    }
+    return RunStatus::Analysed;
 }

@@ -2,6 +2,7 @@
 
 #include "AnalysisModel.h"
 #include "GroupAnalysis.h"
+#include "NonlinearGroup.h"
 
 #include <memory>
 #include <string>
@@ -14,12 +15,20 @@ class TRunControl;
 namespace RunStatus {
 constexpr int NotAnalysed = 0;
 constexpr int Analysed = 1;
+// Solved up to a fraction of the load; the results are those of the fraction.
+constexpr int Partial = 2;
 constexpr int NotPerformed = 9;
+
+// Whether a status comes with results.
+inline bool HasResults(int status) {
+    return status == Analysed || status == Partial;
+}
 } // namespace RunStatus
 
 struct TStepOutcome {
     double Factor = 0.0;
     int Status = RunStatus::NotAnalysed;
+    std::string Note;
     TGroupResponse Response;
 };
 
@@ -41,8 +50,7 @@ struct TCaseOutcome {
     int Status = RunStatus::NotAnalysed;
     // Why the case was not analysed.
     std::string Note;
-    // The case at its loads; solved whenever the case can be analysed, also
-    // when it is switched off, since combinations use it.
+    // The case at its loads.
     TGroupResponse Response;
     std::vector<TStepOutcome> Steps;
     TStiffnessOutcome Stiffness;
@@ -72,7 +80,8 @@ struct TRunOutcome {
 inline constexpr char StoppedNote[] = "the run was stopped before it was analysed";
 
 // Analyses the model: the piles, every load case with its push-over steps and
-// foundation stiffness, every combination by superposition of its cases.
+// foundation stiffness, every combination as a loading of its own (the sum
+// of its cases' loadings times their factors).
 // What cannot be analysed gets status 9 with its reason. The group stays for
 // the writers of the results.
 class TEngineAnalysis {
@@ -93,12 +102,18 @@ private:
     void AnalysePushOver(const TCaseSpec& spec, TCaseOutcome& outcome);
     void AnalyseStiffness(const TCaseSpec& spec, TCaseOutcome& outcome);
     void AnalyseComb(int index);
+    // Solves a loading; its status and, when not fully analysed, the note.
+    int Solve(const TCapLoading& loading, const TLoadControl& control, TGroupResponse& response,
+              std::string& note);
     void RefuseAll(const std::string& note);
     void MarkStopped();
 
     const TAnalysisModel& fModel;
     TRunControl& fControl;
+    // The linear piles give the foundation stiffness; the nonlinear ones
+    // every loading.
     std::unique_ptr<TGroupAnalysis> fGroup;
+    std::unique_ptr<TNonlinearGroup> fNonlinear;
     bool fGroupBuilt = false;
     TRunOutcome fOutcome;
 };

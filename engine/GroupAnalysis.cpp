@@ -1,79 +1,10 @@
 #include "GroupAnalysis.h"
 
+#include "CapTransforms.h"
+
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-using TMatrix3 = std::array<std::array<double, 3>, 3>;
-
-TMatrix6 Multiply(const TMatrix6& a, const TMatrix6& b) {
-    TMatrix6 c{};
-    for (int i = 0; i < 6; ++i)
-        for (int k = 0; k < 6; ++k) {
-            if (a[i][k] == 0.0)
-                continue;
-            for (int j = 0; j < 6; ++j)
-                c[i][j] += a[i][k] * b[k][j];
-        }
-    return c;
-}
-
-TMatrix6 Transposed(const TMatrix6& a) {
-    TMatrix6 t{};
-    for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j)
-            t[i][j] = a[j][i];
-    return t;
-}
-
-TVector6 Multiply(const TMatrix6& a, const TVector6& v) {
-    TVector6 r{};
-    for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j)
-            r[i] += a[i][j] * v[j];
-    return r;
-}
-
-// Vectors of local axes turned into global ones, translations and rotations.
-TMatrix6 AxesTransform(const TAxes& axes) {
-    TMatrix6 t{};
-    for (int g = 0; g < 3; ++g)
-        for (int c = 0; c < 3; ++c) {
-            t[g][c] = axes[g][c];
-            t[g + 3][c + 3] = axes[g][c];
-        }
-    return t;
-}
-
-// The movement at the point r of a rigid body that moves by u at the
-// origin: translations u + theta x r = u - [r]x theta.
-TMatrix6 Offset(const TPoint& r) {
-    TMatrix6 a{};
-    for (int i = 0; i < 6; ++i)
-        a[i][i] = 1.0;
-    // -[r]x
-    a[0][4] = r[2];
-    a[0][5] = -r[1];
-    a[1][3] = -r[2];
-    a[1][5] = r[0];
-    a[2][3] = r[1];
-    a[2][4] = -r[0];
-    return a;
-}
-
-} // namespace
-
-void TGroupResponse::Add(const TGroupResponse& other, double factor) {
-    for (int c = 0; c < 6; ++c) {
-        CapDisplacement[c] += factor * other.CapDisplacement[c];
-        CapForce[c] += factor * other.CapForce[c];
-    }
-    if (States.size() < other.States.size())
-        States.resize(other.States.size());
-    for (size_t p = 0; p < other.States.size(); ++p)
-        States[p] += other.States[p].Scaled(factor);
-}
 
 bool SolveSymmetric(const TMatrix6& a, const std::vector<int>& components, TVector6& b,
                     int& singular) {
@@ -192,11 +123,16 @@ TGroupResponse TGroupAnalysis::Solve(const TCapLoading& loading) const {
         if (std::find(components.begin(), components.end(), c) == components.end())
             response.CapDisplacement[c] = 0.0;
     response.CapForce = Multiply(fCap, response.CapDisplacement);
-    response.States.reserve(fPiles.size());
-    for (size_t p = 0; p < fPiles.size(); ++p)
-        response.States.push_back(
-            fPiles[p].StateFor(LocalMovement(static_cast<int>(p), response.CapDisplacement)));
+    response.Heads.resize(fPiles.size());
+    response.Rows.resize(fPiles.size());
+    for (size_t p = 0; p < fPiles.size(); ++p) {
+        const int pile = static_cast<int>(p);
+        const TPileState state = fPiles[p].StateFor(LocalMovement(pile, response.CapDisplacement));
+        response.Heads[p] = Head(pile, state);
+        Stations(pile, state, response.Rows[p]);
+    }
     response.Solved = true;
+    response.Fraction = 1.0;
     return response;
 }
 

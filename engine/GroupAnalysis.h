@@ -7,21 +7,6 @@
 #include <string>
 #include <vector>
 
-// The response of the group to one loading: the cap's movement at the origin,
-// the load applied to the cap there (what the piles carry together) and the
-// head state of every pile. Linear: responses combine by their factors.
-struct TGroupResponse {
-    bool Solved = false;
-    // Why the loading could not be solved; empty when it was.
-    std::string Failure;
-    TVector6 CapDisplacement{};
-    TVector6 CapForce{};
-    std::vector<TPileState> States;
-
-    // This response plus factor times the other (both solved).
-    void Add(const TGroupResponse& other, double factor);
-};
-
 // The results at the head of one pile: displacements with the pile's own
 // rotations and the forces the cap applies, in local and global axes.
 struct TPileHeadResult {
@@ -31,9 +16,26 @@ struct TPileHeadResult {
     TVector6 ForceGlobal{};
     bool HasStress = false;
     double Stress = 0.0;
-    // Axial displacement and axial force at the tip (the tip does not move).
+    // Axial displacement and axial force at the tip.
     double TipDisplacement = 0.0;
     double TipForce = 0.0;
+};
+
+// The response of the group to one loading: the cap's movement at the origin,
+// the load applied to the cap there (what the piles carry together), and per
+// pile its head and the rows along it. A loading solved only in part keeps
+// the response of the last fraction reached.
+struct TGroupResponse {
+    bool Solved = false;
+    // The share of the loading solved (1 when Solved and not Partial).
+    bool Partial = false;
+    double Fraction = 0.0;
+    // Why the loading could not be solved, or was solved only in part.
+    std::string Failure;
+    TVector6 CapDisplacement{};
+    TVector6 CapForce{};
+    std::vector<TPileHeadResult> Heads;
+    std::vector<std::vector<TStationRow>> Rows;
 };
 
 // The rigid cap on its piles: every pile's head stiffness carried to the cap's

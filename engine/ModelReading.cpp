@@ -1,5 +1,8 @@
 #include "ModelReading.h"
 
+#include "PileSoilLaws.h"
+
+#include "model/ControlDefaults.h"
 #include "model/GrpData.h"
 #include "model/InputFileReading.h"
 #include "model/LoadTableColumns.h"
@@ -49,6 +52,27 @@ constexpr TRowColumns kCaseColumns{CaseCol::Name, CaseCol::RunAnalysis, CaseCol:
                                    CaseCol::PrintingIncrement};
 constexpr TRowColumns kCombColumns{CombCol::Name, CombCol::RunAnalysis, CombCol::PrintingCode,
                                    CombCol::PrintingIncrement};
+
+// The control columns of a case or combination row (shared positions); a
+// value left at 0 keeps the default.
+void ReadControl(const TGridTable& table, int r, TLoadControl& control) {
+    static_assert(CaseCol::MaxIterGroup == CombCol::MaxIterGroup &&
+                  CaseCol::MinimumStep == CombCol::MinimumStep);
+    auto count = [&](int col, int& value) {
+        if (const int v = table.GetIntValue(col, r); v > 0)
+            value = v;
+    };
+    auto positive = [&](int col, double& value) {
+        if (const double v = table.GetFloatValue(col, r); v > 0)
+            value = v;
+    };
+    count(CaseCol::MaxIterGroup, control.GroupIterations);
+    count(CaseCol::MaxIterPile, control.PileIterations);
+    positive(CaseCol::TolEquilibrium, control.Equilibrium);
+    positive(CaseCol::TolPileDeflection, control.PileDeflection);
+    positive(CaseCol::InitialStep, control.InitialStep);
+    positive(CaseCol::MinimumStep, control.MinimumStep);
+}
 
 // Number, name, run flag and printing of a case or combination row.
 template <class TSpec>
@@ -238,8 +262,9 @@ void TModelReader::ReadPile2D(int r, TGroupPile& pile) {
     const double y = Multiplier(layout, YMultiplier, r);
     ReadPileProperty(layout.GetIntValue(Property, r), pile,
                      pile.Head[0] + heads.GetFloatValue(Heads2D::Ground, r) * fLength);
-    for (double& modulus : pile.Spec.ModulusY)
-        modulus *= y > 0 ? p / y : 0.0;
+    for (std::vector<double>* moduli : {&pile.Spec.ModulusY, &pile.Spec.GaussModulusY})
+        for (double& modulus : *moduli)
+            modulus *= y > 0 ? p / y : 0.0;
 }
 
 void TModelReader::ReadPile3D(int r, TGroupPile& pile) {
@@ -277,10 +302,13 @@ void TModelReader::ReadPile3D(int r, TGroupPile& pile) {
     ReadPileProperty(layout.GetIntValue(Property, r), pile,
                      pile.Head[0] + heads.GetFloatValue(Heads3D::Ground, r) * fLength);
     pile.Spec.ModulusZ = pile.Spec.ModulusY;
-    for (double& modulus : pile.Spec.ModulusY)
-        modulus *= yy > 0 ? py / yy : 0.0;
-    for (double& modulus : pile.Spec.ModulusZ)
-        modulus *= yz > 0 ? pz / yz : 0.0;
+    pile.Spec.GaussModulusZ = pile.Spec.GaussModulusY;
+    for (std::vector<double>* moduli : {&pile.Spec.ModulusY, &pile.Spec.GaussModulusY})
+        for (double& modulus : *moduli)
+            modulus *= yy > 0 ? py / yy : 0.0;
+    for (std::vector<double>* moduli : {&pile.Spec.ModulusZ, &pile.Spec.GaussModulusZ})
+        for (double& modulus : *moduli)
+            modulus *= yz > 0 ? pz / yz : 0.0;
 }
 
 void TModelReader::ReadPileProperty(int property, TGroupPile& pile, double ground) {
@@ -310,6 +338,11 @@ void TModelReader::ReadPileProperty(int property, TGroupPile& pile, double groun
     spec.Stations.resize(n + 1);
     spec.Elements.resize(n);
     spec.ModulusY.assign(n + 1, 0.0);
+    std::vector<double> gauss = BeamColumnStations(length, n);
+    gauss.pop_back();
+    spec.GaussModulusY.clear();
+    for (double s : gauss)
+        spec.GaussModulusY.push_back(ModulusAt(pile, s, ground));
     for (int i = 0; i <= n; ++i) {
         const auto props = SectionAt(property, i * h);
         if (!props)
@@ -445,6 +478,9 @@ void TModelReader::ReadCases() {
     for (int r = 0; r < count; ++r) {
         TCaseSpec spec;
         ReadRowHeader(cases, r, kCaseColumns, spec);
+        ReadControl(cases, r, spec.Control);
+        if (m.SI && !(cases.GetFloatValue(CaseCol::TolPileDeflection, r) > 0))
+            spec.Control.PileDeflection = TControlDefaults{}.DefTOLPSI;
         ReadLoading(r, spec);
         ReadPushOver(r, spec);
         ReadStiffness(r, spec);
@@ -550,6 +586,9 @@ void TModelReader::ReadCombs() {
     for (int r = 0; r < count; ++r) {
         TCombSpec spec;
         ReadRowHeader(combs, r, kCombColumns, spec);
+        ReadControl(combs, r, spec.Control);
+        if (m.SI && !(combs.GetFloatValue(CombCol::TolPileDeflection, r) > 0))
+            spec.Control.PileDeflection = TControlDefaults{}.DefTOLPSI;
         const TGridTable* entries = combs.GetDataValue(CombCol::Cases, r);
         const int n =
             entries ? std::min(combs.GetIntValue(CombCol::CaseNumber, r), entries->RowCount()) : 0;

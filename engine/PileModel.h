@@ -38,6 +38,10 @@ struct TPileSpec {
     // station, multipliers included.
     std::vector<double> ModulusY;
     std::vector<double> ModulusZ;
+    // The same at the two Gauss points of every element, from the head down
+    // (where the nonlinear pile meets the soil).
+    std::vector<double> GaussModulusY;
+    std::vector<double> GaussModulusZ;
     // Bending about z-z (deflection in y) and about y-y (deflection in z).
     THeadFixity FixityZZ = THeadFixity::Fixed;
     THeadFixity FixityYY = THeadFixity::Fixed;

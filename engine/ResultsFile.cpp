@@ -41,7 +41,7 @@ private:
     // the piles when the printing code asks for them. False when a stop came.
     bool Response(TTextBlock& out, const TGroupResponse& response, int printCode);
     void Cap(TTextBlock& out, const TVector6& displacement, const TVector6& force) const;
-    std::vector<double> HeadRow(int pile, const TPileState& state) const;
+    std::vector<double> HeadRow(const TPileHeadResult& head) const;
     void HeadLine(TTextBlock& out, int pile, const std::vector<double>& values) const;
     void AlongHeader(TTextBlock& out, int pile) const;
     void AlongRow(TTextBlock& out, int pile, const TStationRow& row) const;
@@ -105,8 +105,7 @@ void TResultsWriter::Cap(TTextBlock& out, const TVector6& displacement,
 
 // Global displacements, global forces, stress, local displacements, local
 // forces, stress, axial force and axial displacement at the tip.
-std::vector<double> TResultsWriter::HeadRow(int pile, const TPileState& state) const {
-    const TPileHeadResult head = fGroup.Head(pile, state);
+std::vector<double> TResultsWriter::HeadRow(const TPileHeadResult& head) const {
     std::vector<double> values;
     values.reserve(HeadValues());
     const std::vector<int>& components = HeadComponents(m.ThreeD);
@@ -155,17 +154,15 @@ bool TResultsWriter::Response(TTextBlock& out, const TGroupResponse& response, i
     if (PrintsHeads(printCode)) {
         out.Line("PILE HEADS " + Int(piles) + " VALUES " + Int(HeadValues()));
         for (int p = 0; p < piles; ++p)
-            HeadLine(out, p, HeadRow(p, response.States[p]));
+            HeadLine(out, p, HeadRow(response.Heads[p]));
     }
     if (PrintsAlong(printCode)) {
         out.Line("PILES ALONG " + Int(piles));
-        std::vector<TStationRow> rows;
         for (int p = 0; p < piles; ++p) {
             if (Stop())
                 return false;
             AlongHeader(out, p);
-            fGroup.Stations(p, response.States[p], rows);
-            for (const TStationRow& row : rows)
+            for (const TStationRow& row : response.Rows[p])
                 AlongRow(out, p, row);
         }
     }
@@ -209,7 +206,7 @@ bool TResultsWriter::BlockStart(TTextBlock& out, const std::string& key, int num
     out.Line(key + " : " + Int(number));
     out.Line("NAME " + name);
     out.Line("STATUS " + Int(status));
-    if (status != RunStatus::Analysed)
+    if (!RunStatus::HasResults(status))
         return false;
     out.Line("PRINT " + Int(printCode));
     return true;
@@ -228,8 +225,7 @@ bool TResultsWriter::Case(TTextBlock& out, int index) {
                 const std::string number = Int(static_cast<int>(k) + 1);
                 out.Line("PUSHOVER STEP " + number + " FACTOR " + Exact(step.Factor) + " STATUS " +
                          Int(step.Status));
-                if (step.Status == RunStatus::Analysed &&
-                    !Response(out, step.Response, spec.PrintCode))
+                if (RunStatus::HasResults(step.Status) && !Response(out, step.Response, spec.PrintCode))
                     return false;
                 out.Line("END PUSHOVER STEP " + number);
             }
@@ -288,7 +284,7 @@ bool TResultsWriter::Envelopes(TTextBlock& out, const std::vector<const TGroupRe
             for (int p = 0; p < piles; ++p) {
                 std::vector<double> lowRow(HeadValues(), kBig), highRow(HeadValues(), -kBig);
                 for (const TGroupResponse* r : members) {
-                    const std::vector<double> row = HeadRow(p, r->States[p]);
+                    const std::vector<double> row = HeadRow(r->Heads[p]);
                     for (size_t k = 0; k < row.size(); ++k)
                         keep(lowRow[k], highRow[k], row[k]);
                 }
@@ -299,7 +295,7 @@ bool TResultsWriter::Envelopes(TTextBlock& out, const std::vector<const TGroupRe
         if (PrintsAlong(printCode)) {
             for (int e = 0; e < 2; ++e)
                 blocks[e].Line("PILES ALONG " + Int(piles));
-            std::vector<TStationRow> rows, lowRows, highRows;
+            std::vector<TStationRow> lowRows, highRows;
             for (int p = 0; p < piles; ++p) {
                 if (Stop())
                     return false;
@@ -310,7 +306,7 @@ bool TResultsWriter::Envelopes(TTextBlock& out, const std::vector<const TGroupRe
                 lowRows.assign(stations, lowFill);
                 highRows.assign(stations, highFill);
                 for (const TGroupResponse* r : members) {
-                    fGroup.Stations(p, r->States[p], rows);
+                    const std::vector<TStationRow>& rows = r->Rows[p];
                     for (int i = 0; i < stations; ++i)
                         for (int c = 0; c < AlongCol::Count; ++c)
                             keep(lowRows[i][c], highRows[i][c], rows[i][c]);
@@ -348,7 +344,7 @@ void TResultsWriter::Guarded(TTextBlock& out, int& status, std::string& note,
     TRunOutcome& outcome = a.Outcome();
     TTextBlock block;
     if (outcome.Stopped || !write(block)) {
-        if (status == RunStatus::Analysed || status == RunStatus::NotAnalysed) {
+        if (RunStatus::HasResults(status) || status == RunStatus::NotAnalysed) {
             status = RunStatus::NotPerformed;
             note = StoppedNote;
         }

@@ -7,7 +7,7 @@ class TEngineAnalysis;
 class TRunControl;
 
 // The name and version the engine writes into its files.
-inline constexpr char EngineName[] = "Torvi linear stand-in engine 1.0";
+inline constexpr char EngineName[] = "Torvi nonlinear engine 1.0";
 
 // Writes the results file ("a") of the analysis; the format is described in
 // engine/README.md. A stop while it writes ends it after the last complete

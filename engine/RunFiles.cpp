@@ -35,22 +35,34 @@ std::string StatusText(int status) {
         return "not analysed";
     case RunStatus::Analysed:
         return "analysed";
+    case RunStatus::Partial:
+        return "part of the load solved";
     case RunStatus::NotPerformed:
         return "analysis not performed";
     }
     return "error";
 }
 
+// The note of a case, combination or step that was not fully analysed: a
+// part of the load solved, or none, or not performed.
+std::string OutcomeNote(const std::string& who, int status, const std::string& note) {
+    if (status == RunStatus::NotPerformed)
+        return NotAnalysedNote(who, note);
+    return who + ": " + note + ".";
+}
+
 // What the engine computes, for the notes and the output report.
 const char* const kEngineDescription[] = {
-    "This is the linear stand-in engine of the program; the full nonlinear engine is not",
-    "included. It analyses a rigid pile cap on linear piles: each pile is an elastic",
-    "beam-column on lateral soil springs k x (the p-y modulus of the layer times the depth",
-    "below the soil surface, times the p-multiplier over the y-multiplier), elastic in",
-    "compression and torsion with its tip fixed, its head pinned, fixed or sprung to the cap.",
-    "The cap's equations give its movement; combinations are sums of their cases; push-over",
-    "steps scale the loading; the foundation stiffness is the exact linear stiffness at the",
-    "origin. Whatever needs more than this gets status 9 with its reason below.",
+    "This is the nonlinear engine of the program. It analyses a rigid pile cap on piles",
+    "that are beam-columns with the effect of their axial force on bending (P-delta): each",
+    "pile on lateral soil springs k x at the Gauss points of its elements (the p-y modulus",
+    "of the layer times the depth below the soil surface, times the p-multiplier over the",
+    "y-multiplier), elastic in bending, compression and torsion with its tip fixed, its head",
+    "pinned, fixed or sprung to the cap. Each load case, combination (the sum of its cases'",
+    "loads) and push-over step is applied in load steps, the cap's movement found by Newton",
+    "iterations; a loading solved only in part has status 2 and the results of the fraction",
+    "reached. The foundation stiffness is the linear stiffness at the origin, without the",
+    "axial force's effect. Whatever needs more than this gets status 9 with its reason below.",
 };
 
 } // namespace
@@ -84,7 +96,7 @@ void WriteStatusFile(const std::string& path, const TAnalysisModel* model,
             for (int k = 0; k < steps; ++k) {
                 int stepStatus = status == RunStatus::NotAnalysed ? RunStatus::NotAnalysed
                                                                   : RunStatus::NotPerformed;
-                if (c && k < static_cast<int>(c->Steps.size()) && status == RunStatus::Analysed)
+                if (c && k < static_cast<int>(c->Steps.size()) && RunStatus::HasResults(status))
                     stepStatus = c->Steps[k].Status;
                 out.Line("PUSHOVER " + Int(spec.Number) + " STEP " + Int(k + 1) + " FACTOR " +
                          Exact(spec.PushOver.Factors[k]) + " STATUS " + Int(stepStatus));
@@ -147,12 +159,14 @@ void WriteNotesFile(const std::string& path, const std::string& inputFile,
             const TCaseSpec& spec = model->Cases[i];
             const TCaseOutcome& c = outcome->Cases[i];
             const std::string who = "Load case " + Int(spec.Number) + " (" + spec.Name + ")";
-            if (c.Status == RunStatus::NotPerformed)
-                out.Line(NotAnalysedNote(who, c.Note));
-            for (size_t k = 0; k < c.Steps.size(); ++k)
-                if (c.Steps[k].Status == RunStatus::NotPerformed)
-                    out.Line(NotAnalysedNote(who + ", push-over step " + Int(int(k) + 1),
-                                             c.Steps[k].Response.Failure));
+            if (!c.Note.empty() && c.Status != RunStatus::Analysed)
+                out.Line(OutcomeNote(who, c.Status, c.Note));
+            for (size_t k = 0; k < c.Steps.size(); ++k) {
+                const TStepOutcome& step = c.Steps[k];
+                if (step.Status != RunStatus::Analysed)
+                    out.Line(OutcomeNote(who + ", push-over step " + Int(int(k) + 1), step.Status,
+                                         step.Note));
+            }
             if (c.Stiffness.Requested && c.Stiffness.Status == RunStatus::NotPerformed)
                 out.Line(NotAnalysedNote("The foundation stiffness of " + who, c.Stiffness.Note));
             if (c.Stiffness.Status == RunStatus::Analysed && !c.Stiffness.LoadScales.empty())
@@ -164,9 +178,10 @@ void WriteNotesFile(const std::string& path, const std::string& inputFile,
         for (size_t i = 0; i < model->Combs.size(); ++i) {
             const TCombSpec& spec = model->Combs[i];
             const TCombOutcome& c = outcome->Combs[i];
-            if (c.Status == RunStatus::NotPerformed)
-                out.Line(NotAnalysedNote(
-                    "Load combination " + Int(spec.Number) + " (" + spec.Name + ")", c.Note));
+            if (!c.Note.empty() && c.Status != RunStatus::Analysed)
+                out.Line(OutcomeNote("Load combination " + Int(spec.Number) + " (" + spec.Name +
+                                         ")",
+                                     c.Status, c.Note));
         }
         if (outcome->CaseEnvelope.Status == RunStatus::NotPerformed)
             out.Line(NotAnalysedNote("The envelopes of the load cases", outcome->CaseEnvelope.Note));
@@ -269,7 +284,7 @@ void TReport::Response(TTextBlock& out, const TGroupResponse& response, int prin
             out << RightCell(forceNames[c], kWidth);
         out.End();
         for (int p = 0; p < piles; ++p) {
-            const TPileHeadResult head = fGroup.Head(p, response.States[p]);
+            const TPileHeadResult& head = response.Heads[p];
             out << RightCell(Int(m.Piles[p].Number), 6);
             for (int c : components)
                 out << Cell(head.DispLocal[c], kWidth, 6);
@@ -308,7 +323,7 @@ void TReport::Response(TTextBlock& out, const TGroupResponse& response, int prin
             for (const auto& [column, name] : columns)
                 out << RightCell(name, kWidth);
             out.End();
-            fGroup.Stations(p, response.States[p], rows);
+            rows = response.Rows[p];
             for (size_t i = 0; i < rows.size(); ++i) {
                 if (i % increment != 0 && i + 1 != rows.size())
                     continue;
@@ -335,8 +350,8 @@ void WriteOutputReport(const std::string& path, const std::string& inputFile,
         out.Line(who);
         out.Line(std::string(who.size(), '-'));
         out.Line("  Status " + Int(status) + ": " + StatusText(status) +
-                 (status == RunStatus::NotPerformed ? " (" + note + ")" : ""));
-        if (status == RunStatus::Analysed)
+                 (status != RunStatus::Analysed && !note.empty() ? " (" + note + ")" : ""));
+        if (RunStatus::HasResults(status))
             report.Response(out, response, printCode, increment, &control);
         out.End();
     };
@@ -392,10 +407,9 @@ void WriteSummaryReport(const std::string& path, const std::string& inputFile,
     for (const char* h : {"Max. axial", "Max. shear", "Max. moment"})
         out << RightCell(h, kWidth + 7);
     out.End();
-    const TGroupAnalysis& group = analysis.Group();
     auto line = [&](const std::string& who, int status, const TGroupResponse& response) {
         out << LeftCell(who, 12) << RightCell(Int(status), 7);
-        if (status != RunStatus::Analysed) {
+        if (!RunStatus::HasResults(status)) {
             out.End();
             return;
         }
@@ -405,8 +419,8 @@ void WriteSummaryReport(const std::string& path, const std::string& inputFile,
         // at the pile heads, with their signs.
         double extreme[3] = {0, 0, 0};
         int where[3] = {0, 0, 0};
-        for (int p = 0; p < group.PileCount(); ++p) {
-            const TVector6 f = group.Head(p, response.States[p]).ForceLocal;
+        for (size_t p = 0; p < response.Heads.size(); ++p) {
+            const TVector6 f = response.Heads[p].ForceLocal;
             const double values[3] = {f[0], std::hypot(f[1], f[2]), std::hypot(f[4], f[5])};
             for (int k = 0; k < 3; ++k)
                 if (std::abs(values[k]) > std::abs(extreme[k]) || where[k] == 0) {
@@ -430,6 +444,7 @@ void WriteSummaryReport(const std::string& path, const std::string& inputFile,
         line("Comb. " + Int(model.Combs[i].Number), outcome.Combs[i].Status,
              outcome.Combs[i].Response);
     out.End();
-    out.Line("Status 1: analysed; 9: not performed (the run notes say why); 0: not analysed.");
+    out.Line("Status 1: analysed; 2: part of the load solved (the run notes say how much); 9: not "
+             "performed (the run notes say why); 0: not analysed.");
     out.WriteTo(path);
 }

@@ -7,6 +7,7 @@
 #include "model/LoadTableColumns.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
+#include "results/StatusFile.h"
 #include "run/DynamicLibrary.h"
 #include "support/TempDir.h"
 
@@ -170,6 +171,51 @@ TEST_F(EngineLibrary, TwoDimensionalResultsHoldThePlaneOnly) {
     EXPECT_TRUE(HasLine(results, "PILE 1 COUNT 3 INCREMENTS 20 LENGTH  7.20000000000000E+002 "
                                  "STRESS 1"));
     EXPECT_TRUE(HasLine(results, "PILE 2 STATIONS 21 COLUMNS 13 0 1 2 5 6 9 12 15 18 19 20 22 26"));
+}
+
+// Two pinned piles standing 10 ft above the ground under twice the axial
+// force they buckle at: the case carries part of its load, in load steps,
+// and the files say so with the results of the part reached.
+TEST_F(EngineLibrary, PartOfTheLoadSolvedIsReportedWithItsResults) {
+    TEngineTestModel model(false);
+    const double ei = 29.0e6 * 300.0, free = 120.0;
+    model.SetSection(29.0e6, 20.0, 300.0, 0.0, 10.0);
+    model.SetProperty(30.0, 60);
+    model.SetSoil(2000.0, 2000.0);
+    for (double y : {-5.0, 5.0}) {
+        TEngineTestModel::TPile pile;
+        pile.HeadZZ = 1;
+        pile.Y = y;
+        pile.Ground = 10.0;
+        model.AddPile(pile);
+    }
+    const double buckling = 3.14159 * 3.14159 * ei / (4.0 * free * free);
+    const int c = model.AddCase("Beyond buckling", 111);
+    model.AddLoad(c, {2.0 * 2.0 * buckling, 2000.0, 0, 0, 0, 0}, {0, 0, 0});
+    model.SetCaseFloat(c, CaseCol::InitialStep, 0.1);
+    model.SetCaseFloat(c, CaseCol::MinimumStep, 0.01);
+    Prepare(model);
+    ASSERT_EQ(Call(), static_cast<std::int32_t>(TEngineResult::Completed));
+
+    std::string error;
+    const auto status = ReadStatusFile(File('s'), error);
+    ASSERT_TRUE(status) << error;
+    ASSERT_EQ(status->Cases.size(), 1u);
+    EXPECT_EQ(status->Cases[0].Status, 2);
+    EXPECT_TRUE(HasResults(status->Cases[0].Status));
+    const auto results = Lines(File('a'));
+    EXPECT_TRUE(HasLine(results, "ENGINE Torvi nonlinear engine 1.0"));
+    EXPECT_TRUE(HasLine(results, "STATUS 2"));
+    const auto force = WordsAfter(results, "LOAD CASE : 1", "CAP FORCES");
+    ASSERT_EQ(force.size(), 3u);
+    // Short of the buckling load of the two piles, and a good part of it.
+    const double carried = TextToFloat(force[0]);
+    EXPECT_LT(carried, 2.0 * buckling);
+    EXPECT_GT(carried, 0.5 * buckling);
+    EXPECT_TRUE(HasLine(results, "PILE 1 STATIONS 61 COLUMNS 13 0 1 2 5 6 9 12 15 18 19 20 22 26"));
+    EXPECT_TRUE(Contains(File('r'), "Load case 1 (Beyond buckling): part of the load solved: the "
+                                    "load fraction "));
+    EXPECT_TRUE(Contains(File('o'), "Status 2: part of the load solved"));
 }
 
 TEST_F(EngineLibrary, StopRequestedBeforeTheRunEndsItWithNothingAnalysed) {

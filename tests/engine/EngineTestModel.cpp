@@ -162,6 +162,10 @@ void TEngineTestModel::SetCaseInt(int loadCase, int column, int value) {
     MainTables().LoadCases->SetIntValue(column, loadCase - 1, value);
 }
 
+void TEngineTestModel::SetCaseFloat(int loadCase, int column, double value) {
+    MainTables().LoadCases->SetFloatValue(column, loadCase - 1, value);
+}
+
 void TEngineTestModel::SetPushOver(int loadCase, const std::vector<double>& factors) {
     TGridTable& cases = *MainTables().LoadCases;
     const int r = loadCase - 1;

@@ -57,6 +57,7 @@ public:
     void SetRecord(int loadCase, const std::array<bool, 6>& displacement, const TVector6& values,
                    const TPoint& at);
     void SetCaseInt(int loadCase, int column, int value);
+    void SetCaseFloat(int loadCase, int column, double value);
     void SetPushOver(int loadCase, const std::vector<double>& factors);
 
     // Appends a combination of (case, factor) entries; returns its number.

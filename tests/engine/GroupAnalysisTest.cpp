@@ -39,7 +39,7 @@ TVector6 HeadsAtOrigin(TTestRun& run, const TGroupResponse& response) {
     TVector6 sum{};
     for (int p = 0; p < run.Group().PileCount(); ++p) {
         const TGroupPile& pile = run.Group().Pile(p);
-        const TVector6 f = run.Group().Head(p, response.States[p]).ForceGlobal;
+        const TVector6 f = response.Heads[p].ForceGlobal;
         const TPoint& r = pile.Head;
         TVector6 atOrigin = f;
         atOrigin[Cap::RX] += r[1] * f[Cap::Z] - r[2] * f[Cap::Y];
@@ -111,9 +111,12 @@ TVector6 ExpectCarried(TEngineTestModel& model, const std::vector<TLoad>& loads)
     EXPECT_EQ(outcome.Status, RunStatus::Analysed) << outcome.Note;
     if (outcome.Status != RunStatus::Analysed)
         return {};
+    // The piles are brought to equilibrium with the cap by iterations, to
+    // the case's tolerance.
     const TVector6 expected = Resultant(loads, run.Model.ThreeD);
+    const double tolerance = run.Model.Cases[c - 1].Control.Equilibrium;
     ExpectSame(outcome.Response.CapForce, expected, 1e-9);
-    ExpectSame(HeadsAtOrigin(run, outcome.Response), expected, 1e-9);
+    ExpectSame(HeadsAtOrigin(run, outcome.Response), expected, tolerance);
     return outcome.Response.CapDisplacement;
 }
 
@@ -165,33 +168,38 @@ TEST(GroupSuperposition, CombinationEqualsTheCaseOfItsSummedLoads) {
     const TGroupResponse& direct = run.Case(sum).Response;
     ExpectSame(comb.Response.CapForce, direct.CapForce, 1e-9);
     for (int p = 0; p < run.Group().PileCount(); ++p)
-        ExpectSame(run.Group().Head(p, comb.Response.States[p]).ForceLocal,
-                   run.Group().Head(p, direct.States[p]).ForceLocal, 1e-9);
+        ExpectSame(comb.Response.Heads[p].ForceLocal,
+                   direct.Heads[p].ForceLocal, 1e-9);
 }
 
-// Step f of a push-over that keeps Fx constant is Fx alone plus f times the
-// rest of the loading.
+// Step f of a push-over that keeps Fx constant is the loading of Fx and f
+// times the rest of the resultant.
 TEST(GroupPushOver, StepsScaleAllButTheConstantComponents) {
     TEngineTestModel model(true);
     FillBatteredGroup3D(model);
     const int c = AddLoadsCase(model, "Push", kLoads3D);
-    model.SetPushOver(c, {0.5, 1.0, 3.0});
+    const std::vector<double> factors = {0.5, 1.0, 3.0};
+    model.SetPushOver(c, factors);
     model.SetCaseInt(c, CaseCol::ConstantUx, 1);
     const TVector6 resultant = Resultant(kLoads3D, true);
-    const int axial = model.AddCase("Fx alone");
-    model.AddLoad(axial, {resultant[Cap::X], 0, 0, 0, 0, 0}, {0, 0, 0});
+    std::vector<int> direct;
+    for (double f : factors) {
+        TVector6 scaled = resultant;
+        for (int k = 1; k < 6; ++k)
+            scaled[k] *= f;
+        direct.push_back(model.AddCase("Scaled"));
+        model.AddLoad(direct.back(), scaled, {0, 0, 0});
+    }
     TTestRun run(model.Analysis());
     const TCaseOutcome& push = run.Case(c);
     ASSERT_EQ(push.Status, RunStatus::Analysed) << push.Note;
     ASSERT_EQ(push.Steps.size(), 3u);
-    const TVector6& full = push.Response.CapDisplacement;
-    const TVector6& constant = run.Case(axial).Response.CapDisplacement;
-    for (const TStepOutcome& step : push.Steps) {
-        ASSERT_EQ(step.Status, RunStatus::Analysed);
-        TVector6 expected{};
-        for (int k = 0; k < 6; ++k)
-            expected[k] = constant[k] + step.Factor * (full[k] - constant[k]);
-        ExpectSame(step.Response.CapDisplacement, expected, 1e-9);
+    for (size_t k = 0; k < factors.size(); ++k) {
+        const TStepOutcome& step = push.Steps[k];
+        ASSERT_EQ(step.Status, RunStatus::Analysed) << step.Note;
+        EXPECT_EQ(step.Factor, factors[k]);
+        ExpectSame(step.Response.CapDisplacement, run.Case(direct[k]).Response.CapDisplacement,
+                   1e-6);
     }
 }
 
@@ -211,13 +219,15 @@ TEST(GroupSpecifiedDisplacements, ADisplacementAndItsForceAgree) {
     const TPoint p{12 * at[0], 12 * at[1], 12 * at[2]};
     EXPECT_NEAR(u[Cap::Y] + u[Cap::RZ] * p[0] - u[Cap::RX] * p[2], 0.25, 1e-12);
     // The force at the point: at the origin it is F plus p x F.
+    // Both to the equilibrium tolerance of the iterations.
+    const double tolerance = first.Model.Cases[given - 1].Control.Equilibrium;
     const double fy = moved.Response.CapForce[Cap::Y];
-    ExpectSame(moved.Response.CapForce, {0, fy, 0, -p[2] * fy, 0, p[0] * fy}, 1e-9);
+    ExpectSame(moved.Response.CapForce, {0, fy, 0, -p[2] * fy, 0, p[0] * fy}, tolerance);
 
     const int force = model.AddCase("Fy");
     model.AddLoad(force, {0, fy, 0, 0, 0, 0}, at);
     TTestRun second(model.Analysis());
-    ExpectSame(second.Case(force).Response.CapDisplacement, u, 1e-9);
+    ExpectSame(second.Case(force).Response.CapDisplacement, u, 10 * tolerance);
 }
 
 TEST(GroupFoundationStiffness, FlexibilityInvertsTheStiffnessAndMovesTheCap) {
@@ -238,7 +248,8 @@ TEST(GroupFoundationStiffness, FlexibilityInvertsTheStiffnessAndMovesTheCap) {
                 product += s.Flexibility[i][k] * s.Stiffness[k][j];
             EXPECT_NEAR(product, i == j ? 1.0 : 0.0, 1e-9) << i << ", " << j;
         }
-    const TGroupResponse& r = run.Case(c).Response;
+    // The flexibility is that of the linear piles.
+    const TGroupResponse r = run.Group().Solve(run.Model.Cases[c - 1].Loading);
     TVector6 moved{};
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 6; ++j)

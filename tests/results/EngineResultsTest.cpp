@@ -100,8 +100,9 @@ TEST_F(EngineResults, PushOverCaseHoldsItsSteps) {
     ASSERT_TRUE(Statuses());
     ASSERT_TRUE(Read(1, 1));
     ASSERT_EQ(fState.CapPushValues.size(), 3u);
+    // Nearly proportional: the axial force's effect on bending is small here.
     EXPECT_NEAR(fState.CapPushValues[0][1], 0.5 * fState.CapPushValues[1][1],
-                1e-9 * std::abs(fState.CapPushValues[1][1]));
+                1e-3 * std::abs(fState.CapPushValues[1][1]));
     ASSERT_EQ(fState.PileHeadPushValues[2].size(), 2u);
     TGridTable* factors =
         MainTables().LoadCases->GetDataValue(CaseCol::PushOverFactors, 0);
