@@ -418,6 +418,71 @@ public:
     // Drawing units per screen pixel at the current zoom and fit.
     double PixelSize() const;
 
+    // ---- Load, spring and specified-displacement symbols
+    // (Dlg3DViewLoadSymbols.cpp). Each draws at (cx, cy, cz) of the caller's
+    // frame, along axis 1 (X), 2 (Y) or 3 (Z), sized from the smaller cap box
+    // side and its kind's options, and gives back the caller's matrix with
+    // depth testing on. A zero force, moment or spring draws nothing; the
+    // specified displacements and rotations are drawn also for 0. cxx
+    // receives the far-end offset of a distributed symbol ----
+    void DrawForce(int axis, double Value, double cx, double cy, double cz);
+    void DrawNForce(int axis, double Value, double cx, double cy, double cz);
+    void DrawForceB(int axis, double Value, double cx, double cy, double cz);
+    void DrawResForce(double Valuex, double Valuey, double Valuez, double cx, double cy, double cz);
+    void DrawDForce(int axis, bool ShowVal, double Value, double cx, double cy, double cz,
+                    double& cxx);
+    void DrawDForceB(int axis, bool ShowVal, double Value, double cx, double cy, double cz,
+                     double& cxx);
+    void DrawCSpring(int axis, double Value, double cx, double cy, double cz);
+    void DrawDSpring(int axis, bool ShowVal, double Value, double cx, double cy, double cz,
+                     double& cxx);
+    void DrawDSpringB(int axis, bool ShowVal, double Value, double cx, double cy, double cz,
+                      double& cxx);
+    void DrawMoment(int axis, double Value, double cx, double cy, double cz);
+    void DrawMomentB(int axis, double Value, double cx, double cy, double cz);
+    void DrawNMoment(int axis, double Value, double cx, double cy, double cz);
+    // cxx receives the arc diameter; left alone for a value of 0.
+    void DrawDMoment(int axis, bool ShowVal, double Value, double cx, double cy, double cz,
+                     double& cxx);
+    void DrawDMomentB(int axis, bool ShowVal, double Value, double cx, double cy, double cz,
+                      double& cxx);
+    void DrawCMSpring(int axis, double Value, double cx, double cy, double cz);
+    void DrawResMoment(double Valuex, double Valuey, double Valuez, double cx, double cy,
+                       double cz);
+    void DrawSpecRotation(int axis, double Value, double cx, double cy, double cz);
+    void DrawSpecRotationNode(int axis, double Value, double cx, double cy, double cz);
+    void DrawSpecDispla(int axis, double Value, double cx, double cy, double cz);
+    void DrawSpecDisplaNode(int axis, double Value, double cx, double cy, double cz);
+    // The line joining the far ends (cxx1 at the first point, cxx at the
+    // second) of two symbols of a cap beam drawn in the beam frame turned by
+    // angler about X, angler2 about Z and angles about X.
+    void DrawLineDForce(int axis, double angler, double angler2, double angles, double cx,
+                        double cy, double cz, double cx1, double cy1, double cz1, double cxx,
+                        double cxx1);
+    // The side of a frustum along X centred at the origin, diameter Diam1 at
+    // -Height/2 and Diam2 at +Height/2, one four-vertex fan a facet; dir 0
+    // and any other dir wind opposite ways.
+    void DrawSideShaft2(double Diam1, double Diam2, double Height, int nSec, int dir);
+    // The flat ring between two diameters in the plane x = 0.
+    void DrawSolidRing(double Diam1, double Diam2, int nSec, int dir);
+    // A tube of diameter Diam2 bent around z at centre-line radius Diam1 from
+    // Ang1 to Ang2 degrees (angle 0 along +Y, 90 along -X), nSec pieces.
+    void DrawTorousZ(double Diam1, double Diam2, double Ang1, double Ang2, int nSec, int dir);
+    // The largest specified displacement and rotation of the cap-point
+    // record last drawn: the references of its scaled symbols (forces and
+    // moments are other units).
+    double CapSpecDispMax = 0.0;
+    double CapSpecRotMax = 0.0;
+    // The specified-load record of the 1-based case at its point
+    // (Dlg3DViewLoading.cpp): forces and moments where its switches say so,
+    // else specified displacements and rotations.
+    void DrawSpecifiedRecord(int loadcase);
+    // The load diagrams of DistLoadCasesDataSet row i in the pile frame set
+    // (Dlg3DViewDistLoad.cpp): A the largest load shown, b the width unit,
+    // the directions of local y, local z, global Y and global Z in that frame.
+    void DrawPileDistLoads(int i, double A, double b,
+                           const std::array<std::array<double, 3>, 4>& directions);
+
     // ---- Section look-ups (Dlg3DViewSections.cpp): index a pile property
     // row, x a depth below the pile head; for beams index a cap beam, x the
     // distance from its first end and xl its length; all in drawing units ----

@@ -5,8 +5,6 @@
 #include "view3d/Dlg3DView.h"
 
 void TDlg3DView::DrawCapResponse() {}
-void TDlg3DView::DrawLoading() {}
-void TDlg3DView::DrawDistLoad() {}
 void TDlg3DView::DrawDistLoadPlates() {}
 void TDlg3DView::DrawDistLoadBeams() {}
 void TDlg3DView::DrawConcLoadBeams() {}

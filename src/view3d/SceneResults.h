@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SelectedCases.h"
+
 #include <string>
 
 struct TResultState;
@@ -24,6 +26,8 @@ public:
     // The analysis status of the selection (1 solved, 2 part of the load
     // solved; anything else has nothing to show).
     virtual int SelectionStatus() const = 0;
+    // The load case or combination whose loads the view draws.
+    virtual TLoadSelection LoadSelection() const { return {}; }
 };
 
 // The source the main window registered; nullptr while there is none.

@@ -23,6 +23,8 @@ public:
     bool Plates = true;
     bool Beams = true;
     int Status = 1;
+    // The case or combination whose loads the view draws.
+    TLoadSelection Loads;
 
     // piles x stations rows of zeros along the piles.
     void SizePiles(int piles, int stations) {
@@ -43,6 +45,7 @@ public:
     bool ShowElemRes() const override { return Plates; }
     bool ShowBeamRes() const override { return Beams; }
     int SelectionStatus() const override { return Status; }
+    TLoadSelection LoadSelection() const override { return Loads; }
 
 private:
     const ISceneResults* fPrevious;

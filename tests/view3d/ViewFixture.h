@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// A view over the geometry-recording control on a new English model with no
-// piles, sections or cap surfaces.
-class TViewFixture : public ::testing::Test {
+// A view over a geometry-recording control (TGl) on a new English model with
+// no piles, sections or cap surfaces.
+template <class TGl> class TViewFixtureOn : public ::testing::Test {
 protected:
     void SetUp() override {
         GroupData = TGroupData::Create();
@@ -35,8 +35,10 @@ protected:
     }
     TDlg3DView& View() { return *fView; }
 
-    TGeometryGlWindow GL;
+    TGl GL;
 
 private:
     std::unique_ptr<TDlg3DView> fView;
 };
+
+using TViewFixture = TViewFixtureOn<TGeometryGlWindow>;

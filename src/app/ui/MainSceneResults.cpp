@@ -23,3 +23,6 @@ bool TMainSceneResults::ShowBeamRes() const {
 int TMainSceneResults::SelectionStatus() const {
     return fForm.CurrentSelectionStatus;
 }
+TLoadSelection TMainSceneResults::LoadSelection() const {
+    return {fForm.CurrentCaseComb, fForm.CurrentLoadCase, fForm.CurrentLoadComb};
+}

@@ -16,6 +16,7 @@ public:
     bool ShowElemRes() const override;
     bool ShowBeamRes() const override;
     int SelectionStatus() const override;
+    TLoadSelection LoadSelection() const override;
 
 private:
     const TMainForm& fForm;
