@@ -8,6 +8,8 @@
 #include "app/ui/MainStatusBar.h"
 #include "cap/ui/DividePlateDialog.h"
 #include "exchange/ui/MCDiagramExportCommand.h"
+#include "exchange/ui/ChartGraphExport.h"
+#include "exchange/ui/ExportDlg.h"
 #include "loading/ui/LoadingDialogs.h"
 #include "model/GrpData.h"
 #include "model/ModelTables.h"
@@ -58,6 +60,8 @@ TMainForm::~TMainForm() {
     GroupData.reset();
     InstallLoadingDialogs(nullptr);
     InstallMCDiagramExport(false);
+    InstallChartGraphExport(false);
+    RegisterDlgExportWindow(nullptr);
     InstallPlotMCDlg(false);
     RegisterDividePlateDialog({});
     SetCapModel(fPreviousCapModel);
@@ -82,6 +86,8 @@ void TMainForm::FormCreate() {
     CreateToolBar();
     InstallPlotMCDlg(true);
     InstallMCDiagramExport(true);
+    InstallChartGraphExport(true);
+    RegisterDlgExportWindow(&Graphs);
     CurrentLoadCase = 0;
     CurrentStepPush = 0;
     DrawGraph = false;
