@@ -149,8 +149,9 @@ TEST_F(GraphWorkbook, AChartHoldsAtMost255SeriesWhileTheDataSheetHoldsEveryCurve
         EXPECT_DOUBLE_EQ(page.Cell(7, 2 * curves)->Number, 100.0 * (curves - 1) - 1);
         EXPECT_EQ(reader.Sheet("Plot_1").Chart.Series.size(), 255u) << curves;
         EXPECT_EQ(fMore255, curves > 255);
-        if (curves == 256)
+        if (curves == 256) {
             EXPECT_EQ(last, "SR");
+        }
     }
     EXPECT_EQ(GraphExportCompletedMessage("/tmp/a.xlsx", false),
               "Export to Excel Completed\r/tmp/a.xlsx\r");
