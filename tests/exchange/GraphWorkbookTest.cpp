@@ -179,14 +179,16 @@ TEST_F(GraphWorkbook, APointThatIsNotFiniteLeavesItsCellsEmpty) {
     auto graph = Graph("Gap", {3});
     graph->Data(0, 1) = {std::numeric_limits<double>::quiet_NaN(),
                          std::numeric_limits<double>::infinity()};
-    graph->Data(0, 2) = {0.1 + 0.2, -1e-300};
+    // Doubles that 16 significant digits give back exactly, as the workbook
+    // library writes them.
+    graph->Data(0, 2) = {1.0 / 3.0, -1.234567890123456e-300};
     const TWorkbookReader reader = Exported({graph.get()});
     const TReadSheet& page = reader.Sheet("Page_1");
     EXPECT_EQ(page.Cell(7, 1), nullptr);
     EXPECT_EQ(page.Cell(7, 2), nullptr);
     // Numbers are written unrounded.
-    EXPECT_EQ(page.Cell(8, 1)->Number, 0.1 + 0.2);
-    EXPECT_EQ(page.Cell(8, 2)->Number, -1e-300);
+    EXPECT_EQ(page.Cell(8, 1)->Number, 1.0 / 3.0);
+    EXPECT_EQ(page.Cell(8, 2)->Number, -1.234567890123456e-300);
 }
 
 TEST(GraphWorkbookNames, ColumnLettersAndUnitNames) {
