@@ -1,5 +1,6 @@
 #include "exchange/MCDiagramWorkbook.h"
 
+#include "exchange/GraphSheets.h"
 #include "exchange/Workbook.h"
 #include "model/GrpData.h"
 #include "section/MCDiagrams.h"
@@ -9,23 +10,12 @@
 
 namespace {
 
-const char* const kLegend = "Legend";
-constexpr int kLegendFirstRow = 2; // the headings; plot n in row n + 2
-constexpr int kFirstPointRow = 6;  // of a data sheet: row 4 titles, row 5 "X" and "Y"
-
-enum TLegendColumn { lcNumber = 2, lcPlotName, lcSheetName, lcChartName, lcStatus };
-
 bool Model3D() {
     return GroupData && GroupData->K2D3D == 3;
 }
 
 int SectionRows() {
     return MainTables().Sections->RowCount();
-}
-
-std::string Padded(const std::string& text, int blanks) {
-    const std::string pad(std::size_t(blanks), ' ');
-    return pad + text + pad;
 }
 
 // Puts back the section and axis the window showed, however the export ends.
@@ -83,20 +73,7 @@ const TDiagramChart& TMCDiagramWorkbook::GetChartPt(int irow) const {
 }
 
 void TMCDiagramWorkbook::WriteLegendHeadings(TWorkbook& workbook, int plots) const {
-    TWorksheet& legend = workbook.AddWorksheet(kLegend);
-    const int row = kLegendFirstRow;
-    legend.SetText(row, lcNumber, "     N    ");
-    legend.SetText(row, lcPlotName, Padded("Plot Name", 41));
-    legend.SetText(row, lcSheetName, "  Sheet Name  ");
-    legend.SetText(row, lcChartName, "  Chart Name  ");
-    legend.SetText(row, lcStatus, Padded("Status", 10));
-    TCellFormat heading;
-    heading.Bold = true;
-    heading.VerticalCentre = true;
-    legend.SetFormat(row, lcNumber, row, lcStatus, heading);
-    legend.FitColumns(lcNumber, lcStatus);
-    for (int n = 1; n <= plots; ++n)
-        legend.SetText(row + n, lcNumber, std::to_string(n));
+    WriteGraphLegend(workbook, plots, 41);
 }
 
 TWorkbook TMCDiagramWorkbook::ExportExcel(int kode) {
@@ -146,67 +123,30 @@ void TMCDiagramWorkbook::ExportAll(TWorkbook& workbook) {
 
 void TMCDiagramWorkbook::GenerateChart(TWorkbook& workbook, int index, const std::string& ss2,
                                        const TDiagramChart& chart) {
-    const std::string plotName = chart.Title + ss2;
-    const std::string page = "Page_" + std::to_string(index);
-    const std::string plot = "Plot_" + std::to_string(index);
-    TWorksheet& legend = *workbook.Worksheet(kLegend);
-    const int row = index + kLegendFirstRow;
-    legend.SetText(row, lcPlotName, plotName);
-    legend.SetText(row, lcSheetName, page);
-    legend.SetText(row, lcChartName, plot);
-    legend.SetText(row, lcStatus, "In Progress, Data");
-    legend.AddInternalLink(row, lcSheetName, page, "A1");
-
-    TWorksheet& data = workbook.AddWorksheet(page);
-    data.AddInternalLink(1, 7, kLegend, "A1");
-    data.SetText(1, 1, plotName);
-    data.SetText(2, 1, "X");
-    data.SetText(2, 2, chart.Bottom.Title);
-    data.SetText(3, 1, "Y");
-    data.SetText(3, 2, chart.Left.Title);
+    TGraphSheetsContent content;
+    content.PlotName = chart.Title + ss2;
+    content.ChartTitle = content.PlotName;
+    content.XTitle = chart.Bottom.Title;
+    content.YTitle = chart.Left.Title;
     // The series that hold points, hidden curves included.
-    std::vector<const TChartSeries*> written;
-    for (const TChartSeries& s : chart.Series)
-        if (!s.Points.empty())
-            written.push_back(&s);
+    std::vector<std::vector<TFloatPoint>> points;
+    points.reserve(chart.Series.size()); // the curves' spans stay valid
     std::size_t mostPoints = 0;
-    for (std::size_t s = 0; s < written.size(); ++s) {
-        const int x = 2 * int(s) + 1;
-        data.SetText(4, x, written[s]->Title);
-        data.SetText(5, x, "X");
-        data.SetText(5, x + 1, "Y");
-        const std::vector<TChartPoint>& points = written[s]->Points;
-        for (std::size_t p = 0; p < points.size(); ++p) {
-            data.SetNumber(kFirstPointRow + int(p), x, points[p].X);
-            data.SetNumber(kFirstPointRow + int(p), x + 1, points[p].Y);
-        }
-        mostPoints = std::max(mostPoints, points.size());
+    for (const TChartSeries& s : chart.Series) {
+        if (s.Points.empty())
+            continue;
+        std::vector<TFloatPoint>& copy = points.emplace_back();
+        for (const TChartPoint& p : s.Points)
+            copy.push_back({p.X, p.Y});
+        content.Curves.push_back({s.Title, copy});
+        mostPoints = std::max(mostPoints, s.Points.size());
     }
-    legend.SetText(row, lcStatus, "In Progress, Chart");
-
-    if (int(written.size()) > TScatterChart::MaxSeries)
+    // Lines only, unless no curve has a second point to join.
+    content.Markers = mostPoints <= 1;
+    if (WriteGraphSheets(workbook, index, content))
         fDiagrams.more255 = true;
-    const int m = std::min(int(written.size()), TScatterChart::MaxSeries);
-    // A one-point curve still spans two rows, as a chart range wants.
-    const int lastRow = kFirstPointRow - 1 + std::max(int(mostPoints), 2);
-    TScatterChart& xy = workbook.AddChartSheet(plot);
-    auto column = [&](int c) { return TCellRange{page, kFirstPointRow, c, lastRow, c}; };
-    for (int s = 0; s < m; ++s)
-        xy.AddSeries({written[std::size_t(s)]->Title, column(2 * s + 1), column(2 * s + 2),
-                      mostPoints <= 1});
-    // A chart without curves keeps its empty axes over the first columns.
-    if (m == 0)
-        xy.AddSeries({"", column(1), column(2), true});
-    xy.Title = plotName;
-    xy.XTitle = chart.Bottom.Title;
-    xy.YTitle = chart.Left.Title;
-    xy.MajorGridlines = true;
-    legend.SetText(row, lcStatus, "Complete");
 }
 
 std::string MCExportCompletedMessage(const std::string& path, bool more255) {
-    std::string message = "Export to Excel Completed\r" + path + "\r";
-    if (more255)
-        message += "Some plots show only 255 series because Excel limitation \rPlease check \r";
-    return message;
+    return GraphExportCompletedMessage(path, more255);
 }

@@ -123,6 +123,8 @@ struct TScatterChart {
     std::string Title;
     std::string XTitle, YTitle;
     bool MajorGridlines = true;
+    // The Y axis runs downwards, as a depth plot reads.
+    bool ReverseY = false;
     std::vector<TScatterSeries> Series;
 
     // Raises EWorkbookError beyond MaxSeries.

@@ -324,6 +324,9 @@ private:
             const bool bottom = where == "b" || where == "t";
             (bottom ? chart.XTitle : chart.YTitle) = TitleText(axis);
             (bottom ? chart.XGridlines : chart.YGridlines) = bool(axis.Child("majorGridlines"));
+            if (!bottom)
+                if (const TXmlElement orientation = axis.Path({"scaling", "orientation"}))
+                    chart.YReversed = orientation.Attribute("val").value_or("") == "maxMin";
         });
     }
 

@@ -41,6 +41,8 @@ struct TReadChart {
     std::string Style; // its style, "lineMarker"
     std::string Title, XTitle, YTitle;
     bool XGridlines = false, YGridlines = false;
+    // The orientation of the Y axis is "maxMin".
+    bool YReversed = false;
     std::vector<TReadSeries> Series;
 };
 

@@ -193,6 +193,8 @@ private:
                 chart_axis_set_name(axis, LiteralName(*title).c_str());
             chart_axis_major_gridlines_set_visible(axis, chart.MajorGridlines ? LXW_TRUE : LXW_FALSE);
         }
+        if (chart.ReverseY)
+            chart_axis_set_reverse(c->y_axis);
         Check(chartsheet_set_chart(cs, c), "The chart of sheet " + name);
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class TGroupData;
 
 // What the model needs of the main window, of the load dialogs and of the
@@ -63,6 +65,9 @@ public:
     // The model's count of user moment-curvature sets (NEISETS), which the
     // input file writes ahead of the sets.
     virtual void SetNEISets(int n) = 0;
+    // Whether the named item of the Graphs menu ("CompPYCurves1") is enabled
+    // for the results held now; the items themselves are left as they are.
+    virtual bool GraphItemEnabled(const std::string& item) = 0;
 };
 
 // Answers with the program defaults and does nothing: English units for a new
@@ -98,6 +103,7 @@ public:
     void PileSectionsClick() override {}
     void DataPilePropClick() override {}
     void SetNEISets(int n) override;
+    bool GraphItemEnabled(const std::string&) override { return false; }
 
 private:
     bool fDataChanged = false;

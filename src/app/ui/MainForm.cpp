@@ -7,6 +7,8 @@
 #include "app/ui/MainRunHost.h"
 #include "app/ui/MainStatusBar.h"
 #include "cap/ui/DividePlateDialog.h"
+#include "exchange/ui/ChartGraphExport.h"
+#include "exchange/ui/ExportDlg.h"
 #include "exchange/ui/MCDiagramExportCommand.h"
 #include "loading/ui/LoadingDialogs.h"
 #include "model/GrpData.h"
@@ -59,6 +61,8 @@ TMainForm::~TMainForm() {
     GroupData.reset();
     InstallLoadingDialogs(nullptr);
     InstallMCDiagramExport(false);
+    InstallChartGraphExport(false);
+    RegisterDlgExportWindow(nullptr);
     InstallPlotMCDlg(false);
     RegisterDividePlateDialog({});
     SetSceneResults(fPreviousSceneResults);
@@ -84,6 +88,8 @@ void TMainForm::FormCreate() {
     CreateToolBar();
     InstallPlotMCDlg(true);
     InstallMCDiagramExport(true);
+    InstallChartGraphExport(true);
+    RegisterDlgExportWindow(&Graphs);
     CurrentLoadCase = 0;
     CurrentStepPush = 0;
     DrawGraph = false;

@@ -52,6 +52,7 @@ class TMainRunHost;
 class TSelectLoadCase;
 struct TCurveOption;
 struct TOptionSwitch;
+struct TGraphsMenuInput;
 
 // The main window: the frame of the multiple-document area in which the table
 // editors, plot windows and the 3D view open, and for as long as the program
@@ -455,6 +456,9 @@ public:
     // that hold data and the result flags.
     void ComputationMenuClick();
     void ResultsMenuClick();
+    // What the Graphs menu's drop-down rule reads of the model and results.
+    TGraphsMenuInput GraphsMenuInputNow();
+    bool GraphItemEnabled(const std::string& item) override;
     // The moment-curvature diagrams of the model's result tables.
     void CompMC1Click();
     // Older-format results: stops until the results reading is built.

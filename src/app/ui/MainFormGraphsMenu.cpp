@@ -9,6 +9,7 @@
 #include "model/GrpData.h"
 #include "view3d/Dlg3DView.h"
 
+#include <QAction>
 #include <QTimer>
 
 void TMainForm::BindGraphsCommands() {
@@ -30,7 +31,7 @@ void TMainForm::BindGraphsCommands() {
     connect(TimerAnimate, &QTimer::timeout, this, &TMainForm::TimerAnimateTimer);
 }
 
-void TMainForm::ResultsMenuClick() {
+TGraphsMenuInput TMainForm::GraphsMenuInputNow() {
     TGraphsMenuInput in;
     if (GroupData) {
         in.K2D3D = GroupData->K2D3D;
@@ -47,7 +48,22 @@ void TMainForm::ResultsMenuClick() {
     in.ShowPush = ShowPush;
     in.ShowInter = ShowInter;
     in.GraphsWithData = GraphsWithData(Graphs);
-    fMenus->Apply(GraphsMenuStates(in));
+    return in;
+}
+
+void TMainForm::ResultsMenuClick() {
+    fMenus->Apply(GraphsMenuStates(GraphsMenuInputNow()));
+}
+
+bool TMainForm::GraphItemEnabled(const std::string& item) {
+    // The state the menu shows when it next drops down: the items are set
+    // only as it opens, so theirs may be older than the results.
+    const TMenuStates states = GraphsMenuStates(GraphsMenuInputNow());
+    const auto rule = states.Items().find(item);
+    if (rule != states.Items().end() && rule->second.Enabled)
+        return *rule->second.Enabled;
+    const QAction* action = fMenus->Item(QString::fromStdString(item));
+    return action && action->isEnabled();
 }
 
 void TMainForm::CompMC1Click() {

@@ -2,6 +2,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/MainToolBar.h"
 #include "model/GrpData.h"
+#include "model/MainServices.h"
 #include "model/ReportFolder.h"
 #include "run/RunMomentCurvature.h"
 #include "section/MCEngine.h"
@@ -90,6 +91,21 @@ private slots:
         // The hidden items stay hidden.
         QVERIFY(!Item(form, "SelectLoadCase1").isVisible());
         QVERIFY(!Item(form, "CompKernel1").isVisible());
+    }
+
+    void theGraphExportAsksTheMenuRuleForResultsNewerThanTheMenu() {
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        form.ShowOutput = true;
+        GroupData->K2D3D = 3;
+        Run(form, "ResultsMenu");
+        QVERIFY(!Item(form, "CompDefDepZ1").isEnabled());
+        // Results read since the menu last dropped down.
+        FillGraph(form.Graphs.DepDefPlotZ, 2);
+        QVERIFY(MainServices().GraphItemEnabled("CompDefDepZ1"));
+        QVERIFY(!MainServices().GraphItemEnabled("CompDefDepY1"));
+        // The items themselves are left as they were.
+        QVERIFY(!Item(form, "CompDefDepZ1").isEnabled());
     }
 
     void plotCommandsShowTheirGraphAndSetThePlotFlag() {

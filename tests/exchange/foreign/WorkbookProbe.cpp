@@ -14,7 +14,11 @@
 //   WorkbookProbe loading OUT.xlsx
 //       writes the loading workbook that other producers save again (a 3-D
 //       rigid-cap English model).
+//   WorkbookProbe graphs OUT.xlsx
+//       writes the graph workbook of a depth graph of two curves of 4 and 7
+//       points and of "PY Curves" of one curve, without markers.
 #include "exchange/CellReferences.h"
+#include "exchange/GraphWorkbook.h"
 #include "exchange/ImportCells.h"
 #include "exchange/LayoutWorkbook.h"
 #include "exchange/LoadingWorkbook.h"
@@ -22,6 +26,7 @@
 #include "exchange/ModelWorkbookImport.h"
 #include "exchange/WorkbookReader.h"
 #include "model/GrpData.h"
+#include "plots/GraphPlot.h"
 #include "platform/Exception.h"
 #include "support/FileModel.h"
 #include "support/LayoutWorkbookModels.h"
@@ -121,6 +126,28 @@ int Loading(const std::string& path) {
     return LoadingToExcel(*GroupData, MainTables(), path) ? 0 : 1;
 }
 
+int Graphs(const std::string& path) {
+    TGraphPlot depth("DepDefPlot", 0, "Deflection vs Distance"), curves("PYPlot", 0, "PY Curves");
+    depth.SetXOnTop(true);
+    curves.SetXOnTop(false);
+    const int points[] = {4, 7};
+    depth.SetLineCount(2);
+    for (int i = 0; i < 2; ++i) {
+        depth.Lines(i).SetLineName("Pile " + std::to_string(i + 1));
+        depth.Lines(i).SetCount(points[i]);
+        for (int p = 0; p < points[i]; ++p)
+            depth.Data(i, p) = {0.01 * p, 1.5 * p};
+    }
+    curves.SetLineCount(1);
+    curves.SetCount(3);
+    for (int p = 0; p < 3; ++p)
+        curves.Data(0, p) = {0.1 * p, 100.0 * p};
+    TGraphWorkbook exporter(false);
+    const IGraphData* graphs[] = {&depth, &curves};
+    SaveWorkbook(exporter.ExportExcel(graphs), path);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -136,11 +163,13 @@ int main(int argc, char** argv) {
             return Layout(argv[2]);
         if (command == "loading" && argc == 3)
             return Loading(argv[2]);
+        if (command == "graphs" && argc == 3)
+            return Graphs(argv[2]);
     } catch (const Exception& e) {
         std::cerr << e.Message() << "\n";
         return 1;
     }
     std::cerr << "usage: WorkbookProbe frame VARIANT OUT | dump IN | check IN MODE UNITS | "
-                 "layout OUT | loading OUT\n";
+                 "layout OUT | loading OUT | graphs OUT\n";
     return 2;
 }

@@ -154,6 +154,39 @@ class ModelWorkbooks(unittest.TestCase):
                 self.check_copy(variant, os.path.join(out, variant + ".xlsx"))
 
 
+class GraphWorkbooks(unittest.TestCase):
+    """The graph workbook as openpyxl reads it: sheets, links and charts."""
+
+    def test_sheets_links_and_charts(self):
+        folder = tempfile.mkdtemp(prefix="torvi-graphs-")
+        try:
+            path = os.path.join(folder, "graphs.xlsx")
+            probe("graphs", path)
+            book = openpyxl.load_workbook(path)
+        finally:
+            shutil.rmtree(folder)
+        self.assertEqual(book.sheetnames, ["Legend", "Page_1", "Plot_1", "Page_2", "Plot_2"])
+        self.assertEqual(book["Legend"]["D3"].hyperlink.location, "Page_1!A1")
+        page = book["Page_1"]
+        self.assertEqual(page["G1"].hyperlink.location, "Legend!A1")
+        self.assertEqual([page.cell(4, c).value for c in (1, 3)], ["Pile 1", "Pile 2"])
+        self.assertEqual([page.cell(5, c).value for c in range(1, 5)], ["X", "Y", "X", "Y"])
+        self.assertEqual(page["D12"].value, 9.0)
+        self.assertIsNone(page["A10"].value)
+        depth, curves = (book[name]._charts[0] for name in ("Plot_1", "Plot_2"))
+        self.assertEqual(depth.tagname, "scatterChart")
+        self.assertEqual(depth.scatterStyle, "lineMarker")
+        self.assertEqual(depth.series[1].xVal.numRef.f, "Page_1!$C$6:$C$12")
+        self.assertEqual(depth.series[1].yVal.numRef.f, "Page_1!$D$6:$D$12")
+        self.assertEqual(depth.y_axis.scaling.orientation, "maxMin")
+        self.assertEqual(curves.y_axis.scaling.orientation, "minMax")
+        # openpyxl reads the symbol "none" as None beside a marker element.
+        for chart in (depth, curves):
+            for series in chart.series:
+                self.assertIsNotNone(series.marker)
+                self.assertIsNone(series.marker.symbol)
+
+
 if __name__ == "__main__":
     PROBE, HERE = sys.argv[1], sys.argv[2]
     result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
