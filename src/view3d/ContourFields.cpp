@@ -8,8 +8,10 @@
 
 namespace {
 
+// A range loaded before its first default has no divisions yet.
 void FollowIncrement(TContourRange& range) {
-    range.Inc = (range.Max - range.Min) / range.Div;
+    if (range.Div >= 1)
+        range.Inc = (range.Max - range.Min) / range.Div;
 }
 
 } // namespace

@@ -354,6 +354,14 @@ private slots:
         for (const QString& caption :
              {QStringLiteral("Soil Response"), QStringLiteral("Reduction Factors for Lateral Loads")})
             QVERIFY2(captions.contains(caption), qPrintable(caption + QStringLiteral(" was not seen")));
+        // The view's tool windows open from its commands.
+        if (withView) {
+            QStringList tools{QStringLiteral("Contour Plot"), QStringLiteral("3D View - Values Format")};
+            if (fixture.contains(QStringLiteral("FlexibleCap")))
+                tools << QStringLiteral("Contour Plot at Flexible Cap");
+            for (const QString& caption : tools)
+                QVERIFY2(captions.contains(caption), qPrintable(caption + QStringLiteral(" was not seen")));
+        }
 
         for (const TSeenWindow& seen : watch.Seen()) {
             const QString where = seen.Item + QStringLiteral(": \"") + seen.Caption + QStringLiteral("\"");
