@@ -35,10 +35,10 @@
 namespace {
 
 // Every visible control at least as large as it asks to be, so that no text
-// is cut.
+// is cut; the arrow buttons of the spin buttons have a fixed size and no text.
 QString ClippedControl(QWidget& window) {
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(&window) || qobject_cast<QGroupBox*>(control))
+        if (!control->isVisibleTo(&window) || control->minimumSize() == control->maximumSize())
             continue;
         const QSize hint = control->sizeHint();
         if (hint.isValid() && (control->width() < hint.width() || control->height() < hint.height()))
