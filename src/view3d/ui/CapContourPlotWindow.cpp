@@ -120,9 +120,9 @@ void TDlgCapContourPlot::FormActivate() {
     fType = ContourQuantityIndex(view->CapContourType, types);
     view->CapContourType = fType;
     fInter = view->CapContourInterType == 0 ? 0 : 1;
-    fIndex = view->CapContourSelected;
     TypeButtons->button(fType)->setChecked(true);
     InterButtons->button(fInter)->setChecked(true);
+    // After the handlers of a fresh window, which may have moved it.
     fIndex = view->CapContourSelected;
     FillTypeList(false);
     CheckBoxContourPlot->setChecked(view->ShowCapContourPlot);

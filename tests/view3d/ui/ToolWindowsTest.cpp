@@ -197,6 +197,53 @@ private slots:
         QCOMPARE(cap.Label6->text(), QStringLiteral("* psi *"));
     }
 
+    // The view's refresh reloads the fields; the window's own writes run no
+    // handler, so an increment the view holds is not recomputed.
+    void theViewsRefreshReloadsTheFieldsWithoutApplyingThem() {
+        TTestSceneResults results;
+        TDlgContourPlot& w = Pile();
+        View().ContourMin = 1;
+        View().ContourMax = 3;
+        View().ContourDiv = 2;
+        View().ContourInc = 0.7;
+        View().UpdateOtherWindows();
+        QCOMPARE(w.EditMinValue->text(), QStringLiteral("1"));
+        QCOMPARE(w.EditMaxValue->text(), QStringLiteral("3"));
+        QCOMPARE(w.EditNumberInc->text(), QStringLiteral("2"));
+        QCOMPARE(w.EditIncValue->text(), QStringLiteral("0.7"));
+        QCOMPARE(View().ContourInc, 0.7);
+        QCOMPARE(View().ContourDiv, 2);
+    }
+
+    void aFreshWindowOverAShownContourResetsTheRangeAndSwitchesOthersOff() {
+        TTestSceneResults results;
+        View().ShowContourPlot = true;
+        View().ShowCapContourPlot = true;
+        View().ShowPushOverResults = true;
+        View().ContourMin = -7;
+        View().ContourDiv = 3;
+        TDlgContourPlot& w = Pile();
+        QVERIFY(w.CheckBoxContourPlot->isChecked());
+        QVERIFY(!View().ShowCapContourPlot);
+        QVERIFY(!View().ShowPushOverResults);
+        QCOMPARE(View().ContourDiv, 10);
+        QCOMPARE(w.EditNumberInc->text(), QStringLiteral("10"));
+    }
+
+    void slabForcesTakeAnIndexOfSixToTheirLast() {
+        TTestSceneResults results;
+        View().CapContourType = 0;
+        View().CapContourSelected = 5;
+        TDlgCapContourPlot& w = Cap();
+        QCOMPARE(w.ComboBoxContourPlot->currentText(), QStringLiteral("Rotation Z"));
+        w.TypeButtons->button(2)->setChecked(true);
+        QCOMPARE(w.ComboBoxContourPlot->currentText(), QStringLiteral("Force_Qxz"));
+        QCOMPARE(View().CapContourSelected, 4);
+        QCOMPARE(View().CapContourString, std::string("Force_Qxz"));
+        w.TypeButtons->button(0)->setChecked(true);
+        QCOMPARE(w.ComboBoxContourPlot->currentText(), QStringLiteral("Rotation_Y"));
+    }
+
     void aStoredIndexOutsideTheListChoosesTheFirst() {
         Units(false, false, true);
         View().ContourSelected = 16;
