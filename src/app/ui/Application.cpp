@@ -21,6 +21,7 @@
 #include "section/ui/SectionListDialog.h"
 #include "tables/ColumnTypes.h"
 #include "tables/ui/TableFormFactory.h"
+#include "view3d/ui/ToolWindows.h"
 
 #include <QApplication>
 #include <QDate>
@@ -55,6 +56,7 @@ void InitialiseApplication(QApplication& application) {
     RegisterSoilResponseDialog();
     RegisterReductionFactorsDialog();
     RegisterMCSetsDialog();
+    RegisterView3DToolWindows();
     SetExcelExchange(&WorkbookExchange());
     RegisterKorvanVersion12Import();
     RegisterKorvanOlderInputImports();

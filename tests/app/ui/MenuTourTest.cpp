@@ -13,6 +13,7 @@
 #include "support/TempDir.h"
 #include "support/ui/MainFormTestCase.h"
 #include "support/ui/OpenPlotWindow.h"
+#include "view3d/Dlg3DView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -348,12 +349,31 @@ private slots:
         watch.Start(QStringLiteral("Soil Response File command"));
         QVERIFY(shown.Form.Commands().Run("PrintGeneratedpyCurves1", "PrintGeneratedpyCurves1"));
         watch.CloseModeless();
+        // The view's tool windows, whose result items wait for results.
+        if (withView) {
+            if (!Dlg3DView())
+                QVERIFY(shown.Form.Commands().Run("View3D", "View3D"));
+            QVERIFY(Dlg3DView());
+            watch.Start(QStringLiteral("3D view tool windows"));
+            Dlg3DView()->ContourPlotWindow();
+            Dlg3DView()->CapContourPlotWindow();
+            Dlg3DView()->OptionValuesWindow();
+            watch.CloseModeless(true, true);
+        }
         QSet<QString> captions;
         for (const TSeenWindow& seen : watch.Seen())
             captions.insert(seen.Caption);
         for (const QString& caption :
              {QStringLiteral("Soil Response"), QStringLiteral("Reduction Factors for Lateral Loads")})
             QVERIFY2(captions.contains(caption), qPrintable(caption + QStringLiteral(" was not seen")));
+        // The view's tool windows open from its commands.
+        if (withView) {
+            const QStringList tools{QStringLiteral("Contour Plot"),
+                                    QStringLiteral("Contour Plot at Flexible Cap"),
+                                    QStringLiteral("3D View - Values Format")};
+            for (const QString& caption : tools)
+                QVERIFY2(captions.contains(caption), qPrintable(caption + QStringLiteral(" was not seen")));
+        }
 
         for (const TSeenWindow& seen : watch.Seen()) {
             const QString where = seen.Item + QStringLiteral(": \"") + seen.Caption + QStringLiteral("\"");

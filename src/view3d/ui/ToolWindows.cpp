@@ -1,0 +1,11 @@
+#include "view3d/ui/ToolWindows.h"
+
+#include "view3d/ui/CapContourPlotWindow.h"
+#include "view3d/ui/ContourPlotWindow.h"
+#include "view3d/ui/ValuesFormatWindow.h"
+
+void RegisterView3DToolWindows() {
+    RegisterToolWindow<TDlgContourPlot>("TDlgContourPlot");
+    RegisterToolWindow<TDlgCapContourPlot>("TDlgCapContourPlot");
+    RegisterToolWindow<TDlgProp>("TDlgProp");
+}
