@@ -61,9 +61,10 @@ void TFloatColumn::InsertValues(TGridTable& AOwner, int atRow, int count) {
     TFloatColumn* top = bottom ? nullptr : TopColumn(AOwner);
     fValues.insert(fValues.begin() + atRow, count, fDefault);
     for (int i = atRow; i < atRow + count; ++i) {
-        // The bottom column has not got its new rows yet: a row appended after
-        // the last keeps the default.
-        if (bottom && i >= 1 && i <= bottom->Count() - 1)
+        // The bottom column has not got its new rows yet. A layer appended
+        // after the last starts at its bottom too: a top of the default would
+        // overlap the layers above.
+        if (bottom && i >= 1 && i - 1 < bottom->Count())
             fValues[i] = bottom->fValues[i - 1];
         // The top column already holds its new rows.
         else if (top && i + 1 < top->Count())

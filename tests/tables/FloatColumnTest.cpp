@@ -76,7 +76,7 @@ TEST(DepthPairs, InsertedAndDeletedRowsKeepTheLayersJoined) {
          {0, 10, 20, 30, 40, 50}},
         {"append",
          [](TGridTable& t) { t.AddRowGroup(); },
-         {0, 10, 20, 30, 40, -1},
+         {0, 10, 20, 30, 40, 50},
          {10, 20, 30, 40, 50, -2}},
         {"delete row 2",
          [](TGridTable& t) { t.DeleteRowGroup(2); },

@@ -182,7 +182,8 @@ private slots:
         SetTextEditorProgram(ToQString(dir.File("no-such-editor")));
         Run(form, "CompInput");
         QCOMPARE(shown.Messages.Texts().back(),
-                 std::string("An error occurred in running the Word Processor"));
+                 "An error occurred in running the Word Processor\r\"" + dir.File("no-such-editor")
+                     + "\" could not be started for " + dir.File("My Model/Abc.tv12d") + ".");
         SetTextEditorProgram(QString());
     }
 

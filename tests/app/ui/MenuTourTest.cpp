@@ -164,6 +164,8 @@ struct TWalkStep {
     int Windows = 0;
     int Messages = 0;
     int EditorFiles = 0;
+    // A check mark or a pressed button shows what it did.
+    bool Switch = false;
 };
 
 // A text editor that records the file it is given, one line a call.
@@ -220,7 +222,8 @@ public:
             const std::string command = row ? row->Command : std::string();
             const QString item = menu->title().remove(QLatin1Char('&')) + QStringLiteral(" / ")
                                  + action->text().remove(QLatin1Char('&'));
-            Walk(item, command, OpensTextFile(action->text()), [action] { action->trigger(); });
+            Walk(item, command, OpensTextFile(action->text()), action->isCheckable(),
+                 [action] { action->trigger(); });
         }
     }
 
@@ -237,7 +240,7 @@ public:
             const TMenuItemDef* twin = row.Twin.empty() ? nullptr : FindMenuItem(row.Twin);
             const QString caption = QString::fromStdString(twin ? twin->Caption : row.Hint);
             Walk(QStringLiteral("Toolbar / ") + QString::fromStdString(row.Name), row.Command,
-                 OpensTextFile(caption), [button] { button->click(); });
+                 OpensTextFile(caption), button->isCheckable(), [button] { button->click(); });
         }
     }
 
@@ -256,7 +259,7 @@ private:
         fWatch.CloseModeless(false, fWithView);
     }
 
-    void Walk(const QString& item, const std::string& command, bool textFile,
+    void Walk(const QString& item, const std::string& command, bool textFile, bool switches,
               const std::function<void()>& run) {
         if (!command.empty() && !fShown.Form.Commands().IsBound(command)) {
             fUnbound.append(item + QStringLiteral(" (") + QString::fromStdString(command) + QStringLiteral(")"));
@@ -265,6 +268,7 @@ private:
         if (LeftOut(command))
             return;
         TWalkStep step{item, command};
+        step.Switch = switches;
         fWatch.Start(item);
         fShown.Messages.Clear();
         const int seen = static_cast<int>(fWatch.Seen().size());
@@ -340,6 +344,11 @@ private slots:
         QVERIFY2(walk.Unbound().isEmpty(),
                  qPrintable(QStringLiteral("No handler: ") + walk.Unbound().join(QStringLiteral(", "))));
         QVERIFY2(walk.Faults().isEmpty(), qPrintable(walk.Faults().join(QStringLiteral("\n"))));
+        QStringList silent;
+        for (const TWalkStep& step : walk.Steps())
+            if (step.Windows == 0 && step.Messages == 0 && step.EditorFiles == 0 && !step.Switch)
+                silent.append(step.Item + QStringLiteral(" (") + QString::fromStdString(step.Command) + QStringLiteral(")"));
+        qInfo("SILENT %s", qPrintable(silent.join(QStringLiteral("\n"))));
 
         TWindowWatch& watch = walk.Watch();
         // The soil response file's item is hidden: its command shows the dialog.
