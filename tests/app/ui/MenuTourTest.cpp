@@ -46,6 +46,20 @@ bool LeftOut(const std::string& command) {
     return skipped.count(command) != 0;
 }
 
+// The top menu of a row of the menu table.
+std::string TopMenuOf(const std::string& name) {
+    const TMenuItemDef* row = FindMenuItem(name);
+    while (row && !row->Parent.empty())
+        row = FindMenuItem(row->Parent);
+    return row ? row->Name : std::string();
+}
+
+// The commands whose work shows where no window or message is: what the 3D
+// view shows (it redraws), the toolbar's own groups, the arrangement of the
+// windows, and the file commands, whose dialogs the tests answer with no file.
+struct TWalkStep;
+bool ShowsItselfElsewhere(const TWalkStep& step);
+
 // The items that open a text file in the user's text editor.
 bool OpensTextFile(const QString& caption) {
     const QString plain = QString(caption).remove(QLatin1Char('&')).trimmed();
@@ -168,6 +182,17 @@ struct TWalkStep {
     bool Switch = false;
 };
 
+bool ShowsItselfElsewhere(const TWalkStep& step) {
+    static const std::set<std::string> commands = {
+        "FileNew",          "FileOpen",        "FileSave",      "FileSaveAs",
+        "ShowAllToolbars",  "HideAllToolbars", "WindowCascade", "WindowArrange",
+    };
+    if (commands.count(step.Command) != 0)
+        return true;
+    const TMenuItemDef* row = FindMenuItem(step.Command);
+    return row && (row->RadioGroup > 0 || TopMenuOf(row->Name) == "View3DOptions");
+}
+
 // A text editor that records the file it is given, one line a call.
 class TRecordingEditor {
 public:
@@ -287,8 +312,9 @@ private:
         for (const std::string& text : fShown.Messages.Texts())
             if (QString::fromStdString(text).contains(QStringLiteral("ssert"), Qt::CaseInsensitive))
                 fFaults.append(item + QStringLiteral(": ") + QString::fromStdString(text));
-        if (textFile && step.EditorFiles == 0 && step.Messages == 0)
-            fFaults.append(item + QStringLiteral(" gave the text editor no file"));
+        // Without an editor the program's own text window shows the file.
+        if (textFile && step.EditorFiles == 0 && step.Messages == 0 && step.Windows == 0)
+            fFaults.append(item + QStringLiteral(" showed its file nowhere"));
         fSteps.append(step);
         fShown.Form.SetDataChanged(false);
     }
@@ -344,11 +370,16 @@ private slots:
         QVERIFY2(walk.Unbound().isEmpty(),
                  qPrintable(QStringLiteral("No handler: ") + walk.Unbound().join(QStringLiteral(", "))));
         QVERIFY2(walk.Faults().isEmpty(), qPrintable(walk.Faults().join(QStringLiteral("\n"))));
+        // Every other command shows a window, a message or a file: a command
+        // that ends without a word looks broken.
         QStringList silent;
         for (const TWalkStep& step : walk.Steps())
-            if (step.Windows == 0 && step.Messages == 0 && step.EditorFiles == 0 && !step.Switch)
-                silent.append(step.Item + QStringLiteral(" (") + QString::fromStdString(step.Command) + QStringLiteral(")"));
-        qInfo("SILENT %s", qPrintable(silent.join(QStringLiteral("\n"))));
+            if (step.Windows == 0 && step.Messages == 0 && step.EditorFiles == 0 && !step.Switch
+                && !ShowsItselfElsewhere(step))
+                silent.append(step.Item + QStringLiteral(" (") + QString::fromStdString(step.Command)
+                              + QStringLiteral(")"));
+        QVERIFY2(silent.isEmpty(),
+                 qPrintable(QStringLiteral("Neither a window nor a message: ") + silent.join(QStringLiteral(", "))));
 
         TWindowWatch& watch = walk.Watch();
         // The soil response file's item is hidden: its command shows the dialog.
@@ -400,6 +431,34 @@ private slots:
         QVERIFY(walked("CompInput"));
         shown.Form.OpenFileName(model, false);
         QCOMPARE(walked("CompMC"), shown.Form.AnyNonlinearSections());
+    }
+
+    // A command whose window this version lacks says so, naming the command
+    // as the user chose it, and opens nothing.
+    void aCommandWithoutItsWindowSaysSo() {
+        TShownMainForm shown;
+        TWindowWatch watch(shown.Form);
+        const struct {
+            const char* Command;
+            const char* Sender;
+            std::string Message;
+        } cases[] = {
+            {"ViewSide", "ViewSide", "Pile Side is not available in this version."},
+            {"SpecialPlots", "SpecialPlots", "Special Plots is not available in this version."},
+            {"SpecialPlots", "SpecialPlotsToolButton", "Special Plots is not available in this version."},
+            {"PushOverPlots", "PushOverPlots",
+             "Incremental/PushOver Results Plots is not available in this version."},
+            {"ExportGraphstoExcel1", "ExportGraphstoExcel1",
+             "Export Graphs to Excel is not available in this version."},
+        };
+        for (const auto& c : cases) {
+            shown.Messages.Clear();
+            watch.Start(QString::fromLatin1(c.Sender));
+            QVERIFY(shown.Form.Commands().Run(c.Command, c.Sender));
+            watch.CloseModeless();
+            QCOMPARE(shown.Messages.Texts(), std::vector<std::string>{c.Message});
+        }
+        QVERIFY(watch.Seen().isEmpty());
     }
 
     // The walk itself: a menu item or a toolbar button whose command has lost
