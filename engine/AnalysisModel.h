@@ -60,6 +60,8 @@ struct TStiffnessRequest {
     bool TargetDeflection = false;
     int TargetComponent = -1;
     double TargetValue = 0.0;
+    // Why the stiffness cannot be computed; empty when it can.
+    std::string Refusal;
 };
 
 // An incremental analysis: the case's loading times each factor, the

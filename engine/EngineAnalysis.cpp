@@ -165,10 +165,9 @@ void TEngineAnalysis::AnalyseStiffness(const TCaseSpec& spec, TCaseOutcome& outc
     result.Requested = true;
     result.Method = request.Method;
     result.Factors = request.Factors;
-    if (request.AxialForceEffects) {
+    if (!request.Refusal.empty()) {
         result.Status = RunStatus::NotPerformed;
-        result.Note = "the effect of the axial force in the piles on their lateral stiffness "
-                      "is not modelled (first-order analysis)";
+        result.Note = request.Refusal;
         return;
     }
     std::string failure;

@@ -3,6 +3,8 @@
 #include "model/GrpData.h"
 #include "model/InputFileReading.h"
 #include "model/LoadTableColumns.h"
+#include "model/PileTableColumns.h"
+#include "model/RunRefusals.h"
 #include "model/SectionColumns.h"
 #include "platform/Numbers.h"
 #include "tables/MainTables.h"
@@ -16,36 +18,17 @@
 namespace {
 
 // Column positions of the tables the engine reads.
-namespace Layout2D { // PileGroup2D
-constexpr int Head = 0, Count = 1, Property = 2, PyCurves = 3, AxialCurves = 4, Spring = 5,
-              PMultiplier = 7, YMultiplier = 8, AxialReduction = 9, DepthReduction = 10;
-} // namespace Layout2D
-namespace Heads2D { // Pile2DXY
-constexpr int X = 0, Y = 1, Batter = 2, Ground = 3;
-} // namespace Heads2D
-namespace Layout3D { // PileGroup3D
-constexpr int HeadZZ = 0, HeadYY = 1, Property = 2, PyCurves = 3, AxialCurves = 4,
-              TorqueCurves = 5, SpringZZ = 6, SpringYY = 7, PMultiplierY = 8, YMultiplierY = 9,
-              PMultiplierZ = 10, YMultiplierZ = 11, AxialReduction = 12, DepthReductionY = 13,
-              DepthReductionZ = 14;
-} // namespace Layout3D
-namespace Heads3D { // Pile3Dxyzt
-constexpr int X = 0, Y = 1, Z = 2, Alpha = 3, Beta = 4, Theta = 5, Ground = 6;
-} // namespace Heads3D
-namespace PropCol { // PileType and its nested PileSect
-constexpr int Segments = 0, Increments = 1, Length = 2;
-constexpr int Top = 0, Bottom = 1, Section = 2;
-} // namespace PropCol
-namespace SoilCol { // NewerSoilLayer and the soil-model tables nested in it
-constexpr int Type = 0, Top = 1, Bottom = 2, Parameters = 3;
-constexpr int Modulus = 3;
-constexpr int UserCurves = 18;
-} // namespace SoilCol
+namespace Layout2D = Layout2DCol;
+namespace Heads2D = Heads2DCol;
+namespace Layout3D = Layout3DCol;
+namespace Heads3D = Heads3DCol;
+namespace PropCol = PropertyCol;
+namespace SoilCol = SoilLayerCol;
 namespace ConcCol { // ConLoadCases: Fx, Fy, Mz, Fz, My, Mx, X, Y, Z
-constexpr int X = 6;
+constexpr int X = ConcLoadCol::PointX;
 } // namespace ConcCol
 namespace DispCol { // DispLoadCases: kinds 0..5, (displacement, force) pairs 6..17, point 18..20
-constexpr int Point = 18;
+constexpr int Point = DispLoadCol::PointX;
 } // namespace DispCol
 
 // The cap components of the six values of a concentrated load and of the
@@ -53,27 +36,6 @@ constexpr int Point = 18;
 constexpr int kStoredComponents[6] = {Cap::X, Cap::Y, Cap::RZ, Cap::Z, Cap::RY, Cap::RX};
 
 constexpr double kDegree = std::numbers::pi / 180.0;
-constexpr double kTolerance = 1e-9;
-
-// Reasons gathered once each, in the order met.
-class TReasons {
-public:
-    void Add(const std::string& reason) {
-        if (fSeen.insert(reason).second)
-            fList.push_back(reason);
-    }
-    bool Empty() const { return fList.empty(); }
-    std::string Text() const {
-        std::string text;
-        for (const std::string& reason : fList)
-            text += (text.empty() ? "" : "; ") + reason;
-        return text;
-    }
-
-private:
-    std::set<std::string> fSeen;
-    std::vector<std::string> fList;
-};
 
 std::string Number(int value) {
     return IntToText(value);
@@ -81,25 +43,21 @@ std::string Number(int value) {
 
 // The columns that load cases and combinations share in meaning.
 struct TRowColumns {
-    int Name, Run, Print, Increment, Cyclic;
+    int Name, Run, Print, Increment;
 };
 constexpr TRowColumns kCaseColumns{CaseCol::Name, CaseCol::RunAnalysis, CaseCol::PrintingCode,
-                                   CaseCol::PrintingIncrement, CaseCol::Cyclic};
+                                   CaseCol::PrintingIncrement};
 constexpr TRowColumns kCombColumns{CombCol::Name, CombCol::RunAnalysis, CombCol::PrintingCode,
-                                   CombCol::PrintingIncrement, CombCol::Cyclic};
+                                   CombCol::PrintingIncrement};
 
-// Number, name, run flag and printing of a case or combination row; cyclic
-// loading is a reason not to analyse it.
+// Number, name, run flag and printing of a case or combination row.
 template <class TSpec>
-void ReadRowHeader(const TGridTable& table, int r, const TRowColumns& c, TSpec& spec,
-                   TReasons& reasons) {
+void ReadRowHeader(const TGridTable& table, int r, const TRowColumns& c, TSpec& spec) {
     spec.Number = r + 1;
     spec.Name = table.GetStringValue(c.Name, r);
     spec.Run = table.GetIntValue(c.Run, r) == 0;
     spec.PrintCode = table.GetIntValue(c.Print, r);
     spec.PrintIncrement = std::max(1, table.GetIntValue(c.Increment, r));
-    if (table.GetIntValue(c.Cyclic, r) == 0)
-        reasons.Add("cyclic degradation of the soil is not modelled");
 }
 
 struct TSoilLayer {
@@ -124,7 +82,7 @@ private:
         return std::max(0, std::min(count, table.RowCount()));
     }
 
-    void CheckModelOptions();
+    void ApplyRefusals();
     void ReadSoil();
     void ReadPiles();
     void ReadPile2D(int row, TGroupPile& pile);
@@ -133,22 +91,13 @@ private:
     std::optional<TSectionProps> SectionAt(int property, double s);
     std::optional<TSectionProps> Section(int number);
     double ModulusAt(const TGroupPile& pile, double s, double ground);
-    THeadFixity Fixity(int code, double spring, int pile);
-    // What a pile asks of the options that this engine does not model.
-    struct TPileOptions {
-        bool Battered = false;
-        int PyCurves = 0;
-        int AxialCurves = 0;
-        int TorqueCurves = 0;
-        double AxialReduction = 1.0;
-        bool DepthReduction = false;
-    };
-    void CheckPileOptions(const TPileOptions& options);
+    static THeadFixity Fixity(int code);
+    // What the refusal rules have ruled out but the reader still meets; the
+    // run refuses the model with it when the rules did not.
+    void Unread(const std::string& reason) { fUnread.push_back(reason); }
     // A p- or y-multiplier of the layout: as entered when the user specifies
     // the reduction factors, else 1.
     double Multiplier(const TGridTable& layout, int col, int row) const;
-    void CheckMultipliers(int pile, std::initializer_list<double> p,
-                          std::initializer_list<double> y);
     void ReadCases();
     void ReadLoading(int row, TCaseSpec& spec);
     void ReadPushOver(int row, TCaseSpec& spec);
@@ -160,7 +109,7 @@ private:
     TAnalysisModel& m;
     const double fLength; // a length of the tables ("L2", ft or m) in the analysis units
     const double fDim;    // a section dimension ("L1", in or mm) in the analysis units
-    TReasons fModelReasons;
+    std::vector<std::string> fUnread;
     std::vector<TSoilLayer> fLayers;
     double fSoilTop = 0.0;
     double fSoilBottom = 0.0;
@@ -172,9 +121,6 @@ void TModelReader::Read() {
     m.Title = g.Title;
     m.SI = g.SIUnits();
     m.ThreeD = g.K2D3D == 3;
-    if (g.K2D3D != 2 && g.K2D3D != 3)
-        fModelReasons.Add("the analysis mode is neither two- nor three-dimensional");
-    CheckModelOptions();
     ReadSoil();
     ReadPiles();
     ReadCases();
@@ -190,17 +136,25 @@ void TModelReader::Read() {
     if (g.IGENLD == 1)
         m.Notes.push_back("Generated axial load-displacement and torque-rotation curves are not "
                           "used: every pile is an elastic column with its tip fixed.");
-    m.Refusal = fModelReasons.Text();
+    ApplyRefusals();
 }
 
-void TModelReader::CheckModelOptions() {
-    if (g.FLEXCAP != 0)
-        fModelReasons.Add("a flexible pile cap is not modelled (rigid caps only)");
-    if (g.KCAP != 0)
-        fModelReasons.Add("a pile cap embedded in the soil is not modelled");
-    if (g.IFA == 1 || g.IFA == 3)
-        fModelReasons.Add("automatically generated reduction factors for lateral loads (group "
-                          "effects) are not computed; choose to ignore them or to specify them");
+// The refusal rules decide what the engine does not analyse; a model they
+// pass is read whole. What the reader could not read all the same refuses
+// the model, so that no pile is analysed half read.
+void TModelReader::ApplyRefusals() {
+    const std::vector<TRunRefusal> refusals = RunRefusals(g, t);
+    using TScope = TRunRefusal::TScope;
+    m.Refusal = JoinedReasons(refusals, TScope::Model);
+    if (m.Refusal.empty())
+        for (const std::string& reason : fUnread)
+            m.Refusal += (m.Refusal.empty() ? "" : "; ") + reason;
+    for (TCaseSpec& spec : m.Cases) {
+        spec.Refusal = JoinedReasons(refusals, TScope::LoadCase, spec.Number);
+        spec.Stiffness.Refusal = JoinedReasons(refusals, TScope::CaseStiffness, spec.Number);
+    }
+    for (TCombSpec& spec : m.Combs)
+        spec.Refusal = JoinedReasons(refusals, TScope::Combination, spec.Number);
 }
 
 void TModelReader::ReadSoil() {
@@ -221,18 +175,14 @@ void TModelReader::ReadSoil() {
         if (layer.Bottom > layer.Top)
             fLayers.push_back(layer);
     }
-    if (fLayers.empty()) {
-        fModelReasons.Add("the model has no soil layers");
+    if (fLayers.empty())
         return;
-    }
     fSoilTop = fLayers.front().Top;
     fSoilBottom = fLayers.front().Bottom;
     for (const TSoilLayer& layer : fLayers) {
         fSoilTop = std::min(fSoilTop, layer.Top);
         fSoilBottom = std::max(fSoilBottom, layer.Bottom);
     }
-    if (g.ILAYERING == 1 && fLayers.size() > 1)
-        fModelReasons.Add("the layering correction of p-y curves is not modelled");
 }
 
 void TModelReader::ReadPiles() {
@@ -240,8 +190,6 @@ void TModelReader::ReadPiles() {
     TGridTable& layout = threeD ? *t.PileGroup3D : *t.PileGroup2D;
     TGridTable& heads = threeD ? *t.Pile3Dxyzt : *t.Pile2DXY;
     const int count = std::min(Rows(threeD ? g.NPILEST : g.NPILESG, layout), heads.RowCount());
-    if (count == 0)
-        fModelReasons.Add("the model has no piles");
     for (int r = 0; r < count; ++r) {
         TGroupPile pile;
         pile.Number = r + 1;
@@ -257,45 +205,19 @@ void TModelReader::ReadPiles() {
     }
 }
 
-THeadFixity TModelReader::Fixity(int code, double spring, int pile) {
+THeadFixity TModelReader::Fixity(int code) {
     switch (code) {
-    case 1:
+    case HeadCode::Pinned:
         return THeadFixity::Pinned;
-    case 3:
-        if (spring < 0)
-            fModelReasons.Add("pile " + Number(pile) + " has a negative rotational spring");
+    case HeadCode::Sprung:
         return THeadFixity::Sprung;
     default:
         return THeadFixity::Fixed;
     }
 }
 
-void TModelReader::CheckPileOptions(const TPileOptions& o) {
-    if (g.IBATT == 1 && o.Battered)
-        fModelReasons.Add("the batter adjustment of soil resistance is not modelled");
-    if ((g.KLP == 1 || g.MIXPY == 1) && o.PyCurves != 0)
-        fModelReasons.Add("user-defined p-y curves are not modelled");
-    if (g.KAX == 1 && o.AxialCurves > 0)
-        fModelReasons.Add("user-defined axial load-settlement curves are not modelled");
-    if (g.KTM == 1 && o.TorqueCurves > 0)
-        fModelReasons.Add("user-defined torque-rotation curves are not modelled");
-    if (g.RFAL == 1 && std::abs(o.AxialReduction - 1.0) > kTolerance)
-        fModelReasons.Add("reduction factors of axial load are not modelled");
-    if (g.IFAD == 1 && o.DepthReduction)
-        fModelReasons.Add("reduction factors for lateral loads along the depth are not modelled");
-}
-
 double TModelReader::Multiplier(const TGridTable& layout, int col, int row) const {
     return g.IFA == 2 || g.IFA == 4 ? layout.GetFloatValue(col, row) : 1.0;
-}
-
-void TModelReader::CheckMultipliers(int pile, std::initializer_list<double> p,
-                                    std::initializer_list<double> y) {
-    const bool valid = std::ranges::all_of(p, [](double v) { return v >= 0; }) &&
-                       std::ranges::all_of(y, [](double v) { return v > 0; });
-    if (!valid)
-        fModelReasons.Add("pile " + Number(pile) + " has a p-multiplier below 0 or a "
-                          "y-multiplier that is not positive");
 }
 
 void TModelReader::ReadPile2D(int r, TGroupPile& pile) {
@@ -310,18 +232,10 @@ void TModelReader::ReadPile2D(int r, TGroupPile& pile) {
     pile.Axes = {{{std::cos(b), -std::sin(b), 0.0}, {std::sin(b), std::cos(b), 0.0},
                   {0.0, 0.0, 1.0}}};
     const double spring = layout.GetFloatValue(Spring, r);
-    pile.Spec.FixityZZ = Fixity(layout.GetIntValue(Head, r), spring, pile.Number);
+    pile.Spec.FixityZZ = Fixity(layout.GetIntValue(Head, r));
     pile.Spec.SpringZZ = spring;
-    TPileOptions options;
-    options.Battered = std::abs(b) > kTolerance;
-    options.PyCurves = layout.GetIntValue(PyCurves, r);
-    options.AxialCurves = layout.GetIntValue(AxialCurves, r);
-    options.AxialReduction = layout.GetFloatValue(AxialReduction, r);
-    options.DepthReduction = layout.GetIntValue(DepthReduction, r) > 0;
-    CheckPileOptions(options);
     const double p = Multiplier(layout, PMultiplier, r);
     const double y = Multiplier(layout, YMultiplier, r);
-    CheckMultipliers(pile.Number, {p}, {y});
     ReadPileProperty(layout.GetIntValue(Property, r), pile,
                      pile.Head[0] + heads.GetFloatValue(Heads2D::Ground, r) * fLength);
     for (double& modulus : pile.Spec.ModulusY)
@@ -352,24 +266,14 @@ void TModelReader::ReadPile3D(int r, TGroupPile& pile) {
         pile.Axes[gI] = {x[gI], y[gI], z[gI]};
     const double springZZ = layout.GetFloatValue(SpringZZ, r);
     const double springYY = layout.GetFloatValue(SpringYY, r);
-    pile.Spec.FixityZZ = Fixity(layout.GetIntValue(HeadZZ, r), springZZ, pile.Number);
-    pile.Spec.FixityYY = Fixity(layout.GetIntValue(HeadYY, r), springYY, pile.Number);
+    pile.Spec.FixityZZ = Fixity(layout.GetIntValue(HeadZZ, r));
+    pile.Spec.FixityYY = Fixity(layout.GetIntValue(HeadYY, r));
     pile.Spec.SpringZZ = springZZ;
     pile.Spec.SpringYY = springYY;
-    TPileOptions options;
-    options.Battered = std::abs(beta - 90.0) > kTolerance;
-    options.PyCurves = layout.GetIntValue(PyCurves, r);
-    options.AxialCurves = layout.GetIntValue(AxialCurves, r);
-    options.TorqueCurves = layout.GetIntValue(TorqueCurves, r);
-    options.AxialReduction = layout.GetFloatValue(AxialReduction, r);
-    options.DepthReduction = layout.GetIntValue(DepthReductionY, r) > 0 ||
-                             layout.GetIntValue(DepthReductionZ, r) > 0;
-    CheckPileOptions(options);
     const double py = Multiplier(layout, PMultiplierY, r);
     const double yy = Multiplier(layout, YMultiplierY, r);
     const double pz = Multiplier(layout, PMultiplierZ, r);
     const double yz = Multiplier(layout, YMultiplierZ, r);
-    CheckMultipliers(pile.Number, {py, pz}, {yy, yz});
     ReadPileProperty(layout.GetIntValue(Property, r), pile,
                      pile.Head[0] + heads.GetFloatValue(Heads3D::Ground, r) * fLength);
     pile.Spec.ModulusZ = pile.Spec.ModulusY;
@@ -383,21 +287,20 @@ void TModelReader::ReadPileProperty(int property, TGroupPile& pile, double groun
     TGridTable& properties = *t.PileType;
     const std::string who = "pile " + Number(pile.Number);
     if (property < 1 || property > Rows(g.NPILEPR, properties)) {
-        fModelReasons.Add(who + " names a pile property that does not exist");
+        Unread(who + " names a pile property that does not exist");
         return;
     }
     const int row = property - 1;
     const int n = properties.GetIntValue(PropCol::Increments, row);
     const double length = properties.GetFloatValue(PropCol::Length, row) * fLength;
     if (n < 1 || !(length > 0)) {
-        fModelReasons.Add("pile property " + Number(property) +
-                          " has no length or no increments");
+        Unread("pile property " + Number(property) + " has no length or no increments");
         return;
     }
     // The stations are sized by the increments.
     if (n > LargestPileIncrements()) {
-        fModelReasons.Add("pile property " + Number(property) + " has more than " +
-                          Number(LargestPileIncrements()) + " increments");
+        Unread("pile property " + Number(property) + " has more than " +
+               Number(LargestPileIncrements()) + " increments");
         return;
     }
     TPileSpec& spec = pile.Spec;
@@ -440,7 +343,7 @@ std::optional<TSectionProps> TModelReader::SectionAt(int property, double s) {
             found = k;
     }
     if (found < 0) {
-        fModelReasons.Add("the sections of pile property " + Number(property) +
+        Unread("the sections of pile property " + Number(property) +
                           " do not cover its whole length");
         return std::nullopt;
     }
@@ -452,22 +355,22 @@ std::optional<TSectionProps> TModelReader::Section(int number) {
     TGridTable& sections = *t.Sections;
     const std::string who = "section " + Number(number);
     if (number < 1 || number > Rows(g.NSECTPR, sections)) {
-        fModelReasons.Add("a pile segment names a cross section that does not exist");
+        Unread("a pile segment names a cross section that does not exist");
         return std::nullopt;
     }
     const int r = number - 1;
     if (sections.GetIntValue(Nonlinear, r) != 0) {
-        fModelReasons.Add(who + " is a nonlinear section; nonlinear bending stiffness is not "
+        Unread(who + " is a nonlinear section; nonlinear bending stiffness is not "
                                 "modelled");
         return std::nullopt;
     }
     if (sections.GetIntValue(CodeElastoPlastic, r) != 0 ||
         sections.GetIntValue(CodeElastoPlastic2, r) != 0) {
-        fModelReasons.Add(who + " is elasto-plastic; plastic hinges are not modelled");
+        Unread(who + " is elasto-plastic; plastic hinges are not modelled");
         return std::nullopt;
     }
     if (sections.GetIntValue(Tapered, r) != 0) {
-        fModelReasons.Add(who + " is tapered; tapered sections are not modelled");
+        Unread(who + " is tapered; tapered sections are not modelled");
         return std::nullopt;
     }
     TSectionProps p;
@@ -477,7 +380,7 @@ std::optional<TSectionProps> TModelReader::Section(int number) {
     p.Iyy = sections.GetFloatValue(InertiaYY, r) * fDim * fDim * fDim * fDim;
     p.GJ = sections.GetFloatValue(GJ, r);
     if (!(p.E > 0) || !(p.Area > 0) || !(p.Izz > 0) || (m.ThreeD && !(p.Iyy > 0))) {
-        fModelReasons.Add(who + " has no Young's modulus, area or moment of inertia");
+        Unread(who + " has no Young's modulus, area or moment of inertia");
         return std::nullopt;
     }
     // The extreme fibres of the shapes the section tells (width along local
@@ -523,12 +426,12 @@ double TModelReader::ModulusAt(const TGroupPile& pile, double s, double ground) 
     }
     const std::string who = "soil layer " + Number(layer->Number);
     if (layer->Type == SoilCol::UserCurves) {
-        fModelReasons.Add(who + " uses user-defined p-y curves, which are not modelled");
+        Unread(who + " uses user-defined p-y curves, which are not modelled");
         return 0.0;
     }
     if (layer->ModulusTop < 0 || layer->ModulusBottom < 0 ||
         (layer->ModulusTop <= 0 && layer->ModulusBottom <= 0)) {
-        fModelReasons.Add(who + " has no p-y modulus k");
+        Unread(who + " has no p-y modulus k");
         return 0.0;
     }
     const double f = std::clamp((x - layer->Top) / (layer->Bottom - layer->Top), 0.0, 1.0);
@@ -541,13 +444,7 @@ void TModelReader::ReadCases() {
     const int count = Rows(g.NLCASES, cases);
     for (int r = 0; r < count; ++r) {
         TCaseSpec spec;
-        TReasons reasons;
-        ReadRowHeader(cases, r, kCaseColumns, spec, reasons);
-        if (cases.GetIntValue(CaseCol::DistLoadNumber, r) > 0)
-            reasons.Add("distributed loads along piles are not modelled");
-        if (cases.GetIntValue(CaseCol::SoilMoveNumber, r) > 0)
-            reasons.Add("soil movements are not modelled");
-        spec.Refusal = reasons.Text();
+        ReadRowHeader(cases, r, kCaseColumns, spec);
         ReadLoading(r, spec);
         ReadPushOver(r, spec);
         ReadStiffness(r, spec);
@@ -652,8 +549,7 @@ void TModelReader::ReadCombs() {
     const int count = Rows(g.NLCOMBS, combs);
     for (int r = 0; r < count; ++r) {
         TCombSpec spec;
-        TReasons reasons;
-        ReadRowHeader(combs, r, kCombColumns, spec, reasons);
+        ReadRowHeader(combs, r, kCombColumns, spec);
         const TGridTable* entries = combs.GetDataValue(CombCol::Cases, r);
         const int n =
             entries ? std::min(combs.GetIntValue(CombCol::CaseNumber, r), entries->RowCount()) : 0;
@@ -661,15 +557,10 @@ void TModelReader::ReadCombs() {
             const int c = entries->GetIntValue(CombCaseCol::Case, k);
             if (c == 0)
                 continue;
-            if (c < 0 || c > static_cast<int>(m.Cases.size())) {
-                reasons.Add("it names load case " + Number(c) + ", which does not exist");
+            if (c < 0 || c > static_cast<int>(m.Cases.size()))
                 continue;
-            }
             spec.Cases.emplace_back(c, entries->GetFloatValue(CombCaseCol::Factor, k));
         }
-        if (spec.Cases.empty() && reasons.Empty())
-            reasons.Add("it has no load cases");
-        spec.Refusal = reasons.Text();
         m.Combs.push_back(std::move(spec));
     }
 }

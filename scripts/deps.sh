@@ -8,7 +8,7 @@ PACKAGES=(
     qt6-base-dev libqt6opengl6-dev qt6-charts-dev
     libgl-dev libglu1-mesa-dev libgl1-mesa-dri
     libxlsxwriter-dev zlib1g-dev libpugixml-dev
-    libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl
+    libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl locales-all
     xvfb xauth fonts-dejavu-core
 )
 

@@ -107,6 +107,10 @@ struct TBenchView {
              {&View->Selection.SelectedPlateFlags, &View->Selection.selectedFEMelemns})
             list->resize(static_cast<std::size_t>(mesh.nelemns) + 1);
         GL.Piles = View->GetNumberPile();
+        // The mesh is drawn where GL itself is asked for name 0: this is the
+        // pick by GL's own selection mode (View3DFrameBench times the pick
+        // on the CPU).
+        GL.SetSelectionOnCpu(false);
         GL.OnContextReady = nullptr;
         View->SetClientSize(kWidth, kHeight);
         ShowAndMakeCurrent(GL, kWidth, kHeight);

@@ -71,14 +71,14 @@ TCurveValue TLiquefiedSandCurve::Positive(double y) const {
         return {fCap, 0.0};
     if (!(held > 0))
         return {0.0, fC < 1.0 ? fSlopeCap : 0.0};
+    // Deep enough for C < 1 the slope is infinite at y = 0: below the cap
+    // deflection the curve is the secant line through it.
+    if (fC < 1.0 && y < kTangentCapRatio * fEnd)
+        return {fSlopeCap * y, fSlopeCap};
     const double p = Law(held);
     if (y >= fEnd)
         return {p, 0.0};
-    double slope = fC * p / y;
-    // Deep enough for C < 1 the slope is infinite at y = 0.
-    if (fC < 1.0 && y < kTangentCapRatio * fEnd)
-        slope = std::min(slope, fSlopeCap);
-    return {p, slope};
+    return {p, fC * p / y};
 }
 
 double TLiquefiedSandCurve::Ultimate() const {

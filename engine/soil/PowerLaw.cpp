@@ -30,21 +30,22 @@ double TPowerLaw::Ratio(double r) const {
 }
 
 double TPowerLaw::P(double y) const {
+    if (y < fCap)
+        return y > 0 ? fCapSlope * y : 0.0;
     return y > 0 ? fScale * Ratio(y * fInverseReference) : 0.0;
 }
 
 TCurveValue TPowerLaw::At(double y) const {
-    if (!(y > 0))
-        return {0.0, fCapSlope};
+    if (y < fCap)
+        return {y > 0 ? fCapSlope * y : 0.0, fCapSlope};
     const double p = fScale * Ratio(y * fInverseReference);
-    double slope = fExponent * p / y;
-    if (y < fCap && slope > fCapSlope)
-        slope = fCapSlope;
-    return {p, slope};
+    return {p, y > 0 ? fExponent * p / y : fCapSlope};
 }
 
 double TPowerLaw::DeflectionAt(double p) const {
     if (!(p > 0) || !(fScale > 0))
         return 0.0;
+    if (fCap > 0 && p < fCapSlope * fCap)
+        return p / fCapSlope;
     return fReference * std::pow(p / fScale, 1.0 / fExponent);
 }

@@ -3,8 +3,10 @@
 #include "SoilCurve.h"
 
 // The power law p = Scale * (y / Reference)^Exponent (0 < Exponent < 1) of
-// the soft-clay, stiff-clay and rock curves. Its slope is infinite at y = 0;
-// below the cap deflection it is limited to the secant through that point.
+// the soft-clay, stiff-clay and rock curves. Its slope is infinite at y = 0:
+// below the cap deflection the law is the secant line through that point, p
+// and slope alike, so that the tangent is the slope of p everywhere and a
+// Newton iteration near rest meets no resistance its tangent does not know.
 class TPowerLaw {
 public:
     TPowerLaw() = default;

@@ -104,8 +104,13 @@ TCurveValue TSandBackbone::Positive(double y) const {
         return {fPm + fSlope * (y - fYm), fSlope};
     if (fExponent == 1.0)
         return {fPm * y / fYm, fPm / fYm};
-    if (!(y > 0))
-        return {0.0, 0.0};
+    // The parabola starts with an infinite slope: below the cap deflection
+    // its tangent is the secant through it, also at y = 0, where a slope of 0
+    // would leave a pile at rest without support.
+    const double cap = kTangentCapRatio * fYm;
+    const double capSlope = fPm * std::pow(kTangentCapRatio, fExponent) / cap;
+    if (y < cap)
+        return {y > 0 ? capSlope * y : 0.0, capSlope};
     const double p = fPm * std::pow(y / fYm, fExponent);
     return {p, fExponent * p / y};
 }

@@ -23,8 +23,9 @@ public:
 
     // The resistance and its slope at the deflection y, of either sign. The
     // slope is finite everywhere: where the curve starts with an infinite
-    // slope it is capped at the secant through a small deflection of the
-    // curve's scale, so that Newton iterations never meet it.
+    // slope, below a small deflection of the curve's scale it is the secant
+    // line through that point, so that Newton iterations never meet it and
+    // the slope is that of the resistance.
     virtual TCurveValue Evaluate(double y) const = 0;
     double P(double y) const { return Evaluate(y).P; }
     double Tangent(double y) const { return Evaluate(y).Tangent; }

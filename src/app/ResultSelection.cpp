@@ -40,3 +40,13 @@ bool CurrentCaseIncr(bool modelExists, int CurrentCaseComb, int CurrentLoadCaseC
     const int status = LoadCases.GetIntValue(CaseCol::Status, row);
     return (status == 1 || status == 2) && LoadCases.GetIntValue(CaseCol::PushOverKode, row) == 1;
 }
+
+int StoredSelectionStatus(int CurrentCaseComb, int CurrentLoadCaseComb, const TGridTable& LoadCases,
+                          const TGridTable& LoadComb) {
+    const bool cases = CurrentCaseComb == 1;
+    const TGridTable& table = cases ? LoadCases : LoadComb;
+    const int row = CurrentLoadCaseComb - 1;
+    if (row < 0 || row >= table.RowCount())
+        return 0;
+    return table.GetIntValue(cases ? CaseCol::Status : CombCol::Status, row);
+}

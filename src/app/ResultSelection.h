@@ -36,3 +36,8 @@ std::optional<TLoadCaseCombRequest> LoadCaseCombRequest(bool envelopes, int Curr
 // was solved (status 1, or 2 for part of the load) with a push-over analysis.
 bool CurrentCaseIncr(bool modelExists, int CurrentCaseComb, int CurrentLoadCaseComb,
                      const TGridTable& LoadCases);
+
+// The analysis status that the row of the current load case (CurrentCaseComb
+// 1) or combination stores; 0 for a row the table does not hold.
+int StoredSelectionStatus(int CurrentCaseComb, int CurrentLoadCaseComb, const TGridTable& LoadCases,
+                          const TGridTable& LoadComb);

@@ -30,8 +30,12 @@ std::string TImportSheet::Text(int row, int column) const {
     return cell ? ImportText(*cell) : "";
 }
 
+void TImportSheet::RefuseCell(int row, int column, const std::string& what) const {
+    RefuseValue(row, column, Text(row, column), what);
+}
+
 void TImportSheet::RefuseValue(int row, int column, const std::string& text,
-                               const char* what) const {
+                               const std::string& what) const {
     throw EWorkbookRefused("The value \"" + text + "\" in cell " + CellName(row, column) +
                            " of sheet " + fSheet.Name + " is " + what + "\rPlease check");
 }

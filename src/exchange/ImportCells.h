@@ -36,10 +36,12 @@ public:
     double Real(int row, int column) const;
     // A real that is a whole number within the range of an integer.
     int Integer(int row, int column) const;
+    // Refuses the cell's value, which is not `what` ("not a load case").
+    [[noreturn]] void RefuseCell(int row, int column, const std::string& what) const;
 
 private:
     [[noreturn]] void RefuseValue(int row, int column, const std::string& text,
-                                  const char* what) const;
+                                  const std::string& what) const;
 
     const TReadSheet& fSheet;
 };

@@ -6,6 +6,23 @@
 
 #include <algorithm>
 
+bool IsBlankEISet(const TGridTable& thrusts) {
+    return thrusts.RowCount() == 1 && thrusts.GetFloatValue(0, 0) == 0.0 &&
+           NestedTable(thrusts, 1, 0).RowCount() == 1;
+}
+
+bool IsBlankPYSet(const TGridTable& curves) {
+    if (curves.RowCount() != 1 || curves.GetFloatValue(0, 0) != 0.0)
+        return false;
+    const TGridTable& points = NestedTable(curves, 1, 0);
+    if (points.RowCount() > 2)
+        return false;
+    for (int p = 0; p < points.RowCount(); ++p)
+        if (points.GetFloatValue(0, p) != 0.0)
+            return false;
+    return true;
+}
+
 int FirstImportedSet(TGridTable& sets, int nestedColumn, bool (*isBlank)(const TGridTable&)) {
     const int rows = sets.RowCount();
     return rows > 0 && isBlank(NestedTable(sets, nestedColumn, rows - 1)) ? rows - 1 : rows;

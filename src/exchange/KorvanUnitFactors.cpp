@@ -43,3 +43,14 @@ TPYCurveFactors PYCurveFactors(bool modelSI, const std::string& depthUnit) {
         return {kKilonewtonsPerPound, kMetresPerInch, kMetresPerFoot};
     return {};
 }
+
+TKorvanInputFactors InputFileFactors(bool modelSI, const std::string& unitCode) {
+    // The depth and section factors follow the length factor exactly (12 in
+    // a foot, 1000 mm in a metre), not the reports' rounded foot constant.
+    if (modelSI && unitCode == "US")
+        return {kKilonewtonsPerPound, kMetresPerInch, kMetresPerInch * 12, kMetresPerInch * 1000};
+    if (!modelSI && unitCode == "SI")
+        return {kPoundsPerKilonewton, kInchesPerMetre, kInchesPerMetre / 12,
+                kInchesPerMetre / 1000};
+    return {};
+}

@@ -30,3 +30,17 @@ struct TPYCurveFactors {
 };
 
 TPYCurveFactors PYCurveFactors(bool modelSI, const std::string& depthUnit);
+
+// Input files, chosen by the unit code of their "Units" line: a force times
+// Force, a length (inch, metre) times Length, a depth or segment length
+// (foot, metre) times Depth, a section dimension (inch, millimetre) times
+// Section. Only "US" into an SI model and "SI" into an English model
+// convert; any other code keeps the numbers as read.
+struct TKorvanInputFactors {
+    double Force = 1;
+    double Length = 1;
+    double Depth = 1;
+    double Section = 1;
+};
+
+TKorvanInputFactors InputFileFactors(bool modelSI, const std::string& unitCode);

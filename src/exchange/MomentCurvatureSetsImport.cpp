@@ -17,12 +17,6 @@ namespace {
 constexpr int kSetThrusts = 0;
 constexpr int kAxialLoad = 0, kThrustCurve = 1;
 
-// The default set of a new model: one thrust of 0 with a one-point curve.
-bool IsBlankSet(const TGridTable& thrusts) {
-    return thrusts.RowCount() == 1 && thrusts.GetFloatValue(kAxialLoad, 0) == 0.0 &&
-           NestedTable(thrusts, kThrustCurve, 0).RowCount() == 1;
-}
-
 std::string Thrust(const TMomentCurvatureReport& report, int k) {
     return ShownNumber(report.AxialThrust[static_cast<std::size_t>(k)]) + " " + report.AxiUnitstr;
 }
@@ -99,7 +93,7 @@ TCurveImportOutcome ImportMomentCurvatureSets(const TMomentCurvatureReport& repo
                              "\" of the Korvan output file is none of kN, kips, lbs and lb\r"
                              "Nothing was imported");
     TGridTable& sets = *MainTables().NonLinearEI1;
-    int set = FirstImportedSet(sets, kSetThrusts, IsBlankSet);
+    int set = FirstImportedSet(sets, kSetThrusts, IsBlankEISet);
     if (const std::optional<std::string> refusal = LimitRefusal(report, choice, set))
         return RefusedImport(*refusal);
     std::string numbers;

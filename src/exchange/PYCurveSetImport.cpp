@@ -12,25 +12,9 @@
 
 namespace {
 
-// Columns: a set's curve table, a curve row's depth and points, a point's
-// deflection and soil resistance.
+// Columns: a set's curve table, a curve row's depth and points.
 constexpr int kSetCurves = 0;
 constexpr int kDepth = 0, kCurvePoints = 1;
-constexpr int kDeflection = 0;
-
-// The default set of a new model: one curve at depth 0 of at most two
-// points, all at y = 0.
-bool IsBlankSet(const TGridTable& curves) {
-    if (curves.RowCount() != 1 || curves.GetFloatValue(kDepth, 0) != 0.0)
-        return false;
-    const TGridTable& points = NestedTable(curves, kCurvePoints, 0);
-    if (points.RowCount() > 2)
-        return false;
-    for (int p = 0; p < points.RowCount(); ++p)
-        if (points.GetFloatValue(kDeflection, p) != 0.0)
-            return false;
-    return true;
-}
 
 bool ChoiceRead(const TPYCurveReport& report, const std::vector<int>& curves) {
     if (!report.Complete || curves.empty())
@@ -86,7 +70,7 @@ TCurveImportOutcome ImportPYCurveSet(const TPYCurveReport& report, const std::ve
     if (!ChoiceRead(report, curves))
         return RefusedImport(kNoCurvesRead);
     TGridTable& sets = *MainTables().LSRData1;
-    const int set = FirstImportedSet(sets, kSetCurves, IsBlankSet);
+    const int set = FirstImportedSet(sets, kSetCurves, IsBlankPYSet);
     if (const std::optional<std::string> refusal = LimitRefusal(report, curves, set))
         return RefusedImport(*refusal);
     sets.SetRowCount(set + 1);

@@ -1,17 +1,15 @@
 #include "exchange/SondrexSoilCopy.h"
 
+#include "exchange/SoilLayerRows.h"
 #include "model/GrpData.h"
 #include "model/MainServices.h"
 #include "tables/Table.h"
 
 namespace {
 
-// NewerSoilLayer: soil type, top and bottom depth, the property table; the
-// property table's first columns.
-constexpr int kSoilType = 0;
-constexpr int kTopDepth = 1;
-constexpr int kBottomDepth = 2;
-constexpr int kProperties = 3;
+// NewerSoilLayer: top and bottom depth; the property table's first columns.
+constexpr int kTopDepth = SoilLayerColumn::TopDepth;
+constexpr int kBottomDepth = SoilLayerColumn::BottomDepth;
 constexpr int kUnitWeight = 0;
 constexpr int kCohesion = 1;
 constexpr int kFrictionAngle = 2;
@@ -20,22 +18,9 @@ struct TFactors {
     double Depth, Strength, UnitWeight;
 };
 
-// Writing the soil type first gives the row the property table of its type;
-// the table is then emptied and raised to its two rows of defaults, since a
-// type that stays the same keeps the table it had.
-TGridTable* FreshProperties(TGridTable& layers, int row, int soilType) {
-    layers.SetIntValue(kSoilType, row, soilType);
-    TGridTable* properties = layers.GetDataValue(kProperties, row);
-    if (properties) {
-        properties->SetRowCount(0);
-        properties->SetRowCount(2);
-    }
-    return properties;
-}
-
 void CopyLayer(const TSondrexLayer& layer, const TFactors& f, double groundDepth,
                TGridTable& layers, int row) {
-    TGridTable* properties = FreshProperties(layers, row, SondrexSoilType(layer.Criterion));
+    TGridTable* properties = FreshSoilLayerProperties(layers, row, SondrexSoilType(layer.Criterion));
     // Top before bottom: the depth pairs keep each bottom equal to the next
     // layer's top.
     layers.SetFloatValue(kTopDepth, row, layer.Extent[0] * f.Depth + groundDepth);

@@ -73,7 +73,11 @@ std::string LiteralName(const std::string& name) {
 class TXlsxWriter {
 public:
     explicit TXlsxWriter(const std::string& path) {
+        // Each sheet's rows go to a temporary file as they are written (the
+        // cells come in row order), its texts as inline strings: faster than
+        // the table of shared strings, and read back the same.
         lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
         fWorkbook = workbook_new_opt(path.c_str(), &options);
         if (!fWorkbook)
             throw EFileError("Cannot create file \"" + path + "\".");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The exchange of the model's pile layout and loading with Excel workbooks,
@@ -10,10 +11,11 @@ class IExcelExchange {
 public:
     virtual ~IExcelExchange() = default;
     // Writes the pile layout (the loading) of the global model into a new
-    // workbook file. False when it was not written; the exchange has then
-    // told the user why.
-    virtual bool GroupLayoutToExcel(const std::string& fileName) = 0;
-    virtual bool LoadingToExcel(const std::string& fileName) = 0;
+    // workbook file. The lines that the completion message adds for what the
+    // workbook could not carry (empty: none); nothing when it was not
+    // written, the exchange having told the user why.
+    virtual std::optional<std::string> GroupLayoutToExcel(const std::string& fileName) = 0;
+    virtual std::optional<std::string> LoadingToExcel(const std::string& fileName) = 0;
     // Replaces the pile layout (the loading) of the global model with the
     // contents of the workbook. False, with the reason shown and the model as
     // it was, when the workbook could not be read.

@@ -219,6 +219,8 @@ void AppendGeneral(std::string& out, double value, int significantDigits, char d
         *at++ = 'E';
         if (exponent < 0)
             *at++ = '-';
+        else if (notation.ExponentPlus)
+            *at++ = '+';
         at = WriteExponent(at, exponent < 0 ? -exponent : exponent,
                            std::clamp(notation.ExponentDigits, 1, kMostExponentDigits));
     }

@@ -39,10 +39,12 @@ void AppendFloatGeneral(std::string& out, double value, int significantDigits,
                         char decimalSeparator = '.');
 
 // Where the general format turns to the exponent form: fixed notation from
-// 10^SmallestFixedExponent up, and at least ExponentDigits exponent digits.
+// 10^SmallestFixedExponent up, and at least ExponentDigits exponent digits,
+// a positive exponent with its plus sign when ExponentPlus.
 struct TGeneralNotation {
     int SmallestFixedExponent = -4;
     int ExponentDigits = 1;
+    bool ExponentPlus = false;
 };
 // The numbers that plots write on their axes and in their read-out: fixed
 // from 0.00001 up, at least two exponent digits ("1.5E05", "2E-07").

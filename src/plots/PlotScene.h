@@ -17,6 +17,25 @@ struct TLegendRow {
     int Curve = 0;
 };
 
+// How the chart holder's drawing differs from a plot window's; the plot
+// window's drawing has none of these.
+struct TPlotStyle {
+    // One major tick interval every three quarters of an inch, not every k
+    // text heights, and an axis with a single tick gets none.
+    bool InchTicks = false;
+    // The frame in the curves' pen width, not one pixel.
+    bool FrameInCurvePen = false;
+    // The drawn legend at the graph area's bottom right corner, not where
+    // the window's legend stands.
+    bool LegendAtCorner = false;
+    // The x title moves a quarter inch inward for a user caption on its
+    // side, not H + H/8.
+    bool QuarterInchTitleShift = false;
+};
+
+// The chart holder's drawing.
+inline constexpr TPlotStyle kChartPlotStyle{true, true, true, true};
+
 // Everything the drawing routine draws: the curves and titles of a holder,
 // the logical windows of its graphs and its display settings. A result graph
 // gives it with ScenePlot; another holder of curves fills it itself.
@@ -48,6 +67,7 @@ struct TPlotScene {
     std::vector<TLegendRow> LegendRows;
     double LegendLeft = 0;
     double LegendTop = 0;
+    TPlotStyle Style;
 
     TLayoutOptions Layout() const;
 };

@@ -22,6 +22,11 @@ int TickIntervals(int length, int k, int H) {
     return step > 0 ? std::abs(length) / step : 0;
 }
 
+int ChartTickIntervals(int length, int pixelsPerInch) {
+    const long long step = 3LL * pixelsPerInch;
+    return step > 0 ? static_cast<int>(std::llabs(4LL * length) / step) : 0;
+}
+
 double MajorSpacing(double s) {
     const double r = std::pow(10.0, std::floor(std::log10(s)));
     const double t = std::floor(NearWhole(s / r));
@@ -48,9 +53,12 @@ TTickAxis TickAxis(double low, double high, int intervals) {
 }
 
 TTicks TickSpacing(const TPlotRect& area, const TFloatRect& bounds, int k, int H) {
+    return TickSpacingOf(bounds, TickIntervals(area.Width(), k, H),
+                         TickIntervals(area.Height(), k, H));
+}
+
+TTicks TickSpacingOf(const TFloatRect& bounds, int nx, int ny) {
     TTicks ticks;
-    const int nx = TickIntervals(area.Width(), k, H);
-    const int ny = TickIntervals(area.Height(), k, H);
     if (nx == 0 || ny == 0 || !SpansBothAxes(bounds))
         return ticks;
     ticks.X = TickAxis(bounds.Left, bounds.Right, nx);

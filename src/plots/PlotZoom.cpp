@@ -24,12 +24,13 @@ TSpan ShiftedInside(TSpan window, TSpan full) {
     return window;
 }
 
-TSpan ZoomAxisIn(TSpan full, double a, double b) {
+TSpan ZoomAxisIn(TSpan full, double a, double b, double limit) {
     TSpan window{std::min(a, b), std::max(a, b)};
     const double range = full.High - full.Low;
-    if (range > 20 * (window.High - window.Low)) {
+    if (range > limit * (window.High - window.Low)) {
         const double middle = (window.Low + window.High) / 2;
-        window = {middle - range / 40, middle + range / 40};
+        const double half = range / (2 * limit);
+        window = {middle - half, middle + half};
     }
     return ShiftedInside(window, full);
 }
@@ -45,9 +46,9 @@ TFloatRect FromSpans(TSpan x, TSpan y) {
 
 } // namespace
 
-TFloatRect ZoomIn(const TFloatRect& full, TFloatPoint a, TFloatPoint b) {
-    return FromSpans(ZoomAxisIn({full.Left, full.Right}, a.x, b.x),
-                     ZoomAxisIn({full.Top, full.Bottom}, a.y, b.y));
+TFloatRect ZoomIn(const TFloatRect& full, TFloatPoint a, TFloatPoint b, double limit) {
+    return FromSpans(ZoomAxisIn({full.Left, full.Right}, a.x, b.x, limit),
+                     ZoomAxisIn({full.Top, full.Bottom}, a.y, b.y, limit));
 }
 
 TFloatRect ZoomOut(const TFloatRect& full, const TFloatRect& current, TFloatPoint at) {
@@ -62,14 +63,14 @@ TPlotPoint ClampInto(const TPlotRect& area, TPlotPoint point) {
 
 std::optional<TFloatRect> ZoomBand(const TPlotRect& area, const TFloatRect& current,
                                    const TFloatRect& full, bool xOnTop, TPlotPoint origin,
-                                   TPlotPoint release) {
+                                   TPlotPoint release, double limit) {
     if (release.X == origin.X || release.Y == origin.Y)
         return std::nullopt;
     const TAxisMapping map{area, current, xOnTop};
     if (!map.Valid())
         return std::nullopt;
     const TPlotPoint end = ClampInto(area, release);
-    return ZoomIn(full, map.Logical(origin.X, origin.Y), map.Logical(end.X, end.Y));
+    return ZoomIn(full, map.Logical(origin.X, origin.Y), map.Logical(end.X, end.Y), limit);
 }
 
 std::string PointerReadOut(const std::string& caption, TFloatPoint point) {

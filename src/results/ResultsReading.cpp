@@ -82,6 +82,11 @@ std::string SelectionStatusText(int status) {
     }
 }
 
+std::string NoResultsToShowText(int status) {
+    const std::string reason = SelectionStatusText(status);
+    return reason.empty() ? std::string("No results to show.") : "No results to show: " + reason;
+}
+
 bool GetAllFileNewFormat(const std::string& AllPFile, bool /*ReportErrors*/) {
     return TResultsFileReader::HasCurrentFormat(AllPFile);
 }

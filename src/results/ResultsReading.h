@@ -23,6 +23,10 @@ bool GetFirstResults(const std::string& StatFile, TGridTable& LoadCases, int NLC
 // Analyzed", 3 "Error in Analysis", 9 "Analysis not performed"; empty
 // otherwise.
 std::string SelectionStatusText(int status);
+// What a window shows in place of the results of a selection with that
+// status: "No results to show: " and its SelectionStatusText, or "No
+// results to show." when the status has no text.
+std::string NoResultsToShowText(int status);
 
 // The results file has the current format.
 bool GetAllFileNewFormat(const std::string& AllPFile, bool ReportErrors);

@@ -98,8 +98,8 @@ void TDlg3DView::FormActivate() {
     if (!ViewInitialised) {
         GetCapDims();
         GetMaxDims();
-        // The result extremes, the section cut and the contour range are
-        // computed here once the results scene draws them.
+        GetAllMaxContours();
+        SetDefaultContourValues();
         InitialiseContext();
     }
     ViewInitialised = true;

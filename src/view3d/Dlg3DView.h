@@ -3,7 +3,7 @@
 #include "model/DialogFactories.h"
 #include "view3d/GlWindow.h"
 #include "view3d/PictureLayout.h"
-#include "view3d/ScenePileResults.h"
+#include "view3d/ResultExtremes.h"
 #include "view3d/View3DRecord.h"
 
 #include <array>
@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+class TGridTable;
 
 // What the 3D view needs of the main window.
 struct T3DViewHost {
@@ -208,26 +210,123 @@ public:
     // A rigid rectangular cap whose bottom follows the pile heads.
     void DrawNonRegularCapCoords();
 
-    // ---- Pile and rigid-cap results (ScenePileResults.cpp): i a pile row,
-    // k a station (-1 reads as 0); 0 for anything the results lack ----
+    // ---- Result values (Dlg3DViewResultValues.cpp): what the main window
+    // registered (SceneResults()), read in place; i a pile row, k (or j) a
+    // station from the head (negative reads as 0); 0 for anything the
+    // results lack and for a kind the selection has no results of
+    // (SceneResults.h). While ShowPushOverResults the piles and the rigid cap
+    // read step CurrentStepPush of the push-over arrays ----
+    // Column k of station j of pile i.
+    double GetPileResultFloats(int i, int j, int k) const;
+    // Column i of row k of the pile-head table PileRes, or its push-over
+    // counterpart.
+    double GetPileResultFloat(const TGridTable& PileRes, int i, int k) const;
+    double DisplX(int i, int k) const;
     double DisplY(int i, int k) const;
+    double Displ(int i, int k) const;
     double DisplZ(int i, int k) const;
+    double TotalDispl(int i, int k) const;
+    double MomentZ(int i, int k) const;
+    double Moment(int i, int k) const;
+    double MomentY(int i, int k) const;
+    double TotalMoment(int i, int k) const;
+    double ShearY(int i, int k) const;
+    double Shear(int i, int k) const;
+    double ShearZ(int i, int k) const;
+    double TotalShear(int i, int k) const;
+    double SoilReactionY(int i, int k) const;
+    double SoilReaction(int i, int k) const;
+    double SoilReactionZ(int i, int k) const;
+    double TotalSoilReaction(int i, int k) const;
+    double AxialForce(int i, int k) const;
+    double TotalStress(int i, int k) const;
+    double FlexBendZ(int i, int k) const;
+    double FlexBend(int i, int k) const;
+    double FlexBendY(int i, int k) const;
+    // Rotations (radians) about the local z and y axes.
     double RotatZZ(int i, int k) const;
     double RotatYY(int i, int k) const;
+    // 1 where a plastic hinge has formed about that axis.
     int HingeZZ(int i, int k) const;
     int HingeYY(int i, int k) const;
+    // The head's displacements along X, Y, Z and the tip's along X.
     double DispX(int i) const;
     double DispY(int i) const;
     double DispZ(int i) const;
     double DispXT(int i) const;
+    // Rigid-cap displacement i (3-D: 1 to 3 displacements, 4 to 6 rotations;
+    // 2-D: 1, 2 displacements, 3 the rotation).
     double GetPileCapResult(int i) const;
-    // While ShowContourPlot is on, the contour colour of quantity k at station
-    // j of pile i, or (Int) at end jp of half jj of an increment.
-    void SetContourColor(int i, int j, int k);
-    void SetContourColorInt(int i, int j, int k, int jj, int jp);
-    // The pile result extremes by scope (PileScope), filled by the results
-    // scene.
-    std::array<TPileResultExtremes, 3> PileExtremes;
+    // Pile quantity index (of the contour and diagram windows: 8 in a 2-D
+    // model, 17 in a 3-D one) at station j of pile i.
+    double GetContourValue(int index, int i, int j) const;
+    // The flexible cap's result arrays at [i][j] or [i][j][k]; 0 for a node,
+    // plate or beam without results.
+    double NodeResults(int i, int j) const;
+    double ElemResults(int i, int j, int k) const;
+    double BeamResults(int i, int j, int k) const;
+    // Cap quantities by variable type and index: at node i (0 displacements,
+    // 1 reactions, 2 slab forces, 3 slab stresses), at integration point j
+    // of plate i (types 0 and 1 read node i), at station j of beam i (0
+    // forces and moments, 1 displacements and rotations).
+    double GetCapContourValue(int itype, int index, int i) const;
+    double GetCapElemContourValue(int itype, int index, int i, int j) const;
+    double GetCapBeamContourValue(int itype, int index, int i, int j) const;
+    // The same by name (Dlg3DViewCapResultNames.cpp): at node i
+    // displacements, rotations, reactions, slab moments and shears per unit
+    // width, stresses at the top and bottom faces; at integration point j of
+    // plate i the slab quantities; at station j of beam i forces, moments,
+    // displacements and rotations.
+    double CapDisplX(int i) const;
+    double CapDisplY(int i) const;
+    double CapDisplZ(int i) const;
+    double CapRotX(int i) const;
+    double CapRotY(int i) const;
+    double CapRotZ(int i) const;
+    double CapForceX(int i) const;
+    double CapForceY(int i) const;
+    double CapForceZ(int i) const;
+    double CapMomX(int i) const;
+    double CapMomY(int i) const;
+    double CapMomZ(int i) const;
+    double CapMomentYY(int i) const;
+    double CapMomentZZ(int i) const;
+    double CapMomentYZ(int i) const;
+    double CapForceQxy(int i) const;
+    double CapForceQxz(int i) const;
+    double CapSigmaTopYY(int i) const;
+    double CapSigmaTopZZ(int i) const;
+    double CapSigmaTopYZ(int i) const;
+    double CapSigmaBotYY(int i) const;
+    double CapSigmaBotZZ(int i) const;
+    double CapSigmaBotYZ(int i) const;
+    double CapElemMomentYY(int i, int j) const;
+    double CapElemMomentZZ(int i, int j) const;
+    double CapElemMomentYZ(int i, int j) const;
+    double CapElemForceQxy(int i, int j) const;
+    double CapElemForceQxz(int i, int j) const;
+    double CapElemSigmaTopYY(int i, int j) const;
+    double CapElemSigmaTopZZ(int i, int j) const;
+    double CapElemSigmaTopYZ(int i, int j) const;
+    double CapElemSigmaBotYY(int i, int j) const;
+    double CapElemSigmaBotZZ(int i, int j) const;
+    double CapElemSigmaBotYZ(int i, int j) const;
+    double CapBeamForceX(int i, int j) const;
+    double CapBeamForceY(int i, int j) const;
+    double CapBeamForceZ(int i, int j) const;
+    double CapBeamMomX(int i, int j) const;
+    double CapBeamMomY(int i, int j) const;
+    double CapBeamMomZ(int i, int j) const;
+    double CapBeamDisplX(int i, int j) const;
+    double CapBeamDisplY(int i, int j) const;
+    double CapBeamDisplZ(int i, int j) const;
+    double CapBeamRotX(int i, int j) const;
+    double CapBeamRotY(int i, int j) const;
+    double CapBeamRotZ(int i, int j) const;
+    // Integration point j of plate i, model units.
+    double CapElemXc(int i, int j) const;
+    double CapElemYc(int i, int j) const;
+    double CapElemZc(int i, int j) const;
 
     // ---- Primitives (Dlg3DViewScene.cpp, Dlg3DViewPrimitives.cpp) ----
     // They draw in the current transformation with the caller's colour. Back
@@ -239,6 +338,11 @@ public:
     void DrawLine(double x, double y, double z, double x1, double y1, double z1);
     // A round point of 6 pixels.
     void DrawNode(double x, double y, double z);
+    // Many of them: the state of a round point of 6 pixels set once, the
+    // points, the state undone.
+    void BeginNodePoints();
+    void DrawNodePoint(double x, double y, double z);
+    void EndNodePoints();
     // The quadrilateral P0..P3 as a fan from its centroid.
     void DrawSolidRect(double x0, double x1, double x2, double x3, double y0, double y1, double y2,
                        double y3, double z0, double z1, double z2, double z3);
@@ -407,38 +511,18 @@ public:
     void DrawAddingBeam(int node1, int node2);
     void DrawAddingElem(int node1, int node2, int node3, int node4);
 
-    // ---- Cap results of the drawing (Dlg3DViewCapResults.cpp); the
-    // contour colours and values come with the results scene and until then
-    // change nothing and read 0 ----
+    // ---- Cap results of the drawing (Dlg3DViewCapResults.cpp) ----
     // Beam i's result column j + 7 at x (drawing units) from end 1, between
     // its result stations; 0 without results.
     double BeamDefInt(int i, int j, double x) const;
     // Distance from end 1 (table units) of result station j of beam i.
     double CapBeamPosX(int i, int j) const;
-    void SetBeamContourColor(int i, int j, int k, int jj);
-    void SetBeamContourColorInt(int i, int j, int k, int kj, int jj, int jp);
-    double GetCapContourValue(int itype, int index, int i) const;
-    void SetContourCapColor(double temp);
     // The value at a point of plate ielem from its interpolated value.
     double getnewval(int ielem, double value, double X, double Y, double Z) const;
-    // Integration point j (0 to 8) of plate i, model units.
-    double CapElemXc(int i, int j) const;
-    double CapElemYc(int i, int j) const;
-    double CapElemZc(int i, int j) const;
     // The bilinear shape values at (psi, eta) in [-1, 1]^2, and their sum
     // with four corner values.
     static std::array<double, 4> shape4(double psi, double eta);
     static double dmult4(const std::array<double, 4>& N, const std::array<double, 4>& v);
-    // The objects holding the largest and smallest value of a quantity (-1
-    // none): over all objects (0), the visible ones (1), the selected ones
-    // (2); beams by result type and component, cap nodes by group and
-    // quantity. The results scene fills them.
-    struct TExtremeObjects {
-        int Max = -1;
-        int Min = -1;
-    };
-    std::array<std::array<std::array<TExtremeObjects, 7>, 7>, 3> BeamContourExtremes{};
-    std::array<std::array<std::array<TExtremeObjects, 6>, 4>, 3> CapContourExtremes{};
 
     // The text of every number the view shows (i_numbermode,
     // i_numberdigits), always with ".".
@@ -687,11 +771,106 @@ public:
     // values for the current load case.
     void UpdateOtherWindows();
 
-    // ---- The results scene: extremes and animation (nothing yet) ----
+    // ---- Contour colours (Dlg3DViewContourColours.cpp): each sets the
+    // current colour from the ramp at the value's percentage of its kind's
+    // range, only while that contour is on and its results can be shown
+    // (SceneResults.h); otherwise the colour stays as it was. Station -1
+    // reads station 0 ----
+    // Quantity k at station j of pile i; (Int) at end jp of half jj of an
+    // increment: jj 1, jp 2 the mean of stations j - 1 and j, jj 2, jp 1 that
+    // of j and j + 1, any other pair station j.
+    void SetContourColor(int i, int j, int k);
+    void SetContourColorInt(int i, int j, int k, int jj, int jp);
+    // A cap value computed by the caller.
+    void SetContourCapColor(double temp);
+    // Beam quantity (type k, index jj) at station j of beam i; (Int) as for
+    // piles with type k and index kj.
+    void SetBeamContourColor(int i, int j, int k, int jj);
+    void SetBeamContourColorInt(int i, int j, int k, int kj, int jj, int jp);
+    // The ramp's colour at temp percent (clipped to 0 to 100), alpha 0.
+    void SetColorContours(double temp);
+
+    // ---- The extremes (Dlg3DViewExtremes.cpp): three families by three
+    // scopes. A scan resets its set and visits its items in order; the first
+    // value visited starts both extremes, a later one replaces them only when
+    // strictly beyond. A family whose results cannot be shown visits nothing;
+    // without a flexible cap the cap and beam sets are reset only ----
+    TPileExtremes PileExtremesAll, PileExtremesView, PileExtremesSel;
+    TCapExtremes CapExtremesAll, CapExtremesView, CapExtremesSel;
+    TBeamExtremes BeamExtremesAll, BeamExtremesView, BeamExtremesSel;
+    // The items holding the largest and smallest value of one quantity.
+    struct TExtremeObjects {
+        int Max = -1;
+        int Min = -1;
+    };
+    // The set of a scope code (0 all, 1 visible, any other selected).
+    const TPileExtremes& PileExtremesOf(int scope) const;
+    const TCapExtremes& CapExtremesOf(int scope) const;
+    const TBeamExtremes& BeamExtremesOf(int scope) const;
+    // Piles: every station of every pile of the scope (View: not hidden;
+    // Sel: selected), the pile row recorded.
+    void GetMaxContour();
+    void GetMaxContourView();
+    void GetMaxContourSel();
+    // Cap: the nodes (all; or those of the plates of the scope, a shared
+    // node visited once a plate), then, while CapContourInterType is 1 or
+    // more, the slab forces and stresses afresh at the integration points of
+    // the plates of the scope.
+    void GetMaxCapContour();
+    void GetMaxCapContourView();
+    void GetMaxCapContourSel();
+    // Beams: every station of every beam of the scope.
+    void GetMaxBeamContour();
+    void GetMaxBeamContourView();
+    void GetMaxBeamContourSel();
+    // The nine scans, as the view's first activation and a new selection of
+    // results need them.
+    void GetAllMaxContours();
+    // The pile (cap) contour range from the all-scope extremes of the
+    // quantity shown, 10 divisions; left alone for a quantity the sets do
+    // not hold.
+    void SetDefaultContourValues();
+    void SetDefaultCapContourValues();
+
+    // ---- Extreme labels (Dlg3DViewExtremeLabels.cpp): "Max: " or "Min: ",
+    // the value (15 significant digits, the user's decimal separator), the
+    // item text and its number; empty for no item, and for the minimum of a
+    // quantity without one (PileQuantityHasMinimum) ----
+    // Pile labels of ContourSelected, of PileDiagramsSelected.
+    std::string GetContourMaxLabels() const;
+    std::string GetContourMinLabels() const;
+    std::string GetContourMaxLabelsView() const;
+    std::string GetContourMinLabelsView() const;
+    std::string GetContourMaxLabelsSel() const;
+    std::string GetContourMinLabelsSel() const;
+    std::string GetMaxLabels() const;
+    std::string GetMinLabels() const;
+    std::string GetMaxLabelsView() const;
+    std::string GetMinLabelsView() const;
+    std::string GetMaxLabelsSel() const;
+    std::string GetMinLabelsSel() const;
+    // Beam labels of (BeamContourType, BeamDiagramsSelected).
+    std::string GetBeamMaxLabels() const;
+    std::string GetBeamMinLabels() const;
+    std::string GetBeamMaxLabelsView() const;
+    std::string GetBeamMinLabelsView() const;
+    std::string GetBeamMaxLabelsSel() const;
+    std::string GetBeamMinLabelsSel() const;
+    // Cap labels of (CapContourType, CapContourSelected): the node by its
+    // number, or for slab quantities read at the integration points the
+    // plate by its number.
+    std::string GetCapContourMaxLabels() const;
+    std::string GetCapContourMinLabels() const;
+    std::string GetCapContourMaxLabelsView() const;
+    std::string GetCapContourMinLabelsView() const;
+    std::string GetCapContourMaxLabelsSel() const;
+    std::string GetCapContourMinLabelsSel() const;
+    // What the windows show while the selection has no results; empty while
+    // it has (NoSceneResultsText).
+    std::string NoResultsText() const;
+
+    // ---- The animation (nothing yet) ----
     void TimerAnimate() {}
-    void GetMaxContourView() {}
-    void GetMaxCapContourView() {}
-    void GetMaxBeamContourView() {}
 
     // ---- The view's own state ----
     // 0 while the scene is drawn from display lists.
@@ -787,6 +966,8 @@ private:
     int PickHits(int X, int Y, std::vector<unsigned>& buffer, int& width, int& height);
     void RestoreAfterPick(int width, int height);
     void HandPickedToWindows();
+    // The selection changed: the Sel-scope extremes follow it.
+    void RescanSelectedExtremes();
     void ShowSelectionStatus(const std::string& text);
     void OpenCompanion(const std::string& instance, const std::string& windowClass,
                        bool T3DViewRecord::*flag,

@@ -29,9 +29,6 @@ int FlagOf(const std::vector<int>& flags, int i) {
     return i >= 0 && i < static_cast<int>(flags.size()) ? flags[static_cast<std::size_t>(i)] : 0;
 }
 
-// The extremes table of a view filter: 0 all, 1 visible, any other selected.
-int ExtremesTable(int onlyView) { return onlyView == 0 ? 0 : onlyView == 1 ? 1 : 2; }
-
 bool InRange(int v, int n) { return v >= 0 && v < n; }
 
 // The beams holding the extremes of the quantity shown by the beam diagrams
@@ -40,10 +37,12 @@ TDlg3DView::TExtremeObjects ExtremeBeams(const TDlg3DView& view) {
     TDlg3DView::TExtremeObjects extremes;
     const auto pick = [&view, &extremes](int onlyView, int component) {
         const int type = view.BeamContourType;
-        if (InRange(type, 7) && InRange(component, 7))
-            extremes = view.BeamContourExtremes[static_cast<std::size_t>(ExtremesTable(onlyView))]
-                                               [static_cast<std::size_t>(type)]
-                                               [static_cast<std::size_t>(component)];
+        if (InRange(type, CapResultTypes) && InRange(component, CapResultTypes)) {
+            const TBeamExtremes& set = view.BeamExtremesOf(onlyView);
+            const auto a = static_cast<std::size_t>(type);
+            const auto b = static_cast<std::size_t>(component);
+            extremes = {set.MaxBeam[a][b], set.MinBeam[a][b]};
+        }
     };
     if (view.ShowBeamDiagrams)
         pick(view.ShowBeamDiagramsOnlyView, view.BeamDiagramsSelected);

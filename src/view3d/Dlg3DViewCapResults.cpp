@@ -1,8 +1,6 @@
 // The cap results as the drawing of the flexible cap reads them: beam
 // deflections along a beam between its result stations, and the bilinear
-// interpolation over a plate. The contour colours and values of the cap and
-// its beams, and the plates' integration points, come with the results scene;
-// until then they change nothing and read 0.
+// interpolation over a plate.
 
 #include "view3d/Dlg3DView.h"
 
@@ -66,14 +64,7 @@ double TDlg3DView::CapBeamPosX(int i, int j) const {
     return Cell((*stations)[static_cast<std::size_t>(j)], 0);
 }
 
-void TDlg3DView::SetBeamContourColor(int, int, int, int) {}
-void TDlg3DView::SetBeamContourColorInt(int, int, int, int, int, int) {}
-double TDlg3DView::GetCapContourValue(int, int, int) const { return 0.0; }
-void TDlg3DView::SetContourCapColor(double) {}
 double TDlg3DView::getnewval(int, double value, double, double, double) const { return value; }
-double TDlg3DView::CapElemXc(int, int) const { return 0.0; }
-double TDlg3DView::CapElemYc(int, int) const { return 0.0; }
-double TDlg3DView::CapElemZc(int, int) const { return 0.0; }
 
 std::array<double, 4> TDlg3DView::shape4(double psi, double eta) {
     return {(1.0 - psi) * (1.0 - eta) / 4.0, (1.0 + psi) * (1.0 - eta) / 4.0,

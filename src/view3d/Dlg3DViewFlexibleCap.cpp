@@ -14,7 +14,9 @@
 #include "tables/MainTables.h"
 #include "tables/Table.h"
 #include "view3d/CapNodePoints.h"
+#include "view3d/ContourRamp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -27,6 +29,8 @@ constexpr int kPlateThicknessColumn = 2;
 constexpr int kIntegrationPoints = 9;
 // Above this many plates each side is cut into fewer cells.
 constexpr int kFinePlateLimit = 1000;
+// The percent of the contour range one cell of a contoured plate may span.
+constexpr double kContourCellSpan = 2.5;
 // The cut line is drawn this fraction longer beyond each end.
 constexpr double kCutLineExtension = 0.2;
 
@@ -254,15 +258,14 @@ private:
 
     // ---- Contour extremes ----
     TDlg3DView::TExtremeObjects ContourExtremes() const {
-        const int table = v.ShowCapContourPlotOnlyView == 0 ? 0
-                          : v.ShowCapContourPlotOnlyView == 1 ? 1
-                                                              : 2;
-        if (v.CapContourType < 0 || v.CapContourType > 3 || v.CapContourSelected < 0 ||
-            v.CapContourSelected > 5)
+        const int t = v.CapContourType;
+        const int q = v.CapContourSelected;
+        if (t < 0 || t > 3 || q < 0 || q > 5)
             return {};
-        return v.CapContourExtremes[static_cast<std::size_t>(table)]
-                                   [static_cast<std::size_t>(v.CapContourType)]
-                                   [static_cast<std::size_t>(v.CapContourSelected)];
+        const TCapExtremes& set = v.CapExtremesOf(v.ShowCapContourPlotOnlyView);
+        const auto a = static_cast<std::size_t>(t);
+        const auto b = static_cast<std::size_t>(q);
+        return {set.MaxNode[a][b], set.MinNode[a][b]};
     }
 
     // ---- Edges ----
@@ -401,10 +404,25 @@ private:
         }
     }
 
+    // The cells per side of plate c's contour: as many as its colours need.
+    // The ramp is all but linear over a few percent of the range, so a flat
+    // undeformed plate whose values span little of it needs few cells (a
+    // cap of thousands of plates mostly one each); refined values (the
+    // section cut's) and a bent or deformed plate get them all.
+    int ContourCells(const TPlateCorners& c) const {
+        if (v.CapSectionCutExists || v.ShowDeformedShape || !Planar(c.Position))
+            return m;
+        const auto [lo, hi] = std::minmax_element(c.Value.begin(), c.Value.end());
+        const double span = std::abs(RangePercent(*hi, v.CapContourMin, v.CapContourMax) -
+                                     RangePercent(*lo, v.CapContourMin, v.CapContourMax));
+        return std::clamp(static_cast<int>(std::ceil(span / kContourCellSpan)), 1, m);
+    }
+
     // The contour over the mid surface (seen from both sides): per cell a
     // fan round its centre, as triangles.
     void DrawContourFace(TPrimitiveRun& run, int i, const TPlateCorners& c) {
-        const double d = 2.0 / m;
+        const int cells = ContourCells(c);
+        const double d = 2.0 / cells;
         const auto value = [&](double psi, double eta) {
             const TPoint at = At(c, psi, eta, kMid, true);
             return v.getnewval(i, TDlg3DView::dmult4(TDlg3DView::shape4(psi, eta), c.Value),
@@ -415,8 +433,8 @@ private:
             Vertex(At(c, psi, eta, kMid));
         };
         run.Begin(GLC::TRIANGLES);
-        for (int a = 0; a < m; ++a) {
-            for (int b = 0; b < m; ++b) {
+        for (int a = 0; a < cells; ++a) {
+            for (int b = 0; b < cells; ++b) {
                 const double psi = -1.0 + a * d;
                 const double eta = -1.0 + b * d;
                 const std::array<std::array<double, 2>, 4> cell{
@@ -541,6 +559,8 @@ private:
         v.Selection.numberhideFEMBeams = CountHidden(v.Selection.HiddenBeamFlags, mesh.ntbeams);
         const bool anyHidden =
             v.Selection.numberhideFEMElemns > 0 || v.Selection.numberhideFEMBeams > 0;
+        if (!v.ShowPileCapNodeNumbers)
+            return DrawBareNodes(anyHidden);
         for (int i = 0; i < N(); ++i) {
             if (!NodeDrawn(i, anyHidden))
                 continue;
@@ -558,6 +578,28 @@ private:
                 gl.Enable(GLC::DEPTH_TEST);
             }
         }
+        if (fNaming)
+            gl.LoadName(P + N() + 2);
+    }
+
+    // Without numbers every node is drawn in the same state, set once, and
+    // the points reach GL as one batch.
+    void DrawBareNodes(bool anyHidden) {
+        gl.Disable(GLC::DEPTH_TEST);
+        v.BeginNodePoints();
+        gl.BeginBatch();
+        for (int i = 0; i < N(); ++i) {
+            if (!NodeDrawn(i, anyHidden))
+                continue;
+            if (fNaming)
+                gl.LoadName(i + P + 2);
+            const TPoint at = NodeDrawingPosition(v, mesh, i);
+            v.SetNodeColor(i);
+            v.DrawNodePoint(at[0], at[1], at[2]);
+        }
+        gl.EndBatch();
+        v.EndNodePoints();
+        gl.Enable(GLC::DEPTH_TEST);
         if (fNaming)
             gl.LoadName(P + N() + 2);
     }
@@ -612,5 +654,9 @@ int TDlg3DView::PlateSubdivisions(int nelemns) { return nelemns > kFinePlateLimi
 void TDlg3DView::DrawFlexibleCap() {
     if (!ShowPileCap || !GroupData)
         return;
+    // The runs of plates and edges between state changes reach GL as
+    // batches of shared vertices.
+    GL.BeginBatch();
     TFlexibleCapDrawing(*this, CapModel().Mesh()).Draw();
+    GL.EndBatch();
 }

@@ -141,9 +141,16 @@ void TDlg3DView::ProcessSelection(int X, int Y, int /*kode*/, TMouseButton Butto
         PickStatusText(Selection.numberselectedpiles, Selection.numberselectedFEMElemns,
                        Selection.numberselectedFEMNodes, Selection.numberselectedFEMBeams));
     RestoreAfterPick(width, height);
+    RescanSelectedExtremes();
     if (fSelectionHost.UdpateCopyToolButtons)
         fSelectionHost.UdpateCopyToolButtons();
     HandPickedToWindows();
+}
+
+void TDlg3DView::RescanSelectedExtremes() {
+    GetMaxContourSel();
+    GetMaxCapContourSel();
+    GetMaxBeamContourSel();
 }
 
 int TDlg3DView::PickHits(int X, int Y, std::vector<unsigned>& buffer, int& width, int& height) {
@@ -267,8 +274,6 @@ void TDlg3DView::SumSelectedPile() {
         Selection.ReferY = tables.Pile3Dxyzt->GetFloatValue(1, Selection.ReferPile);
         Selection.ReferZ = tables.Pile3Dxyzt->GetFloatValue(2, Selection.ReferPile);
     }
-    // The contour range over the selected piles is refreshed here once the
-    // results scene draws contours.
 }
 
 void TDlg3DView::SumSelectedFEMnodes() {
@@ -292,6 +297,7 @@ void TDlg3DView::FinishRuleSelection(int kind) {
     if (selection.Count == 0)
         Selection.copykode = false;
     ShowSelectionStatus(RuleStatusText(kKindWords[kind], selection.Positions()));
+    RescanSelectedExtremes();
     ReDrawPileChanges();
     if (fSelectionHost.UdpateCopyToolButtons)
         fSelectionHost.UdpateCopyToolButtons();
@@ -309,21 +315,25 @@ void TDlg3DView::UpdateSelected() {
 
 void TDlg3DView::ReDrawResetSelectPiles() {
     ResetSelectPile();
+    RescanSelectedExtremes();
     ReDrawPileChanges();
 }
 
 void TDlg3DView::ReDrawResetSelectNodes() {
     ResetSelectFEMnode();
+    RescanSelectedExtremes();
     ReDrawPileChanges();
 }
 
 void TDlg3DView::ReDrawResetSelectPlates() {
     ResetSelectFEMelem();
+    RescanSelectedExtremes();
     ReDrawPileChanges();
 }
 
 void TDlg3DView::ReDrawResetSelectBeams() {
     ResetSelectFEMbeam();
+    RescanSelectedExtremes();
     ReDrawPileChanges();
 }
 

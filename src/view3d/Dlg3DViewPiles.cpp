@@ -8,6 +8,7 @@
 #include "model/GrpData.h"
 #include "tables/MainTables.h"
 #include "view3d/PileOutlines.h"
+#include "view3d/SceneResults.h"
 
 #include <array>
 #include <cmath>
@@ -37,7 +38,6 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr std::size_t kLabelLength = 10;
 // The 3-D quantities (deflection z, moment y, shear z, soil reaction y) whose
 // minimum is taken at the pile of their maximum.
-constexpr std::array<int, 4> kMaxPileQuantities{2, 5, 8, 11};
 
 bool Is2D() {
     return GroupData->K2D3D == 2;
@@ -173,10 +173,14 @@ private:
     bool ShowsUndeformed() const { return V.ShowDeformedShape && V.ShowUndeformedModel; }
 
     void DrawWire() {
+        // The contour colours every vertex: the plain colour would be
+        // overwritten unseen.
+        const bool contoured = V.ShowContourPlot && PileResultsShown();
         for (int k = 1; k <= fIncrements; ++k) {
             const double d0 = (k - 1) * fStep;
             const double d1 = k * fStep;
-            V.SetPileColorSect(k, fPile, (d0 + d1) / 2.0);
+            if (!contoured)
+                V.SetPileColorSect(k, fPile, (d0 + d1) / 2.0);
             const TDeformed s0 = StationShape(k - 1);
             const TDeformed s1 = StationShape(k);
             GL.glBegins(GLC::LINES);
@@ -448,7 +452,7 @@ struct TExtremeFilter {
 TExtremeFilter ExtremeFilter(const TDlg3DView& view) {
     TExtremeFilter filter;
     int quantity = -1;
-    int scope = PileScope::All;
+    int scope = ResultScope::All;
     if (view.ShowPileDiagrams) {
         quantity = view.PileDiagramsSelected;
         scope = view.ShowPileDiagramsOnlyView;
@@ -461,13 +465,12 @@ TExtremeFilter ExtremeFilter(const TDlg3DView& view) {
                                       : view.ShowContourPlot && view.ShowContourPlotOnlyMaxs;
     if (quantity < 0 || quantity >= PileResultQuantities || scope < 0 || scope > 2)
         return filter;
-    const TPileResultExtremes& extremes = view.PileExtremes[static_cast<std::size_t>(scope)];
+    const TPileExtremes& extremes = view.PileExtremesOf(scope);
     filter.MaxPile = extremes.MaxPile[static_cast<std::size_t>(quantity)];
     filter.MinPile = extremes.MinPile[static_cast<std::size_t>(quantity)];
-    if (!Is2D())
-        for (const int q : kMaxPileQuantities)
-            if (q == quantity)
-                filter.MinPile = filter.MaxPile;
+    // A quantity without a minimum shows the pile of its maximum alone.
+    if (!PileQuantityHasMinimum(quantity, Is2D()))
+        filter.MinPile = filter.MaxPile;
     return filter;
 }
 
@@ -528,9 +531,12 @@ void TDlg3DView::DrawPiles() {
             GL.Translate(head[0], head[1], head[2]);
             for (const TTurn& t : turns)
                 GL.Rotate(t.Angle, t.X, t.Y, t.Z);
+            // The body of a pile, solid or wire, reaches GL as one batch.
+            GL.BeginBatch();
             SetPileColor(i);
             if (n > 0)
                 TPileDrawing(*this, i, property, L, n).Draw();
+            GL.EndBatch();
             DrawPileHeadMarks(*this, i);
             for (auto t = turns.rbegin(); t != turns.rend(); ++t)
                 GL.Rotate(-t->Angle, t->X, t->Y, t->Z);

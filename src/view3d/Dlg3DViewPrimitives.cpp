@@ -68,11 +68,23 @@ std::vector<std::vector<TCapVertex>> CapPrisms() {
 } // namespace
 
 void TDlg3DView::DrawNode(double x, double y, double z) {
+    BeginNodePoints();
+    DrawNodePoint(x, y, z);
+    EndNodePoints();
+}
+
+void TDlg3DView::BeginNodePoints() {
     GL.Enable(GLC::POINT_SMOOTH);
     GL.PointSize(kNodePixels);
+}
+
+void TDlg3DView::DrawNodePoint(double x, double y, double z) {
     GL.glBegins(GLC::POINTS);
     GL.Vertex3(x, y, z);
     GL.glEnds();
+}
+
+void TDlg3DView::EndNodePoints() {
     GL.Disable(GLC::POINT_SMOOTH);
 }
 

@@ -132,8 +132,9 @@ void TDlg3DView::DrawFigure(int /*kode*/) {
 
     DrawVerticalLines();
     GL.Disable(GLC::DEPTH_TEST);
+    // The axes change only with the zoom: the control may keep them.
     if (ShowLocalAxes)
-        DrawAxes();
+        GL.DrawKept(0, PixelSize(), [this] { DrawAxes(); });
     GL.PopMatrix();
     GL.PopMatrix();
     if (ShowContourPlot && ShowContourLegend)

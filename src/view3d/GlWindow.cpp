@@ -90,6 +90,7 @@ TglLight& TglWindow::GetLights(int iLight) {
 // ---- Capabilities ---------------------------------------------------------------
 
 void TglWindow::BeginStateChange() {
+    SyncBatch();
     MakeCurrent();
     ClearErrors();
 }
@@ -149,6 +150,7 @@ void TglWindow::SetShadeModel(TGLShadeModel value) {
 void TglWindow::Paint() {
     if (!OnPaint)
         return;
+    SyncBatch();
     struct TDrawingScope {
         bool& drawing;
         explicit TDrawingScope(bool& flag) : drawing(flag) { drawing = true; }
@@ -158,6 +160,8 @@ void TglWindow::Paint() {
         TDrawingScope scope(fDrawing);
         OnPaint();
     }
+    // A batch the paint left open ends with it.
+    fBatching = false;
     ClearErrors();
     DoFlush();
     DoSwapBuffers();
@@ -237,6 +241,12 @@ int TglWindow::GetErrorNumber() {
 // ---- Text -----------------------------------------------------------------------
 
 void TglWindow::WriteText(double x, double y, double z, std::string_view ss) {
+    // In selection the raster position hits; the glyphs draw nothing.
+    if (fSelection.Active()) {
+        fSelection.RasterPos(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+        return;
+    }
+    SyncBatch();
     DoRasterPos3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
     if (base == 0)
         return;
@@ -248,13 +258,70 @@ void TglWindow::WriteText(double x, double y, double z, std::string_view ss) {
 }
 
 void TglWindow::ListBase() {
+    SyncBatch();
     DoListBase(base - FirstGlyph);
 }
 
 // ---- Checked wrappers -------------------------------------------------------------
 
 void TglWindow::MatrixMode(int value) {
-    DoMatrixMode(Unsigned(value));
+    const unsigned mode = Unsigned(value);
+    if (fSelection.Active()) {
+        fSelection.MatrixMode(mode == GLC::MODELVIEW);
+        return;
+    }
+    SyncBatch();
+    DoMatrixMode(mode);
+}
+
+void TglWindow::LoadIdentity() {
+    if (fSelection.Active())
+        return fSelection.LoadIdentity();
+    SyncBatch();
+    DoLoadIdentity();
+}
+
+void TglWindow::PushMatrix() {
+    if (fSelection.Active())
+        return fSelection.PushMatrix();
+    SyncBatch();
+    DoPushMatrix();
+}
+
+void TglWindow::PopMatrix() {
+    if (fSelection.Active())
+        return fSelection.PopMatrix();
+    SyncBatch();
+    DoPopMatrix();
+}
+
+void TglWindow::Rotate(double rot, double ax, double ay, double az) {
+    if (fSelection.Active())
+        return fSelection.Rotate(rot, ax, ay, az);
+    SyncBatch();
+    DoRotate(rot, ax, ay, az);
+}
+
+void TglWindow::Translate(double ax, double ay, double az) {
+    if (fSelection.Active())
+        return fSelection.Translate(ax, ay, az);
+    SyncBatch();
+    DoTranslate(ax, ay, az);
+}
+
+void TglWindow::Scale(double ax, double ay, double az) {
+    if (fSelection.Active())
+        return fSelection.Scale(ax, ay, az);
+    SyncBatch();
+    DoScale(ax, ay, az);
+}
+
+void TglWindow::Ortho(double minx, double maxx, double miny, double maxy, double minz,
+                      double maxz) {
+    if (fSelection.Active())
+        return fSelection.Ortho(minx, maxx, miny, maxy, minz, maxz);
+    SyncBatch();
+    DoOrtho(minx, maxx, miny, maxy, minz, maxz);
 }
 
 void TglWindow::PickMatrix(double xPos, double yPos, double xDim, double yDim,
@@ -262,16 +329,21 @@ void TglWindow::PickMatrix(double xPos, double yPos, double xDim, double yDim,
     if (viewport.size() < 4)
         throw ERangeError();
     const int copy[4] = {viewport[0], viewport[1], viewport[2], viewport[3]};
+    if (fSelection.Active())
+        return fSelection.PickMatrix(xPos, yPos, xDim, yDim, copy);
+    SyncBatch();
     DoPickMatrix(xPos, yPos, xDim, yDim, copy);
 }
 
 int TglWindow::IntegerState(int pname) {
+    SyncBatch();
     int values[16] = {};
     DoGetIntegerv(Unsigned(pname), values);
     return values[0];
 }
 
 void TglWindow::GetViewPort(std::span<int> vector) {
+    SyncBatch();
     int values[16] = {};
     DoGetIntegerv(GLC::VIEWPORT, values);
     std::copy_n(values, std::min<std::size_t>(vector.size(), 4), vector.begin());
@@ -280,56 +352,100 @@ void TglWindow::GetViewPort(std::span<int> vector) {
 }
 
 void TglWindow::GetIntegerv(int kode, std::span<int> vector) {
+    SyncBatch();
     int values[16] = {};
     DoGetIntegerv(Unsigned(kode), values);
     std::copy_n(values, std::min<std::size_t>(vector.size(), 16), vector.begin());
 }
 
 void TglWindow::GetDoubleV(int kode, std::span<double> vector) {
+    SyncBatch();
     double values[16] = {};
-    DoGetDoublev(Unsigned(kode), values);
+    const unsigned pname = Unsigned(kode);
+    if (fSelection.Active() && (pname == GLC::MODELVIEW_MATRIX || pname == GLC::PROJECTION_MATRIX)) {
+        const TSelectionPass::TMatrix& m = pname == GLC::MODELVIEW_MATRIX
+                                               ? fSelection.ModelView()
+                                               : fSelection.Projection();
+        std::copy(m.begin(), m.end(), values);
+    } else {
+        DoGetDoublev(pname, values);
+    }
     std::copy_n(values, std::min<std::size_t>(vector.size(), 16), vector.begin());
     if (vector.size() < 16)
         throw ERangeError();
 }
 
 void TglWindow::glBegins(int value) {
-    DoBegin(Unsigned(value));
+    const unsigned mode = Unsigned(value);
+    if (fSelection.Active())
+        fSelection.Begin(mode);
+    else if (fBatching)
+        fBatch.Begin(mode);
+    else
+        DoBegin(mode);
+}
+
+void TglWindow::glEnds() {
+    if (fSelection.Active())
+        fSelection.End();
+    else if (fBatching)
+        fBatch.End();
+    else
+        DoEnd();
 }
 
 void TglWindow::Clear(int value) {
-    DoClear(Unsigned(value));
+    const unsigned mask = Unsigned(value);
+    SyncBatch();
+    DoClear(mask);
 }
 
 void TglWindow::ShadeModels(int value) {
-    DoShadeModel(Unsigned(value));
+    const unsigned mode = Unsigned(value);
+    SyncBatch();
+    DoShadeModel(mode);
 }
 
 void TglWindow::Enable(int value) {
-    DoEnable(Unsigned(value));
+    const unsigned cap = Unsigned(value);
+    SyncBatch();
+    if (cap == GLC::CULL_FACE)
+        fSelection.SetCulling(true);
+    DoEnable(cap);
 }
 
 void TglWindow::Disable(int value) {
-    DoDisable(Unsigned(value));
+    const unsigned cap = Unsigned(value);
+    SyncBatch();
+    if (cap == GLC::CULL_FACE)
+        fSelection.SetCulling(false);
+    DoDisable(cap);
 }
 
 void TglWindow::BlendFunc(int val1, int val2) {
     const unsigned sfactor = Unsigned(val1);
-    DoBlendFunc(sfactor, Unsigned(val2));
+    const unsigned dfactor = Unsigned(val2);
+    SyncBatch();
+    DoBlendFunc(sfactor, dfactor);
 }
 
 void TglWindow::StencilFunc(int kodeg, int kode1, int kode2) {
-    DoStencilFunc(kodeg, kode1, Unsigned(kode2));
+    const unsigned mask = Unsigned(kode2);
+    SyncBatch();
+    DoStencilFunc(kodeg, kode1, mask);
 }
 
 void TglWindow::StencilMask(int kode) {
-    DoStencilMask(Unsigned(kode));
+    const unsigned mask = Unsigned(kode);
+    SyncBatch();
+    DoStencilMask(mask);
 }
 
 void TglWindow::Lightfv(int kode1, int kode2, std::span<const double> vector) {
     const unsigned light = Unsigned(kode1);
     const unsigned pname = Unsigned(kode2);
     const std::array<float, 4> values = SingleVector(vector);
+    SyncBatch();
     DoLightfv(light, pname, values.data());
 }
 
@@ -337,17 +453,22 @@ void TglWindow::Materialfv(int kode1, int kode2, std::span<const double> vector)
     const unsigned face = Unsigned(kode1);
     const unsigned pname = Unsigned(kode2);
     const std::array<float, 4> values = SingleVector(vector);
+    SyncBatch();
     DoMaterialfv(face, pname, values.data());
 }
 
 void TglWindow::Materialf(int kode1, int kode2, double value) {
     const unsigned face = Unsigned(kode1);
-    DoMaterialf(face, Unsigned(kode2), static_cast<float>(value));
+    const unsigned pname = Unsigned(kode2);
+    SyncBatch();
+    DoMaterialf(face, pname, static_cast<float>(value));
 }
 
 void TglWindow::ColorMaterial(int kode1, int kode2) {
     const unsigned face = Unsigned(kode1);
-    DoColorMaterial(face, Unsigned(kode2));
+    const unsigned mode = Unsigned(kode2);
+    SyncBatch();
+    DoColorMaterial(face, mode);
 }
 
 void TglWindow::Map2(int kode, double LowU, double UppU, int disU, int ordU, double LowV,
@@ -366,36 +487,149 @@ void TglWindow::Map2(int kode, double LowU, double UppU, int disU, int ordU, dou
             throw ERangeError();
     }
     const std::vector<double> copy(Coord.begin(), Coord.end());
+    SyncBatch();
     DoMap2(target, LowU, UppU, disU, ordU, LowV, UppV, disV, ordV, copy.data());
 }
 
 void TglWindow::EvalMesh2(int kode, int disU, int ordU, int disV, int ordV) {
-    DoEvalMesh2(Unsigned(kode), disU, ordU, disV, ordV);
+    const unsigned mode = Unsigned(kode);
+    SyncBatch();
+    DoEvalMesh2(mode, disU, ordU, disV, ordV);
 }
 
 void TglWindow::NewList(int list, int kode) {
     const unsigned name = Unsigned(list);
-    DoNewList(name, Unsigned(kode));
+    const unsigned mode = Unsigned(kode);
+    SyncBatch();
+    DoNewList(name, mode);
 }
 
 void TglWindow::CallList(int list) {
-    DoCallList(Unsigned(list));
+    const unsigned name = Unsigned(list);
+    // The pass draws no list: the scene is picked in immediate mode.
+    if (fSelection.Active())
+        return;
+    SyncBatch();
+    DoCallList(name);
 }
 
 void TglWindow::SelectBuffer(int kode, std::span<unsigned> selectBuff) {
     if (Unsigned(kode) > selectBuff.size())
         throw ERangeError();
-    DoSelectBuffer(kode, selectBuff.data());
+    SyncBatch();
+    fSelectBuffer = selectBuff.first(static_cast<std::size_t>(kode));
+    if (!SelectsOnCpu())
+        DoSelectBuffer(kode, selectBuff.data());
 }
 
 int TglWindow::RenderMode(int value) {
-    return DoRenderMode(Unsigned(value));
+    const unsigned mode = Unsigned(value);
+    SyncBatch();
+    if (fSelection.Active()) {
+        const int hits = fSelection.Finish();
+        if (mode == GLC::SELECT)
+            StartSelectionPass();
+        return hits;
+    }
+    if (mode == GLC::SELECT && SelectsOnCpu()) {
+        StartSelectionPass();
+        return 0;
+    }
+    return DoRenderMode(mode);
+}
+
+void TglWindow::StartSelectionPass() {
+    TSelectionPass::TMatrix projection{};
+    TSelectionPass::TMatrix modelView{};
+    DoGetDoublev(GLC::PROJECTION_MATRIX, projection.data());
+    DoGetDoublev(GLC::MODELVIEW_MATRIX, modelView.data());
+    int matrixMode[16] = {};
+    DoGetIntegerv(GLC::MATRIX_MODE, matrixMode);
+    fSelection.Start(fSelectBuffer, projection, modelView, matrixMode[0] == GLC::MODELVIEW,
+                     DoIsEnabled(GLC::CULL_FACE));
+}
+
+void TglWindow::InitNames() {
+    if (fSelection.Active())
+        return fSelection.InitNames();
+    SyncBatch();
+    DoInitNames();
 }
 
 void TglWindow::PushName(int kode) {
-    DoPushName(Unsigned(kode));
+    const unsigned name = Unsigned(kode);
+    if (fSelection.Active())
+        return fSelection.PushName(name);
+    SyncBatch();
+    DoPushName(name);
 }
 
 void TglWindow::LoadName(int kode) {
-    DoLoadName(Unsigned(kode));
+    const unsigned name = Unsigned(kode);
+    if (fSelection.Active())
+        return fSelection.LoadName(name);
+    SyncBatch();
+    DoLoadName(name);
+}
+
+// ---- Batches -----------------------------------------------------------------------
+
+void TglWindow::BeginBatch() {
+    SyncBatch();
+    fBatching = !fSelection.Active();
+}
+
+void TglWindow::EndBatch() {
+    fBatching = false;
+    SyncBatch();
+}
+
+void TglWindow::DrawKeptBatch() {
+    // The batch is taken first: the backend may call back into the control.
+    TPrimitiveBatch batch;
+    std::swap(batch, fBatch);
+    const bool batching = fBatching;
+    fBatching = false;
+    DoDrawBatch(batch);
+    // A run cut by another call goes on straight to GL, as it began there.
+    fBatching = batching && !batch.Inside();
+}
+
+void TglWindow::DrawKept(int slot, double key, const std::function<void()>& draw) {
+    if (slot < 0 || slot >= KeptDrawings)
+        throw ERangeError();
+    SyncBatch();
+    if (fSelection.Active())
+        draw();
+    else
+        DoDrawKept(slot, key, draw);
+}
+
+void TglWindow::DoDrawKept(int, double, const std::function<void()>& draw) {
+    draw();
+}
+
+void TglWindow::DoDrawBatch(const TPrimitiveBatch& batch) {
+    ReplayBatch(batch, 0, batch.Commands().size());
+}
+
+void TglWindow::ReplayBatch(const TPrimitiveBatch& batch, std::size_t first, std::size_t last) {
+    const std::vector<TPrimitiveBatch::TCommand>& commands = batch.Commands();
+    for (std::size_t i = first; i < last && i < commands.size(); ++i) {
+        const TPrimitiveBatch::TCommand& c = commands[i];
+        switch (c.Step) {
+        case TPrimitiveBatch::TStep::Colour:
+            DoColor(c.Values[0], c.Values[1], c.Values[2], c.Values[3]);
+            break;
+        case TPrimitiveBatch::TStep::Begin:
+            DoBegin(c.Mode);
+            break;
+        case TPrimitiveBatch::TStep::Vertex:
+            DoVertex3(c.Values[0], c.Values[1], c.Values[2]);
+            break;
+        case TPrimitiveBatch::TStep::End:
+            DoEnd();
+            break;
+        }
+    }
 }

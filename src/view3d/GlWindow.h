@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/Exception.h"
+#include "view3d/PrimitiveBatch.h"
+#include "view3d/SelectionPass.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +19,13 @@
 // the protected Do... interface below: a Qt backend (view3d/ui/QtGlWindow.h)
 // draws with a real context, a recording fake stands in for it in tests
 // without a display.
+//
+// Two things the control does itself. A batch (BeginBatch to EndBatch) keeps
+// the colours and Begin-End runs of one object and hands them to the backend
+// at once, which may draw them as vertex arrays. And where the backend says
+// so (SelectsOnCpu), the selection mode is done on the CPU (TSelectionPass):
+// from RenderMode(SELECT) to RenderMode(RENDER) the matrices, primitives,
+// raster positions and names go to the pass and not to GL.
 
 // Raised by the capability changes and by the pixel format of a context.
 class EOpenGL : public Exception {
@@ -36,6 +45,8 @@ constexpr int OUT_OF_MEMORY = 0x0505;
 constexpr int MODELVIEW = 0x1700;
 constexpr int PROJECTION = 0x1701;
 constexpr int MODELVIEW_MATRIX = 0x0BA6;
+constexpr int PROJECTION_MATRIX = 0x0BA7;
+constexpr int MATRIX_MODE = 0x0BA0;
 constexpr int VIEWPORT = 0x0BA2;
 constexpr int SELECT = 0x1C02;
 constexpr int RENDER = 0x1C00;
@@ -220,9 +231,15 @@ public:
     // MakeCurrent do nothing.
     virtual bool ContextReady() const = 0;
     // Makes the control's context current (when it is not already).
-    void MakeCurrent() { DoMakeCurrent(); }
+    void MakeCurrent() {
+        SyncBatch();
+        DoMakeCurrent();
+    }
     // Makes no context current.
-    void MakeNotCurrent() { DoMakeNotCurrent(); }
+    void MakeNotCurrent() {
+        SyncBatch();
+        DoMakeNotCurrent();
+    }
     // Asks for a repaint.
     void Invalidate() { DoInvalidate(); }
 
@@ -255,7 +272,10 @@ public:
     void SetWindowHeight(int ht) { SetWindowSize(GetWindowWidth(), ht); }
     virtual void SetWindowSize(int wd, int ht) = 0;
     // One glGetError whose result is dropped.
-    void ClearErrors() { DoGetError(); }
+    void ClearErrors() {
+        SyncBatch();
+        DoGetError();
+    }
     // 0 no error, 1 invalid enum, 2 invalid value, 3 invalid operation,
     // 4 stack overflow, 5 stack underflow, 6 out of memory, 7 another.
     int GetErrorNumber();
@@ -264,7 +284,10 @@ public:
     // Builds the 96 glyph lists (bold serif of 14 pixels) in the current
     // context. The glyph names never share a name with the scene's lists 1
     // to 12.
-    void SelectFont() { DoBuildFont(base); }
+    void SelectFont() {
+        SyncBatch();
+        DoBuildFont(base);
+    }
     // Draws the characters 32 to 127 of ss from the raster position (x, y,
     // z); other characters (every byte above 127) draw nothing.
     void WriteText(double x, double y, double z, std::string_view ss);
@@ -274,20 +297,21 @@ public:
 
     // ---- Matrices ----
     void MatrixMode(int value);
-    void LoadIdentity() { DoLoadIdentity(); }
-    void PushMatrix() { DoPushMatrix(); }
-    void PopMatrix() { DoPopMatrix(); }
-    void Rotate(double rot, double ax, double ay, double az) { DoRotate(rot, ax, ay, az); }
-    void Translate(double ax, double ay, double az) { DoTranslate(ax, ay, az); }
-    void Scale(double ax, double ay, double az) { DoScale(ax, ay, az); }
-    void Ortho(double minx, double maxx, double miny, double maxy, double minz, double maxz) {
-        DoOrtho(minx, maxx, miny, maxy, minz, maxz);
-    }
+    void LoadIdentity();
+    void PushMatrix();
+    void PopMatrix();
+    void Rotate(double rot, double ax, double ay, double az);
+    void Translate(double ax, double ay, double az);
+    void Scale(double ax, double ay, double az);
+    void Ortho(double minx, double maxx, double miny, double maxy, double minz, double maxz);
     void PickMatrix(double xPos, double yPos, double xDim, double yDim,
                     std::span<const int> viewport);
 
     // ---- Viewport and state queries ----
-    void SetViewPort(int x, int y, int w, int h) { DoViewport(x, y, w, h); }
+    void SetViewPort(int x, int y, int w, int h) {
+        SyncBatch();
+        DoViewport(x, y, w, h);
+    }
     // The four viewport integers; a shorter array is filled, then a range
     // error is raised.
     void GetViewPort(std::span<int> vector);
@@ -302,34 +326,55 @@ public:
     int glRedBits() { return IntegerState(GLC::RED_BITS); }
     int glGreenBits() { return IntegerState(GLC::GREEN_BITS); }
     int glBlueBits() { return IntegerState(GLC::BLUE_BITS); }
-    int glReadPixelsRed(int x, int y) { return DoReadPixel(x, y, GLC::RED); }
-    int glReadPixelsGreen(int x, int y) { return DoReadPixel(x, y, GLC::GREEN); }
-    int glReadPixelsBlue(int x, int y) { return DoReadPixel(x, y, GLC::BLUE); }
+    int glReadPixelsRed(int x, int y) { return ReadPixel(x, y, GLC::RED); }
+    int glReadPixelsGreen(int x, int y) { return ReadPixel(x, y, GLC::GREEN); }
+    int glReadPixelsBlue(int x, int y) { return ReadPixel(x, y, GLC::BLUE); }
 
     // ---- Primitives and colour ----
     void glBegins(int value);
-    void glEnds() { DoEnd(); }
-    void Vertex3(double ax, double ay, double az) { DoVertex3(ax, ay, az); }
+    void glEnds();
+    void Vertex3(double ax, double ay, double az) {
+        if (fSelection.Active())
+            fSelection.Vertex(ax, ay, az);
+        else if (fBatching)
+            fBatch.Vertex(ax, ay, az);
+        else
+            DoVertex3(ax, ay, az);
+    }
     void Color(double red, double green, double blue, double alpha) {
-        DoColor(red, green, blue, alpha);
+        if (fBatching && !fSelection.Active())
+            fBatch.Color(red, green, blue, alpha);
+        else
+            DoColor(red, green, blue, alpha);
     }
     void ClearColor(double red, double green, double blue, double alpha) {
+        SyncBatch();
         DoClearColor(red, green, blue, alpha);
     }
     void Clear(int value);
-    void PointSize(double value) { DoPointSize(value); }
+    void PointSize(double value) {
+        SyncBatch();
+        DoPointSize(value);
+    }
     void ShadeModels(int value);
 
     // ---- Capabilities and fragment state ----
     void Enable(int value);
     void Disable(int value);
     void BlendFunc(int val1, int val2);
-    void DepthMask(bool kode1) { DoDepthMask(kode1); }
+    void DepthMask(bool kode1) {
+        SyncBatch();
+        DoDepthMask(kode1);
+    }
     void ColorMask(bool kode1, bool kode2, bool kode3, bool kode4) {
+        SyncBatch();
         DoColorMask(kode1, kode2, kode3, kode4);
     }
     void StencilFunc(int kodeg, int kode1, int kode2);
-    void StencilOp(int kode1, int kode2, int kode3) { DoStencilOp(kode1, kode2, kode3); }
+    void StencilOp(int kode1, int kode2, int kode3) {
+        SyncBatch();
+        DoStencilOp(kode1, kode2, kode3);
+    }
     void StencilMask(int kode);
 
     // ---- Lighting and material (the reals go to GL in single precision) ----
@@ -343,27 +388,58 @@ public:
     void Map2(int kode, double LowU, double UppU, int disU, int ordU, double LowV, double UppV,
               int disV, int ordV, std::span<const double> Coord);
     void MapGrid2(int kodeU, double LowU, double UppU, int kodeV, double LowV, double UppV) {
+        SyncBatch();
         DoMapGrid2(kodeU, LowU, UppU, kodeV, LowV, UppV);
     }
     void EvalMesh2(int kode, int disU, int ordU, int disV, int ordV);
 
     // ---- Display lists ----
     void NewList(int list, int kode);
-    void EndList() { DoEndList(); }
+    void EndList() {
+        SyncBatch();
+        DoEndList();
+    }
     void CallList(int list);
 
     // ---- Selection ----
     // The buffer must stay alive until RenderMode leaves selection mode.
     void SelectBuffer(int kode, std::span<unsigned> selectBuff);
     int RenderMode(int value);
-    void InitNames() { DoInitNames(); }
+    void InitNames();
     void PushName(int kode);
     void LoadName(int kode);
 
     // ---- Frame ----
-    void Flush() { DoFlush(); }
-    void Finish() { DoFinish(); }
-    void SwapBufferes() { DoSwapBuffers(); }
+    void Flush() {
+        SyncBatch();
+        DoFlush();
+    }
+    void Finish() {
+        SyncBatch();
+        DoFinish();
+    }
+    void SwapBufferes() {
+        SyncBatch();
+        DoSwapBuffers();
+    }
+
+    // ---- Batches ----
+    // From BeginBatch to EndBatch the colours and the Begin-End runs are kept
+    // and reach the backend together (DoDrawBatch) at EndBatch, or before any
+    // other call so that everything is drawn in the order it was sent.
+    // Batches do not nest; a selection pass on the CPU takes the primitives
+    // itself.
+    void BeginBatch();
+    void EndBatch();
+
+    // ---- Kept drawings ----
+    // A drawing of every frame that changes seldom (the axes and their
+    // labels): the backend may keep it, drawn by draw the first time and
+    // again whenever key differs from the key it was kept with, replayed
+    // otherwise. By default, in a selection pass and within a list being
+    // compiled it is drawn each time. slot is below KeptDrawings.
+    static constexpr int KeptDrawings = 4;
+    void DrawKept(int slot, double key, const std::function<void()>& draw);
 
     // ---- The OpenGL constants ----
     static int glModelView() { return GLC::MODELVIEW; }
@@ -480,6 +556,13 @@ protected:
     virtual void DoFlush() = 0;
     virtual void DoFinish() = 0;
     virtual void DoSwapBuffers() = 0;
+    // The primitives of a batch; by default sent call by call, as they came.
+    virtual void DoDrawBatch(const TPrimitiveBatch& batch);
+    // The commands [first, last) of a batch, call by call.
+    void ReplayBatch(const TPrimitiveBatch& batch, std::size_t first, std::size_t last);
+    // The selection mode is done on the CPU rather than by GL.
+    virtual bool SelectsOnCpu() const { return false; }
+    virtual void DoDrawKept(int slot, double key, const std::function<void()>& draw);
 
     // The backend has reserved the glyph names of a new context from
     // glyphBase (0: none could be reserved): the init code becomes 0 and
@@ -494,6 +577,17 @@ private:
     void BeginStateChange();
     void EndStateChange();
     int IntegerState(int pname);
+    int ReadPixel(int x, int y, unsigned component) {
+        SyncBatch();
+        return DoReadPixel(x, y, component);
+    }
+    // The kept batch drawn before a call that is not part of it.
+    void SyncBatch() {
+        if (!fBatch.Empty())
+            DrawKeptBatch();
+    }
+    void DrawKeptBatch();
+    void StartSelectionPass();
 
     bool fDrawing = false;
     TColor fBackgroundColor = clWhite;
@@ -510,6 +604,10 @@ private:
     int xMouse = 0;
     int YMouse = 0;
     unsigned base = 0;
+    bool fBatching = false;
+    TPrimitiveBatch fBatch;
+    TSelectionPass fSelection;
+    std::span<unsigned> fSelectBuffer;
 
     friend class TglLight;
 };

@@ -12,5 +12,3 @@ void TDlg3DView::DrawDistLoadBeams() {}
 void TDlg3DView::DrawConcLoadBeams() {}
 void TDlg3DView::DrawPileDiagrams() {}
 void TDlg3DView::DrawBeamDiagrams() {}
-void TDlg3DView::DrawContourLegend() {}
-void TDlg3DView::DrawCapContourLegend() {}

@@ -154,6 +154,8 @@ TEST(Numbers, PlotNotationIsFixedDownToTheHundredThousandthWithTwoExponentDigits
     EXPECT_EQ(FloatToTextGeneral(-0.75, 4, ',', kPlotNotation), "-0,75");
     // The file notation is unchanged.
     EXPECT_EQ(FloatToTextGeneral(0.00001234, 8, '.', TGeneralNotation{}), "1.234E-5");
+    EXPECT_EQ(FloatToTextGeneral(123456.7, 5, '.', TGeneralNotation{-5, 2, true}), "1.2346E+05");
+    EXPECT_EQ(FloatToTextGeneral(0.000001234, 5, '.', TGeneralNotation{-5, 2, true}), "1.234E-06");
 }
 
 TEST(Numbers, ParsesTheFormsOfAFile) {

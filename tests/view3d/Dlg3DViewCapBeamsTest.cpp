@@ -155,7 +155,8 @@ TEST_F(Dlg3DViewCapBeamsTest, AHiddenBeamIsDrawnOnlyWhenItHoldsTheShownExtreme) 
     GL.ClearGeometry();
     View().ShowBeamContourPlot = true;
     View().ShowBeamContourPlotOnlyMaxs = true;
-    View().BeamContourExtremes[0][0][0] = {1, 1};
+    View().BeamExtremesAll.MaxBeam[0][0] = 1;
+    View().BeamExtremesAll.MinBeam[0][0] = 1;
     View().DrawBeams();
     EXPECT_EQ(ShapesOf(GLC::LINES).size(), 8u);
     EXPECT_NEAR(ShapesOf(GLC::LINES)[0]->Points[1][0], std::hypot(10.0, 5.0) / 8.0, 1e-12);

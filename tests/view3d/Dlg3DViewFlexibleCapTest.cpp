@@ -3,6 +3,7 @@
 
 #include "CapScene.h"
 #include "ViewFixture.h"
+#include "support/TestSceneResults.h"
 
 #include <algorithm>
 
@@ -166,13 +167,15 @@ TEST_F(Dlg3DViewFlexibleCapTest, OnlyMaximaDrawThePlatesTouchingTheExtremeNodes)
     TwoPlates();
     View().ShowCapContourPlot = true;
     View().ShowCapContourPlotOnlyMaxs = true;
-    View().CapContourExtremes[0][0][0] = {4, 4};
+    View().CapExtremesAll.MaxNode[0][0] = 4;
+    View().CapExtremesAll.MinNode[0][0] = 4;
     View().Selection.HiddenPlateFlags.assign(2, 1);
     View().DrawFlexibleCap();
     ASSERT_EQ(Count(GLC::TRIANGLES), 1u);
     GL.ClearGeometry();
     View().ShowCapContourPlotOnlyView = 2;
-    View().CapContourExtremes[2][0][0] = {4, 4};
+    View().CapExtremesSel.MaxNode[0][0] = 4;
+    View().CapExtremesSel.MinNode[0][0] = 4;
     View().DrawFlexibleCap();
     EXPECT_EQ(Count(GLC::TRIANGLES), 0u);
 }
@@ -207,6 +210,45 @@ TEST_F(Dlg3DViewFlexibleCapTest, TheCutMarkerLiesOnTheDrawnCutLine) {
     EXPECT_DOUBLE_EQ(line.Points[0][1], -24.0);
     EXPECT_DOUBLE_EQ(line.Points[1][1], 144.0);
     EXPECT_DOUBLE_EQ(GL.Shapes[2].Points[0][1], 60.0);
+}
+
+} // namespace
+
+namespace {
+
+// A contoured plate is cut into as many cells as its colours need: one for
+// values within a sliver of the range, all ten per side for a wide span,
+// and all of them whenever the plate is deformed.
+TEST_F(Dlg3DViewFlexibleCapTest, AContouredPlateHasTheCellsItsSpanOfTheRangeNeeds) {
+    TwoPlates();
+    TTestSceneResults results;
+    TCapMesh& m = Mesh();
+    m.NodeResults.assign(7, std::vector<double>(23, 0.0));
+    m.NodeResultsKode.assign(7, 1);
+    View().ShowCapContourPlot = true;
+    View().CapContourType = 0;
+    View().CapContourSelected = 0;
+    View().CapContourMin = 0.0;
+    View().CapContourMax = 100.0;
+    const auto vertices = [&] {
+        GL.ClearGeometry();
+        View().DrawFlexibleCap();
+        std::size_t n = 0;
+        for (const auto& shape : GL.Shapes)
+            n += shape.Mode == GLC::TRIANGLES ? shape.Points.size() : 0;
+        return n;
+    };
+    struct TCase {
+        double corner; // the value of plate 0's node 4, plate 1 all 0
+        std::size_t cells;
+    };
+    for (const TCase c : {TCase{1.0, 1}, TCase{2.5, 1}, TCase{6.0, 3}, TCase{60.0, 10}}) {
+        m.NodeResults[3][0] = c.corner;
+        EXPECT_EQ(vertices(), 12 * (c.cells * c.cells + 1)) << c.corner;
+    }
+    View().ShowDeformedShape = true;
+    m.NodeResults[3][0] = 1.0;
+    EXPECT_EQ(vertices(), 12u * 200u);
 }
 
 } // namespace

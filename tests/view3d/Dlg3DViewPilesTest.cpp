@@ -5,7 +5,7 @@
 #include "ViewFixture.h"
 
 #include "support/TopViewModel.h"
-#include "view3d/ScenePileResults.h"
+#include "support/TestSceneResults.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,28 +23,31 @@ constexpr int kVoidDiameter = 4;
 constexpr int kWidth = 5;
 constexpr int kDepth = 6;
 
-// Every pile at every station rotated by Rotation about local z; the head
-// displaced by Head.
-struct TFakeResults : IScenePileResults {
-    double Rotation = 0.0;
-    std::array<double, 3> Head{};
-    double DisplY(int, int) const override { return 0.0; }
-    double DisplZ(int, int) const override { return 0.0; }
-    double RotatZZ(int, int) const override { return Rotation; }
-    double RotatYY(int, int) const override { return 0.0; }
-    int HingeZZ(int, int) const override { return 0; }
-    int HingeYY(int, int) const override { return 0; }
-    double DispX(int) const override { return Head[0]; }
-    double DispY(int) const override { return Head[1]; }
-    double DispZ(int) const override { return Head[2]; }
-    double DispXT(int) const override { return Head[0]; }
-    double PileCapResult(int) const override { return 0.0; }
-};
+// Every pile at every station rotated by rotation about local z.
+void RotateEveryStation(TTestSceneResults& results, int piles, int stations, double rotation) {
+    results.SizePiles(piles, stations);
+    for (int i = 0; i < piles; ++i)
+        for (int k = 0; k < stations; ++k)
+            results.At(i, k, 26) = rotation;
+}
+
+// Every pile head displaced by head (the tip axially as the head).
+void DisplaceHeads(int piles, const std::array<double, 3>& head) {
+    TGridTable& displ = *MainTables().PileDispl;
+    displ.SetRowCount(piles);
+    for (int i = 0; i < piles; ++i) {
+        for (int c = 0; c < 3; ++c)
+            displ.SetFloatValue(c, i, head[static_cast<std::size_t>(c)]);
+        displ.SetFloatValue(6, i, head[0]);
+    }
+}
 
 class Dlg3DViewPilesTest : public TViewFixture {
 protected:
     void TearDown() override {
-        SetScenePileResults(nullptr);
+        MainTables().PileDispl->SetRowCount(1);
+        for (int c = 0; c < 7; ++c)
+            MainTables().PileDispl->SetFloatValue(c, 0, 0.0);
         TViewFixture::TearDown();
     }
     // Pile properties of n increments and length L feet, each of one
@@ -214,9 +217,8 @@ TEST_F(Dlg3DViewPilesTest, TheTurnsOfABatterAndOfTheAngles) {
 TEST_F(Dlg3DViewPilesTest, AMagnifiedStationRotationTurnsTheSectionAgainstItsSign) {
     SetProperties(1, 10, 10.0);
     SetVerticalPiles({{0.0, 0.0}});
-    TFakeResults results;
-    results.Rotation = 0.01;
-    SetScenePileResults(&results);
+    TTestSceneResults results;
+    RotateEveryStation(results, 1, 11, 0.01);
     View().ShowDeformedShape = true;
     View().dFactor = 10.0;
     View().DrawPiles();
@@ -244,9 +246,8 @@ TEST_F(Dlg3DViewPilesTest, TheLabelsNameThePileAndItsPropertyAtTheDisplacedHead)
     // Properties alone; the head moved by its displacement times dFactor.
     GL.ClearGeometry();
     View().ShowPileNumbers = false;
-    TFakeResults results;
-    results.Head = {1.0, 2.0, 3.0};
-    SetScenePileResults(&results);
+    TTestSceneResults results;
+    DisplaceHeads(12, {1.0, 2.0, 3.0});
     View().ShowDeformedShape = true;
     View().dFactor = 2.0;
     View().DrawPiles();
@@ -264,22 +265,29 @@ TEST_F(Dlg3DViewPilesTest, AHiddenPileIsDrawnWithTheMaxMinOptionOnlyWhenItHoldsT
     View().ShowContourPlot = true;
     View().ShowContourPlotOnlyMaxs = true;
     View().ContourSelected = 0;
-    View().PileExtremes[PileScope::All].MaxPile[0] = 1;
-    View().PileExtremes[PileScope::All].MinPile[0] = 2;
+    View().PileExtremesAll.MaxPile[0] = 1;
+    View().PileExtremesAll.MinPile[0] = 2;
     GL.ClearGeometry();
     View().DrawPiles();
     ASSERT_EQ(Heads().size(), 2u);
     EXPECT_DOUBLE_EQ(Heads()[0][1], 120.0);
     EXPECT_DOUBLE_EQ(Heads()[1][1], 240.0);
 
-    // Moment y in 3-D: only the pile of the maximum.
-    View().ContourSelected = 5;
-    View().PileExtremes[PileScope::All].MaxPile[5] = 1;
-    View().PileExtremes[PileScope::All].MinPile[5] = 2;
+    // The total moment in 3-D, a resultant without a minimum: only the pile
+    // of the maximum; moment y has both.
+    View().ContourSelected = 6;
+    View().PileExtremesAll.MaxPile[6] = 1;
+    View().PileExtremesAll.MinPile[6] = 2;
     GL.ClearGeometry();
     View().DrawPiles();
     ASSERT_EQ(Heads().size(), 1u);
     EXPECT_DOUBLE_EQ(Heads()[0][1], 120.0);
+    View().ContourSelected = 5;
+    View().PileExtremesAll.MaxPile[5] = 1;
+    View().PileExtremesAll.MinPile[5] = 2;
+    GL.ClearGeometry();
+    View().DrawPiles();
+    EXPECT_EQ(Heads().size(), 2u);
 }
 
 TEST_F(Dlg3DViewPilesTest, EveryPileLoadsItsNameAndTheSeparatorFollowsTheLast) {

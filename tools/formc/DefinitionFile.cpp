@@ -60,7 +60,12 @@ bool IsName(std::string_view word) {
 }
 
 std::string Quote(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
 }
 
 class TParser {

@@ -7,6 +7,8 @@
 #include "cap/ui/ElementDialog.h"
 #include "cap/ui/NewPileDialog.h"
 #include "cap/ui/PlacementDialogs.h"
+#include "exchange/KorvanVersion12Import.h"
+#include "exchange/WorkbookExchange.h"
 #include "exchange/ui/MCSetsDlg.h"
 #include "exchange/ui/NewTemplate.h"
 #include "exchange/ui/ReadSondrex.h"
@@ -52,4 +54,6 @@ void InitialiseApplication(QApplication& application) {
     RegisterSoilResponseDialog();
     RegisterReductionFactorsDialog();
     RegisterMCSetsDialog();
+    SetExcelExchange(&WorkbookExchange());
+    RegisterKorvanVersion12Import();
 }

@@ -12,5 +12,5 @@ QString GetReleaseDate();
 
 // Names the application for settings and messages, hands the user's number
 // format to the core, registers the table column kinds and installs the
-// tables' editor windows.
+// tables' editor windows and the workbook exchange of the Data menu.
 void InitialiseApplication(QApplication& application);

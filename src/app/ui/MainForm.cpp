@@ -34,7 +34,8 @@ TQtFileDialogs& DesktopFileDialogs() {
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent), fMdiArea(new QMdiArea(this)), fStatusBar(new TMainStatusBar(this)),
       fFileDialogs(&DesktopFileDialogs()), fPreviousServices(SetMainServices(this)),
-      fPreviousCapModel(SetCapModel(&fCapModel)) {
+      fPreviousCapModel(SetCapModel(&fCapModel)),
+      fPreviousSceneResults(SetSceneResults(&fSceneResults)) {
     setWindowTitle(ApplicationTitle());
     // As in a desktop's document area, a child window larger than the area
     // (a table of many columns) is scrolled to, not squeezed, and never
@@ -60,6 +61,7 @@ TMainForm::~TMainForm() {
     InstallMCDiagramExport(false);
     InstallPlotMCDlg(false);
     RegisterDividePlateDialog({});
+    SetSceneResults(fPreviousSceneResults);
     SetCapModel(fPreviousCapModel);
     SetMainServices(fPreviousServices);
 }

@@ -9,6 +9,7 @@
 #include "app/View3DMenuRules.h"
 #include "app/AlongPileGraphs.h"
 #include "app/SelectionResults.h"
+#include "app/ui/MainSceneResults.h"
 #include "app/ui/ShellWindows.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
@@ -28,6 +29,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -570,6 +572,9 @@ public:
     int CurrentEnvelope = 0;
     int CurrentStepPush = 0;
     int PushOverKode = 0;
+    // The analysis status of the selection (1 solved, 2 part of the load;
+    // an envelope counts as 1).
+    int CurrentSelectionStatus = 0;
     std::string LoadCaseCombStr; // the name put into graph captions
     bool SelectLoadCaseActive = false;
 
@@ -779,6 +784,9 @@ private:
     IMainServices* fPreviousServices;
     TCapModel fCapModel{CapMesh};
     ICapModel* fPreviousCapModel;
+    // What the 3D view reads of the selection's results.
+    TMainSceneResults fSceneResults{*this};
+    const ISceneResults* fPreviousSceneResults;
     QStringList fArguments;
     bool fShown = false;
     bool FChanged = false;
@@ -821,7 +829,8 @@ private:
     void ShowTemplateModel(bool setsDrawing);
     // The Excel import of a layout or loading after the user's answers.
     void ImportFromExcel(const char* question, bool (IExcelExchange::*import)(const std::string&));
-    void ExportToExcel(const char* title, bool (IExcelExchange::*export_)(const std::string&));
+    void ExportToExcel(const char* title,
+                       std::optional<std::string> (IExcelExchange::*export_)(const std::string&));
     // The commands of the View, Show 3D View and 3D View Results menus.
     void BindViewMenuCommands();
     void BindShow3DViewCommands();

@@ -5,6 +5,7 @@
 #include "model/ExcelExchange.h"
 #include "model/GrpData.h"
 #include "platform/Messages.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/QtText.h"
 
 void TMainForm::BindExcelCommands() {
@@ -55,7 +56,12 @@ void TMainForm::ImportFromExcel(const char* question,
     if (AskUser(question, TMessageButtons::YesNo) != TMessageAnswer::Yes)
         return;
     // An import that failed has said why and left the model as it was.
-    if (!(exchange->*import)(FromQString(name)))
+    bool imported = false;
+    {
+        const TBusyCursor busy;
+        imported = (exchange->*import)(FromQString(name));
+    }
+    if (!imported)
         return;
     if (V3DExists)
         Refresh3DView();
@@ -64,7 +70,7 @@ void TMainForm::ImportFromExcel(const char* question,
 }
 
 void TMainForm::ExportToExcel(const char* title,
-                              bool (IExcelExchange::*export_)(const std::string&)) {
+                              std::optional<std::string> (IExcelExchange::*export_)(const std::string&)) {
     IExcelExchange* exchange = InstalledExchange();
     if (!exchange)
         return;
@@ -72,6 +78,12 @@ void TMainForm::ExportToExcel(const char* title,
     const QString name = fFileDialogs->AskSaveWorkbook(this, title, DialogFolder());
     if (name.isEmpty())
         return;
-    if ((exchange->*export_)(FromQString(name)))
-        ShowInformation("Export to Excel Completed\r");
+    const std::string path = FromQString(name);
+    std::optional<std::string> remarks;
+    {
+        const TBusyCursor busy;
+        remarks = (exchange->*export_)(path);
+    }
+    if (remarks)
+        ShowInformation("Export to Excel Completed\r" + path + "\r" + *remarks);
 }

@@ -41,13 +41,23 @@ void RecomputeEquivalentLoads(TMainForm& form) {
     form.EquivSpringNodesCase();
 }
 
-// The pile extremes of the new selection in the open 3D view and the
-// view's result windows that follow the selection.
+// The extremes of the results just read in the open 3D view and the pile
+// contour range over them. Every scope is scanned: the selected items'
+// extremes would otherwise still be those of the previous selection.
+void RescanViewExtremes() {
+    if (TDlg3DView* view = Dlg3DView()) {
+        view->GetAllMaxContours();
+        view->SetDefaultContourValues();
+    }
+}
+
+// The view's extremes and the view's result windows that follow the
+// selection.
 void RefreshViewResults() {
     TDlg3DView* view = Dlg3DView();
     if (!view)
         return;
-    view->GetMaxContourView();
+    RescanViewExtremes();
     view->UpdateOtherWindows();
 }
 
@@ -114,10 +124,6 @@ void TMainForm::ReadCapResults(bool ReportErrors) {
     ShowElemRes = read(ReadCaseCombElemResFile, GroupData->FileSlabElem);
     ShowBeamRes = read(ReadCaseCombBeamResFile, GroupData->FileSlabBeam);
     CurrentLoadCaseComb = selection.CurrentLoadCaseComb;
-    if (TDlg3DView* view = Dlg3DView()) {
-        view->GetMaxCapContourView();
-        view->GetMaxBeamContourView();
-    }
 }
 
 bool TMainForm::ReadAllResults(bool ReportErrors) {
@@ -148,6 +154,7 @@ bool TMainForm::ReadAllResults(bool ReportErrors) {
         ShowOutputPush = ShowPush;
         ReadCapResults(ReportErrors);
     }
+    RescanViewExtremes();
     return ShowResults;
 }
 
@@ -177,6 +184,8 @@ void TMainForm::ReadResultsOnDisk() {
         // The selection the model opened with (its first case).
         CurrentCaseComb = CurrentCaseComb == 2 ? 2 : 1;
         CurrentLoadCaseComb = std::max(CurrentCaseComb == 1 ? CurrentLoadCase : CurrentLoadComb, 1);
+        CurrentSelectionStatus = StoredSelectionStatus(CurrentCaseComb, CurrentLoadCaseComb,
+                                                       *Tables().LoadCases, *Tables().LoadComb);
         SomeResults = ReadAllResults(true);
         if (!SomeResults)
             ShowAnyOutput = ShowAnyOutputPush = false;
@@ -219,6 +228,7 @@ void TMainForm::SelectLoadComb(int loadcomb, int status, int envelopes) {
 
 void TMainForm::ReadSelection(int status, int envelopes) {
     const bool some = SomeResults;
+    CurrentSelectionStatus = envelopes > 0 ? 1 : status;
     ClearResultFlags();
     Results.Clear();
     // The plot windows take their bounds and legends from the data when
@@ -239,8 +249,7 @@ void TMainForm::ReadSelection(int status, int envelopes) {
     SomeResults = some || ShowResults;
     ShowOutput = ShowResults;
     // The emptied graphs say why they show no curve.
-    SetEmptyTexts(Graphs, ShowResults ? std::string()
-                                      : "No results to show: " + SelectionStatusText(status));
+    SetEmptyTexts(Graphs, ShowResults ? std::string() : NoResultsToShowText(status));
     if (GroupData && FileExists(GroupData->FileNamePlot))
         ShowGener = ReadGenerated(GroupData->FileNamePlot, false);
     OpenPrevPlots();

@@ -83,7 +83,8 @@ void DrawUserCaption(QPainter& p, const TPlotScene& scene, const TDrawArea& area
 void DrawSingleTitles(QPainter& p, const TPlotScene& scene, const TDrawArea& area, int H) {
     const TPlotRect& b = area.Bounds;
     const int height = p.fontMetrics().height();
-    const int inward = HasUserCaption(scene, scene.XOnTop) ? H + H / 8 : 0;
+    const int shift = scene.Style.QuarterInchTitleShift ? area.PixelsPerInch.Y / 4 : H + H / 8;
+    const int inward = HasUserCaption(scene, scene.XOnTop) ? shift : 0;
     const int top = scene.XOnTop ? b.Top + inward : b.Bottom - height - inward;
     DrawCentred(p, (b.Left + b.Right) / 2, top, ToQString(scene.XTitle[0]));
     DrawTurnedCentred(p, b.Left, (b.Top + b.Bottom) / 2, ToQString(scene.YTitle[0]));
@@ -119,6 +120,8 @@ void DrawThreeTitles(QPainter& p, const std::vector<TGraphPart>& parts, const TP
 template <class TMap, class TTick>
 void ForEachTick(const TTickAxis& axis, double from, double to, int low, int high, TMap map,
                  TTick tick) {
+    if (!(axis.Minor > 0))
+        return;
     const TTickAxis visible = VisibleTicks(axis, from, to);
     for (int i = visible.Start; i <= visible.Finish; ++i) {
         const double value = i * visible.Minor;
@@ -128,8 +131,24 @@ void ForEachTick(const TTickAxis& axis, double from, double to, int low, int hig
     }
 }
 
-void DrawTicks(QPainter& p, const TAxisMapping& map, const TDrawArea& area, int H, int k) {
-    const TTicks ticks = TickSpacing(map.Area, map.Bounds, k, H);
+TTicks GraphTicks(const TAxisMapping& map, const TPlotStyle& style, const TDrawArea& area, int H,
+                  int k) {
+    if (!style.InchTicks)
+        return TickSpacing(map.Area, map.Bounds, k, H);
+    TTicks ticks =
+        TickSpacingOf(map.Bounds, ChartTickIntervals(map.Area.Width(), area.PixelsPerInch.X),
+                      ChartTickIntervals(map.Area.Height(), area.PixelsPerInch.Y));
+    // An axis of a single tick is left bare.
+    if (ticks.X.Start == ticks.X.Finish)
+        ticks.X = TTickAxis{};
+    if (ticks.Y.Start == ticks.Y.Finish)
+        ticks.Y = TTickAxis{};
+    return ticks;
+}
+
+void DrawTicks(QPainter& p, const TAxisMapping& map, const TPlotStyle& style,
+               const TDrawArea& area, int H, int k) {
+    const TTicks ticks = GraphTicks(map, style, area, H, k);
     if (!ticks.Any)
         return;
     const TPlotRect& a = map.Area;
@@ -195,10 +214,14 @@ void DrawCurveSet(QPainter& p, TCurvePainter& curves, std::span<const TLine> set
     p.setBrush(Qt::white);
 }
 
+// The curves' pen width: WidthLine x (N(PX / 300) + 1).
+int CurvePenWidth(const TPlotScene& scene, const TDrawArea& area) {
+    return scene.WidthLine * (static_cast<int>(std::nearbyint(area.PixelsPerInch.X / 300.0)) + 1);
+}
+
 void DrawCurves(QPainter& p, const std::vector<TGraphPart>& parts, const TPlotScene& scene,
                 const TDrawArea& area) {
-    const int penWidth =
-        scene.WidthLine * (static_cast<int>(std::nearbyint(area.PixelsPerInch.X / 300.0)) + 1);
+    const int penWidth = CurvePenWidth(scene, area);
     const std::vector<int> ranks = ColourRanks(scene.Lines);
     TMarkerShape shapes[10];
     for (int kind = 1; kind <= 10; ++kind)
@@ -268,8 +291,8 @@ void DrawSoilStrip(QPainter& p, const TPlotScene& scene, const TDrawArea& area) 
 
 // ---- frames and the drawn legend ----
 
-void DrawFrames(QPainter& p, const std::vector<TGraphPart>& parts) {
-    p.setPen(QPen(Qt::black, 1));
+void DrawFrames(QPainter& p, const std::vector<TGraphPart>& parts, int penWidth) {
+    p.setPen(QPen(Qt::black, penWidth));
     p.setBrush(Qt::NoBrush);
     for (const TGraphPart& part : parts)
         p.drawRect(FrameRect(part.Map.Area));
@@ -294,12 +317,17 @@ void DrawLegend(QPainter& p, const TPlotScene& scene, const TDrawArea& area) {
     for (std::size_t r : shown)
         widest = std::max(widest, metrics.horizontalAdvance(ToQString(scene.LegendRows[r].Text)));
     const TPlotRect& g = area.GraphArea;
-    const int left = g.Left + static_cast<int>(g.Width() * scene.LegendLeft);
-    const int top = g.Top + static_cast<int>(g.Height() * scene.LegendTop);
     const int rows = static_cast<int>(shown.size());
+    const QSize box(widest + 3 * px / 16, (py / 32 + height) * rows + py / 32);
+    const int left = scene.Style.LegendAtCorner
+                         ? g.Right - box.width()
+                         : g.Left + static_cast<int>(g.Width() * scene.LegendLeft);
+    const int top = scene.Style.LegendAtCorner
+                        ? g.Bottom - box.height()
+                        : g.Top + static_cast<int>(g.Height() * scene.LegendTop);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
-    p.drawRect(QRect(left, top, widest + 3 * px / 16, (py / 32 + height) * rows + py / 32));
+    p.drawRect(QRect(QPoint(left, top), box));
     for (int k = 0; k < rows; ++k) {
         const int row = static_cast<int>(shown[static_cast<std::size_t>(k)]);
         const int y = top + py / 32 + k * (py / 32 + height);
@@ -339,12 +367,12 @@ void DrawPlot(QPainter& p, const TPlotScene& scene, const TDrawArea& area) {
     const int k = scene.ShowThree ? 4 : 6;
     for (const TGraphPart& part : parts)
         if (part.Map.Valid())
-            DrawTicks(p, part.Map, area, H, k);
+            DrawTicks(p, part.Map, scene.Style, area, H, k);
     DrawCurves(p, parts, scene, area);
     DrawEmptyText(p, scene, area);
     if (scene.ShowLayers)
         DrawSoilStrip(p, scene, area);
-    DrawFrames(p, parts);
+    DrawFrames(p, parts, scene.Style.FrameInCurvePen ? CurvePenWidth(scene, area) : 1);
     if (area.PrintLegend)
         DrawLegend(p, scene, area);
     p.restore();

@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QSurfaceFormat>
 
 #include <GL/gl.h>
@@ -148,7 +149,11 @@ bool TQtGlWindow::IsCurrent() const {
 void TQtGlWindow::initializeGL() {
     // A new context (the first, or one the window system made again when the
     // window moved): the glyph names are reserved in it above the scene's.
-    const GLuint reserved = ::glGenLists(kSceneLists + TglWindow::GlyphCount);
+    const GLuint reserved =
+        ::glGenLists(kSceneLists + TglWindow::GlyphCount + TglWindow::KeptDrawings);
+    fKeptBase = reserved == 0 ? 0 : reserved + kSceneLists + TglWindow::GlyphCount;
+    fKept.fill(false);
+    fCompiling = false;
     RunReported([&] { ContextMade(reserved == 0 ? 0 : reserved + kSceneLists); });
 }
 
@@ -377,10 +382,29 @@ void TQtGlWindow::DoEvalMesh2(unsigned mode, int i1, int i2, int j1, int j2) {
 
 void TQtGlWindow::DoNewList(unsigned list, unsigned mode) {
     ::glNewList(list, mode);
+    fCompiling = true;
 }
 
 void TQtGlWindow::DoEndList() {
     ::glEndList();
+    fCompiling = false;
+}
+
+void TQtGlWindow::DoDrawKept(int slot, double key, const std::function<void()>& draw) {
+    if (fKeptBase == 0 || fCompiling || !IsCurrent())
+        return draw();
+    const std::size_t k = static_cast<std::size_t>(slot);
+    const GLuint list = fKeptBase + static_cast<GLuint>(slot);
+    if (!fKept[k] || fKeptKeys[k] != key) {
+        ::glNewList(list, GL_COMPILE);
+        fCompiling = true;
+        draw();
+        fCompiling = false;
+        ::glEndList();
+        fKept[k] = true;
+        fKeptKeys[k] = key;
+    }
+    ::glCallList(list);
 }
 
 void TQtGlWindow::DoCallList(unsigned list) {
@@ -421,6 +445,35 @@ void TQtGlWindow::DoFlush() {
 
 void TQtGlWindow::DoFinish() {
     ::glFinish();
+}
+
+void TQtGlWindow::DoDrawBatch(const TPrimitiveBatch& batch) {
+    // A run cut open has its vertices still to come, straight to GL.
+    if (batch.Inside() || !IsCurrent())
+        return TglWindow::DoDrawBatch(batch);
+    const std::size_t first = FirstArrayCommand(batch);
+    ReplayBatch(batch, 0, first);
+    if (first == batch.Commands().size())
+        return;
+    const TBatchArrays arrays = BatchArrays(batch);
+    if (!arrays.Runs.empty()) {
+        ::glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        // The arrays are in client memory, not in a buffer object.
+        QOpenGLFunctions& f = *context()->functions();
+        f.glBindBuffer(GL_ARRAY_BUFFER, 0);
+        f.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        ::glEnableClientState(GL_VERTEX_ARRAY);
+        ::glEnableClientState(GL_COLOR_ARRAY);
+        ::glVertexPointer(3, GL_FLOAT, 0, arrays.Positions.data());
+        ::glColorPointer(4, GL_FLOAT, 0, arrays.Colours.data());
+        for (const TBatchArrays::TRun& run : arrays.Runs)
+            ::glDrawElements(run.Mode, static_cast<GLsizei>(run.Indices.size()), GL_UNSIGNED_INT,
+                             run.Indices.data());
+        ::glPopClientAttrib();
+    }
+    // The colour array leaves the current colour undefined: it is the one
+    // the batch set last, as if it had been sent call by call.
+    ::glColor4fv(arrays.LastColour.data());
 }
 
 // ---- Factory ---------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "view3d/GlWindow.h"
 
 #include <QOpenGLWidget>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,9 @@ public:
     int GetWindowWidth() const override { return width(); }
     int GetWindowHeight() const override { return height(); }
     void SetWindowSize(int wd, int ht) override { resize(wd, ht); }
+    // Selection on the CPU (the default) or by GL's selection mode, which
+    // gives the same hits far more slowly.
+    void SetSelectionOnCpu(bool value) { fSelectionOnCpu = value; }
 
 protected:
     void initializeGL() override;
@@ -88,10 +92,24 @@ protected:
     void DoFinish() override;
     // Qt shows the picture after paintGL.
     void DoSwapBuffers() override {}
+    // The batch as indexed vertex arrays (compiled into the list being
+    // made, if any).
+    void DoDrawBatch(const TPrimitiveBatch& batch) override;
+    bool SelectsOnCpu() const override { return fSelectionOnCpu; }
+    // In a list of the control's own, reserved above the glyphs.
+    void DoDrawKept(int slot, double key, const std::function<void()>& draw) override;
 
 private:
     // Our context is the current one.
     bool IsCurrent() const;
+    bool fSelectionOnCpu = true;
+    // The first name of the kept drawings' lists (0: none reserved), whether
+    // each is compiled and with which key, and whether a list is being
+    // compiled (lists do not nest).
+    unsigned fKeptBase = 0;
+    std::array<bool, KeptDrawings> fKept{};
+    std::array<double, KeptDrawings> fKeptKeys{};
+    bool fCompiling = false;
 };
 
 // Makes the GL control of a 3D view window: a TQtGlWindow, child of parent,

@@ -1,7 +1,12 @@
 #include "app/ui/MainForm.h"
+#include "exchange/WorkbookExchange.h"
 #include "model/ExcelExchange.h"
 #include "model/GrpData.h"
+#include "model/LoadTableColumns.h"
 #include "support/FakeDialogs.h"
+#include "support/LayoutWorkbookModels.h"
+#include "support/LoadingWorkbookModels.h"
+#include "support/TempDir.h"
 #include "support/ui/MainFormTestCase.h"
 #include "support/ui/TableEditing.h"
 #include "tables/Column.h"
@@ -23,8 +28,24 @@ public:
     TRecordingExchange(const TRecordingExchange&) = delete;
     TRecordingExchange& operator=(const TRecordingExchange&) = delete;
 
-    bool GroupLayoutToExcel(const std::string& f) override { return Record("layout to " + f); }
-    bool LoadingToExcel(const std::string& f) override { return Record("loading to " + f); }
+    // No exchange installed while it lives.
+    class TNone {
+    public:
+        TNone() : fPrevious(SetExcelExchange(nullptr)) {}
+        ~TNone() { SetExcelExchange(fPrevious); }
+        TNone(const TNone&) = delete;
+        TNone& operator=(const TNone&) = delete;
+
+    private:
+        IExcelExchange* fPrevious;
+    };
+
+    std::optional<std::string> GroupLayoutToExcel(const std::string& f) override {
+        return Written(Record("layout to " + f));
+    }
+    std::optional<std::string> LoadingToExcel(const std::string& f) override {
+        return Written(Record("loading to " + f));
+    }
     bool GroupLayoutFromExcel(const std::string& f) override {
         return Record("layout from " + f);
     }
@@ -32,8 +53,12 @@ public:
 
     std::vector<std::string> Calls;
     bool Answer = true;
+    std::string Remarks; // of a written export
 
 private:
+    std::optional<std::string> Written(bool written) const {
+        return written ? std::optional<std::string>(Remarks) : std::nullopt;
+    }
     bool Record(const std::string& call) {
         Calls.push_back(call);
         return Answer;
@@ -188,6 +213,7 @@ private slots:
         TMainForm& form = shown.Form;
         // Without an exchange each command says so once, asks for no file
         // and changes nothing.
+        const TRecordingExchange::TNone none;
         GroupData->Title = "Kept";
         form.SetDataChanged(false);
         const std::vector<std::string> notAvailable = {
@@ -221,7 +247,69 @@ private slots:
         shown.Dialogs.SaveWorkbookAnswers = {QStringLiteral("/tmp/loads.xlsx")};
         Run(form, "ExportLoadingtoExcelFile1");
         QCOMPARE(exchange.Calls.back(), std::string("loading to /tmp/loads.xlsx"));
-        QCOMPARE(shown.Messages.Texts(), std::vector<std::string>{"Export to Excel Completed\r"});
+        QCOMPARE(shown.Messages.Texts(),
+                 std::vector<std::string>{"Export to Excel Completed\r/tmp/loads.xlsx\r"});
+
+        // What the workbook could not carry follows the file's name.
+        shown.Messages.Clear();
+        exchange.Remarks = "Foundation stiffness of load case(s) 3 could not be exported\r";
+        shown.Dialogs.SaveWorkbookAnswers = {QStringLiteral("/tmp/loads.xlsx")};
+        Run(form, "ExportLoadingtoExcelFile1");
+        QCOMPARE(shown.Messages.Texts(),
+                 std::vector<std::string>{"Export to Excel Completed\r/tmp/loads.xlsx\r"
+                                          "Foundation stiffness of load case(s) 3 could not be "
+                                          "exported\r"});
+        // An export that was not written says nothing more.
+        shown.Messages.Clear();
+        exchange.Answer = false;
+        shown.Dialogs.SaveWorkbookAnswers = {QStringLiteral("/tmp/loads.xlsx")};
+        Run(form, "ExportLoadingtoExcelFile1");
+        QVERIFY(shown.Messages.Texts().empty());
+    }
+
+    // The program installs the workbook exchange: the four commands write
+    // and read the workbooks, and an import redraws the 3D view.
+    void theWorkbookCommandsRunEndToEnd() {
+        QVERIFY(ExcelExchange() == &WorkbookExchange());
+        TTempDir dir;
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        FillLayout3D(*GroupData, 4);
+        FillLoading(*GroupData, {.Cases = 2, .Combs = 1});
+        const std::string layout = dir.File("Layout.xlsx");
+        const std::string loading = dir.File("Loading.xlsx");
+
+        shown.Dialogs.SaveWorkbookAnswers = {QString::fromStdString(layout)};
+        Run(form, "ExportGroupLayouttoExcelFile1");
+        QCOMPARE(shown.Messages.Texts(),
+                 std::vector<std::string>{"Export to Excel Completed\r" + layout + "\r"});
+        shown.Messages.Clear();
+        shown.Dialogs.SaveWorkbookAnswers = {QString::fromStdString(loading)};
+        Run(form, "ExportLoadingtoExcelFile1");
+        QCOMPARE(shown.Messages.Texts(),
+                 std::vector<std::string>{"Export to Excel Completed\r" + loading + "\r"});
+
+        SetCaseCount(*GroupData, 1);
+        GroupData->NPILEST = 0;
+        form.SetDataChanged(false);
+        shown.Messages.Clear();
+        shown.Dialogs.OpenWorkbookAnswers = {QString::fromStdString(layout)};
+        shown.Messages.QueueAnswer(TMessageAnswer::Yes);
+        Run(form, "ImportGroupLayoutfromExcelFile1");
+        QCOMPARE(GroupData->NPILEST, 4);
+        QVERIFY(form.V3DExists); // opened on the imported layout
+
+        shown.Messages.Clear();
+        shown.Dialogs.OpenWorkbookAnswers = {QString::fromStdString(loading)};
+        shown.Messages.QueueAnswer(TMessageAnswer::Yes);
+        Run(form, "ImportLoadingfromExcelFile1");
+        QCOMPARE(shown.Messages.Texts().back(),
+                 std::string("Import of Loading from Excel is completed\rNumber of Load Cases : 2\r"
+                             "Number of Load Comb. : 1\rPlease check Imported Loading"));
+        QCOMPARE(GroupData->NLCASES, 2);
+        QCOMPARE(MainTables().LoadCases->GetIntValue(CaseCol::ConcLoadNumber, 0), 2);
+        QVERIFY(form.DataChanged());
+        QVERIFY(form.V3DExists);
     }
 };
 

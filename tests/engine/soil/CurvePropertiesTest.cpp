@@ -11,7 +11,7 @@
 // Every curve the library builds, static and cyclic where the model has a
 // cyclic variant, at the surface, one width down and ten widths down:
 // continuous at its breakpoints, odd, not negative, never above its
-// ultimate value, and with a tangent that is the slope of p.
+// ultimate value, with a tangent that is the slope of p and a slope at rest.
 
 namespace {
 
@@ -82,11 +82,13 @@ class CurveProperties : public testing::TestWithParam<TModelCase> {};
 std::vector<double> Samples(const TSoilCurve& curve) {
     const std::vector<double> points = curve.Breakpoints();
     const double reference = curve.ReferenceDeflection();
-    const double low = 1e-3 * reference;
+    // From well below the deflection where the infinite initial slopes are
+    // capped: there too the tangent is the slope of p.
+    const double low = 1e-6 * reference;
     const double high = 10.0 * std::max(reference, points.empty() ? 0.0 : points.back());
     std::vector<double> samples;
-    for (int k = 0; k <= 400; ++k)
-        samples.push_back(low * std::pow(high / low, k / 400.0));
+    for (int k = 0; k <= 600; ++k)
+        samples.push_back(low * std::pow(high / low, k / 600.0));
     return samples;
 }
 
@@ -102,6 +104,14 @@ void CheckCurve(const TSoilCurve& curve, const std::string& where) {
     const std::vector<double> points = curve.Breakpoints();
     const double ultimate = curve.Ultimate();
     ASSERT_TRUE(std::isfinite(curve.ReferenceDeflection()) && curve.ReferenceDeflection() > 0);
+    // A curve that starts steeper than it goes on (not the liquefied sand,
+    // which stiffens) has a slope at rest of its start's order, or a pile at
+    // rest would have no support for its first iteration.
+    const double small = 1e-4 * curve.ReferenceDeflection();
+    const double startSecant = curve.P(small) / small;
+    if (startSecant > 0 && startSecant >= curve.P(100 * small) / (100 * small)) {
+        EXPECT_GT(curve.Tangent(0.0), 0.1 * startSecant) << "at rest";
+    }
     for (double point : points) {
         const double left = curve.P(point * (1 - 1e-13));
         const double right = curve.P(point * (1 + 1e-13));
@@ -115,7 +125,7 @@ void CheckCurve(const TSoilCurve& curve, const std::string& where) {
         EXPECT_LE(v.P, ultimate * (1 + 1e-12)) << y;
         if (NearBreakpoint(y, points))
             continue;
-        const double h = 1e-6 * y;
+        const double h = 1e-5 * y;
         const double difference = (curve.P(y + h) - curve.P(y - h)) / (2 * h);
         const double scale = std::max(std::abs(v.Tangent), v.P / y);
         EXPECT_LE(std::abs(v.Tangent - difference), 1e-5 * scale)

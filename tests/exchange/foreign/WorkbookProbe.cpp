@@ -10,10 +10,14 @@
 //       prints "passed" or the message;
 //   WorkbookProbe layout OUT.xlsx
 //       writes the layout workbook of the flexible cap that other producers
-//       save again (an English model in kips).
+//       save again (an English model in kips);
+//   WorkbookProbe loading OUT.xlsx
+//       writes the loading workbook that other producers save again (a 3-D
+//       rigid-cap English model).
 #include "exchange/CellReferences.h"
 #include "exchange/ImportCells.h"
 #include "exchange/LayoutWorkbook.h"
+#include "exchange/LoadingWorkbook.h"
 #include "exchange/ModelWorkbook.h"
 #include "exchange/ModelWorkbookImport.h"
 #include "exchange/WorkbookReader.h"
@@ -21,6 +25,7 @@
 #include "platform/Exception.h"
 #include "support/FileModel.h"
 #include "support/LayoutWorkbookModels.h"
+#include "support/LoadingWorkbookModels.h"
 #include "tables/MainTables.h"
 
 #include <iostream>
@@ -109,6 +114,13 @@ int Layout(const std::string& path) {
     return GroupLayoutToExcel(*GroupData, MainTables(), path) ? 0 : 1;
 }
 
+int Loading(const std::string& path) {
+    GroupData = NewFileModel();
+    GroupData->K2D3D = 3;
+    FillLoading(*GroupData, ForeignLoading);
+    return LoadingToExcel(*GroupData, MainTables(), path) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -122,11 +134,13 @@ int main(int argc, char** argv) {
             return Check(argv[2], argv[3], argv[4]);
         if (command == "layout" && argc == 3)
             return Layout(argv[2]);
+        if (command == "loading" && argc == 3)
+            return Loading(argv[2]);
     } catch (const Exception& e) {
         std::cerr << e.Message() << "\n";
         return 1;
     }
     std::cerr << "usage: WorkbookProbe frame VARIANT OUT | dump IN | check IN MODE UNITS | "
-                 "layout OUT\n";
+                 "layout OUT | loading OUT\n";
     return 2;
 }

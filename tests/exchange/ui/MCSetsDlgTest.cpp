@@ -1,5 +1,6 @@
 #include "exchange/ui/MCSetsDlg.h"
 #include "exchange/KorvanInputImports.h"
+#include "exchange/KorvanVersion12Import.h"
 #include "exchange/ui/CurvePreviewChart.h"
 #include "exchange/ui/KorvanFileDialog.h"
 #include "model/DialogFactories.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextEditor.h"
 #include "platform/ui/WindowCaption.h"
+#include "support/KorvanInputFiles.h"
 #include "support/KorvanReports.h"
 #include "support/RecordingMainServices.h"
 #include "support/RecordingMessageSink.h"
@@ -318,9 +320,9 @@ private slots:
     }
 
     void importDataSaysWhileTheInputImportsAreMissing() {
-        QVERIFY(!KorvanInputImport(TKorvanInputImport::Version12));
+        QVERIFY(!KorvanInputImport(TKorvanInputImport::Versions10To11));
         Open(3);
-        Answer(File("pile.kv12d", "Units US\nSECTIONS\n 3\nSOIL LAYERS\n 2\nend\n"), 1);
+        Answer(File("pile.kv11d", "Units US\nSECTIONS\n 3\nSOIL LAYERS\n 2\nend\n"), 2);
         Click("Button3");
         QCOMPARE(Control<QLabel>("Label6").text(), QStringLiteral("( 3 sections)"));
         QCOMPARE(Control<QLabel>("Label7").text(), QStringLiteral("( 2 layers)"));
@@ -351,6 +353,32 @@ private slots:
         // Until an import enables them.
         QVERIFY(!Control<QPushButton>("Button11").isEnabled());
         QVERIFY(!Control<QPushButton>("Button12").isEnabled());
+    }
+
+    void importDataTakesOnlyThePilePropertiesTicked() {
+        RegisterKorvanVersion12Import();
+        const std::string text =
+            "Units US\n" + KorvanSectionsBlock({{1, KorvanRecord::Circular(10, 36)}}) +
+            KorvanSoilBlock({{1, 0, 10, {"110 800 0.02", "110 800 0.02"}}}) + "END\n";
+        Open(3);
+        Answer(File("pile.kv12d", text), 1);
+        Click("Button3");
+        QCOMPARE(Control<QLabel>("Label6").text(), QStringLiteral("( 1 sections)"));
+        const int layers = MainTables().NewerSoilLayer->RowCount();
+        const int soilType = MainTables().NewerSoilLayer->GetIntValue(0, 0);
+        const double top = MainTables().NewerSoilLayer->GetFloatValue(1, 0);
+        const int sections = GroupData->NSECTPR;
+        Control<QCheckBox>("CheckBox1").setChecked(false);
+        Click("Button10");
+        RegisterKorvanInputImport(TKorvanInputImport::Version12, {});
+        QCOMPARE(Control<QLabel>("Label9").text(), QStringLiteral("Status: Section Data imported"));
+        QCOMPARE(GroupData->NSECTPR, sections + 1);
+        QCOMPARE(MainTables().NewerSoilLayer->RowCount(), layers);
+        QCOMPARE(MainTables().NewerSoilLayer->GetIntValue(0, 0), soilType);
+        QCOMPARE(MainTables().NewerSoilLayer->GetFloatValue(1, 0), top);
+        QVERIFY(fMessages->Texts().back().starts_with("Section data was imported\r\rKorvan "
+                                                      "Section 1was imported to TORVI section "));
+        QVERIFY(fMessages->Texts().back().ends_with("\rPlease check imported values"));
     }
 
     void theOpenDialogMatchesWithoutRegardToCase() {

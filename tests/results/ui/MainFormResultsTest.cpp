@@ -12,12 +12,16 @@
 #include "support/ui/ImagePixels.h"
 #include "support/ui/MainFormTestCase.h"
 #include "tables/MainTables.h"
+#include "view3d/Dlg3DView.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -56,6 +60,33 @@ struct TOpenedRun {
 
     TOpenedRun() { Form.OpenFileName(Path, false); }
 };
+
+// The status file of the run model at path with case 1's status replaced.
+void RewriteFirstCaseStatus(const std::string& path, int status) {
+    const std::string file = path.substr(0, path.size() - 1) + "s";
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    std::string s = text.str();
+    const std::string line = "CASE 1 STATUS 1 ";
+    const std::size_t at = s.find(line);
+    QVERIFY(at != std::string::npos);
+    s.replace(at, line.size(), "CASE 1 STATUS " + std::to_string(status) + " ");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << s;
+}
+
+// Lateral deflection Y (quantity 1, column 2) over the stations of every
+// pile of the results read.
+std::pair<double, double> DeflectionRange(const TMainForm& form, const TDlg3DView& view) {
+    double max = -1e300;
+    double min = 1e300;
+    const auto& piles = form.Results.PileResults32D;
+    for (std::size_t i = 0; i < piles.size(); ++i)
+        for (int j = 0; j <= view.GetNumberIncr(static_cast<int>(i)); ++j) {
+            max = std::max(max, piles[i][static_cast<std::size_t>(j)][2]);
+            min = std::min(min, piles[i][static_cast<std::size_t>(j)][2]);
+        }
+    return {max, min};
+}
 
 QString StatusText(TMainForm& form) {
     return form.StatusBar1()->PanelText(1);
@@ -173,6 +204,53 @@ private slots:
             QVERIFY(window()->MaxLogicBounds()[0].Right - window()->MaxLogicBounds()[0].Left > 0.1);
         }
         SetPlotFormFactory(previous);
+    }
+
+    // A case of status 3 read from a status file the test wrote still has
+    // its values in the results file: the view names no extreme of it and
+    // says why; status 2 (part of the load solved) shows as status 1 does.
+    // Selecting another case rescans and resets the pile contour range.
+    void theViewShowsTheExtremesOfASelectionOnlyWhenItsStatusHasResults() {
+        std::string solvedMax;
+        for (const int status : {1, 2, 3}) {
+            TTempDir dir;
+            const std::string path = SaveModel(dir, 3, true);
+            QVERIFY(!path.empty());
+            RewriteFirstCaseStatus(path, status);
+            TShownMainForm shown;
+            TMainForm& form = shown.Form;
+            form.OpenFileName(path, false);
+            QCOMPARE(form.Tables().LoadCases->GetIntValue(CaseCol::Status, 0), status);
+            QVERIFY(form.ShowResults);
+            form.Open3DView(false);
+            TDlg3DView& view = *Dlg3DView();
+            QTRY_VERIFY(view.FormActive);
+            view.ShowContourPlot = true;
+            view.ContourSelected = 1;
+            if (status == 3) {
+                QCOMPARE(view.GetContourMaxLabels(), std::string());
+                QCOMPARE(view.GetContourMinLabelsView(), std::string());
+                QCOMPARE(view.NoResultsText(), std::string("No results to show: Error in Analysis"));
+                QCOMPARE(view.PileExtremesAll.MaxPile[1], -1);
+                // The push-over case was solved: its extremes and range.
+                form.SelectLoadCombCases(1, 3, 1, 0, 0, 0);
+                QVERIFY(!view.GetContourMaxLabels().empty());
+            } else {
+                QVERIFY(view.NoResultsText().empty());
+                const std::string label = view.GetContourMaxLabels();
+                QVERIFY(label.rfind("Max: ", 0) == 0);
+                if (status == 1)
+                    solvedMax = label;
+                QCOMPARE(label, solvedMax);
+                form.SelectLoadCombCases(1, 1, status, 0, 0, 0);
+            }
+            const auto [max, min] = DeflectionRange(form, view);
+            QCOMPARE(view.ContourMax, max);
+            QCOMPARE(view.ContourMin, min);
+            QCOMPARE(view.ContourDiv, 10);
+            QVERIFY(max > min);
+            QVERIFY(shown.Messages.Texts().empty());
+        }
     }
 
     void resultsOfAnotherPileCountAreReportedOnce() {

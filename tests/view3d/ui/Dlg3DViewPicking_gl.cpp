@@ -102,6 +102,10 @@ struct TPickWindow {
         View->SetSelectionHost({{}, [this] { ++CopyButtonUpdates; }, {}});
         GL.View = View.get();
         GL.Piles = View->GetNumberPile();
+        // The squares are drawn where GL itself is asked for name 0, which
+        // only GL's own selection mode does (the CPU pass is compared with
+        // it in Dlg3DViewCpuSelection_gl.cpp).
+        GL.SetSelectionOnCpu(false);
         GL.OnContextReady = nullptr;
         GL.OnPaint = [this] {
             View->glRender();
