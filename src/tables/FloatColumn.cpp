@@ -105,7 +105,20 @@ std::string TFloatColumn::GetStringValue(int iValue) const {
 
 void TFloatColumn::SetStringValue(int iValue, const std::string& Value) {
     CheckRow(iValue);
-    SetFloatValue(iValue, EvaluateExpression(Value));
+    const double x = EvaluateExpression(Value);
+    if (fEntryMinimum && fGridTable.FormVisible()) {
+        const std::string bound = FloatToTextGeneral(*fEntryMinimum, 8);
+        if (fEntryInclusive)
+            RaiseIf<EAssignError>(x < *fEntryMinimum, "Entry must be greater than or equal to " + bound + ".");
+        else
+            RaiseIf<EAssignError>(x <= *fEntryMinimum, "Entry must be greater than " + bound + ".");
+    }
+    SetFloatValue(iValue, x);
+}
+
+void TFloatColumn::SetEntryMinimum(double minimum, bool inclusive) {
+    fEntryMinimum = minimum;
+    fEntryInclusive = inclusive;
 }
 
 // ---- Headings, units and copies ----------------------------------------------
@@ -144,6 +157,8 @@ std::unique_ptr<TColumn> TFloatColumn::Clone(TGridTable& NewOwner) const {
     column.fTopDepth = fTopDepth;
     column.fUnitsString = fUnitsString;
     column.fDefault = fDefault;
+    column.fEntryMinimum = fEntryMinimum;
+    column.fEntryInclusive = fEntryInclusive;
     return copy;
 }
 

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -89,6 +90,8 @@ struct TSeenWindow {
     int Width = 0;
     int CaptionWidth = 0;
     bool OverMain = true;
+    // A window of its own rather than a child window of the document area.
+    bool TopLevel = false;
 };
 
 class TWindowWatch {
@@ -149,6 +152,7 @@ private:
         seen.CaptionWidth = CaptionClientWidth(window, seen.Caption);
         if (!qobject_cast<QMdiSubWindow*>(&window) && window.parentWidget())
             seen.OverMain = fMain.frameGeometry().contains(window.frameGeometry().center());
+        seen.TopLevel = window.isWindow();
         fSeen.append(seen);
         KeepPicture(window);
     }
@@ -351,6 +355,11 @@ private slots:
             << QStringLiteral("model/fixtures/FlexibleCap3D.tv12d") << true << screen;
         QTest::newRow("2-D bent, 3D view open")
             << QStringLiteral("model/fixtures/Bent2DSI.tv12d") << true << screen;
+        // The smallest screen in use and a wide one.
+        QTest::newRow("rigid cap, 1024 x 768")
+            << QStringLiteral("model/fixtures/Version9SI3D.tv12d") << false << QRect(0, 0, 1024, 768);
+        QTest::newRow("flexible cap, 3D view open, 1600 x 1000")
+            << QStringLiteral("model/fixtures/FlexibleCap3D.tv12d") << true << QRect(0, 0, 1600, 1000);
     }
 
     void everyItemOpensItsWindowsOverTheMainWindowWithTheirCaptionsWhole() {
@@ -402,6 +411,14 @@ private slots:
                                             .arg(seen.Width)
                                             .arg(seen.CaptionWidth)));
             QVERIFY2(seen.OverMain, qPrintable(where + QStringLiteral(" opens away from the main window")));
+            // No part of a window out of reach of the screen the main window fills.
+            const QRect reach = available.intersected(shown.Form.screen()->availableGeometry());
+            QVERIFY2(seen.Frame.isEmpty() || reach.contains(seen.Frame) || !seen.TopLevel,
+                     qPrintable(where + QStringLiteral(" lies partly outside the screen: %1,%2 %3 x %4")
+                                            .arg(seen.Frame.x())
+                                            .arg(seen.Frame.y())
+                                            .arg(seen.Frame.width())
+                                            .arg(seen.Frame.height())));
         }
 
         // The commands of the import and template windows show them.
