@@ -387,7 +387,7 @@ TEST(MainTables, APileLengthOfZeroOrLessIsRefusedWhereTyped) {
         table->SetRowCount(1);
         table->SetFloatValue(2, 0, 60.0);
         {
-            TFakeFactory factory;
+            TFakeFactory factory(0, 1);
             table->Show();
             ASSERT_TRUE(table->FormVisible());
             for (const char* text : {"-60", "0"}) {

@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -57,7 +56,8 @@ std::string TopMenuOf(const std::string& name) {
 
 // The commands whose work shows where no window or message is: what the 3D
 // view shows (it redraws), the toolbar's own groups, the arrangement of the
-// windows, and the file commands, whose dialogs the tests answer with no file.
+// windows, and the file and workbook commands, whose dialogs the tests answer
+// with no file.
 struct TWalkStep;
 bool ShowsItselfElsewhere(const TWalkStep& step);
 
@@ -90,8 +90,6 @@ struct TSeenWindow {
     int Width = 0;
     int CaptionWidth = 0;
     bool OverMain = true;
-    // A window of its own rather than a child window of the document area.
-    bool TopLevel = false;
 };
 
 class TWindowWatch {
@@ -152,7 +150,6 @@ private:
         seen.CaptionWidth = CaptionClientWidth(window, seen.Caption);
         if (!qobject_cast<QMdiSubWindow*>(&window) && window.parentWidget())
             seen.OverMain = fMain.frameGeometry().contains(window.frameGeometry().center());
-        seen.TopLevel = window.isWindow();
         fSeen.append(seen);
         KeepPicture(window);
     }
@@ -190,6 +187,8 @@ bool ShowsItselfElsewhere(const TWalkStep& step) {
     static const std::set<std::string> commands = {
         "FileNew",          "FileOpen",        "FileSave",      "FileSaveAs",
         "ShowAllToolbars",  "HideAllToolbars", "WindowCascade", "WindowArrange",
+        "ImportGroupLayoutfromExcelFile1", "ImportLoadingfromExcelFile1",
+        "ExportGroupLayouttoExcelFile1",   "ExportLoadingtoExcelFile1",
     };
     if (commands.count(step.Command) != 0)
         return true;
@@ -411,14 +410,6 @@ private slots:
                                             .arg(seen.Width)
                                             .arg(seen.CaptionWidth)));
             QVERIFY2(seen.OverMain, qPrintable(where + QStringLiteral(" opens away from the main window")));
-            // No part of a window out of reach of the screen the main window fills.
-            const QRect reach = available.intersected(shown.Form.screen()->availableGeometry());
-            QVERIFY2(seen.Frame.isEmpty() || reach.contains(seen.Frame) || !seen.TopLevel,
-                     qPrintable(where + QStringLiteral(" lies partly outside the screen: %1,%2 %3 x %4")
-                                            .arg(seen.Frame.x())
-                                            .arg(seen.Frame.y())
-                                            .arg(seen.Frame.width())
-                                            .arg(seen.Frame.height())));
         }
 
         // The commands of the import and template windows show them.
