@@ -1,5 +1,7 @@
 #include "app/CommandPatterns.h"
 
+#include "app/CommandCaption.h"
+#include "platform/EditorFailure.h"
 #include "platform/Messages.h"
 #include "plots/GraphPlot.h"
 #include "tables/Table.h"
@@ -12,6 +14,13 @@ void RunAfter(ICommandHost& host, IDialogWindow& dialog,
         after(dialog);
     if (refreshes3DView)
         host.Refresh3DView();
+}
+
+// A command must never end without a word: no window and no message would
+// look like a fault of the program.
+IDialogWindow* SayUnavailable(const ICommandHost& host) {
+    ShowInformation(CommandUnavailableText(host.RunningCommandCaption()));
+    return nullptr;
 }
 
 void SetFields(IDialogWindow& dialog, const TDialogFields& fields) {
@@ -31,7 +40,7 @@ void ShowResultGraph(ICommandHost& host, TGraphPlot& graph, const TPlotSteps& st
 
 void ViewTextFile(ICommandHost& host, const std::string& fileName) {
     if (!host.StartTextEditor(fileName))
-        ShowInformation("An error occurred in running the Word Processor");
+        ShowInformation(TextEditorFailureText(host.TextEditorName(), fileName));
 }
 
 void EditTable(ICommandHost& host, TGridTable& table, const TTableSteps& steps) {
@@ -73,7 +82,7 @@ IDialogWindow* ShowDialogOnFirstUse(ICommandHost& host, TDialogSlot& slot,
         const bool changed = host.DataChanged();
         dialog = slot.Create();
         if (!dialog)
-            return nullptr;
+            return SayUnavailable(host);
         if (steps.KeepsChangedFlag)
             host.SetDataChanged(changed);
     }
@@ -86,11 +95,11 @@ IDialogWindow* ShowDialogOnFirstUse(ICommandHost& host, TDialogSlot& slot,
     return dialog;
 }
 
-IDialogWindow* ShowStartUpDialog(TDialogSlot& slot, const TDialogFields& fields,
+IDialogWindow* ShowStartUpDialog(ICommandHost& host, TDialogSlot& slot, const TDialogFields& fields,
                                  const std::function<void(IDialogWindow&)>& after) {
     IDialogWindow* dialog = slot.Window() ? slot.Window() : slot.Create();
     if (!dialog)
-        return nullptr;
+        return SayUnavailable(host);
     SetFields(*dialog, fields);
     dialog->ShowModal();
     if (after)

@@ -27,9 +27,14 @@ public:
     virtual void EnableAllButtons() = 0;
     // Fits the 3D view to its window and redraws it, when it is open.
     virtual void Refresh3DView() = 0;
-    // Starts the user's text editor on the file without waiting; false when
-    // it could not be started.
+    // Starts the user's text editor on the file without waiting (without
+    // one, the desktop's application, else the program's text window);
+    // false when the editor of the settings could not be started.
     virtual bool StartTextEditor(const std::string& fileName) = 0;
+    // The editor of the settings, named when it cannot be started.
+    virtual std::string TextEditorName() const = 0;
+    // The name the user knows the running command by (app/CommandCaption.h).
+    virtual std::string RunningCommandCaption() const = 0;
 };
 
 // 2. Plot: the plot flag set (unless the member leaves it), the graph's plot
@@ -40,8 +45,8 @@ struct TPlotSteps {
 };
 void ShowResultGraph(ICommandHost& host, TGraphPlot& graph, const TPlotSteps& steps = {});
 
-// 3. Text file in the editor; a failed start is reported. Whether the file
-// exists is the editor's to tell.
+// 3. Text file in the editor; a failed start is reported with the editor and
+// the file. Whether the file exists is the editor's to tell.
 void ViewTextFile(ICommandHost& host, const std::string& fileName);
 
 // 4. Table editor: the steps before (caption, visible columns, entry flags),
@@ -70,8 +75,8 @@ void SwitchModelOption(ICommandHost& host, int& code, const TOptionSteps& steps)
 // 6. Dialog on first use: the plot flag cleared (unless the member leaves
 // it), the dialog made when its slot holds none that is open, its fields
 // set, shown modally or not, then the steps after. The dialog is returned;
-// nullptr, with nothing shown and no step after, while its subsystem has
-// registered no factory.
+// nullptr, with no step after, while its subsystem has registered no
+// factory: the user is then told that the command is not available.
 struct TDialogSteps {
     bool ClearsPlotFlag = true;
     bool Modal = true;
@@ -86,7 +91,7 @@ IDialogWindow* ShowDialogOnFirstUse(ICommandHost& host, TDialogSlot& slot,
 
 // 7. Dialog made at start-up: made at its first showing and kept, its fields
 // set, shown modally, then the steps after. nullptr as above.
-IDialogWindow* ShowStartUpDialog(TDialogSlot& slot, const TDialogFields& fields,
+IDialogWindow* ShowStartUpDialog(ICommandHost& host, TDialogSlot& slot, const TDialogFields& fields,
                                  const std::function<void(IDialogWindow&)>& after = {});
 
 // 8. 3D tool window: the plot flag cleared (menu items; the tool buttons

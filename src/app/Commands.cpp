@@ -17,6 +17,20 @@ bool TCommandTable::Run(const std::string& command, const std::string& sender) c
         return false;
     // A copy: the handler may bind another one to its own command.
     const THandler handler = found->second;
+    if (!fRunningCommand.empty()) {
+        handler(sender);
+        return true;
+    }
+    fRunningCommand = command;
+    fRunningSender = sender;
+    struct TClear {
+        std::string& Command;
+        std::string& Sender;
+        ~TClear() {
+            Command.clear();
+            Sender.clear();
+        }
+    } clear{fRunningCommand, fRunningSender};
     handler(sender);
     return true;
 }

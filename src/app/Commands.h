@@ -20,7 +20,14 @@ public:
     bool IsBound(const std::string& command) const;
     // Runs the command's handler; false when nothing is bound to it.
     bool Run(const std::string& command, const std::string& sender) const;
+    // The command the user chose and the item or button chosen, while its
+    // handler runs: the outermost one, so that a command run by another one
+    // is still told by what the user chose. Empty while none runs.
+    const std::string& RunningCommand() const { return fRunningCommand; }
+    const std::string& RunningSender() const { return fRunningSender; }
 
 private:
     std::unordered_map<std::string, THandler> fHandlers;
+    mutable std::string fRunningCommand;
+    mutable std::string fRunningSender;
 };

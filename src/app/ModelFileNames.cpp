@@ -97,6 +97,17 @@ int TorviPrevOfFileName(std::string_view FileName) {
     return 1;
 }
 
+std::string DialogStartFolder(const std::string& WorkingFolder, const std::string& HomeFolder) {
+    std::error_code error;
+    if (!WorkingFolder.empty() && std::filesystem::is_directory(WorkingFolder, error))
+        return WorkingFolder;
+    return HomeFolder;
+}
+
+int TorviPrevOfChoice(int FileTypeIndex, std::string_view FileName) {
+    return FileTypeIndex == AllInputFilesType ? TorviPrevOfFileName(FileName) : FileTypeIndex;
+}
+
 bool SavesInPlace(std::string_view FileName, bool ReadWithErrors) {
     return !ReadWithErrors && FileName != NewModelFileName &&
            LowerCase(ExtractFileExt(FileName)) == CurrentExtension &&
@@ -115,8 +126,12 @@ std::string InputFileProblem(const std::string& name) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(name, error);
     const std::string start = "Input file :" + PrintableText(name);
-    if (std::filesystem::is_regular_file(status))
+    if (std::filesystem::is_regular_file(status)) {
+        // An empty file would read as a model of nothing in place of the open one.
+        if (std::filesystem::file_size(name, error) == 0 && !error)
+            return start + " is empty. Please check";
         return std::string();
+    }
     if (std::filesystem::is_directory(status))
         return start + " is a folder, not a file. Please check";
     if (std::filesystem::exists(status))

@@ -25,6 +25,14 @@ std::string GetDisplayName(std::string_view FileName);
 // ".tv8d" 5, ".tv9d" 4, ".tv10d" 3, ".tv11d" 2, anything else 1.
 int TorviPrevOfFileName(std::string_view FileName);
 
+// The open dialog's type index after its eight types of the past: "All Torvi
+// input files", which shows every input file whatever its version.
+inline constexpr int AllInputFilesType = 9;
+// The kind of file the reader is told for a file chosen in the open dialog
+// with the given type index: the index itself, except for the combined type,
+// whose files take their kind from their extension as files opened by name.
+int TorviPrevOfChoice(int FileTypeIndex, std::string_view FileName);
+
 // Save writes in place only a model read completely from a current-format
 // file; a new model (the bare name NewGroup.tv12d), any other extension, a
 // name that is one of the model's own companion names (a run would write over
@@ -41,6 +49,11 @@ std::string SaveAsProposal(std::string_view FileName, bool ReadWithErrors = fals
 // file :" + name + " does not exist. Please check", or that it names a
 // folder or something else that is not a file.
 std::string InputFileProblem(const std::string& name);
+
+// Where the file dialogs start: the working folder of the settings while it
+// is a folder, else the user's home folder (never the folder the program
+// happens to run in).
+std::string DialogStartFolder(const std::string& WorkingFolder, const std::string& HomeFolder);
 
 // Why Save As refuses a chosen name, empty when it takes it: a name that is
 // one of the model's own companion names would be written over by a run.

@@ -7,6 +7,7 @@
 #include "platform/PrintableText.h"
 #include "platform/TextFile.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -34,10 +35,12 @@ bool IsKnownTag(std::string_view tag) {
     return IsInteger(tag);
 }
 
-// Line 2 of the file; empty when the file has fewer lines.
-std::string TagLine(const std::string& FName) {
+// Line 2 of the file; nothing when the file has fewer lines.
+std::optional<std::string> TagLine(const std::string& FName) {
     const std::vector<std::string> lines = SplitLines(ReadTextFile(FName));
-    return lines.size() > 1 ? lines[1] : std::string();
+    if (lines.size() < 2)
+        return std::nullopt;
+    return lines[1];
 }
 
 } // namespace
@@ -51,13 +54,20 @@ bool IsInteger(std::string_view St) {
 
 bool CheckVersioninFile(const std::string& FName, std::string& msg) {
     msg.clear();
-    std::string tag;
+    std::optional<std::string> line;
     try {
-        tag = TagLine(FName);
+        line = TagLine(FName);
     } catch (const EFileError& error) {
         msg = error.Message();
         return false;
     }
+    // Every format has a title line and more below it: a shorter file would
+    // read as a model of nothing in place of the open one.
+    if (!line) {
+        msg = "Input file :" + PrintableText(FName) + " holds no model. Please check";
+        return false;
+    }
+    const std::string& tag = *line;
     if (IsKnownTag(tag) || LowerCase(ExtractFileExt(FName)) == ".tvd")
         return true;
     // A binary file's line 2 is not shown as it stands.

@@ -13,6 +13,7 @@ bool IsInteger(std::string_view St);
 // and returns true when the program knows that format. Files of the oldest
 // format carry a units code there, so a line of digits passes; a ".tvd" file
 // (any letter case) passes whatever line 2 holds. On false, msg holds the
-// text to show: "Version (tag) in input file is not recognized", or the
-// error's own text when the file cannot be read.
+// text to show: "Version (tag) in input file is not recognized", that the
+// file holds no model when it has fewer than two lines, or the error's own
+// text when the file cannot be read.
 bool CheckVersioninFile(const std::string& FName, std::string& msg);

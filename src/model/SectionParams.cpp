@@ -5,6 +5,7 @@
 #include "tables/StringColumn.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr int FlangeThickness = 9;
 constexpr int WebThickness = 10;
 constexpr int ShearModulus = 11;
 constexpr int GJ = 16;
+constexpr int ShearModulusBottom = 29;
+constexpr int YoungModulusBottom = 37;
 constexpr int YoungModulus = 38;
 constexpr int AISCType = 40;
 constexpr int AISCIndex = 41;
@@ -29,7 +32,13 @@ constexpr int Nonlinear = 44;
 constexpr int Record = 45;
 constexpr int RoundShape = 46;
 constexpr int Rotate = 48;
+constexpr int PoissonIndex = 56;
+constexpr int Poisson = 57;
+constexpr int PoissonBottom = 58;
 } // namespace Col
+
+// The ratio a new section's shear modulus follows from.
+constexpr double kNewSectionPoisson = 0.3;
 
 // Columns of the nonlinear record nested in a Sections row.
 namespace Rec {
@@ -307,5 +316,11 @@ void InitSectionValues(TGridTable& Sections, int i) {
         Sections.SetFloatValue(column, i, 1.0);
     Sections.SetFloatValue(Col::FlangeThickness, i, 0.1);
     Sections.SetFloatValue(Col::WebThickness, i, 0.1);
-    Sections.SetFloatValue(Col::ShearModulus, i, 1.0);
+    Sections.SetIntValue(Col::PoissonIndex, i, 1);
+    const std::pair<int, int> sides[] = {{Col::YoungModulus, Col::ShearModulus},
+                                         {Col::YoungModulusBottom, Col::ShearModulusBottom}};
+    for (const auto& [young, shear] : sides)
+        Sections.SetFloatValue(shear, i, Sections.GetFloatValue(young, i) / 2 / (1 + kNewSectionPoisson));
+    Sections.SetFloatValue(Col::Poisson, i, kNewSectionPoisson);
+    Sections.SetFloatValue(Col::PoissonBottom, i, kNewSectionPoisson);
 }

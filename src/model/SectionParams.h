@@ -6,8 +6,10 @@ class TGridTable;
 
 // Gives row i (0-based) of a Sections table the values of a new section: its
 // position as Index, a general section named "Section ", diameter, width and
-// depth 1, flange and web thickness 0.1, shear modulus 1 and the other
-// properties of columns 3 to 16 zero. The other columns keep their values.
+// depth 1, flange and web thickness 0.1 and the other properties of columns
+// 3 to 16 zero; its shear modulus follows from E and Poisson's ratio 0.3 on
+// both sides (a fixed modulus of 1 would make a steel pile thousands of times
+// too soft in torsion). The other columns keep their values.
 void InitSectionValues(TGridTable& Sections, int i);
 
 // Makes the elastic columns of the 1-based section row and its nested

@@ -1,5 +1,7 @@
 #include "platform/ScreenRect.h"
 
+#include <algorithm>
+
 void CheckFormIsEntireVisible(int& BoundLeft, int& BoundTop, int& BoundWidth, int& BoundHeight,
                               const TScreenRect& desktop) {
     // The same rule across and down.
@@ -30,4 +32,19 @@ TScreenRect PlaceOverOwner(const TScreenRect& owner, int width, int height, int 
     placed.Width = width;
     placed.Height = height;
     return placed;
+}
+
+TScreenRect KeepInReach(const TScreenRect& placed, const TScreenRect& mainFrame,
+                        const TScreenRect& desktop) {
+    // The same rule across and down.
+    auto fit = [](int& start, int& size, int frameStart, int frameSize, int deskStart, int deskSize) {
+        if (size <= frameSize)
+            start = std::clamp(start, frameStart, frameStart + frameSize - size);
+        size = std::min(size, deskSize);
+        start = std::clamp(start, deskStart, deskStart + deskSize - size);
+    };
+    TScreenRect r = placed;
+    fit(r.Left, r.Width, mainFrame.Left, mainFrame.Width, desktop.Left, desktop.Width);
+    fit(r.Top, r.Height, mainFrame.Top, mainFrame.Height, desktop.Top, desktop.Height);
+    return r;
 }

@@ -18,3 +18,10 @@ void CheckFormIsEntireVisible(int& BoundLeft, int& BoundTop, int& BoundWidth, in
 // screen (a window larger than the screen starts at the screen's top left).
 TScreenRect PlaceOverOwner(const TScreenRect& owner, int width, int height, int offset,
                            const TScreenRect& screen);
+
+// Where a dialog opens, whatever rule chose the place it would take: moved
+// inside the main window's frame in each direction it fits there, and in any
+// case inside the desktop (the available area of the main window's screen),
+// shrunk to the desktop where it is larger. No part of it is ever out of reach.
+TScreenRect KeepInReach(const TScreenRect& placed, const TScreenRect& mainFrame,
+                        const TScreenRect& desktop);

@@ -208,12 +208,25 @@ std::string Utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// The system's reason for the last failure, as the end of a sentence
+// ("permission denied").
+std::string SystemReason(int error) {
+    std::string reason = std::strerror(error);
+    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z')
+        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    return reason;
+}
+
+} // namespace
+
 // Opened without blocking, so that a pipe or a device is refused like a
 // folder instead of waiting for a writer.
 std::string ReadFileBytes(const std::string& path) {
     const TDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0)
-        throw EFileError("Cannot open file \"" + path + "\".");
+        throw EFileError("Cannot open file \"" + path + "\": " + SystemReason(errno) + ".");
     struct stat status {};
     if (::fstat(fd.Get(), &status) != 0)
         throw EFileError("Cannot read file \"" + path + "\".");
@@ -304,7 +317,7 @@ TAtomicFileWriter::TAtomicFileWriter(std::string path) : fPath(std::move(path)) 
     RemoveStaleSaveTemporaries(target);
     auto [temporary, descriptor] = CreateSaveTemporary(target);
     if (descriptor < 0)
-        throw EFileError("Cannot create file \"" + fPath + "\".");
+        throw EFileError("Cannot create file \"" + fPath + "\": " + SystemReason(errno) + ".");
     fTemporary = std::move(temporary);
     fFd = descriptor;
     if (exists) {

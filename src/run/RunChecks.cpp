@@ -3,6 +3,7 @@
 #include "model/EngineProtocol.h"
 #include "model/GrpData.h"
 #include "model/MainServices.h"
+#include "model/RunRefusals.h"
 #include "model/SectionColumns.h"
 #include "section/MCEngine.h"
 #include "tables/MainTables.h"
@@ -48,4 +49,11 @@ std::string InputNameRefusal(const TGroupData& model) {
                    "overwrite.\rPlease save the model under another name (for example with the "
                    "extension .tv12d) and run again";
     return {};
+}
+
+std::vector<std::string> RunCheckLines(const TGroupData& model, const TMainTables& tables) {
+    std::vector<std::string> lines;
+    for (const TRunRefusal& refusal : RunRefusals(model, tables))
+        lines.push_back(RefusalLine(refusal));
+    return lines;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TGroupData;
 class TMainTables;
@@ -20,3 +21,8 @@ void GenerateAxialDispOption(TGroupData& model);
 // one of whose companion files is the input file itself ("Model.txt" has
 // the summary "Model.txt"), which the run would overwrite.
 std::string InputNameRefusal(const TGroupData& model);
+
+// The check before a run: one line for each thing the engine will refuse,
+// with where it is changed (model/RunRefusals.h, the engine's own rules);
+// empty when the engine analyses all the model asks for.
+std::vector<std::string> RunCheckLines(const TGroupData& model, const TMainTables& tables);

@@ -108,6 +108,19 @@ void ClearRunStatus(TMainTables& tables) {
     ApplyRunStatus(tables, TRunStatus{});
 }
 
+std::string NotPerformedNames(const TRunStatus& status) {
+    std::string names;
+    const auto add = [&](const std::vector<int>& statuses, const char* kind) {
+        for (std::size_t i = 0; i < statuses.size(); ++i)
+            if (statuses[i] == 9)
+                names += (names.empty() ? "" : ", ") + std::string(kind) + " " +
+                         IntToText(static_cast<long long>(i + 1));
+    };
+    add(status.Cases, "load case");
+    add(status.Combinations, "combination");
+    return names;
+}
+
 std::string RunStatusText(int status) {
     switch (status) {
     case 0:

@@ -31,5 +31,9 @@ void ApplyRunStatus(TMainTables& tables, const TRunStatus& status);
 // Every status column back to 0 (before a run, and when it left no file).
 void ClearRunStatus(TMainTables& tables);
 
+// The cases and combinations not performed (status 9), named for the user:
+// "load case 2, load case 5, combination 1"; empty when there are none.
+std::string NotPerformedNames(const TRunStatus& status);
+
 // The text of a status for the user.
 std::string RunStatusText(int status);

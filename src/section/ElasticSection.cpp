@@ -124,7 +124,8 @@ void TElasticSection::EditField(TElasticField field, TSectionSide side, double v
             CalculateClick();
     } else if (field == F::ShearModulus) {
         ShearModulusChanged();
-    } else if (field == F::PoissonRatio && kodepoisson == 1) {
+    } else if ((field == F::PoissonRatio || field == F::YoungModulus) && kodepoisson == 1) {
+        // A modulus that follows from E must follow every change of E.
         ShearModulusFromPoisson(side);
     }
 }

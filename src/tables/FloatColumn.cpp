@@ -61,9 +61,10 @@ void TFloatColumn::InsertValues(TGridTable& AOwner, int atRow, int count) {
     TFloatColumn* top = bottom ? nullptr : TopColumn(AOwner);
     fValues.insert(fValues.begin() + atRow, count, fDefault);
     for (int i = atRow; i < atRow + count; ++i) {
-        // The bottom column has not got its new rows yet: a row appended after
-        // the last keeps the default.
-        if (bottom && i >= 1 && i <= bottom->Count() - 1)
+        // The bottom column has not got its new rows yet. A layer appended
+        // after the last starts at its bottom too: a top of the default would
+        // overlap the layers above.
+        if (bottom && i >= 1 && i - 1 < bottom->Count())
             fValues[i] = bottom->fValues[i - 1];
         // The top column already holds its new rows.
         else if (top && i + 1 < top->Count())
@@ -104,7 +105,20 @@ std::string TFloatColumn::GetStringValue(int iValue) const {
 
 void TFloatColumn::SetStringValue(int iValue, const std::string& Value) {
     CheckRow(iValue);
-    SetFloatValue(iValue, EvaluateExpression(Value));
+    const double x = EvaluateExpression(Value);
+    if (fEntryMinimum && fGridTable.FormVisible()) {
+        const std::string bound = FloatToTextGeneral(*fEntryMinimum, 8);
+        if (fEntryInclusive)
+            RaiseIf<EAssignError>(x < *fEntryMinimum, "Entry must be greater than or equal to " + bound + ".");
+        else
+            RaiseIf<EAssignError>(x <= *fEntryMinimum, "Entry must be greater than " + bound + ".");
+    }
+    SetFloatValue(iValue, x);
+}
+
+void TFloatColumn::SetEntryMinimum(double minimum, bool inclusive) {
+    fEntryMinimum = minimum;
+    fEntryInclusive = inclusive;
 }
 
 // ---- Headings, units and copies ----------------------------------------------
@@ -143,6 +157,8 @@ std::unique_ptr<TColumn> TFloatColumn::Clone(TGridTable& NewOwner) const {
     column.fTopDepth = fTopDepth;
     column.fUnitsString = fUnitsString;
     column.fDefault = fDefault;
+    column.fEntryMinimum = fEntryMinimum;
+    column.fEntryInclusive = fEntryInclusive;
     return copy;
 }
 

@@ -3,6 +3,7 @@
 #include "tables/ValueColumn.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // The real column: a default for new rows, a units string that labels the
@@ -21,6 +22,10 @@ public:
     bool TopDepth() const { return fTopDepth; }
     void SetTopDepth(bool value) { fTopDepth = value; }
     const std::string& UnitsString() const { return fUnitsString; }
+    // Typed entries (the table's window open) must lie above minimum, or at
+    // it when inclusive; a value that can only be wrong is refused where it
+    // is typed. A file's values are taken as they stand.
+    void SetEntryMinimum(double minimum, bool inclusive);
     void SetUnitsString(const std::string& value) { fUnitsString = value; }
 
     double GetFloatValue(int iValue) const override { return ValueAt(iValue); }
@@ -80,4 +85,6 @@ private:
     double fDefault = 0.0;
     bool fTopDepth = false;
     std::string fUnitsString;
+    std::optional<double> fEntryMinimum;
+    bool fEntryInclusive = false;
 };

@@ -1,6 +1,14 @@
 #include "tables/MainTables.h"
 
+#include "tables/FloatColumn.h"
 #include "tables/FormResources.h"
+
+namespace {
+
+// The total length in the tables of pile properties.
+constexpr int kPileLengthColumn = 2;
+
+} // namespace
 
 TMainTables::TMainTables()
     : TFormTables(MainFormResource())
@@ -73,6 +81,10 @@ TMainTables::TMainTables()
                           PlateConnect,
                           PlateSectionProps,
                           DistLoadPlate};
+    // A pile of no length or less can only be a mistake: refused where typed.
+    for (TGridTable* properties : {PileType, PileTypes, PileTypeBack})
+        if (auto* length = dynamic_cast<TFloatColumn*>(&properties->Columns(kPileLengthColumn)))
+            length->SetEntryMinimum(0.0, false);
 }
 
 TMainTables& MainTables() {

@@ -1,3 +1,4 @@
+#include "app/CommandCaption.h"
 #include "app/CommandPatterns.h"
 #include "app/Commands.h"
 #include "plots/GraphPlot.h"
@@ -22,6 +23,7 @@ public:
     bool DrawGraph = false;
     bool Changed = false;
     bool EditorStarts = true;
+    std::string Caption = "Special Plots";
 
     void SetDrawGraph(bool value) override {
         DrawGraph = value;
@@ -38,6 +40,8 @@ public:
         fLog.push_back("Editor " + fileName);
         return EditorStarts;
     }
+    std::string RunningCommandCaption() const override { return Caption; }
+    std::string TextEditorName() const override { return "/usr/bin/no-editor"; }
 
 private:
     TLog& fLog;
@@ -76,6 +80,42 @@ TEST(CommandTable, AHandlerMayRebindItsOwnCommand) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST(CommandTable, KnowsWhatTheUserChoseWhileItsCommandRuns) {
+    TCommandTable commands;
+    TLog seen;
+    commands.Bind("Inner", [&](const std::string&) {
+        seen.push_back(commands.RunningCommand() + " " + commands.RunningSender());
+    });
+    commands.Bind("Outer", [&](const std::string& sender) { commands.Run("Inner", sender); });
+    EXPECT_TRUE(commands.Run("Outer", "OuterToolButton"));
+    EXPECT_TRUE(commands.Run("Inner", "Inner"));
+    EXPECT_EQ(seen, (TLog{"Outer OuterToolButton", "Inner Inner"}));
+    EXPECT_TRUE(commands.RunningCommand().empty());
+    EXPECT_TRUE(commands.RunningSender().empty());
+}
+
+// The user's own words for the command: the item or button chosen, without
+// access keys or dots; a button with a twin speaks as its item.
+TEST(CommandCaption, NamesTheCommandAsTheUserChoseIt) {
+    const struct {
+        const char* Command;
+        const char* Sender;
+        const char* Caption;
+    } cases[] = {
+        {"SpecialPlots", "SpecialPlots", "Special Plots"},
+        {"SpecialPlots", "SpecialPlotsToolButton", "Special Plots"},
+        {"PushOverPlots", "PushOverPlotsToolButton", "Incremental/PushOver Results Plots"},
+        {"NoSuchCommand", "SpecialPlotsToolButton", "Special Plots"},
+        {"ViewSide", "ViewSide", "Pile Side"},
+        {"ExportGraphstoExcel1", "", "Export Graphs to Excel"},
+        {"NoSuchCommand", "NoSuchSender", "NoSuchCommand"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommandCaption(c.Command, c.Sender), c.Caption) << c.Command << " " << c.Sender;
+    EXPECT_EQ(CommandUnavailableText("Special Plots"), "Special Plots is not available in this version.");
+    EXPECT_EQ(CommandUnavailableText(""), "This command is not available in this version.");
+}
+
 TEST_F(CommandPatterns, PlotSetsTheFlagThenShowsTheGraph) {
     TFakePlotFormFactory forms;
     TGraphPlot graph("XMPlot", 18, "Moment vs Distance");
@@ -96,7 +136,8 @@ TEST_F(CommandPatterns, TextFileInTheEditorReportsOnlyAFailedStart) {
     Host.EditorStarts = false;
     ViewTextFile(Host, "Abc.tv12o");
     EXPECT_EQ(Log, (TLog{"Editor Abc_3.tvr", "Editor Abc.tv12o"}));
-    EXPECT_EQ(Messages.Texts(), TLog{"An error occurred in running the Word Processor"});
+    EXPECT_EQ(Messages.Texts(), TLog{"An error occurred in running the Word Processor\r"
+                                     "\"/usr/bin/no-editor\" could not be started for Abc.tv12o."});
 }
 
 TEST_F(CommandPatterns, TableEditorStepsInOrder) {
@@ -160,6 +201,9 @@ TEST_F(CommandPatterns, DialogOnFirstUseStopsWithoutAFactory) {
     EXPECT_EQ(ShowDialogOnFirstUse(Host, slot, steps), nullptr);
     EXPECT_EQ(Log, TLog{"DrawGraph 0"});
     EXPECT_FALSE(slot.Exists());
+    ASSERT_EQ(Messages.Records().size(), 1u);
+    EXPECT_EQ(Messages.Records()[0].Kind, TMessageKind::Information);
+    EXPECT_EQ(Messages.Texts()[0], "Special Plots is not available in this version.");
 }
 
 TEST_F(CommandPatterns, ADialogOnFirstUseIsMadeAgainAfterItClosed) {
@@ -221,14 +265,20 @@ TEST_F(CommandPatterns, AStartUpDialogIsMadeOnceAndKept) {
     const auto after = [&](IDialogWindow& dialog) {
         pressedOK = std::get<bool>(dialog.Field("newmodel"));
     };
-    ShowStartUpDialog(slot, {{"newmodel", false}}, after);
-    ShowStartUpDialog(slot, {{"newmodel", true}}, after);
+    ShowStartUpDialog(Host, slot, {{"newmodel", false}}, after);
+    ShowStartUpDialog(Host, slot, {{"newmodel", true}}, after);
     EXPECT_EQ(factory.Made, 1);
     EXPECT_TRUE(pressedOK);
     EXPECT_EQ(Log, (TLog{"Create", "Set newmodel", "ShowModal", "Set newmodel", "ShowModal"}));
 
+    EXPECT_TRUE(Messages.Texts().empty());
+
     TDialogSlot none("TDlgPlotSpc");
-    EXPECT_EQ(ShowStartUpDialog(none, {}), nullptr);
+    Host.Caption = "PushOver Plots";
+    bool ranAfter = false;
+    EXPECT_EQ(ShowStartUpDialog(Host, none, {}, [&](IDialogWindow&) { ranAfter = true; }), nullptr);
+    EXPECT_FALSE(ranAfter);
+    EXPECT_EQ(Messages.Texts(), TLog{"PushOver Plots is not available in this version."});
 }
 
 TEST_F(CommandPatterns, ViewAndToolbarSwitches) {

@@ -52,6 +52,26 @@ TEST(ModelFileNames, KindOfFileFromTheExtension) {
         EXPECT_EQ(TorviPrevOfFileName(c.Name), c.TorviPrev) << c.Name;
 }
 
+// The dialog's eight types of the past keep telling the reader their index;
+// the combined type tells what the extension tells.
+TEST(ModelFileNames, TheCombinedOpenTypeReadsByTheExtension) {
+    for (int index = 1; index <= 8; ++index)
+        EXPECT_EQ(TorviPrevOfChoice(index, "/w/pier.tv12d"), index);
+    EXPECT_EQ(TorviPrevOfChoice(AllInputFilesType, "/w/pier.tv12d"), 1);
+    EXPECT_EQ(TorviPrevOfChoice(AllInputFilesType, "/w/pier.TVD"), 6);
+    EXPECT_EQ(TorviPrevOfChoice(AllInputFilesType, "/w/pier.tv9d"), 4);
+}
+
+TEST(ModelFileNames, DialogsStartInTheWorkingFolderElseAtHome) {
+    TTempDir dir;
+    const std::string folder = dir.Path().string();
+    EXPECT_EQ(DialogStartFolder(folder, "/home/user"), folder);
+    EXPECT_EQ(DialogStartFolder("", "/home/user"), "/home/user");
+    EXPECT_EQ(DialogStartFolder(dir.File("gone"), "/home/user"), "/home/user");
+    WriteFileBytesAtomically(dir.File("file"), "x");
+    EXPECT_EQ(DialogStartFolder(dir.File("file"), "/home/user"), "/home/user");
+}
+
 TEST(ModelFileNames, SaveInPlaceOrSaveAs) {
     EXPECT_FALSE(SavesInPlace("NewGroup.tv12d"));
     // Only the bare name is the unnamed model.
@@ -117,6 +137,9 @@ TEST(ModelFileNames, WhatCannotBeOpenedAsAnInputFile) {
               "Input file :" + folder + " is a folder, not a file. Please check");
     EXPECT_EQ(InputFileProblem(missing),
               "Input file :" + missing + " does not exist. Please check");
+    const std::string empty = dir.File("empty.tv12d");
+    WriteFileBytesAtomically(empty, "");
+    EXPECT_EQ(InputFileProblem(empty), "Input file :" + empty + " is empty. Please check");
     EXPECT_EQ(InputFileProblem("/dev/null"),
               "Input file :/dev/null is not a file that can be read. Please check");
     // A name is quoted in printable characters.

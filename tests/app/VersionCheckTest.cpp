@@ -32,8 +32,10 @@ TEST(VersionCheck, TheTagLineChoosesAndPassesTheCheck) {
         {"a.tv8d", "Title\r\n2\r\n", true},
         {"a.tv8d", "Title\r\n2 a\r\n", false},
         {"a.tv8d", "Title\r\n\r\n", true},
-        {"a.tv8d", "Only a title", true},
-        {"a.tv8d", "", true},
+        // Too short for any format: no model to open in place of the one held.
+        {"a.tv8d", "Only a title", false},
+        {"a.tv8d", "", false},
+        {"a.tvd", "", false},
         {"a.tv8d", "Title\rTORVI2022.12.6\r", true},
         {"a.tv8d", "Title\nunknown\n", false},
         // Files of releases 4 to 7 pass whatever line 2 holds.
@@ -68,6 +70,15 @@ TEST(VersionCheck, ARefusedTagIsNamedInTheMessage) {
                                                14));
     EXPECT_FALSE(CheckVersioninFile(path, msg));
     EXPECT_EQ(msg, "Version (??BIN?) in input file is not recognized");
+}
+
+TEST(VersionCheck, AFileWithoutAVersionLineIsNamedAsHoldingNoModel) {
+    TTempDir dir;
+    const std::string path = dir.File("pier.tv12d");
+    WriteFileBytesAtomically(path, "Title only\r\n");
+    std::string msg;
+    EXPECT_FALSE(CheckVersioninFile(path, msg));
+    EXPECT_EQ(msg, "Input file :" + path + " holds no model. Please check");
 }
 
 TEST(VersionCheck, AFileThatCannotBeReadGivesTheErrorsText) {

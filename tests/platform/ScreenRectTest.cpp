@@ -56,4 +56,35 @@ TEST(ScreenRect, AWindowOpensOverItsOwnerOnTheScreen) {
     }
 }
 
+// Whatever rule placed it, a dialog ends inside the main window's frame
+// where it fits there and always inside the desktop.
+TEST(ScreenRect, ADialogIsKeptInReach) {
+    const TScreenRect desktop{0, 0, 1600, 1000};
+    const TScreenRect main{0, 0, 1600, 1000};
+    const TScreenRect small{200, 100, 800, 600};
+    const struct {
+        const char* Name;
+        TScreenRect Main;
+        TScreenRect Placed;
+        TScreenRect Kept;
+    } cases[] = {
+        {"inside the main window", main, {300, 200, 400, 300}, {300, 200, 400, 300}},
+        // The pile dialog's rule put a dialog taller than the window above the screen.
+        {"taller than the main window", small, {700, -144, 400, 850}, {600, 0, 400, 850}},
+        {"past the main window's bottom", small, {300, 600, 400, 300}, {300, 400, 400, 300}},
+        {"left of the main window", small, {100, 150, 400, 300}, {200, 150, 400, 300}},
+        {"wider than the main window", small, {-50, 150, 1000, 300}, {0, 150, 1000, 300}},
+        {"larger than the desktop", main, {-20, -20, 1700, 1200}, {0, 0, 1600, 1000}},
+        {"main window off the screen", {1200, 800, 800, 600}, {1400, 900, 400, 300}, {1200, 700, 400, 300}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TScreenRect r = KeepInReach(c.Placed, c.Main, desktop);
+        EXPECT_EQ(r.Left, c.Kept.Left);
+        EXPECT_EQ(r.Top, c.Kept.Top);
+        EXPECT_EQ(r.Width, c.Kept.Width);
+        EXPECT_EQ(r.Height, c.Kept.Height);
+    }
+}
+
 } // namespace

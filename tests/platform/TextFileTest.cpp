@@ -3,6 +3,7 @@
 #include "support/TempDir.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/stat.h>
@@ -79,10 +80,33 @@ TEST(TextFile, FailedWriteKeepsThePreviousFile) {
     EXPECT_EQ(files, 1);
 }
 
+// The messages name the file and give the system's reason.
 TEST(TextFile, MissingFileRaisesFileError) {
     TTempDir dir;
-    EXPECT_THROW(ReadFileBytes(dir.File("none.txt")), EFileError);
-    EXPECT_THROW(WriteFileBytesAtomically(dir.File("no/such/folder.txt"), "x"), EFileError);
+    const auto message = [](const std::function<void()>& failing) {
+        try {
+            failing();
+        } catch (const EFileError& error) {
+            return error.Message();
+        }
+        return std::string("no error");
+    };
+    const std::string none = dir.File("none.txt");
+    EXPECT_EQ(message([&] { ReadFileBytes(none); }),
+              "Cannot open file \"" + none + "\": no such file or directory.");
+    const std::string folder = dir.File("no/such/folder.txt");
+    EXPECT_EQ(message([&] { WriteFileBytesAtomically(folder, "x"); }),
+              "Cannot create file \"" + folder + "\": no such file or directory.");
+    // The administrator writes into any folder.
+    if (::geteuid() != 0) {
+        std::filesystem::create_directories(dir.Path() / "locked");
+        std::filesystem::permissions(dir.Path() / "locked", std::filesystem::perms::owner_read |
+                                                                std::filesystem::perms::owner_exec);
+        const std::string locked = dir.File("locked/model.tv12d");
+        EXPECT_EQ(message([&] { WriteFileBytesAtomically(locked, "x"); }),
+                  "Cannot create file \"" + locked + "\": permission denied.");
+        std::filesystem::permissions(dir.Path() / "locked", std::filesystem::perms::owner_all);
+    }
 }
 
 int Permissions(const std::string& path) {

@@ -61,6 +61,17 @@ TEST(RunStatusFile, StatusesGoIntoTheStatusColumns) {
     EXPECT_EQ(cases.GetIntValue(CaseCol::Status, 1), 0);
 }
 
+TEST(RunStatusFile, TheCasesNotPerformedAreNamed) {
+    TRunStatus status;
+    EXPECT_EQ(NotPerformedNames(status), "");
+    status.Cases = {1, 9, 0, 9};
+    status.Combinations = {1, 9};
+    EXPECT_EQ(NotPerformedNames(status), "load case 2, load case 4, combination 2");
+    status.Cases = {1};
+    status.Combinations = {9};
+    EXPECT_EQ(NotPerformedNames(status), "combination 1");
+}
+
 TEST(RunStatusFile, MissingOrForeignFileIsNoStatus) {
     TTempDir dir;
     TRunStatus status;

@@ -293,6 +293,29 @@ TEST_F(ElasticSection, PoissonsRatioGivesTheShearModulusOfEachSide) {
     EXPECT_EQ(Section.Value(F::ShearModulus), 11600000);
 }
 
+// A new section's shear modulus follows E with a ratio of 0.3 on both sides,
+// whatever E the reused row held; a fixed G of 1 made steel piles soft in torsion.
+TEST_F(ElasticSection, ANewSectionsShearModulusFollowsItsYoungModulus) {
+    Sections.SetFloatValue(kYoung, 1, 13);
+    NewSection(1);
+    EXPECT_EQ(Sections.GetFloatValue(kShearModulus, 1), 13 / 2.6);
+    EXPECT_EQ(Sections.GetFloatValue(kShearModulus1, 1), Sections.GetFloatValue(kYoung1, 1) / 2.6);
+    EXPECT_EQ(Sections.GetFloatValue(kPoisson, 1), 0.3);
+    EXPECT_EQ(Sections.GetFloatValue(kPoisson2, 1), 0.3);
+    ASSERT_TRUE(Section.ReadSection(1));
+    EXPECT_EQ(Section.kodepoisson, 1);
+    Section.EditField(F::YoungModulus, S::Top, 29000);
+    EXPECT_EQ(Section.Value(F::ShearModulus), ShownEntryValue(29000 / 2.6));
+    EXPECT_NEAR(Section.Value(F::ShearModulus), 11154, 0.5);
+    Section.EditField(F::YoungModulus, S::Bottom, 200000000);
+    EXPECT_EQ(Section.Value(F::ShearModulus, S::Bottom), ShownEntryValue(200000000 / 2.6));
+    // A modulus typed by the user stays once the ratio no longer gives it.
+    Section.SetPoisson(false);
+    Section.EditField(F::ShearModulus, S::Top, 11000);
+    Section.EditField(F::YoungModulus, S::Top, 30000);
+    EXPECT_EQ(Section.Value(F::ShearModulus), 11000);
+}
+
 TEST_F(ElasticSection, CopyTopToBottomLeavesThickness) {
     ReadWith(2, {{F::WidthEdit, 11}, {F::Thickness, 0.5}, {F::GJ, 9}});
     Section.CopyTopToBottom();
@@ -361,7 +384,7 @@ TEST_F(ElasticSection, EveryStoredFlagIsCompared) {
     ASSERT_TRUE(Section.ReadSection(1));
     const std::vector<std::pair<const char*, void (*)(TElasticSection&)>> edits = {
         {"type", [](TElasticSection& s) { s.sectiontype = 2; }},
-        {"Poisson", [](TElasticSection& s) { s.kodepoisson = 1; }},
+        {"Poisson", [](TElasticSection& s) { s.kodepoisson = 1 - s.kodepoisson; }},
         {"moment capacity", [](TElasticSection& s) { s.kodeSMC = 1; }},
         {"steel name", [](TElasticSection& s) { s.AISCname = "W12X26"; }},
         {"round steel shape", [](TElasticSection& s) { s.AISCround = true; }},

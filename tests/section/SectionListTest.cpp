@@ -138,7 +138,7 @@ TEST_F(SectionListTest, AnEmptyListOnlyAddsAndItsFirstSectionIsANewElasticSectio
     EXPECT_EQ(Sections.GetIntValue(0, 0), 0);
     EXPECT_EQ(Sections.GetIntValue(C::Type, 0), 0);
     for (const auto& [col, value] : std::vector<std::pair<int, double>>{
-             {3, 1}, {4, 0}, {5, 1}, {6, 1}, {9, 0.1}, {10, 0.1}, {11, 1}, {12, 0}, {16, 0}})
+             {3, 1}, {4, 0}, {5, 1}, {6, 1}, {9, 0.1}, {10, 0.1}, {11, kDefaultYoung / 2.6}, {12, 0}, {16, 0}})
         EXPECT_DOUBLE_EQ(Sections.GetFloatValue(col, 0), value) << "column " << col;
     EXPECT_DOUBLE_EQ(Sections.GetFloatValue(C::Young, 0), kDefaultYoung);
     EXPECT_EQ(List.FocusRow(), 1);

@@ -1,3 +1,4 @@
+#include "FakeEditor.h"
 #include "TestColumns.h"
 
 #include "platform/Numbers.h"
@@ -76,7 +77,7 @@ TEST(DepthPairs, InsertedAndDeletedRowsKeepTheLayersJoined) {
          {0, 10, 20, 30, 40, 50}},
         {"append",
          [](TGridTable& t) { t.AddRowGroup(); },
-         {0, 10, 20, 30, 40, -1},
+         {0, 10, 20, 30, 40, 50},
          {10, 20, 30, 40, 50, -2}},
         {"delete row 2",
          [](TGridTable& t) { t.DeleteRowGroup(2); },
@@ -217,6 +218,53 @@ TEST(RealColumnText, CellTextAndEntriesUseTheUsersDecimalSeparator) {
     EXPECT_EQ(table.GetFloatValue(0, 0), 1.25);
     EXPECT_EQ(table.GetStringValue(0, 0), "1,25");
     SetUserNumberFormat(saved);
+}
+
+// A value that can only be wrong is refused where it is typed, the cell
+// keeping its value; a file's value (no window open) is taken as it stands.
+TEST(RealColumnText, AnEntryMinimumRefusesTypedValuesOnly) {
+    const struct {
+        bool Inclusive;
+        const char* Text;
+        const char* WithWindow;
+    } cases[] = {
+        {false, "-60", "refused: Entry must be greater than 0."},
+        {false, "0", "refused: Entry must be greater than 0."},
+        {false, "60", "60"},
+        {true, "0", "0"},
+        {true, "-0.5", "refused: Entry must be greater than or equal to 0."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const auto make = [&](TGridTable& table) {
+            table.AddColumn(TFloatColumn::Class);
+            FloatColumn(table, 0).SetEntryMinimum(0.0, c.Inclusive);
+            table.SetRowCount(1);
+            table.SetFloatValue(0, 0, 4.0);
+        };
+        const auto enter = [&](TGridTable& table) -> std::string {
+            try {
+                table.SetStringValue(0, 0, c.Text);
+                return table.GetStringValue(0, 0);
+            } catch (const EAssignError& e) {
+                return "refused: " + e.Message();
+            }
+        };
+        TGridTable closed;
+        make(closed);
+        EXPECT_EQ(closed.GetFloatValue(0, 0), 4.0);
+        EXPECT_EQ(enter(closed), std::string(c.Text));
+
+        TFakeFactory factory;
+        TGridTable open;
+        make(open);
+        open.Show();
+        ASSERT_TRUE(open.FormVisible());
+        EXPECT_EQ(enter(open), c.WithWindow);
+        if (std::string(c.WithWindow).starts_with("refused")) {
+            EXPECT_EQ(open.GetFloatValue(0, 0), 4.0);
+        }
+    }
 }
 
 TEST(RealColumnText, RefusedEntriesLeaveTheCell) {

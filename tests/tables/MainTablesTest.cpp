@@ -1,7 +1,9 @@
 // The tables of the main window's form as the program builds them, and the
 // soil editor's table.
 #include "tables/MainTables.h"
+#include "FakeEditor.h"
 #include "tables/ColumnTypesChart.h"
+#include "tables/Evaluate.h"
 #include "tables/FormResources.h"
 #include "tables/SoilEditTables.h"
 #include "tables/TableForm.h"
@@ -375,6 +377,30 @@ TEST(MainTables, ANewSoilTypeKeepsTheMatchingParameterValues) {
     // The layer keeps its depths.
     EXPECT_EQ(layers.GetFloatValue(1, 2), 10.0);
     EXPECT_EQ(layers.GetFloatValue(2, 2), 25.0);
+}
+
+// A pile length of zero or less typed in any table of pile properties is
+// refused, the cell keeping its value; a file holding one still opens.
+TEST(MainTables, APileLengthOfZeroOrLessIsRefusedWhereTyped) {
+    for (TGridTable* table : {MainTables().PileType, MainTables().PileTypes, MainTables().PileTypeBack}) {
+        SCOPED_TRACE(table->Caption());
+        table->SetRowCount(1);
+        table->SetFloatValue(2, 0, 60.0);
+        {
+            TFakeFactory factory(0, 1);
+            table->Show();
+            ASSERT_TRUE(table->FormVisible());
+            for (const char* text : {"-60", "0"}) {
+                EXPECT_THROW(table->SetStringValue(2, 0, text), EAssignError) << text;
+                EXPECT_EQ(table->GetFloatValue(2, 0), 60.0) << text;
+            }
+            table->SetStringValue(2, 0, "75");
+            EXPECT_EQ(table->GetFloatValue(2, 0), 75.0);
+            table->Hide();
+        }
+        table->SetStringValue(2, 0, "-60");
+        EXPECT_EQ(table->GetFloatValue(2, 0), -60.0);
+    }
 }
 
 TEST(SoilEditTables, TheSoilEditorHasItsOwnTable) {

@@ -13,6 +13,8 @@ const QStringList& OpenFileTypes() {
         QStringLiteral("Torvi v2016 (*.tv10d)"),   QStringLiteral("Torvi v2014 (*.tv9d)"),
         QStringLiteral("Torvi v2013,v8 (*.tv8d)"), QStringLiteral("Torvi v5,v6,v7 Data (*.tvd)"),
         QStringLiteral("Torvi v4 (*.tvd)"),        QStringLiteral("All Files (*.*)"),
+        // After the eight of the past, which keep their indexes.
+        QStringLiteral("All Torvi input files (*.tv12d *.tv11d *.tv10d *.tv9d *.tv8d *.tvd)"),
     };
     return types;
 }

@@ -115,6 +115,8 @@ public:
     // ---- File commands ----
     void FileNewClick();
     void FileOpenClick();
+    // Where the file dialogs start (app/ModelFileNames.h).
+    QString DialogFolder() const;
     void FileSaveClick();
     void FileSaveAsClick();
     void FileExitClick();
@@ -369,6 +371,8 @@ public:
     TMainToolBar* GeneralToolBar() const { return fToolBar; }
     void SetDrawGraph(bool value) override { DrawGraph = value; }
     bool StartTextEditor(const std::string& fileName) override;
+    std::string TextEditorName() const override;
+    std::string RunningCommandCaption() const override;
 
     // ---- Toolbar state (MainFormToolBar.cpp; the rules are app/ToolBarRules.h) ----
     // The refresh of each group of the toolbar, with the group's flag.

@@ -22,9 +22,9 @@ void TMainForm::BindComputationCommands() {
                 ViewTextFile(*this, TextFileOfItem(command, *GroupData, CurrentLoadCase));
         });
     fCommands.Bind("SpecialPlots",
-                   [this](const std::string&) { ShowStartUpDialog(Dialogs["TDlgPlotSpc"], {}); });
+                   [this](const std::string&) { ShowStartUpDialog(*this, Dialogs["TDlgPlotSpc"], {}); });
     fCommands.Bind("PushOverPlots",
-                   [this](const std::string&) { ShowStartUpDialog(Dialogs["TDlgPlotPush"], {}); });
+                   [this](const std::string&) { ShowStartUpDialog(*this, Dialogs["TDlgPlotPush"], {}); });
     BindCommand("LoadCaseToolButton", &TMainForm::LoadCaseToolButtonClick);
     BindCommand("LoadCombToolButton", &TMainForm::LoadCombToolButtonClick);
     BindCommand("LoadEnveToolButton", &TMainForm::LoadEnveToolButtonClick);

@@ -130,17 +130,17 @@ void TMainForm::SetsofDataPrintpyCurvesClick() {
 
 void TMainForm::ImportSoilLayersfromSondrexSoilFile1Click() {
     // The 3D view draws the soil layers the import may have replaced.
-    ShowStartUpDialog(Dialogs["TSondrexRead"], {}, [this](IDialogWindow&) { Refresh3DView(); });
+    ShowStartUpDialog(*this, Dialogs["TSondrexRead"], {}, [this](IDialogWindow&) { Refresh3DView(); });
 }
 
 void TMainForm::ImportInputDataFromKorvan1Click() {
-    ShowStartUpDialog(Dialogs["TDlgMCSets"], {{"CurveType", 3}});
+    ShowStartUpDialog(*this, Dialogs["TDlgMCSets"], {{"CurveType", 3}});
 }
 
 void TMainForm::ImportpycurvesGeneratedbyKorvan1Click() {
-    ShowStartUpDialog(Dialogs["TDlgMCSets"], {{"CurveType", 2}});
+    ShowStartUpDialog(*this, Dialogs["TDlgMCSets"], {{"CurveType", 2}});
 }
 
 void TMainForm::ImportNonlinearEIGeneratedbyKorvan1Click() {
-    ShowStartUpDialog(Dialogs["TDlgMCSets"], {{"CurveType", 1}});
+    ShowStartUpDialog(*this, Dialogs["TDlgMCSets"], {{"CurveType", 1}});
 }

@@ -50,7 +50,7 @@ void TMainForm::ImportFromExcel(const char* question,
     IExcelExchange* exchange = InstalledExchange();
     if (!exchange)
         return;
-    const QString name = fFileDialogs->AskOpenWorkbook(this, ToQString(Settings.CurDir));
+    const QString name = fFileDialogs->AskOpenWorkbook(this, DialogFolder());
     if (name.isEmpty())
         return;
     if (AskUser(question, TMessageButtons::YesNo) != TMessageAnswer::Yes)
@@ -75,7 +75,7 @@ void TMainForm::ExportToExcel(const char* title,
     if (!exchange)
         return;
     // The workbook is written to a file of the user's choice.
-    const QString name = fFileDialogs->AskSaveWorkbook(this, title, ToQString(Settings.CurDir));
+    const QString name = fFileDialogs->AskSaveWorkbook(this, title, DialogFolder());
     if (name.isEmpty())
         return;
     const std::string path = FromQString(name);

@@ -16,6 +16,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/QtText.h"
 
+#include <QDir>
 #include <filesystem>
 
 namespace {
@@ -82,11 +83,15 @@ void TMainForm::OpenNewFile() {
     EnableFileToolButtons();
 }
 
+QString TMainForm::DialogFolder() const {
+    return ToQString(DialogStartFolder(Settings.CurDir, FromQString(QDir::homePath())));
+}
+
 void TMainForm::FileOpenClick() {
     if (!ConfirmAction())
         return;
     const IFileDialogs::TOpenChoice choice =
-        fFileDialogs->AskOpenFile(this, ToQString(Settings.CurDir));
+        fFileDialogs->AskOpenFile(this, DialogFolder());
     if (choice.FileName.isEmpty())
         return;
     fOpenFileTypeIndex = choice.FileTypeIndex;
@@ -143,9 +148,13 @@ void TMainForm::OpenFileName(std::string filename, bool dialogopen) {
     {
         TBusyCursor busy;
         Settings.CurDir = AbsoluteFolder(filename);
-        const int TorviPrev = dialogopen ? fOpenFileTypeIndex : TorviPrevOfFileName(filename);
-        if (!ReadModel(filename, TorviPrev))
+        const int TorviPrev =
+            dialogopen ? TorviPrevOfChoice(fOpenFileTypeIndex, filename) : TorviPrevOfFileName(filename);
+        if (!ReadModel(filename, TorviPrev)) {
+            // The wait is over even though nothing was read.
+            InitStatusBar();
             return;
+        }
         // Whatever the version and however far the file was read, the mesh
         // is the one of the tables read.
         InitFEM(*GroupData);
@@ -220,7 +229,7 @@ std::string TMainForm::AskSaveName() {
     std::string proposal = SaveAsProposal(GroupData->FileName, fReadWithErrors);
     for (;;) {
         const QString answer = fFileDialogs->AskSaveFile(
-            this, ToQString("Save " + GetDisplayName(proposal) + " As"), ToQString(Settings.CurDir),
+            this, ToQString("Save " + GetDisplayName(proposal) + " As"), DialogFolder(),
             ToQString(ExtractFileName(proposal)));
         const std::string chosen = FromQString(answer);
         const std::string refusal = RefusedSaveName(chosen);

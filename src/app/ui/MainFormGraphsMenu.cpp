@@ -25,7 +25,7 @@ void TMainForm::BindGraphsCommands() {
         fCommands.Run(is2D ? "PileCapK33vsRotationZ" : "PileCapK33vsDeflectionZ", sender);
     });
     fCommands.Bind("ExportGraphstoExcel1",
-                   [this](const std::string&) { ShowStartUpDialog(Dialogs["TDlgExport"], {}); });
+                   [this](const std::string&) { ShowStartUpDialog(*this, Dialogs["TDlgExport"], {}); });
     TimerAnimate = new QTimer(this);
     TimerAnimate->setObjectName(QStringLiteral("TimerAnimate"));
     connect(TimerAnimate, &QTimer::timeout, this, &TMainForm::TimerAnimateTimer);
@@ -70,7 +70,7 @@ void TMainForm::CompMC1Click() {
     // The diagrams come from the model's result tables, not from a report.
     const bool is3D = GroupData && GroupData->K2D3D == 3;
     const bool si = GroupData && GroupData->SIUnits();
-    ShowStartUpDialog(Dialogs["TPlotMCDlg"], {{"filename", std::string()},
+    ShowStartUpDialog(*this, Dialogs["TPlotMCDlg"], {{"filename", std::string()},
                                               {"kodeunits", si ? 2 : 1},
                                               {"mzkodes", 1},
                                               {"mykodes", is3D ? 1 : 0},

@@ -1,5 +1,6 @@
 // The menus and the main toolbar of the main window, built from their
 // tables, and the binding of commands to handlers.
+#include "app/CommandCaption.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MainMenus.h"
 #include "app/ui/MainToolBar.h"
@@ -66,5 +67,15 @@ QMenu* TMainForm::Menu(const QString& name) const {
 }
 
 bool TMainForm::StartTextEditor(const std::string& fileName) {
-    return OpenInTextEditor(ToQString(fileName));
+    return OpenInTextEditor(ToQString(fileName), this);
+}
+
+std::string TMainForm::TextEditorName() const {
+    return FromQString(TextEditorProgram());
+}
+
+std::string TMainForm::RunningCommandCaption() const {
+    if (fCommands.RunningCommand().empty())
+        return {};
+    return CommandCaption(fCommands.RunningCommand(), fCommands.RunningSender());
 }

@@ -73,7 +73,7 @@ void TMainForm::BindOptionsCommands() {
     BindCommand("OptionsReductionFactorsforLateralLoad1",
                 &TMainForm::OptionsReductionFactorsforLateralLoad1Click);
     fCommands.Bind("PrintGeneratedpyCurves1", [this](const std::string&) {
-        ShowStartUpDialog(Dialogs["TDlgSoilResponse"], {});
+        ShowStartUpDialog(*this, Dialogs["TDlgSoilResponse"], {});
     });
     // The user choices; the load-case text of the graphs follows them once
     // the results are read.
@@ -207,7 +207,7 @@ void TMainForm::SetCapTypeClick(int flexcap) {
 }
 
 void TMainForm::ModifyGroupLayoutClick() {
-    ShowStartUpDialog(Dialogs["TDlgTemplate"], {{"newmodel", false}},
+    ShowStartUpDialog(*this, Dialogs["TDlgTemplate"], {{"newmodel", false}},
                       [this](IDialogWindow& dialog) { TemplateDialogClosed(dialog); });
 }
 
@@ -218,7 +218,7 @@ void TMainForm::ModifyFlexibleCapClick() {
 }
 
 void TMainForm::OptionsReductionFactorsforLateralLoad1Click() {
-    ShowStartUpDialog(Dialogs["TDlgfactors"], {}, [this](IDialogWindow&) {
+    ShowStartUpDialog(*this, Dialogs["TDlgfactors"], {}, [this](IDialogWindow&) {
         PileGroup2DTableVisibility();
         PileGroup3DTableVisibility();
     });

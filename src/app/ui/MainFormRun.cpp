@@ -13,6 +13,7 @@
 #include "run/RunResultsReading.h"
 #include "run/ui/AnalysisRunner.h"
 #include "run/ui/DlgBatch.h"
+#include "run/ui/RunCheckDialog.h"
 #include "run/ui/DlgLoadStatus.h"
 
 #include <QAction>
@@ -99,6 +100,10 @@ bool TMainRunHost::SaveModelForRun() {
     fForm.filesaved = false;
     fForm.FileSaveClick();
     return fForm.filesaved;
+}
+
+bool TMainRunHost::RunDespiteRefusals(const std::vector<std::string>& lines) {
+    return TDlgRunCheck::Ask(lines, &fForm);
 }
 
 void TMainRunHost::RunActiveChanged(bool active) {

@@ -16,7 +16,7 @@ void TMainForm::NewFromtemplateClick() {
     OpenNewFile();
     EnableOptionsButtons(Settings.ShowOptionsButtons);
     // Cancelled, the new empty model stays.
-    ShowStartUpDialog(Dialogs["TDlgTemplate"], {{"newmodel", true}},
+    ShowStartUpDialog(*this, Dialogs["TDlgTemplate"], {{"newmodel", true}},
                       [this](IDialogWindow& dialog) { TemplateDialogClosed(dialog); });
 }
 

@@ -11,6 +11,7 @@ public:
 
     QWidget* RunParent() override;
     bool SaveModelForRun() override;
+    bool RunDespiteRefusals(const std::vector<std::string>& lines) override;
     void RunActiveChanged(bool active) override;
     void RunFinished(const TRunEnd& end) override;
     bool ConfirmReplaceModel() override;

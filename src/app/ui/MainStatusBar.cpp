@@ -19,7 +19,10 @@ TMainStatusBar::TMainStatusBar(QWidget* parent) : QStatusBar(parent) {
             label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             addWidget(label, 1);
         } else {
-            label->setFixedWidth(FixedPanelWidths[panel - 1]);
+            // At least the panel's width, wider when its text needs it: a
+            // status cut short ("Analysis not perform") misleads.
+            label->setMinimumWidth(FixedPanelWidths[panel - 1]);
+            label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
             addWidget(label);
         }
         fPanels[panel] = label;

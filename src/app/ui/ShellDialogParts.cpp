@@ -1,5 +1,7 @@
 #include "app/ui/ShellDialogParts.h"
 
+#include "platform/ui/WindowPlacement.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -21,5 +23,5 @@ void PlaceShellDialog(QWidget& dialog, const QWidget* mainWindow, int fraction,
     const TScreenRect placed =
         PlaceDialogOverMainWindow({main.left(), main.top(), main.width(), main.height()},
                                   dialog.width(), dialog.height(), fraction, clamp);
-    dialog.move(placed.Left, placed.Top);
+    MoveIntoReach(dialog, placed.Left, placed.Top);
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowActivation.h"
+#include "platform/ui/WindowPlacement.h"
 #include "tables/ui/DataEdit.h"
 
 #include <QApplication>
@@ -487,7 +488,7 @@ void TdlgNewPile::showEvent(QShowEvent* event) {
         const QRect frame = main->frameGeometry();
         const TScreenRect r = PileDialogPlacement(
             {frame.left(), frame.top(), frame.width(), frame.height()}, width(), height());
-        move(r.Left, r.Top);
+        MoveIntoReach(*this, r.Left, r.Top);
     }
 }
 

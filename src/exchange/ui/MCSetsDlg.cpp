@@ -264,8 +264,8 @@ void TDlgMCSets::Button3Click() {
 
 void TDlgMCSets::Button6Click() {
     TMessageOwner owner(this);
-    if (!OpenInTextEditor(fEdit5->text()))
-        ShowInformation("An error occurred in running the Word Processor");
+    if (!OpenInTextEditor(fEdit5->text(), this))
+        ShowInformation(TextEditorFailure(fEdit5->text()));
 }
 
 void TDlgMCSets::Run(void (TSinglePileImport::*action)()) {

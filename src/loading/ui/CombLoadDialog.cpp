@@ -317,8 +317,8 @@ void TdlgCombLoad::BtnBrowseClick() {
 
 void TdlgCombLoad::BtnEditClick() {
     const TMessageOwner owner(this);
-    if (!OpenInTextEditor(fFileName->text()))
-        ShowError("An error occurred in running the Word Processor");
+    if (!OpenInTextEditor(fFileName->text(), this))
+        ShowError(TextEditorFailure(fFileName->text()));
 }
 
 void TdlgCombLoad::BtnWriteClick() {

@@ -17,23 +17,44 @@ QWidget* MainWindowOf(QWidget* owner) {
     return owner;
 }
 
+namespace {
+
+TScreenRect Rect(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+} // namespace
+
+void MoveIntoReach(QWidget& dialog, int left, int top) {
+    QWidget* main = MainWindowOf(dialog.parentWidget());
+    const QWidget* anchor = main && main != &dialog ? main : &dialog;
+    const QScreen* screen = anchor->screen();
+    if (!screen) {
+        dialog.move(left, top);
+        return;
+    }
+    // The dialog's frame is known once shown: the main window's decoration
+    // stands in for its own.
+    const QSize decoration = anchor->frameGeometry().size() - anchor->size();
+    const QSize frame = dialog.size() + decoration;
+    const TScreenRect mainFrame = main && main != &dialog ? Rect(main->frameGeometry())
+                                                         : Rect(screen->availableGeometry());
+    const TScreenRect kept = KeepInReach({left, top, frame.width(), frame.height()}, mainFrame,
+                                         Rect(screen->availableGeometry()));
+    if (kept.Width < frame.width() || kept.Height < frame.height())
+        dialog.resize(kept.Width - decoration.width(), kept.Height - decoration.height());
+    dialog.move(kept.Left, kept.Top);
+}
+
 void PlaceOverMainWindow(QWidget& dialog) {
     const QWidget* main = MainWindowOf(dialog.parentWidget());
     if (!main)
         return;
     const QRect frame = main->frameGeometry();
-    // The dialog's frame is known once shown: the main window's stands in for it.
     const QSize size = dialog.size() + (frame.size() - main->size());
-    int left = std::max(frame.left(), frame.center().x() - size.width() / 2);
-    int top = std::max(frame.top(), frame.center().y() - size.height() / 2);
-    int width = size.width();
-    int height = size.height();
-    if (const QScreen* screen = main->screen()) {
-        const QRect desktop = screen->availableGeometry();
-        CheckFormIsEntireVisible(left, top, width, height,
-                                 {desktop.x(), desktop.y(), desktop.width(), desktop.height()});
-    }
-    dialog.move(left, top);
+    const int left = std::max(frame.left(), frame.center().x() - size.width() / 2);
+    const int top = std::max(frame.top(), frame.center().y() - size.height() / 2);
+    MoveIntoReach(dialog, left, top);
 }
 
 void PlaceOnMainWindow(QWidget& dialog, double across, double down) {
@@ -47,7 +68,7 @@ void PlaceOnMainWindow(QWidget& dialog, double across, double down) {
     int top = frame.top() + n(down * frame.height()) - n(size.height() / 2.0);
     left = std::max(std::min(left, frame.left() + frame.width() - size.width()), frame.left());
     top = std::max(top, frame.top());
-    dialog.move(left, top);
+    MoveIntoReach(dialog, left, top);
 }
 
 void FitToContents(QWidget& window) {

@@ -6,6 +6,12 @@ class QWidget;
 // (owner itself when it has no parent); nullptr for no owner.
 QWidget* MainWindowOf(QWidget* owner);
 
+// Moves a window of the program to the top left given, kept in reach
+// (platform/ScreenRect.h: inside its main window's frame where it fits,
+// always inside the available area of that window's screen). Every rule
+// that places a dialog ends here.
+void MoveIntoReach(QWidget& dialog, int left, int top);
+
 // Places a dialog with its centre on the centre of the main window of its
 // parent, but never above or left of that window's top-left corner, and on
 // the main window's screen. A dialog without a parent stays where it is.

@@ -42,6 +42,9 @@ bool TAnalysisRunner::Start(bool showMessages) {
         return false;
     }
     fShowMessages = showMessages;
+    // A batch runs as listed; a user is first told what the engine will refuse.
+    if (showMessages && !ConfirmRefusals())
+        return false;
     if (!Prepare())
         return false;
     auto call = std::make_unique<TEngineCall>(fLibraryPath, EngineFileNamesOf(*GroupData));
@@ -65,6 +68,13 @@ bool TAnalysisRunner::Start(bool showMessages) {
             Qt::QueuedConnection);
     fThread->start();
     return true;
+}
+
+bool TAnalysisRunner::ConfirmRefusals() {
+    if (!GroupData)
+        return true;
+    const std::vector<std::string> lines = RunCheckLines(*GroupData, MainTables());
+    return lines.empty() || fHost.RunDespiteRefusals(lines);
 }
 
 bool TAnalysisRunner::ComputeMomentCurvature() {
@@ -156,8 +166,8 @@ std::string TAnalysisRunner::EndMessage(int koderel, bool statusRead,
             IntToText(static_cast<long long>(s.Cases.size() + s.Combinations.size())) +
             " load cases and combinations analysed.";
     if (s.NotPerformed() > 0)
-        text += "\r" + IntToText(s.NotPerformed()) +
-                " not performed: the processor run notes say why.";
+        text += "\r" + IntToText(s.NotPerformed()) + " not performed (" + NotPerformedNames(s) +
+                "): the processor run notes say why.";
     if (koderel != static_cast<int>(TEngineResult::Completed) &&
         koderel != static_cast<int>(TEngineResult::Stopped))
         text += kCheckAgain;

@@ -54,6 +54,9 @@ signals:
 
 private:
     bool Prepare();
+    // The check before a run: true when the engine refuses nothing or the
+    // user chose to run anyway.
+    bool ConfirmRefusals();
     bool SaveForRun();
     bool ComputeSectionCurves();
     void RunEnded(int koderel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class QWidget;
 struct TRunEnd;
@@ -15,6 +16,9 @@ public:
     // Saves the model to its file; false when it was not saved (the reason
     // has been shown).
     virtual bool SaveModelForRun() = 0;
+    // Before a run of which the engine will refuse some part: the check's
+    // lines (model/RunRefusals.h, RefusalLine); true to run anyway.
+    virtual bool RunDespiteRefusals(const std::vector<std::string>& lines) = 0;
     // A run started (true) or ended: the run command follows it.
     virtual void RunActiveChanged(bool active) = 0;
     // After the status columns and the results reading, before the message.

@@ -500,8 +500,8 @@ void TPlotMCDlg::ComboBox1Change(int index) {
 }
 
 void TPlotMCDlg::Button6Click() {
-    if (!OpenInTextEditor(ToQString(fData.MCTextFileName())))
-        ShowInformation("An error occurred in running the Word Processor");
+    if (!OpenInTextEditor(ToQString(fData.MCTextFileName()), this))
+        ShowInformation(TextEditorFailure(ToQString(fData.MCTextFileName())));
 }
 
 void TPlotMCDlg::ExportExcel(int kode) {

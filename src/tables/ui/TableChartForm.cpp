@@ -373,8 +373,8 @@ void TTableChartForm::BtnBrowseClick() {
 }
 
 void TTableChartForm::BtnEditClick() {
-    if (!OpenInTextEditor(fFileNameEdit->text()))
-        ShowInformation("An error occurred in running the Word Processor");
+    if (!OpenInTextEditor(fFileNameEdit->text(), this))
+        ShowInformation(TextEditorFailure(fFileNameEdit->text()));
 }
 
 void TTableChartForm::BtnReadClick() {

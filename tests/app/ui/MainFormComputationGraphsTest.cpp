@@ -11,6 +11,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextEditor.h"
+#include "platform/ui/TextFileWindow.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlotForms.h"
 #include "support/NonlinearSections.h"
@@ -198,8 +199,29 @@ private slots:
         SetTextEditorProgram(ToQString(dir.File("no-such-editor")));
         Run(form, "CompInput");
         QCOMPARE(shown.Messages.Texts().back(),
-                 std::string("An error occurred in running the Word Processor"));
+                 "An error occurred in running the Word Processor\r\"" + dir.File("no-such-editor")
+                     + "\" could not be started for " + dir.File("My Model/Abc.tv12d") + ".");
         SetTextEditorProgram(QString());
+    }
+
+    // No editor and nothing opened by the desktop: the run notes still show,
+    // in the program's own text window over the main window.
+    void withNoEditorNorDesktopTheRunNotesOpenInTheProgramsWindow() {
+        TShownMainForm shown;
+        TTempDir dir;
+        SetTextEditorProgram(QString());
+        SetDesktopOpener([](const QString&) { return false; });
+        GroupData->FileName = dir.File("Abc.tv12d");
+        GroupData->GetFilenames();
+        WriteFileBytesAtomically(GroupData->FileNameNote, "Load case 2: not analysed\r\n");
+        Run(shown.Form, "CompKernel");
+        SetDesktopOpener(nullptr);
+        auto* window = shown.Form.findChild<TTextFileWindow*>();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->FileName(), ToQString(GroupData->FileNameNote));
+        QVERIFY(window->Text().startsWith(QStringLiteral("Load case 2: not analysed")));
+        QVERIFY(shown.Messages.Texts().empty());
+        window->close();
     }
 
     // The item runs the run's own moment-curvature step: the curves of every

@@ -36,6 +36,11 @@ struct TModels {
     std::string Bent(const std::string& name = "bent.tv12d") const {
         return Copy("Bent2DSI.tv12d", name);
     }
+    std::string Written(const std::string& name, const std::string& bytes) const {
+        const std::string path = Dir.File(name);
+        WriteFileBytesAtomically(path, bytes);
+        return path;
+    }
     // A file with only a title and the given tag line.
     std::string Tagged(const std::string& name, const std::string& tag) const {
         const std::string path = Dir.File(name);
@@ -89,6 +94,11 @@ private slots:
              "Version (TORVI2016.10.14) in input file is not recognized"},
             {models.Dir.Path().string(), "Input file :" + models.Dir.Path().string() +
                                              " is a folder, not a file. Please check"},
+            // Neither an empty file nor a title alone replaces the model with a model of nothing.
+            {models.Written("empty.tv12d", ""),
+             "Input file :" + models.Dir.File("empty.tv12d") + " is empty. Please check"},
+            {models.Written("title.tv12d", "Only a title\r\n"),
+             "Input file :" + models.Dir.File("title.tv12d") + " holds no model. Please check"},
         };
         for (const auto& c : cases) {
             shown.Messages.Clear();
@@ -102,6 +112,7 @@ private slots:
             QCOMPARE(shown.Recent().PrevFile[0], pier);
             QCOMPARE(shown.Recent().NumberPrevFile, 1);
             QVERIFY(shown.Form.DataChanged());
+            QVERIFY(shown.Form.StatusBar1()->PanelText(1) != QStringLiteral("Reading File"));
         }
         shown.Form.SetDataChanged(false);
     }

@@ -21,11 +21,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -163,9 +165,11 @@ private slots:
     void theShellDialogsOpenWhereTheRulePutsThem() {
         TShownMainForm shown;
         TMainForm& form = shown.Form;
-        form.resize(1000, 800);
-        form.move(100, 50);
-        QTRY_COMPARE(form.frameGeometry().topLeft(), QPoint(100, 50));
+        // On the screen, so that the rule's places are in reach as they are.
+        const QRect available = form.screen()->availableGeometry();
+        form.resize(std::min(1000, available.width() - 150), std::min(800, available.height() - 100));
+        form.move(available.left() + 100, available.top() + 50);
+        QTRY_COMPARE(form.frameGeometry().topLeft(), available.topLeft() + QPoint(100, 50));
 
         form.DataTitleClick();
         TdlgTitle* title = form.ShellWindows().dlgTitle;

@@ -71,6 +71,13 @@ private slots:
         // The first panel takes what the others leave.
         QVERIFY(bar->PanelWidth(0) > 0);
         QVERIFY(bar->PanelWidth(0) <= bar->width() - 510);
+        // A text longer than its panel widens it.
+        const QString status = QStringLiteral("Analysis not performed for every case");
+        bar->SetPanelText(1, status);
+        QApplication::processEvents();
+        auto* label = bar->findChildren<QLabel*>().at(1);
+        QCOMPARE(label->text(), status);
+        QVERIFY(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(status));
         for (int panel = 0; panel < 4; ++panel)
             bar->SetPanelText(panel, QStringLiteral("text"));
         shown.Form.InitStatusBar();

@@ -47,6 +47,21 @@ bool LeftOut(const std::string& command) {
     return skipped.count(command) != 0;
 }
 
+// The top menu of a row of the menu table.
+std::string TopMenuOf(const std::string& name) {
+    const TMenuItemDef* row = FindMenuItem(name);
+    while (row && !row->Parent.empty())
+        row = FindMenuItem(row->Parent);
+    return row ? row->Name : std::string();
+}
+
+// The commands whose work shows where no window or message is: what the 3D
+// view shows (it redraws), the toolbar's own groups, the arrangement of the
+// windows, and the file and workbook commands, whose dialogs the tests answer
+// with no file.
+struct TWalkStep;
+bool ShowsItselfElsewhere(const TWalkStep& step);
+
 // The items that open a text file in the user's text editor.
 bool OpensTextFile(const QString& caption) {
     const QString plain = QString(caption).remove(QLatin1Char('&')).trimmed();
@@ -165,7 +180,22 @@ struct TWalkStep {
     int Windows = 0;
     int Messages = 0;
     int EditorFiles = 0;
+    // A check mark or a pressed button shows what it did.
+    bool Switch = false;
 };
+
+bool ShowsItselfElsewhere(const TWalkStep& step) {
+    static const std::set<std::string> commands = {
+        "FileNew",          "FileOpen",        "FileSave",      "FileSaveAs",
+        "ShowAllToolbars",  "HideAllToolbars", "WindowCascade", "WindowArrange",
+        "ImportGroupLayoutfromExcelFile1", "ImportLoadingfromExcelFile1",
+        "ExportGroupLayouttoExcelFile1",   "ExportLoadingtoExcelFile1",
+    };
+    if (commands.count(step.Command) != 0)
+        return true;
+    const TMenuItemDef* row = FindMenuItem(step.Command);
+    return row && (row->RadioGroup > 0 || TopMenuOf(row->Name) == "View3DOptions");
+}
 
 // A text editor that records the file it is given, one line a call.
 class TRecordingEditor {
@@ -221,7 +251,8 @@ public:
             const std::string command = row ? row->Command : std::string();
             const QString item = menu->title().remove(QLatin1Char('&')) + QStringLiteral(" / ")
                                  + action->text().remove(QLatin1Char('&'));
-            Walk(item, command, OpensTextFile(action->text()), [action] { action->trigger(); });
+            Walk(item, command, OpensTextFile(action->text()), action->isCheckable(),
+                 [action] { action->trigger(); });
         }
     }
 
@@ -238,7 +269,7 @@ public:
             const TMenuItemDef* twin = row.Twin.empty() ? nullptr : FindMenuItem(row.Twin);
             const QString caption = QString::fromStdString(twin ? twin->Caption : row.Hint);
             Walk(QStringLiteral("Toolbar / ") + QString::fromStdString(row.Name), row.Command,
-                 OpensTextFile(caption), [button] { button->click(); });
+                 OpensTextFile(caption), button->isCheckable(), [button] { button->click(); });
         }
     }
 
@@ -257,7 +288,7 @@ private:
         fWatch.CloseModeless(false, fWithView);
     }
 
-    void Walk(const QString& item, const std::string& command, bool textFile,
+    void Walk(const QString& item, const std::string& command, bool textFile, bool switches,
               const std::function<void()>& run) {
         if (!command.empty() && !fShown.Form.Commands().IsBound(command)) {
             fUnbound.append(item + QStringLiteral(" (") + QString::fromStdString(command) + QStringLiteral(")"));
@@ -266,6 +297,7 @@ private:
         if (LeftOut(command))
             return;
         TWalkStep step{item, command};
+        step.Switch = switches;
         fWatch.Start(item);
         fShown.Messages.Clear();
         const int seen = static_cast<int>(fWatch.Seen().size());
@@ -284,8 +316,9 @@ private:
         for (const std::string& text : fShown.Messages.Texts())
             if (QString::fromStdString(text).contains(QStringLiteral("ssert"), Qt::CaseInsensitive))
                 fFaults.append(item + QStringLiteral(": ") + QString::fromStdString(text));
-        if (textFile && step.EditorFiles == 0 && step.Messages == 0)
-            fFaults.append(item + QStringLiteral(" gave the text editor no file"));
+        // Without an editor the program's own text window shows the file.
+        if (textFile && step.EditorFiles == 0 && step.Messages == 0 && step.Windows == 0)
+            fFaults.append(item + QStringLiteral(" showed its file nowhere"));
         fSteps.append(step);
         fShown.Form.SetDataChanged(false);
     }
@@ -322,6 +355,11 @@ private slots:
             << QStringLiteral("model/fixtures/FlexibleCap3D.tv12d") << true << screen;
         QTest::newRow("2-D bent, 3D view open")
             << QStringLiteral("model/fixtures/Bent2DSI.tv12d") << true << screen;
+        // The smallest screen in use and a wide one.
+        QTest::newRow("rigid cap, 1024 x 768")
+            << QStringLiteral("model/fixtures/Version9SI3D.tv12d") << false << QRect(0, 0, 1024, 768);
+        QTest::newRow("flexible cap, 3D view open, 1600 x 1000")
+            << QStringLiteral("model/fixtures/FlexibleCap3D.tv12d") << true << QRect(0, 0, 1600, 1000);
     }
 
     void everyItemOpensItsWindowsOverTheMainWindowWithTheirCaptionsWhole() {
@@ -341,6 +379,16 @@ private slots:
         QVERIFY2(walk.Unbound().isEmpty(),
                  qPrintable(QStringLiteral("No handler: ") + walk.Unbound().join(QStringLiteral(", "))));
         QVERIFY2(walk.Faults().isEmpty(), qPrintable(walk.Faults().join(QStringLiteral("\n"))));
+        // Every other command shows a window, a message or a file: a command
+        // that ends without a word looks broken.
+        QStringList silent;
+        for (const TWalkStep& step : walk.Steps())
+            if (step.Windows == 0 && step.Messages == 0 && step.EditorFiles == 0 && !step.Switch
+                && !ShowsItselfElsewhere(step))
+                silent.append(step.Item + QStringLiteral(" (") + QString::fromStdString(step.Command)
+                              + QStringLiteral(")"));
+        QVERIFY2(silent.isEmpty(),
+                 qPrintable(QStringLiteral("Neither a window nor a message: ") + silent.join(QStringLiteral(", "))));
 
         TWindowWatch& watch = walk.Watch();
         // The soil response file's item is hidden: its command shows the dialog.
@@ -411,6 +459,34 @@ private slots:
         QVERIFY(walked("CompInput"));
         shown.Form.OpenFileName(model, false);
         QCOMPARE(walked("CompMC"), shown.Form.AnyNonlinearSections());
+    }
+
+    // A command whose window this version lacks says so, naming the command
+    // as the user chose it, and opens nothing.
+    void aCommandWithoutItsWindowSaysSo() {
+        TShownMainForm shown;
+        TWindowWatch watch(shown.Form);
+        const struct {
+            const char* Command;
+            const char* Sender;
+            std::string Message;
+        } cases[] = {
+            {"ViewSide", "ViewSide", "Pile Side is not available in this version."},
+            {"SpecialPlots", "SpecialPlots", "Special Plots is not available in this version."},
+            {"SpecialPlots", "SpecialPlotsToolButton", "Special Plots is not available in this version."},
+            {"PushOverPlots", "PushOverPlots",
+             "Incremental/PushOver Results Plots is not available in this version."},
+            {"ExportGraphstoExcel1", "ExportGraphstoExcel1",
+             "Export Graphs to Excel is not available in this version."},
+        };
+        for (const auto& c : cases) {
+            shown.Messages.Clear();
+            watch.Start(QString::fromLatin1(c.Sender));
+            QVERIFY(shown.Form.Commands().Run(c.Command, c.Sender));
+            watch.CloseModeless();
+            QCOMPARE(shown.Messages.Texts(), std::vector<std::string>{c.Message});
+        }
+        QVERIFY(watch.Seen().isEmpty());
     }
 
     // The walk itself: a menu item or a toolbar button whose command has lost

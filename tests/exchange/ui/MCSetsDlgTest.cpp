@@ -315,7 +315,8 @@ private slots:
         SetTextEditorProgram(ToQString(fFolder->File("no-such-editor")));
         Click("Button6");
         QCOMPARE(fMessages->Texts().back(),
-                 std::string("An error occurred in running the Word Processor"));
+                 "An error occurred in running the Word Processor\r\"" + fFolder->File("no-such-editor")
+                     + "\" could not be started for " + FromQString(name) + ".");
     }
 
     void importDataSaysWhileTheInputImportsAreMissing() {

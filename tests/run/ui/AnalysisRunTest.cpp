@@ -42,7 +42,15 @@ public:
     std::vector<std::string> Opened;
     int NewModels = 0;
 
+    // The check's lines of each run it was asked about, and the answer.
+    std::vector<std::vector<std::string>> Checks;
+    bool RunsAnyway = true;
+
     QWidget* RunParent() override { return &Window; }
+    bool RunDespiteRefusals(const std::vector<std::string>& lines) override {
+        Checks.push_back(lines);
+        return RunsAnyway;
+    }
     bool SaveModelForRun() override {
         ++Saves;
         if (SaveSucceeds)
@@ -139,13 +147,57 @@ private slots:
         QVERIFY(readerThread == std::this_thread::get_id());
         QCOMPARE(fHost->ActiveChanges, (std::vector<bool>{true, false}));
         QCOMPARE(fHost->Finished, 1);
-        QVERIFY(AnyMessageWith(*fMessages, "1 not performed"));
+        QVERIFY(AnyMessageWith(*fMessages, "1 not performed (load case 2): "));
         // The working folder is back and the files of the call are gone.
         QVERIFY(std::filesystem::current_path() == folder);
         QVERIFY(!std::filesystem::exists(fDir->File("Names.dat")));
         QVERIFY(!std::filesystem::exists(GroupData->FileNameStop));
         QVERIFY(ReadTextFile(GroupData->FileNameNote).find("Run Analysis? no") !=
                 std::string::npos);
+    }
+
+    // Before a run the user sees what the engine will refuse, with where it
+    // is changed; Cancel saves and runs nothing, Run Anyway runs, and the
+    // engine refuses what the check listed.
+    void theCheckBeforeARunListsWhatTheEngineRefuses() {
+        TEngineTestModel model;
+        model.SetSection(29.0e6, 50.0, 3000.0, 4.0e10, 16.0);
+        model.SetProperty(60.0, 40);
+        model.SetSoil(100.0, 100.0);
+        model.AddPile(TEngineTestModel::TPile{});
+        const int a = model.AddCase("Lateral");
+        model.AddLoad(a, {0, 1.0e4, 0, 0, 0, 0}, {0, 0, 0});
+        model.Model().KCAP = 1;
+        model.Save(fDir->File("Embedded.tv12d"));
+        OpenModel(fDir->File("Embedded.tv12d"));
+
+        fHost->RunsAnyway = false;
+        QVERIFY(!fRunner->Start());
+        QCOMPARE(fHost->Checks.size(), std::size_t(1));
+        QCOMPARE(fHost->Checks[0].size(), std::size_t(1));
+        const std::string& line = fHost->Checks[0][0];
+        QVERIFY2(line.find("embedded in the soil") != std::string::npos, line.c_str());
+        QVERIFY2(line.ends_with(": Data > Pile-Cap Options"), line.c_str());
+        QCOMPARE(fHost->Saves, 0);
+        QVERIFY(fHost->ActiveChanges.empty());
+
+        fHost->RunsAnyway = true;
+        QSignalSpy finished(fRunner.get(), &TAnalysisRunner::Finished);
+        QVERIFY(fRunner->Start());
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(MainTables().LoadCases->GetIntValue(CaseCol::Status, 0), 9);
+
+        // A model the engine analyses whole is run without the question; a
+        // batch never asks.
+        SaveModel(fDir->File("Pile.tv12d"));
+        OpenModel(fDir->File("Pile.tv12d"));
+        QVERIFY(fRunner->Start());
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(fHost->Checks.size(), std::size_t(2));
+        OpenModel(fDir->File("Embedded.tv12d"));
+        QVERIFY(fRunner->Start(false));
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(fHost->Checks.size(), std::size_t(2));
     }
 
     void aLibraryThatCannotBeLoadedGivesAMessageOnly() {

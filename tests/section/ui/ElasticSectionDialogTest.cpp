@@ -338,9 +338,20 @@ private slots:
         QVERIFY(fServices->DataChanged());
     }
 
+    // A new section: the shear modulus follows what is typed for E.
+    void aNewSectionsShearModulusFollowsYoungsModulus() {
+        Open();
+        QVERIFY(Control<QCheckBox>("CheckBox4").isChecked());
+        QVERIFY(!Edit(F::ShearModulus).isEnabled());
+        Type(F::YoungModulus, "29000");
+        QCOMPARE(Edit(F::ShearModulus).text(), QStringLiteral("11153.846"));
+    }
+
     void poissonsRatioGivesTheShearModulus() {
         Sections.SetFloatValue(kYoung, 0, 29000000);
         Sections.SetFloatValue(ElasticFieldDef(F::PoissonRatio).TopColumn, 0, 0.25);
+        // A section whose shear modulus was typed.
+        Sections.SetIntValue(C::PoissonIndex, 0, 0);
         Open();
         QVERIFY(!Edit(F::PoissonRatio).isEnabled());
         Control<QCheckBox>("CheckBox4").click();

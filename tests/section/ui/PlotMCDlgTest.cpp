@@ -306,8 +306,9 @@ private slots:
         // An editor that cannot be started.
         SetTextEditorProgram(QStringLiteral("/nonexistent/editor"));
         QTest::mouseClick(&text, Qt::LeftButton);
-        QCOMPARE(fMessages->Texts(),
-                 std::vector<std::string>{"An error occurred in running the Word Processor"});
+        QCOMPARE(fMessages->Texts().size(), std::size_t(1));
+        QVERIFY(fMessages->Texts()[0].starts_with("An error occurred in running the Word Processor\r"
+                                                  "\"/nonexistent/editor\" could not be started for "));
     }
 
     void aSectionComputedAboutYOnlyOpensOnY() {

@@ -210,10 +210,15 @@ private slots:
         TGridTableChart table;
         MakeCurve(table, 2);
         TTableChartForm* form = Open(table);
-        form->FileNameEdit()->setText(WriteFile("curve.txt", "1 2\r\n"));
-        SetTextEditorProgram(QString::fromStdString(fFiles->File("no-such-editor")));
+        const QString curve = WriteFile("curve.txt", "1 2\r\n");
+        form->FileNameEdit()->setText(curve);
+        const QString editor = QString::fromStdString(fFiles->File("no-such-editor"));
+        SetTextEditorProgram(editor);
         QTest::mouseClick(form->BtnEdit(), Qt::LeftButton);
-        QCOMPARE(Messages(), QStringList{"An error occurred in running the Word Processor"});
+        // The editor that failed is named with the file.
+        QCOMPARE(Messages(), QStringList{QStringLiteral("An error occurred in running the Word Processor\r\"")
+                                         + editor + QStringLiteral("\" could not be started for ") + curve
+                                         + QStringLiteral(".")});
         SetTextEditorProgram(QStringLiteral("true"));
         QTest::mouseClick(form->BtnEdit(), Qt::LeftButton);
         QCOMPARE(Messages().size(), 1);
