@@ -1,41 +1,18 @@
 #pragma once
 
 #include "cap/CapMesh.h"
+#include "support/GridCapMesh.h"
 
 #include <cmath>
 
 // A regular mesh of about count plates filling a window of width x height
 // pixels, with the codes of its shared edges.
 inline void BuildBenchMesh(TCapMesh& mesh, int count, int width, int height) {
-    mesh = TCapMesh{};
     const int ny = static_cast<int>(std::ceil(std::sqrt(count * 1.6)));
     const int nz = (count + ny - 1) / ny;
     const double dy = (width - 40.0) / ny;
     const double dz = (height - 40.0) / nz;
-    const auto node = [nz](int a, int b) { return a * (nz + 1) + b; };
-    for (int a = 0; a <= ny; ++a)
-        for (int b = 0; b <= nz; ++b) {
-            mesh.NodeCoords.push_back(
-                {0.0, -width / 2.0 + 20 + a * dy, -height / 2.0 + 20 + b * dz});
-            mesh.NodeIndex.push_back(node(a, b) + 1);
-        }
-    mesh.nnodes = static_cast<int>(mesh.NodeIndex.size());
-    mesh.NodeElemNumber.assign(static_cast<std::size_t>(mesh.nnodes), 0);
-    mesh.NodeElemIndex.resize(static_cast<std::size_t>(mesh.nnodes));
-    mesh.NodeBeamNumber.assign(static_cast<std::size_t>(mesh.nnodes), 0);
-    mesh.NodeBeamIndex.resize(static_cast<std::size_t>(mesh.nnodes));
-    for (int a = 0; a < ny; ++a)
-        for (int b = 0; b < nz; ++b) {
-            mesh.ElemConnect.push_back(
-                {node(a, b), node(a + 1, b), node(a + 1, b + 1), node(a, b + 1)});
-            // Edges 1 (along +Y) and 2 (along +Z) are shared with the next plates.
-            mesh.EdgeCodes.push_back(
-                {b > 0 ? 2 : 0, a + 1 < ny ? 1 : 0, b + 1 < nz ? 1 : 0, a > 0 ? 2 : 0});
-        }
-    mesh.nelemns = static_cast<int>(mesh.ElemConnect.size());
-    mesh.ElemOffset.assign(static_cast<std::size_t>(mesh.nelemns), {0.0, 0.0, 0.0});
-    mesh.ElemMater.assign(static_cast<std::size_t>(mesh.nelemns), 1);
-    mesh.ElemIndex.resize(static_cast<std::size_t>(mesh.nelemns));
-    for (int i = 0; i < mesh.nelemns; ++i)
-        mesh.ElemIndex[static_cast<std::size_t>(i)] = i + 1;
+    BuildGridCapMesh(mesh, ny, nz, [&](int a, int b) {
+        return std::array<double, 3>{0.0, -width / 2.0 + 20 + a * dy, -height / 2.0 + 20 + b * dz};
+    });
 }

@@ -10,6 +10,7 @@
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
 #include "model/GrpData.h"
+#include "support/GridCapMesh.h"
 #include "support/TopViewModel.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
@@ -108,33 +109,11 @@ void MakeFlexibleCap() {
     MainTables().PlateSectionProps->SetRowCount(1);
     MainTables().PlateSectionProps->SetFloatValue(2, 0, 1.0);
     TCapMesh& mesh = CapModel().Mesh();
-    mesh = TCapMesh{};
     constexpr int ny = 6;
     constexpr int nz = 4;
-    const auto node = [](int a, int b) { return a * (nz + 1) + b; };
-    for (int a = 0; a <= ny; ++a)
-        for (int b = 0; b <= nz; ++b) {
-            mesh.NodeCoords.push_back({0.0, 2.0 * a - 2.0, 2.0 * b - 1.0});
-            mesh.NodeIndex.push_back(node(a, b) + 1);
-        }
-    mesh.nnodes = static_cast<int>(mesh.NodeIndex.size());
-    mesh.NodeElemNumber.assign(static_cast<std::size_t>(mesh.nnodes), 0);
-    mesh.NodeElemIndex.resize(static_cast<std::size_t>(mesh.nnodes));
-    mesh.NodeBeamNumber.assign(static_cast<std::size_t>(mesh.nnodes), 0);
-    mesh.NodeBeamIndex.resize(static_cast<std::size_t>(mesh.nnodes));
-    for (int a = 0; a < ny; ++a)
-        for (int b = 0; b < nz; ++b) {
-            mesh.ElemConnect.push_back(
-                {node(a, b), node(a + 1, b), node(a + 1, b + 1), node(a, b + 1)});
-            mesh.EdgeCodes.push_back(
-                {b > 0 ? 2 : 0, a + 1 < ny ? 1 : 0, b + 1 < nz ? 1 : 0, a > 0 ? 2 : 0});
-        }
-    mesh.nelemns = static_cast<int>(mesh.ElemConnect.size());
-    mesh.ElemOffset.assign(static_cast<std::size_t>(mesh.nelemns), {0.0, 0.0, 0.0});
-    mesh.ElemMater.assign(static_cast<std::size_t>(mesh.nelemns), 1);
-    mesh.ElemIndex.resize(static_cast<std::size_t>(mesh.nelemns));
-    for (int i = 0; i < mesh.nelemns; ++i)
-        mesh.ElemIndex[static_cast<std::size_t>(i)] = i + 1;
+    BuildGridCapMesh(mesh, ny, nz, [](int a, int b) {
+        return std::array<double, 3>{0.0, 2.0 * a - 2.0, 2.0 * b - 1.0};
+    });
 }
 
 QString ReferencePath(const QString& name) {
