@@ -15,6 +15,7 @@
 #include "model/VersionTags.h"
 #include "platform/ui/UserLocale.h"
 #include "plots/ui/PlotFormFactory.h"
+#include "plots/ui/PushOverPlotDialog.h"
 #include "plots/ui/ReductionFactorsDialog.h"
 #include "plots/ui/SoilResponseDialog.h"
 #include "section/ui/SectionListDialog.h"
@@ -53,6 +54,7 @@ void InitialiseApplication(QApplication& application) {
     RegisterTemplateDialog();
     RegisterSoilResponseDialog();
     RegisterReductionFactorsDialog();
+    RegisterPushOverPlotDialog();
     RegisterMCSetsDialog();
     SetExcelExchange(&WorkbookExchange());
     RegisterKorvanVersion12Import();

@@ -12,6 +12,7 @@
 #include "model/GrpData.h"
 #include "model/ModelTables.h"
 #include "platform/ui/QtText.h"
+#include "plots/SpecialPlotGraph.h"
 #include "run/ui/AnalysisRunner.h"
 #include "section/ui/SectionDiagramDialog.h"
 #include "tables/MainTables.h"
@@ -47,6 +48,7 @@ TMainForm::TMainForm(QWidget* parent)
     resize(1024, 720);
     // Modeless table editors open as child windows of the document area.
     QtTableFormFactory().SetMdiArea(fMdiArea);
+    SetSpecialPlotGraph(&Graphs.SpecialPlot);
     FormCreate();
 }
 
@@ -55,6 +57,7 @@ TMainForm::~TMainForm() {
     fRunner.reset();
     // Child windows go before the model they show.
     HideAll();
+    SetSpecialPlotGraph(nullptr);
     GroupData.reset();
     InstallLoadingDialogs(nullptr);
     InstallMCDiagramExport(false);

@@ -1,0 +1,173 @@
+#include "plots/PushOverConversion.h"
+
+#include "plots/GraphData.h"
+#include "plots/PushOverVariables.h"
+
+#include <algorithm>
+
+namespace {
+
+struct TAxes {
+    TPushOverVariable X;
+    TPushOverVariable Y; // unused for types 0 and 1, whose y is the depth
+};
+
+TDisplayFactors Factors(const TPushOverView& v) {
+    const double bL = v.SI ? 1.0 / GetLengthFactor(5) : 1.0;
+    const double bF = v.SI ? 1.0 / GetForceFactor(3) : 1.0;
+    return {bL * GetLengthFactor(v.Units.Units1), bL * GetLengthFactor(v.Units.Units3),
+            bF * GetForceFactor(v.Units.Units2)};
+}
+
+// The vertical variable of a location plot.
+TPushOverVariable LocationVariable(const TPushOverPlotRequest& r, bool threeD) {
+    if (r.codeloc == kAtPileCap)
+        return CapVariable(threeD, r.nvarv);
+    if (r.codeloc == kAtPileHeads)
+        return HeadVariable(threeD, r.global, r.nvarv);
+    return PileVariable(threeD, r.nvarv);
+}
+
+// The titles of the holder and the window's caption.
+std::string WriteCaptions(const TPushOverPlotRequest& r, const TPushOverView& v, TChartPlot& holder) {
+    const std::string D = GetLengthString(v.Units.Units1);
+    const std::string L = GetLengthString(v.Units.Units3);
+    const std::string F = GetForceString(v.Units.Units2);
+    std::string caption;
+    if (r.codetype == kAtLocations) {
+        holder.SetXCaption(VariableCaption(HorizontalVariable(v.ThreeD, r.nvarh), L, F));
+        caption = r.nvarh != 0 ? "Cap Movement vs" : "Increment Factor vs";
+        const TPushOverVariable y = LocationVariable(r, v.ThreeD);
+        holder.SetYCaption(VariableCaption(y, L, F));
+        if (r.codeloc == kAtPileCap)
+            caption += CapTitle(v.ThreeD, r.nvarv);
+        else if (r.codeloc == kAtPileHeads)
+            caption += HeadTitle(v.ThreeD, r.nvarv);
+        else
+            caption += FamilyTitle(y.Family, false);
+    } else {
+        holder.SetYCaption("Distance from Pile Top (" + D + ")");
+        const TPushOverVariable x = PileVariable(v.ThreeD, r.nvar);
+        holder.SetXCaption(VariableCaption(x, L, F));
+        caption = FamilyTitle(x.Family, true);
+    }
+    holder.SetCaption(caption);
+    return caption;
+}
+
+void ConvertPoints(const TPushOverPlotRequest& r, const TPushOverView& v, const IGraphData& graph,
+                   int curves, TChartPlot& holder) {
+    const TDisplayFactors f = Factors(v);
+    double fx = 1.0, fy = 1.0;
+    if (r.codetype == kAtLocations) {
+        fx = KindFactor(HorizontalVariable(v.ThreeD, r.nvarh).Kind, f);
+        fy = KindFactor(LocationVariable(r, v.ThreeD).Kind, f);
+    } else {
+        fx = KindFactor(PileVariable(v.ThreeD, r.nvar).Kind, f);
+        fy = f.Depth;
+    }
+    for (int q = 0; q < holder.LineCount(); ++q) {
+        TLines& line = holder.Lines(q);
+        if (q >= curves) {
+            line.SetCount(0);
+            continue;
+        }
+        const std::span<const TFloatPoint> from = graph.Points(q);
+        line.SetCount(static_cast<int>(from.size()));
+        std::span<TFloatPoint> to = line.Points();
+        for (std::size_t j = 0; j < from.size(); ++j)
+            to[j] = {from[j].x * fx, from[j].y * fy};
+    }
+}
+
+void SetActiveAndNames(const TPushOverPlotRequest& r, const TPushOverView& v, int curves,
+                       TChartPlot& holder) {
+    for (int q = 0; q < holder.LineCount(); ++q)
+        holder.Lines(q).SetActive(false);
+    if (r.codetype == kAtLocations) {
+        if (curves > 0) {
+            holder.Lines(0).SetActive(true);
+            holder.Lines(0).SetLineName("All Incr.");
+        }
+    } else if (r.codetype == kVariousIncrements) {
+        for (std::size_t e = 0; e < v.Increments.size() && e < v.SelectedIncrements.size(); ++e) {
+            const int q = v.Increments[e] - 1;
+            if (v.SelectedIncrements[e] && q >= 0 && q < curves)
+                holder.Lines(q).SetActive(true);
+        }
+        for (int q = 0; q < holder.LineCount(); ++q)
+            holder.Lines(q).SetLineName("Incr. # " + std::to_string(q + 1));
+    } else {
+        for (int q = 0; q < curves && q < static_cast<int>(v.Piles.size()); ++q)
+            holder.Lines(q).SetActive(v.Piles[q]);
+        for (int q = 0; q < holder.LineCount() && q < static_cast<int>(v.Piles.size()); ++q)
+            holder.Lines(q).SetLineName("Pile # " + std::to_string(q + 1));
+    }
+    holder.UserCaption = PushOverUserCaption(r, v.ShowNumber);
+}
+
+struct TExtremes {
+    double xmin = 0, xmax = 0, yA = 0, yB = 0, ymin = 0, ymax = 0;
+    int cA = 0, cB = 0;
+};
+
+// The first point to reach an extreme keeps it.
+TExtremes FindExtremes(const TChartPlot& holder, int curves) {
+    TExtremes e;
+    bool first = true;
+    for (int q = 0; q < curves; ++q) {
+        const TLines& line = holder.Lines(q);
+        if (!line.Active())
+            continue;
+        for (const TFloatPoint& p : line.Points()) {
+            if (first) {
+                e = {p.x, p.x, p.y, p.y, p.y, p.y, q + 1, q + 1};
+                first = false;
+                continue;
+            }
+            if (p.x > e.xmax)
+                e.xmax = p.x, e.yB = p.y, e.cB = q + 1;
+            if (p.x < e.xmin)
+                e.xmin = p.x, e.yA = p.y, e.cA = q + 1;
+            e.ymin = std::min(e.ymin, p.y);
+            e.ymax = std::max(e.ymax, p.y);
+        }
+    }
+    return e;
+}
+
+void WriteExtremes(const TPushOverPlotRequest& r, const TExtremes& e, TPushOverLabels& labels) {
+    if (r.codetype == kAtLocations) {
+        labels.Label10 = " Xmin: " + TrackingNumber(e.xmin);
+        labels.Label13 = " Xmax: " + TrackingNumber(e.xmax);
+        labels.Label15 = " Ymin: " + TrackingNumber(e.ymin);
+        labels.Label16 = " Ymax: " + TrackingNumber(e.ymax);
+        return;
+    }
+    const std::string at = r.codetype == kVariousPiles ? ", at Pile:" : ", at Incr.:";
+    labels.Label10 = " Xmin: " + TrackingNumber(e.xmin) + " at Distance:" + TrackingNumber(e.yA) +
+                     at + std::to_string(e.cA);
+    labels.Label13 = " Xmax: " + TrackingNumber(e.xmax) + " at Distance:" + TrackingNumber(e.yB) +
+                     at + std::to_string(e.cB);
+}
+
+} // namespace
+
+TPushOverLabels ConvertPushOverPlot(const TPushOverPlotRequest& r, const TPushOverView& v,
+                                    const IGraphData& graph, TChartPlot& holder) {
+    int curves = 1;
+    if (r.codetype == kVariousPiles)
+        curves = static_cast<int>(v.Piles.size());
+    else if (r.codetype == kVariousIncrements)
+        curves = v.Points;
+    // A graph of an earlier request may hold fewer curves.
+    curves = std::clamp(curves, 0, graph.LineCount());
+    holder.SetLineCount(graph.LineCount());
+    holder.SetCount(graph.Count());
+    TPushOverLabels labels;
+    labels.Caption = WriteCaptions(r, v, holder);
+    ConvertPoints(r, v, graph, curves, holder);
+    SetActiveAndNames(r, v, curves, holder);
+    WriteExtremes(r, FindExtremes(holder, curves), labels);
+    return labels;
+}
