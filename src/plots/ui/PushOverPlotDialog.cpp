@@ -16,11 +16,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,6 +31,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The column of choices from the window's edge up to the plot panel.
+constexpr int kColumnLeft = 1;
+constexpr int kColumnWidth = 158;
 
 QStringList Texts(std::span<const char* const> list) {
     QStringList texts;
@@ -103,7 +109,10 @@ QGroupBox* TDlgPlotPush::VariableGroup(const char* name, const char* caption, co
     combo3D->addItems(Texts(list3D));
     for (QComboBox* combo : {combo2D, combo3D}) {
         combo->setMaxVisibleItems(25);
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // Narrower than its longest entries; the drop-down shows them whole.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(8);
+        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 8);
         row->addWidget(combo, 1);
         connect(combo, &QComboBox::activated, this, [this] { VariableListChanged(); });
     }
@@ -173,23 +182,23 @@ void TDlgPlotPush::CreateChoices() {
     pile->addWidget(NamedControl("Label18", new QLabel(QStringLiteral("Pile:"), GroupBox15)), 0, 0);
     Edit2 = NamedControl("Edit2", new QLineEdit(GroupBox15));
     Edit2->setEnabled(false);
-    pile->addWidget(Edit2, 1, 0);
+    pile->addWidget(Edit2, 0, 1);
     ListBox2 = NamedControl("ListBox2", new QListWidget(GroupBox15));
     ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
-    pile->addWidget(ListBox2, 2, 0);
+    pile->addWidget(ListBox2, 1, 0, 1, 2);
     Label19 = NamedControl("Label19", new QLabel(QStringLiteral("Node:"), GroupBox15));
-    pile->addWidget(Label19, 0, 1);
+    pile->addWidget(Label19, 0, 2);
     Edit3 = NamedControl("Edit3", new QLineEdit(GroupBox15));
     Edit3->setEnabled(false);
-    pile->addWidget(Edit3, 1, 1);
+    pile->addWidget(Edit3, 0, 3);
     ListBox3 = NamedControl("ListBox3", new QListWidget(GroupBox15));
     ListBox3->setSelectionMode(QAbstractItemView::SingleSelection);
-    pile->addWidget(ListBox3, 2, 1);
+    pile->addWidget(ListBox3, 1, 2, 1, 2);
     RadioButton14 = Radio("RadioButton14", "Global", GroupBox15);
     RadioButton13 = Radio("RadioButton13", "Local", GroupBox15);
     RadioButton14->setChecked(true);
-    pile->addWidget(RadioButton14, 3, 0);
-    pile->addWidget(RadioButton13, 3, 1);
+    pile->addWidget(RadioButton14, 2, 0, 1, 2);
+    pile->addWidget(RadioButton13, 2, 2, 1, 2);
     column->addWidget(GroupBox15);
 
     // Slot B: the point, the horizontal variable, the pile.
@@ -197,19 +206,24 @@ void TDlgPlotPush::CreateChoices() {
                               QLabel*& count, const char* countName, const char* spin,
                               const std::function<void()>& changed) {
         auto* group = NamedControl(name, new QGroupBox(QString::fromLatin1(caption), this));
-        auto* row = new QHBoxLayout(group);
-        row->setContentsMargins(4, 2, 4, 2);
+        auto* rows = new QGridLayout(group);
+        rows->setContentsMargins(4, 2, 4, 2);
+        rows->setVerticalSpacing(2);
         QComboBox* combo = new QComboBox(group);
         list = combo;
-        row->addWidget(combo, 1);
+        rows->addWidget(combo, 0, 0, 1, 3);
         const auto at = [combo] { return combo; };
         QWidget* stepper = MakeStepper(at, true, changed);
         stepper->setObjectName(QString::fromLatin1(spin));
-        row->addWidget(stepper);
-        row->addWidget(MakeFirstButton(at, changed));
-        row->addWidget(MakeLastButton(at, changed));
+        rows->addWidget(stepper, 0, 3);
+        QPushButton* first = MakeFirstButton(at, changed);
+        QPushButton* last = MakeLastButton(at, changed);
+        for (QPushButton* b : {first, last})
+            b->setFixedWidth(24);
+        rows->addWidget(first, 1, 0);
+        rows->addWidget(last, 1, 1);
         count = NamedControl(countName, new QLabel(group));
-        row->addWidget(count);
+        rows->addWidget(count, 1, 2, 1, 2);
         return group;
     };
     const auto pointChanged = [this] { ComboBox7Change(); };
@@ -290,6 +304,21 @@ void TDlgPlotPush::CreateChoices() {
     connect(ListBox4, &QListWidget::itemSelectionChanged, this, unlessSetting(&TDlgPlotPush::ListBox4Click));
     connect(Button21, &QPushButton::clicked, this, &TDlgPlotPush::Button21Click);
     connect(Button23, &QPushButton::clicked, this, &TDlgPlotPush::Button23Click);
+    // The lists scroll, so that every group of a plot type fits the column
+    // at its texts' height.
+    for (QListWidget* list : {ListBox1, ListBox4})
+        list->setFixedHeight(68);
+    for (QListWidget* list : {ListBox2, ListBox3})
+        list->setFixedHeight(64);
+    ChoicesLayout()->setSpacing(2);
+    if (auto* frameColumn = findChild<QWidget*>(QStringLiteral("ControlColumn")))
+        frameColumn->layout()->setSpacing(2);
+    for (QGroupBox* group : findChildren<QGroupBox*>()) {
+        group->layout()->setContentsMargins(4, 0, 4, 2);
+        group->layout()->setSpacing(1);
+        group->setMinimumHeight(group->minimumSizeHint().height());
+    }
+    GroupBox9->layout()->setContentsMargins(0, 0, 0, 2);
     ShowGroups();
 }
 
@@ -472,6 +501,14 @@ void TDlgPlotPush::RequestChanged() {
 }
 
 // ---- handlers ----
+
+void TDlgPlotPush::resizeEvent(QResizeEvent* event) {
+    TChartDialogFrame::resizeEvent(event);
+    // The column of choices takes the client's height: the window holds
+    // more groups than the frame's column.
+    if (auto* column = findChild<QWidget*>(QStringLiteral("ControlColumn")))
+        column->setGeometry(kColumnLeft, 4, kColumnWidth, column->parentWidget()->height() - 8);
+}
 
 void TDlgPlotPush::FormActivate() {
     fActivating = true;

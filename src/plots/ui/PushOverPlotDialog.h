@@ -106,6 +106,7 @@ protected:
     void AssignResults() override;
     void ConvertPlot() override;
     void DrawPlot() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateChoices();

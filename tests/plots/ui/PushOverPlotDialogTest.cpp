@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -106,6 +108,42 @@ void DropStressColumn(const std::string& path) {
     std::ofstream(path, std::ios::binary) << out.str();
 }
 
+// Every shown text of the column of choices fits its control, and the
+// groups do not overlap.
+void CheckNothingClipped(TDlgPlotPush& window, const char* type) {
+    QApplication::processEvents();
+    QWidget* column = window.findChild<QWidget*>(QStringLiteral("ControlColumn"));
+    for (QAbstractButton* b : column->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty())
+            continue;
+        // A push button's hint asks for more than its text.
+        const int needed = qobject_cast<QPushButton*>(b)
+                               ? b->fontMetrics().horizontalAdvance(b->text()) + 4
+                               : b->sizeHint().width();
+        QVERIFY2(needed <= b->width() + 1, qPrintable(b->text() + " " + type));
+    }
+    for (QLabel* l : column->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().isEmpty())
+            QVERIFY2(l->sizeHint().width() <= l->width() + 1, qPrintable(l->text() + " " + type));
+    // A list shows its chosen entry whole; its drop-down widens to its entries.
+    for (QComboBox* c : column->findChildren<QComboBox*>())
+        if (c->isVisible())
+            QVERIFY2(c->fontMetrics().horizontalAdvance(c->currentText()) + 20 <= c->width(),
+                     qPrintable(c->objectName()));
+    QList<QWidget*> shown;
+    for (QWidget* w : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            shown << w;
+    std::sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    int bottom = -1;
+    for (QWidget* w : shown) {
+        QVERIFY2(w->y() >= bottom, qPrintable(w->objectName() + " " + type));
+        bottom = w->y() + w->height();
+        QVERIFY2(w->height() >= w->minimumSizeHint().height(), qPrintable(w->objectName()));
+    }
+    QVERIFY(bottom <= column->height());
+}
+
 int Entry(const QComboBox* list, const char* text) {
     return list->findText(QString::fromLatin1(text));
 }
@@ -149,6 +187,14 @@ private slots:
         QVERIFY(window.GroupBox8->isVisible());
         QVERIFY(!window.GroupBox11->isVisible());
         SavePicture(window, "PushOverPlotDialog");
+        CheckNothingClipped(window, "piles");
+        window.RadioButton7->setChecked(true);
+        CheckNothingClipped(window, "increments");
+        window.RadioButton11->setChecked(true);
+        for (QRadioButton* at : {window.RadioButton9, window.RadioButton10, window.RadioButton12}) {
+            at->setChecked(true);
+            CheckNothingClipped(window, "locations");
+        }
     }
 
     void plotsVariousIncrementsAndTheCapAgainstTheFactor() {
