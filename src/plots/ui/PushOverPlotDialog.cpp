@@ -423,8 +423,9 @@ void TDlgPlotPush::FillNodes(int pile) {
 
 void TDlgPlotPush::ShowGroups() {
     const TPushOverPlotRequest r = GetParamData();
+    fGroupAxial = CaseAxial(r.ncase);
     const TPushOverVisibility v =
-        PushOverVisibility(r.codetype, r.codeloc, RadioButton14->isChecked(), CaseAxial(r.ncase));
+        PushOverVisibility(r.codetype, r.codeloc, RadioButton14->isChecked(), fGroupAxial);
     GroupBox7->setVisible(v.Piles);
     GroupBox10->setVisible(v.Piles);
     GroupBox17->setVisible(v.Increments);
@@ -571,7 +572,7 @@ void TDlgPlotPush::ComboBox11Change() {
     const int alongFull = Twin(ComboBox15, ComboBox16)->currentIndex();
     const int alongLateral =
         LateralVariableCode(threeD, Twin(ComboBox21, ComboBox22)->currentIndex());
-    const bool wasAxial = GroupBox8->isVisible() || GroupBox20->isVisible();
+    const bool wasAxial = fGroupAxial;
     const bool axial = CaseAxial(SelectedCase());
     if (axial && !wasAxial) {
         SetPosition(Twin(ComboBox4, ComboBox5), lateralCode);

@@ -40,13 +40,21 @@ struct TProgramModel {
 };
 
 struct TPushOverModel : TProgramModel {
-    explicit TPushOverModel(bool pushOver = true, bool axial = true) {
+    // A second push-over case of two points, without the axial flag, when
+    // asked.
+    explicit TPushOverModel(bool pushOver = true, bool axial = true, bool second = false) {
         model.FillPileRow(4, 20);
         const int c = model.AddCase("Push", 111);
         model.AddLoad(c, {2.0e4, 3.0e4, 1.0e4, 0, 0, 2.0e5}, {0, 0, 0});
         if (pushOver)
             model.SetPushOver(c, {0.5, 1.0, 1.5});
         model.SetCaseInt(c, CaseCol::AxialPiles, axial ? 1 : 0);
+        if (second) {
+            const int d = model.AddCase("Lateral push", 111);
+            model.AddLoad(d, {1.0e4, 0, 0, 0, 0, 0}, {0, 0, 0});
+            model.SetPushOver(d, {1.0, 2.0});
+            model.SetCaseInt(d, CaseCol::AxialPiles, 0);
+        }
         model.Save(dir.File("Group.tv12d"));
         names = PrepareEngineRun(model.Model(), dir.Path());
         ran = CallEngineLibrary(TORVI_ENGINE_LIBRARY, dir.Path()) ==
@@ -285,6 +293,40 @@ private slots:
         window.CheckBox5->setChecked(false);
         window.CheckBox5->setChecked(true);
         QCOMPARE(window.Holder()->UserCaption, std::string("Pile #3, Node #7"));
+    }
+
+    void aNewCaseIsReadByTheNextPlotInTheGroupOfItsAxialFlag() {
+        const TPushOverModel m(true, true, true);
+        TDlgPlotPush window(nullptr);
+        window.FormActivate();
+        QCOMPARE(window.ComboBox11->count(), 2);
+        window.ComboBox5->setCurrentIndex(Entry(window.ComboBox5, "Total Shear"));
+        window.ComboBox7Change();
+        window.Button13Click();
+        QVERIFY(!window.Pending.ReadPending);
+        // The case's stepper moves on and reads at the next "PLOT".
+        window.findChild<QWidget*>(QStringLiteral("SpinButton5"))
+            ->findChild<QToolButton*>(QStringLiteral("Up"))
+            ->click();
+        QCOMPARE(window.ComboBox11->currentText(), QStringLiteral("2"));
+        QVERIFY(window.Pending.ReadPending);
+        QCOMPARE(window.ComboBox7->count(), 2);
+        QCOMPARE(window.Edit4->text(), QStringLiteral("1-2"));
+        QVERIFY(window.GroupBox21->isVisibleTo(&window));
+        QVERIFY(!window.GroupBox8->isVisibleTo(&window));
+        QCOMPARE(window.ComboBox18->currentText(), QStringLiteral("Total Shear"));
+        QCOMPARE(window.GetParamData().nvar, 13);
+        window.Button13Click();
+        QCOMPARE(window.PushOverCase().Case, 2);
+        QCOMPARE(window.Holder()->LineCount(), 4);
+        // "1" goes back to the first case and its full list.
+        window.findChild<QWidget*>(QStringLiteral("GroupBox16"))
+            ->findChildren<QPushButton*>()
+            .first()
+            ->click();
+        QCOMPARE(window.ComboBox11->currentText(), QStringLiteral("1"));
+        QVERIFY(window.GroupBox8->isVisibleTo(&window));
+        QCOMPARE(window.ComboBox5->currentText(), QStringLiteral("Total Shear"));
     }
 
     void aPileOfOtherIncrementsRefillsTheNodes() {
