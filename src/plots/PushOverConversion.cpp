@@ -162,8 +162,8 @@ TPushOverLabels ConvertPushOverPlot(const TPushOverPlotRequest& r, const TPushOv
         curves = v.Points;
     // A graph of an earlier request may hold fewer curves.
     curves = std::clamp(curves, 0, graph.LineCount());
+    // Each curve then takes its own point count from the graph's curve.
     holder.SetLineCount(graph.LineCount());
-    holder.SetCount(graph.Count());
     TPushOverLabels labels;
     labels.Caption = WriteCaptions(r, v, holder);
     ConvertPoints(r, v, graph, curves, holder);

@@ -512,7 +512,6 @@ void TDlgPlotPush::resizeEvent(QResizeEvent* event) {
 }
 
 void TDlgPlotPush::FormActivate() {
-    fActivating = true;
     SetClientSize(792, 681);
     SetPosition(ComboBox4, 1);
     SetPosition(ComboBox5, 1);
@@ -551,7 +550,6 @@ void TDlgPlotPush::FormActivate() {
     GroupBox11->setVisible(LocationPlot());
     RegenerateHolder();
     QApplication::restoreOverrideCursor();
-    fActivating = false;
 }
 
 void TDlgPlotPush::RadioButton8Click() {

@@ -134,7 +134,6 @@ private:
     TPushOverCase fRecord;
     std::string fReadError;
     std::string fStatusLine;
-    bool fActivating = false;
     // The variable groups shown are those of a case with the axial flag.
     bool fGroupAxial = false;
     bool fSettingLists = false;
