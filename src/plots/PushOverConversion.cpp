@@ -55,8 +55,36 @@ std::string WriteCaptions(const TPushOverPlotRequest& r, const TPushOverView& v,
     return caption;
 }
 
-void ConvertPoints(const TPushOverPlotRequest& r, const TPushOverView& v, const IGraphData& graph,
-                   int curves, TChartPlot& holder) {
+struct TExtremes {
+    double xmin = 0, xmax = 0, yA = 0, yB = 0, ymin = 0, ymax = 0;
+    int cA = 0, cB = 0;
+    bool Found = false;
+
+    // The points of a curve, curves in order: the first point to reach an
+    // extreme keeps it.
+    void AddCurve(std::span<const TFloatPoint> points, int curve) {
+        std::size_t low = 0, high = 0;
+        double lowY = points[0].y, highY = points[0].y;
+        for (std::size_t j = 1; j < points.size(); ++j) {
+            low = points[j].x < points[low].x ? j : low;
+            high = points[j].x > points[high].x ? j : high;
+            lowY = std::min(lowY, points[j].y);
+            highY = std::max(highY, points[j].y);
+        }
+        if (!Found || points[high].x > xmax)
+            xmax = points[high].x, yB = points[high].y, cB = curve;
+        if (!Found || points[low].x < xmin)
+            xmin = points[low].x, yA = points[low].y, cA = curve;
+        ymin = Found ? std::min(ymin, lowY) : lowY;
+        ymax = Found ? std::max(ymax, highY) : highY;
+        Found = true;
+    }
+};
+
+// Converts the curves and finds the extremes of the active ones in the same
+// pass.
+TExtremes ConvertPoints(const TPushOverPlotRequest& r, const TPushOverView& v,
+                        const IGraphData& graph, int curves, TChartPlot& holder) {
     const TDisplayFactors f = Factors(v);
     double fx = 1.0, fy = 1.0;
     if (r.codetype == kAtLocations) {
@@ -66,6 +94,7 @@ void ConvertPoints(const TPushOverPlotRequest& r, const TPushOverView& v, const 
         fx = KindFactor(PileVariable(v.ThreeD, r.nvar).Kind, f);
         fy = f.Depth;
     }
+    TExtremes extremes;
     for (int q = 0; q < holder.LineCount(); ++q) {
         TLines& line = holder.Lines(q);
         if (q >= curves) {
@@ -77,13 +106,20 @@ void ConvertPoints(const TPushOverPlotRequest& r, const TPushOverView& v, const 
         std::span<TFloatPoint> to = line.Points();
         for (std::size_t j = 0; j < from.size(); ++j)
             to[j] = {from[j].x * fx, from[j].y * fy};
+        if (line.Active() && !to.empty())
+            extremes.AddCurve(to, q + 1);
     }
+    return extremes;
 }
 
 void SetActiveAndNames(const TPushOverPlotRequest& r, const TPushOverView& v, int curves,
                        TChartPlot& holder) {
-    for (int q = 0; q < holder.LineCount(); ++q)
-        holder.Lines(q).SetActive(false);
+    if (r.codetype != kVariousPiles)
+        for (int q = 0; q < holder.LineCount(); ++q)
+            holder.Lines(q).SetActive(false);
+    else
+        for (int q = static_cast<int>(v.Piles.size()); q < holder.LineCount(); ++q)
+            holder.Lines(q).SetActive(false);
     if (r.codetype == kAtLocations) {
         if (curves > 0) {
             holder.Lines(0).SetActive(true);
@@ -98,42 +134,17 @@ void SetActiveAndNames(const TPushOverPlotRequest& r, const TPushOverView& v, in
         for (int q = 0; q < holder.LineCount(); ++q)
             holder.Lines(q).SetLineName("Incr. # " + std::to_string(q + 1));
     } else {
-        for (int q = 0; q < curves && q < static_cast<int>(v.Piles.size()); ++q)
-            holder.Lines(q).SetActive(v.Piles[q]);
-        for (int q = 0; q < holder.LineCount() && q < static_cast<int>(v.Piles.size()); ++q)
-            holder.Lines(q).SetLineName("Pile # " + std::to_string(q + 1));
-    }
-    holder.UserCaption = PushOverUserCaption(r, v.ShowNumber);
-}
-
-struct TExtremes {
-    double xmin = 0, xmax = 0, yA = 0, yB = 0, ymin = 0, ymax = 0;
-    int cA = 0, cB = 0;
-};
-
-// The first point to reach an extreme keeps it.
-TExtremes FindExtremes(const TChartPlot& holder, int curves) {
-    TExtremes e;
-    bool first = true;
-    for (int q = 0; q < curves; ++q) {
-        const TLines& line = holder.Lines(q);
-        if (!line.Active())
-            continue;
-        for (const TFloatPoint& p : line.Points()) {
-            if (first) {
-                e = {p.x, p.x, p.y, p.y, p.y, p.y, q + 1, q + 1};
-                first = false;
-                continue;
-            }
-            if (p.x > e.xmax)
-                e.xmax = p.x, e.yB = p.y, e.cB = q + 1;
-            if (p.x < e.xmin)
-                e.xmin = p.x, e.yA = p.y, e.cA = q + 1;
-            e.ymin = std::min(e.ymin, p.y);
-            e.ymax = std::max(e.ymax, p.y);
+        const int piles = std::min(holder.LineCount(), static_cast<int>(v.Piles.size()));
+        std::string name = "Pile # ";
+        for (int q = 0; q < piles; ++q) {
+            TLines& line = holder.Lines(q);
+            line.SetActive(q < curves && v.Piles[q]);
+            name.resize(7);
+            name += std::to_string(q + 1);
+            line.SetLineName(name);
         }
     }
-    return e;
+    holder.UserCaption = PushOverUserCaption(r, v.ShowNumber);
 }
 
 void WriteExtremes(const TPushOverPlotRequest& r, const TExtremes& e, TPushOverLabels& labels) {
@@ -166,8 +177,7 @@ TPushOverLabels ConvertPushOverPlot(const TPushOverPlotRequest& r, const TPushOv
     holder.SetLineCount(graph.LineCount());
     TPushOverLabels labels;
     labels.Caption = WriteCaptions(r, v, holder);
-    ConvertPoints(r, v, graph, curves, holder);
     SetActiveAndNames(r, v, curves, holder);
-    WriteExtremes(r, FindExtremes(holder, curves), labels);
+    WriteExtremes(r, ConvertPoints(r, v, graph, curves, holder), labels);
     return labels;
 }
