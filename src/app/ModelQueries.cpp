@@ -12,10 +12,8 @@ namespace {
 // Sections.
 constexpr int kElastoPlasticCode = 19;
 // PileType.
-constexpr int kIncrements = 1;
 constexpr int kTotalLength = 2;
 // The layout tables, and the 2-D one for its own columns.
-constexpr int kPileProperty = 2;
 constexpr int kAxialCurveSet = 4;
 
 bool IsRow(const TGridTable& table, int row) {
@@ -93,15 +91,6 @@ int GetCaseIncrNumber(int n) {
     return PositiveOfCase(n, CaseCol::PushOverNumber);
 }
 
-bool GetCasePush(int icase) {
-    return IntOrZero(*MainTables().LoadCases, CaseCol::PushOverKode, icase) > 0;
-}
-
-int GetNumberPush(int icase) {
-    return GetCasePush(icase) ? MainTables().LoadCases->GetIntValue(CaseCol::PushOverNumber, icase)
-                              : 0;
-}
-
 double GetFactorsPush(int icase, int irow) {
     if (!GetCasePush(icase))
         return 0.0;
@@ -120,28 +109,6 @@ bool FindPushCase() {
 
 int GetNumberPiles() {
     return GroupData ? LayoutTable().RowCount() : 0;
-}
-
-int GetNpiles() {
-    if (!GroupData)
-        return 0;
-    return Is2D() ? GroupData->NPILESG : GroupData->NPILEST;
-}
-
-int GetNdof() {
-    return Is2D() ? 3 : 6;
-}
-
-int GetPileProp(int i) {
-    return GroupData ? IntOrZero(LayoutTable(), kPileProperty, i - 1) : 0;
-}
-
-int GetPileNincr(int i) {
-    return IntOrZero(*MainTables().PileType, kIncrements, GetPileProp(i) - 1);
-}
-
-int GetNincr(int ipile) {
-    return GetPileNincr(ipile);
 }
 
 double GetPileLength(int i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PileCounts.h"
 #include "model/PileHeads.h"
 
 #include <string>
@@ -24,10 +25,8 @@ int GetCaseIncr(int n);
 // The number of those factors of the 1-based case, 0 when it has none.
 int GetCaseStiffNumber(int n);
 int GetCaseIncrNumber(int n);
-// The 0-based case runs a push-over analysis.
-bool GetCasePush(int icase);
-// Its number of push-over factors and factor irow, 0 unless it runs one.
-int GetNumberPush(int icase);
+// Factor irow of the 0-based case's push-over factors, 0 unless it runs a
+// push-over analysis (GetCasePush).
 double GetFactorsPush(int icase, int irow);
 // Some case runs a push-over analysis.
 bool FindPushCase();
@@ -35,15 +34,7 @@ bool FindPushCase();
 // Piles, in the layout and head-coordinate tables of the model's analysis
 // mode (2-D or 3-D).
 int GetNumberPiles();
-// The model's pile count (NPILESG or NPILEST).
-int GetNpiles();
-// Degrees of freedom of a pile head: 3 in 2-D, 6 in 3-D.
-int GetNdof();
-// The pile property (PileType row, 1-based) of the 1-based pile.
-int GetPileProp(int i);
-// Increments and total length of the 1-based pile's property.
-int GetPileNincr(int i);
-int GetNincr(int ipile);
+// Total length of the 1-based pile's property.
 double GetPileLength(int i);
 // The most increments of any pile, 0 without piles.
 int GetMaxNincr();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/ModelResultExpectation.h"
 #include "results/ResultState.h"
 #include "results/ResultsFile.h"
 
@@ -8,10 +9,6 @@
 // The results reading of the open model: what the model says its results
 // file must hold, and the reading of the current selection into the result
 // state and the pile-head tables.
-
-// The units, degrees of freedom, piles and increments of the open model,
-// forces in kips when the model shows them so.
-TResultExpectation ModelResultExpectation();
 
 // The selection's block of the results file into state and the main
 // window's pile-head tables; the state is cleared and false returned, with

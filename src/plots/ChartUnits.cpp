@@ -10,10 +10,6 @@ namespace {
 // two digits with their sign ("1.2346E+05").
 constexpr TGeneralNotation kTrackingNotation{-5, 2, true};
 
-std::string TrackingNumber(double value) {
-    return FloatToTextGeneral(value, 5, UserNumberFormat().DecimalSeparator, kTrackingNotation);
-}
-
 constexpr double kNewtonsPerPound = 4.4482216152605;
 constexpr double kKilogramsPerPound = 0.45359237;
 
@@ -105,6 +101,10 @@ int MarkersForPiles(int markers, int npiles) {
     if (npiles > 1500 && markers < 10)
         markers = 10;
     return markers;
+}
+
+std::string TrackingNumber(double value) {
+    return FloatToTextGeneral(value, 5, UserNumberFormat().DecimalSeparator, kTrackingNotation);
 }
 
 std::string TrackingText(double x, double y) {

@@ -54,6 +54,9 @@ std::span<const TMarkerItem> MarkerItems();
 // above 1000 and every 10th above 1500.
 int MarkersForPiles(int markers, int npiles);
 
+// A number of the lines under the plot: 5 significant digits, fixed from
+// 0.00001 up to five digits before the point, else scientific.
+std::string TrackingNumber(double value);
 // The tracking line under the plot: "Tracking,  X: ", x, " Y: ", y, each
 // with 5 significant digits in the general format.
 std::string TrackingText(double x, double y);

@@ -16,6 +16,7 @@
 #include "model/VersionTags.h"
 #include "platform/ui/UserLocale.h"
 #include "plots/ui/PlotFormFactory.h"
+#include "plots/ui/PushOverPlotDialog.h"
 #include "plots/ui/ReductionFactorsDialog.h"
 #include "plots/ui/SoilResponseDialog.h"
 #include "section/ui/SectionListDialog.h"
@@ -55,6 +56,7 @@ void InitialiseApplication(QApplication& application) {
     RegisterTemplateDialog();
     RegisterSoilResponseDialog();
     RegisterReductionFactorsDialog();
+    RegisterPushOverPlotDialog();
     RegisterMCSetsDialog();
     RegisterView3DToolWindows();
     SetExcelExchange(&WorkbookExchange());

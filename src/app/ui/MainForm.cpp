@@ -14,6 +14,7 @@
 #include "model/GrpData.h"
 #include "model/ModelTables.h"
 #include "platform/ui/QtText.h"
+#include "plots/SpecialPlotGraph.h"
 #include "run/ui/AnalysisRunner.h"
 #include "section/ui/SectionDiagramDialog.h"
 #include "tables/MainTables.h"
@@ -50,6 +51,7 @@ TMainForm::TMainForm(QWidget* parent)
     resize(1024, 720);
     // Modeless table editors open as child windows of the document area.
     QtTableFormFactory().SetMdiArea(fMdiArea);
+    SetSpecialPlotGraph(&Graphs.SpecialPlot);
     FormCreate();
 }
 
@@ -58,6 +60,7 @@ TMainForm::~TMainForm() {
     fRunner.reset();
     // Child windows go before the model they show.
     HideAll();
+    SetSpecialPlotGraph(nullptr);
     GroupData.reset();
     InstallLoadingDialogs(nullptr);
     InstallMCDiagramExport(false);

@@ -1,0 +1,18 @@
+#include "plots/SpecialPlotGraph.h"
+
+#include "plots/GraphPlot.h"
+
+namespace {
+
+TGraphPlot* gRegistered = nullptr;
+
+} // namespace
+
+TGraphPlot& SpecialPlotGraph() {
+    static TGraphPlot own("SpecialPlot", 0, "");
+    return gRegistered ? *gRegistered : own;
+}
+
+void SetSpecialPlotGraph(TGraphPlot* graph) {
+    gRegistered = graph;
+}
