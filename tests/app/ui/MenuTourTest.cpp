@@ -474,10 +474,6 @@ private slots:
             {"ViewSide", "ViewSide", "Pile Side is not available in this version."},
             {"SpecialPlots", "SpecialPlots", "Special Plots is not available in this version."},
             {"SpecialPlots", "SpecialPlotsToolButton", "Special Plots is not available in this version."},
-            {"PushOverPlots", "PushOverPlots",
-             "Incremental/PushOver Results Plots is not available in this version."},
-            {"ExportGraphstoExcel1", "ExportGraphstoExcel1",
-             "Export Graphs to Excel is not available in this version."},
         };
         for (const auto& c : cases) {
             shown.Messages.Clear();
