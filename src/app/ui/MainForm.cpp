@@ -14,7 +14,7 @@
 #include "model/GrpData.h"
 #include "model/ModelTables.h"
 #include "platform/ui/QtText.h"
-#include "plots/SpecialPlotGraph.h"
+#include "plots/ChartRequestGraph.h"
 #include "run/ui/AnalysisRunner.h"
 #include "section/ui/SectionDiagramDialog.h"
 #include "tables/MainTables.h"

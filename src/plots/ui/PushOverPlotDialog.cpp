@@ -8,7 +8,7 @@
 #include "plots/PileSelection.h"
 #include "plots/PushOverAssign.h"
 #include "plots/PushOverConversion.h"
-#include "plots/SpecialPlotGraph.h"
+#include "plots/ChartRequestGraph.h"
 #include "plots/ui/OptionDialogFrame.h"
 #include "plots/ui/PltForm.h"
 #include "results/ModelResultExpectation.h"

@@ -1,4 +1,4 @@
-#include "plots/SpecialPlotGraph.h"
+#include "plots/ChartRequestGraph.h"
 
 #include "plots/GraphPlot.h"
 
