@@ -1,6 +1,6 @@
 #include "exchange/LayoutWorkbook.h"
 #include "model/GrpData.h"
-#include "platform/Messages.h"
+#include "QuietMessages.h"
 #include "tables/MainTables.h"
 
 #include <benchmark/benchmark.h>
@@ -24,25 +24,6 @@ namespace {
 constexpr int kPiles = 2500;
 constexpr int kNodesPerSide = 100;
 constexpr int kBeams = 10000;
-
-class TQuietMessages : public IMessageSink {
-public:
-    TQuietMessages() : fPrevious(SetMessageSink(this)) {}
-    ~TQuietMessages() override { SetMessageSink(fPrevious); }
-    void Show(TMessageKind, const std::string&) override {}
-    TMessageAnswer Ask(const std::string&, TMessageButtons buttons) override {
-        return FirstAnswer(buttons);
-    }
-
-private:
-    IMessageSink* fPrevious;
-};
-
-std::string BenchFile(const char* extension) {
-    return (std::filesystem::temp_directory_path() /
-            ("torvi-layout-" + std::to_string(getpid()) + extension))
-        .string();
-}
 
 void FillPiles(TGroupData& model, TMainTables& t) {
     model.K2D3D = 3;
@@ -93,7 +74,7 @@ void FillCap(TGroupData& model, TMainTables& t) {
 
 void MakeModel(bool cap) {
     GroupData = TGroupData::Create();
-    GroupData->FileName = BenchFile(".tv12d");
+    GroupData->FileName = BenchFile("layout", ".tv12d");
     TMainTables& t = MainTables();
     FillPiles(*GroupData, t);
     if (cap)
@@ -111,7 +92,7 @@ double LoadAverage() {
 void Measure(benchmark::State& state, bool cap, int piles, int nodes) {
     const TQuietMessages quiet;
     MakeModel(cap);
-    const std::string workbook = BenchFile(".xlsx");
+    const std::string workbook = BenchFile("layout", ".xlsx");
     using TClock = std::chrono::steady_clock;
     double buildMs = 0, saveMs = 0, readMs = 0, fileMs = 0;
     auto time = [](double& total, auto step) {

@@ -1,7 +1,7 @@
 #include "exchange/LoadingWorkbook.h"
 #include "model/GrpData.h"
 #include "model/LoadTableColumns.h"
-#include "platform/Messages.h"
+#include "QuietMessages.h"
 #include "tables/MainTables.h"
 
 #include <benchmark/benchmark.h>
@@ -25,25 +25,6 @@ namespace {
 constexpr int kCases = 200;
 constexpr int kRows = 100;
 constexpr int kCombs = 200;
-
-class TQuietMessages : public IMessageSink {
-public:
-    TQuietMessages() : fPrevious(SetMessageSink(this)) {}
-    ~TQuietMessages() override { SetMessageSink(fPrevious); }
-    void Show(TMessageKind, const std::string&) override {}
-    TMessageAnswer Ask(const std::string&, TMessageButtons buttons) override {
-        return FirstAnswer(buttons);
-    }
-
-private:
-    IMessageSink* fPrevious;
-};
-
-std::string BenchFile(const char* extension) {
-    return (std::filesystem::temp_directory_path() /
-            ("torvi-loading-" + std::to_string(getpid()) + extension))
-        .string();
-}
 
 void FillPileLoads(TGridTable& t, int k) {
     t.SetRowCount(kRows);
@@ -74,7 +55,7 @@ void FillCase(TGridTable& cases, int row) {
 
 void MakeModel() {
     GroupData = TGroupData::Create();
-    GroupData->FileName = BenchFile(".tv12d");
+    GroupData->FileName = BenchFile("loading", ".tv12d");
     GroupData->K2D3D = 3;
     TMainTables& t = MainTables();
     GroupData->NLCASES = kCases;
@@ -106,7 +87,7 @@ double LoadAverage() {
 void BM_LoadingWorkbook(benchmark::State& state) {
     const TQuietMessages quiet;
     MakeModel();
-    const std::string workbook = BenchFile(".xlsx");
+    const std::string workbook = BenchFile("loading", ".xlsx");
     using TClock = std::chrono::steady_clock;
     double buildMs = 0, saveMs = 0, importMs = 0, fileMs = 0;
     auto time = [](double& total, auto step) {
