@@ -15,6 +15,13 @@
 
 class ISelectionView;
 
+// Entry i of a per-object flag array is 1 (selected, hidden); an entry the
+// array does not hold is not.
+inline bool FlagOn(const std::vector<int>& flags, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < flags.size() &&
+           flags[static_cast<std::size_t>(i)] == 1;
+}
+
 // The kinds of objects the view shows and selects.
 enum class TViewObject { Pile, Node, Plate, Beam };
 

@@ -593,6 +593,37 @@ public:
     // i_numberdigits), always with ".".
     std::string GetValueLabel(double Value) const;
 
+    // ---- Result diagrams (Dlg3DViewDiagrams.cpp) ----
+    // The largest and smallest value of each member of the diagram being
+    // drawn and the distance (drawing units) from the member's start of the
+    // station of each; the pile and the beam diagrams share them, so each
+    // drawing sizes them for the larger of the pile rows and the beams.
+    std::vector<double> PileDiagramMaxValues;
+    std::vector<double> PileDiagramMaxDepths;
+    std::vector<double> PileDiagramMinValues;
+    std::vector<double> PileDiagramMinDepths;
+
+    // ---- The pile-head response (Dlg3DViewCapResponse.cpp) ----
+    // Quantity val of pile row i in axes mode local (0 local pile axes, 1
+    // global axes, 2 reduction factors); 0 for "None", anything outside the
+    // quantity lists and a selection without results.
+    double GetCapResponseValue(int i, int val, int local) const;
+    // The extremes of CapResponseSelected over the piles the filter passes
+    // into valuemax, valuemin, pilemax and pilemin; -1 for no pile.
+    void GetMaxCapResponse();
+    // "Max: " (or "Min: ") valuemax (valuemin), ", Pile: " and the number;
+    // empty for no pile.
+    std::string GetCapResponseMaxLabels() const;
+    std::string GetCapResponseMinLabels() const;
+    // The results hold reduction factors: a RedFactors row for every pile
+    // row.
+    bool HasReductionFactors() const;
+    // Pile row i is shown by the response's filter
+    // (ShowValuesCapResponseOnlyView).
+    bool CapResponsePileShown(int i) const;
+    // The diameters along Y and Z of a circular rigid cap (Dlg3DViewCap.cpp).
+    std::array<double, 2> CircularCapDiameters() const;
+
     // ---- Model queries (Dlg3DViewQueries.cpp); i is a 0-based pile row ----
     // The piles drawn: the smaller of the row counts of the layout table and
     // of the head coordinates of the analysis mode; 0 without a model.

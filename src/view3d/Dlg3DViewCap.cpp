@@ -84,23 +84,6 @@ private:
     TDlg3DView& fView;
 };
 
-// The diameters along Y and Z of a circular cap.
-std::array<double, 2> CircularCapDiameters(const TDlg3DView& view) {
-    const TGroupData& model = *GroupData;
-    const double length = view.CapBoxLength;
-    const double width = view.CapBoxWidth;
-    if (model.KCAP < 1)
-        return {length, width};
-    if (model.CapEQD != 0.0) {
-        const double d = view.AdjustDepth(model.CapEQD);
-        return {d, d};
-    }
-    if (model.K2D3D == 2)
-        return {length, width};
-    const double diagonal = std::sqrt(length * length + width * width);
-    return {diagonal, diagonal};
-}
-
 // The box or cylinder of a rigid cap of regular shape, its outline or faces.
 void DrawRegularCap(TDlg3DView& view, bool faces) {
     if (view.kodegeneralshapecap) {
@@ -122,7 +105,7 @@ void DrawRegularCap(TDlg3DView& view, bool faces) {
         else
             view.DrawPara3D(t, view.CapBoxLength, view.CapBoxWidth);
     } else {
-        const auto [d1, d2] = CircularCapDiameters(view);
+        const auto [d1, d2] = view.CircularCapDiameters();
         if (faces)
             view.DrawSolidCylinderX(t, d1, d2, kCylinderSectors);
         else
@@ -239,4 +222,20 @@ void TDlg3DView::DrawNonRegularCapCoords() {
         UndeformedColour(GL);
         cap.Outline();
     }
+}
+
+std::array<double, 2> TDlg3DView::CircularCapDiameters() const {
+    const TGroupData& model = *GroupData;
+    const double length = CapBoxLength;
+    const double width = CapBoxWidth;
+    if (model.KCAP < 1)
+        return {length, width};
+    if (model.CapEQD != 0.0) {
+        const double d = AdjustDepth(model.CapEQD);
+        return {d, d};
+    }
+    if (model.K2D3D == 2)
+        return {length, width};
+    const double diagonal = std::sqrt(length * length + width * width);
+    return {diagonal, diagonal};
 }

@@ -20,13 +20,8 @@ bool InTable(int i, int size) {
     return i >= 0 && i < size;
 }
 
-// The label of value v at the item numbered n (none at 0 or below).
 std::string Label(TEnd end, double v, const char* item, int n) {
-    if (n <= 0 || !std::isfinite(v))
-        return {};
-    return (end == TEnd::Max ? "Max: " : "Min: ") +
-           FloatToTextGeneral(v, 15, UserNumberFormat().DecimalSeparator) + item +
-           std::to_string(n);
+    return ExtremeLabel(end == TEnd::Max, v, item, n);
 }
 
 std::string PileLabel(const TPileExtremes& set, int q, TEnd end) {

@@ -7,6 +7,7 @@
 
 #include "model/GrpData.h"
 #include "tables/MainTables.h"
+#include "view3d/PileFrames.h"
 #include "view3d/PileOutlines.h"
 #include "view3d/SceneResults.h"
 
@@ -18,19 +19,6 @@
 
 namespace {
 
-// Pile2DXY: head X, Y and the batter; Pile3Dxyzt: head X, Y, Z and the angles
-// alpha, beta and theta (degrees).
-constexpr int kHeadX = 0;
-constexpr int kHeadY = 1;
-constexpr int kHeadZ = 2;
-constexpr int kBatter2D = 2;
-constexpr int kAlpha = 3;
-constexpr int kBeta = 4;
-constexpr int kTheta = 5;
-// A batter this small is none; a pile of beta 0 is turned 89.9 degrees, not
-// laid flat.
-constexpr double kNoBatter = 1e-14;
-constexpr double kFlatTurn = 89.9;
 // The sides of a round pile.
 constexpr int kSectors = 8;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
@@ -43,44 +31,8 @@ bool Is2D() {
     return GroupData->K2D3D == 2;
 }
 
-using TPoint = std::array<double, 3>;
-
-struct TTurn {
-    double Angle, X, Y, Z;
-};
-
-// Where the copies of pile row i stand: one head in 3-D, the out-of-plane
-// row of a 2-D sub-group spaced about Z = 0.
-std::vector<TPoint> PileHeads(const TDlg3DView& view, int i) {
-    const TMainTables& t = MainTables();
-    if (!Is2D())
-        return {{view.AdjustDepth(t.Pile3Dxyzt->GetFloatValue(kHeadX, i)),
-                 view.AdjustDepth(t.Pile3Dxyzt->GetFloatValue(kHeadY, i)),
-                 view.AdjustDepth(t.Pile3Dxyzt->GetFloatValue(kHeadZ, i))}};
-    const double x = view.AdjustDepth(t.Pile2DXY->GetFloatValue(kHeadX, i));
-    const double y = view.AdjustDepth(t.Pile2DXY->GetFloatValue(kHeadY, i));
-    const int m = view.GetPileCount(i);
-    const double s = view.GetPileSpacing(i);
-    std::vector<TPoint> heads;
-    for (int j = 0; j < m; ++j)
-        heads.push_back({x, y, -s * (m - 1) / 2.0 + j * s});
-    return heads;
-}
-
-// The turns, in order, after which the pile's own X axis points down it.
-std::vector<TTurn> PileTurns(int i) {
-    const TMainTables& t = MainTables();
-    if (Is2D()) {
-        double batter = t.Pile2DXY->GetFloatValue(kBatter2D, i);
-        if (std::abs(batter) < kNoBatter)
-            batter = 0.0;
-        return {{batter, 0.0, 0.0, 1.0}};
-    }
-    const double beta = t.Pile3Dxyzt->GetFloatValue(kBeta, i);
-    return {{t.Pile3Dxyzt->GetFloatValue(kAlpha, i), 1.0, 0.0, 0.0},
-            {beta == 0.0 ? kFlatTurn : 90.0 - beta, 0.0, 0.0, 1.0},
-            {t.Pile3Dxyzt->GetFloatValue(kTheta, i), 1.0, 0.0, 0.0}};
-}
+using TPoint = TPilePoint;
+using TTurn = TPileTurn;
 
 // The deformed quantities at a point of the pile: axial offset, lateral
 // offsets and the magnified section rotations.

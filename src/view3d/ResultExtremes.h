@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 // The extremes sets of the results scene: per quantity the largest and
 // smallest value and where each occurs (positions from 0, -1 none), for one
@@ -57,3 +58,9 @@ struct TBeamExtremes {
 // has none, its smallest magnitude says nothing. The minimum labels and
 // the drawings that show only the piles of the extremes follow it.
 bool PileQuantityHasMinimum(int q, bool twoD);
+
+// The one-line text of an extreme as the windows show it: "Max: " or "Min: ",
+// the value (15 significant digits, the user's decimal separator), the item
+// text (", Pile: ") and the item's number n; empty when n is 0 or below or
+// the value is not finite.
+std::string ExtremeLabel(bool maximum, double v, const char* item, int n);

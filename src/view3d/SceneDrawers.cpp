@@ -4,9 +4,6 @@
 
 #include "view3d/Dlg3DView.h"
 
-void TDlg3DView::DrawCapResponse() {}
 void TDlg3DView::DrawDistLoadPlates() {}
 void TDlg3DView::DrawDistLoadBeams() {}
 void TDlg3DView::DrawConcLoadBeams() {}
-void TDlg3DView::DrawPileDiagrams() {}
-void TDlg3DView::DrawBeamDiagrams() {}

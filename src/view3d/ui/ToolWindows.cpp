@@ -1,6 +1,7 @@
 #include "view3d/ui/ToolWindows.h"
 
 #include "view3d/ui/CapContourPlotWindow.h"
+#include "view3d/ui/CapResponseWindow.h"
 #include "view3d/ui/ContourPlotWindow.h"
 #include "view3d/ui/ValuesFormatWindow.h"
 
@@ -8,4 +9,5 @@ void RegisterView3DToolWindows() {
     RegisterToolWindow<TDlgContourPlot>("TDlgContourPlot");
     RegisterToolWindow<TDlgCapContourPlot>("TDlgCapContourPlot");
     RegisterToolWindow<TDlgProp>("TDlgProp");
+    RegisterToolWindow<TDlgCapResponse>("TDlgCapResponse");
 }

@@ -11,6 +11,7 @@
 #include "view3d/CapScene.h"
 #include "view3d/Dlg3DView.h"
 #include "view3d/ui/CapContourPlotWindow.h"
+#include "view3d/ui/CapResponseWindow.h"
 #include "view3d/ui/ContourPlotWindow.h"
 #include "view3d/ui/ToolWindows.h"
 #include "view3d/ui/ValuesFormatWindow.h"
@@ -77,6 +78,7 @@ class ToolWindowsTest : public QObject {
         return Open<TDlgCapContourPlot>(&TDlg3DView::CapContourPlotWindow);
     }
     TDlgProp& Format() { return Open<TDlgProp>(&TDlg3DView::OptionValuesWindow); }
+    TDlgCapResponse& Response() { return Open<TDlgCapResponse>(&TDlg3DView::CapResponseWindow); }
 
     void Units(bool si, bool kips, bool twoD) {
         GroupData->SetSIUnits(si);
@@ -358,7 +360,7 @@ private slots:
         fMain->resize(mainSize);
         fMain->move(screen.right() + 1 - fMain->frameGeometry().width(), screen.top());
         const QRect frame = fMain->frameGeometry();
-        for (QWidget* w : std::initializer_list<QWidget*>{&Pile(), &Cap(), &Format()}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{&Pile(), &Cap(), &Format(), &Response()}) {
             const QRect placed(w->pos(), w->size());
             const bool fits = w->width() <= frame.width() && w->height() <= frame.height();
             QVERIFY2((fits ? frame : screen).contains(placed), qPrintable(w->objectName()));
@@ -390,7 +392,7 @@ private slots:
         View().ShowContourPlot = true;
         View().ShowCapContourPlot = true;
         View().CapContourType = 3;
-        for (QWidget* w : std::initializer_list<QWidget*>{&Pile(), &Cap(), &Format()}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{&Pile(), &Cap(), &Format(), &Response()}) {
             QVERIFY(QTest::qWaitForWindowExposed(w));
             QCOMPARE(ClippedControl(*w), QString());
             QVERIFY(w->width() >= 200);
