@@ -6,6 +6,7 @@
 // ways; the medians and their ratios are the counters (frame goal 1.15,
 // rebuild goal 1.5). Run under xvfb-run (llvmpipe).
 #include "BenchCapMesh.h"
+#include "BenchPileGroup.h"
 #include "BenchGlWindow.h"
 #include "WindowBenchMain.h"
 #include "cap/CapModel.h"
@@ -31,29 +32,6 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
 constexpr int kIncrements = 100;
-
-// A solved selection with every kind of result.
-class TBenchResults : public ISceneResults {
-public:
-    TBenchResults() : fPrevious(SetSceneResults(this)) {}
-    ~TBenchResults() override { SetSceneResults(fPrevious); }
-    TResultState State;
-    const TResultState& Results() const override { return State; }
-    int CurrentStepPush() const override { return 0; }
-    bool ShowResults() const override { return true; }
-    bool ShowNodeRes() const override { return true; }
-    bool ShowElemRes() const override { return true; }
-    bool ShowBeamRes() const override { return true; }
-    int SelectionStatus() const override { return 1; }
-
-private:
-    const ISceneResults* fPrevious;
-};
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
 
 // A scene drawn into one list, with and without its contour.
 struct TBenchScene {
@@ -108,12 +86,12 @@ void Measure(benchmark::State& state, TBenchScene& scene) {
         contourList.push_back(scene.Compile());
         contourFrame.push_back(scene.Frame());
     }
-    state.counters["plain_list_ms"] = Median(plainList);
-    state.counters["contour_list_ms"] = Median(contourList);
-    state.counters["list_ratio"] = Median(contourList) / Median(plainList);
-    state.counters["plain_frame_ms"] = Median(plainFrame);
-    state.counters["contour_frame_ms"] = Median(contourFrame);
-    state.counters["frame_ratio"] = Median(contourFrame) / Median(plainFrame);
+    state.counters["plain_list_ms"] = BenchMedian(plainList);
+    state.counters["contour_list_ms"] = BenchMedian(contourList);
+    state.counters["list_ratio"] = BenchMedian(contourList) / BenchMedian(plainList);
+    state.counters["plain_frame_ms"] = BenchMedian(plainFrame);
+    state.counters["contour_frame_ms"] = BenchMedian(contourFrame);
+    state.counters["frame_ratio"] = BenchMedian(contourFrame) / BenchMedian(plainFrame);
 }
 
 // The cap's plane toward the viewer, one unit a pixel; slab moments that
@@ -156,40 +134,10 @@ void BM_ContouredCap(benchmark::State& state) {
 }
 BENCHMARK(BM_ContouredCap)->Arg(9700)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// A square group of vertical piles 3 ft apart, 24 in round, 60 ft long, the
-// moment changing along each pile and from pile to pile.
-void MakeGroup(int piles, TResultState& results) {
-    GroupData = TGroupData::Create();
-    GroupData->K2D3D = 3;
-    TMainTables& t = MainTables();
-    t.Sections->SetRowCount(1);
-    t.Sections->SetFloatValue(3, 0, 24.0);
-    t.PileType->SetRowCount(1);
-    TGridTable& segments = *t.PileType->GetDataValue(0, 0);
-    segments.SetRowCount(1);
-    segments.SetIntValue(2, 0, 1);
-    t.PileType->SetIntValue(1, 0, kIncrements);
-    t.PileType->SetFloatValue(2, 0, 60.0);
-    t.PileGroup3D->SetRowCount(piles);
-    t.Pile3Dxyzt->SetRowCount(piles);
-    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(piles))));
-    results.PileResults32D.assign(static_cast<std::size_t>(piles),
-                                  std::vector<TPileStationRow>(kIncrements + 2, TPileStationRow{}));
-    for (int i = 0; i < piles; ++i) {
-        t.PileGroup3D->SetIntValue(2, i, 1);
-        t.Pile3Dxyzt->SetFloatValue(1, i, 3.0 * (i % side));
-        t.Pile3Dxyzt->SetFloatValue(2, i, 3.0 * (i / side));
-        t.Pile3Dxyzt->SetFloatValue(4, i, 90.0);
-        for (int j = 0; j <= kIncrements; ++j)
-            results.PileResults32D[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)][9] =
-                std::sin(j / 15.0) * (1.0 + i % 7);
-    }
-}
-
 // The argument: 1 wire piles, 0 solid.
 void BM_ContouredPiles(benchmark::State& state) {
     TBenchScene scene;
-    MakeGroup(1000, scene.Results.State);
+    MakeBenchPileGroup(1000, kIncrements, scene.Results.State);
     scene.Show();
     TDlg3DView& v = *scene.View;
     v.kodewirepile = state.range(0) != 0;
