@@ -82,8 +82,7 @@ constexpr int ConcLoadBeams = 12;
 // camera with its mouse handling and history, and the picture for printing
 // and saving are here, and so are picking, selection, hiding and the openers
 // of the companion windows. The drawers of the soil, cap, piles, loads and
-// results come with their own code; until then their steps draw nothing
-// (SceneDrawers.cpp). A companion window opens once its subsystem has
+// results come with their own code. A companion window opens once its subsystem has
 // registered its factory; until then its flag stays False.
 class TDlg3DView : public T3DViewRecord, public ISelectionView {
 public:
@@ -165,8 +164,9 @@ public:
     void GetCapDims() override;
 
     // ---- The scene's drawers, each drawing through GL both inside a list
-    // compile and in immediate mode (SceneDrawers.cpp until each comes with
-    // its own code) ----
+    // compile and in immediate mode. The loads of a flexible cap are those
+    // of the main window's gatherers (CapLoadSource(), view3d/CapLoadSource.h)
+    // and are not drawn while none is registered ----
     void DrawAllSoilLayers();
     void DrawCap();
     void DrawPiles();
@@ -621,6 +621,9 @@ public:
     // Pile row i is shown by the response's filter
     // (ShowValuesCapResponseOnlyView).
     bool CapResponsePileShown(int i) const;
+    // Node nn of the flexible cap is hidden: at least one plate or beam meets
+    // it and every one of them is hidden (Dlg3DViewCapLoads.cpp).
+    bool HiddenNode(int nn) const;
     // The diameters along Y and Z of a circular rigid cap (Dlg3DViewCap.cpp).
     std::array<double, 2> CircularCapDiameters() const;
 

@@ -9,6 +9,7 @@
 #include "app/View3DMenuRules.h"
 #include "app/AlongPileGraphs.h"
 #include "app/SelectionResults.h"
+#include "app/ui/MainCapLoadSource.h"
 #include "app/ui/MainSceneResults.h"
 #include "app/ui/ShellWindows.h"
 #include "cap/CapMesh.h"
@@ -791,6 +792,9 @@ private:
     // What the 3D view reads of the selection's results.
     TMainSceneResults fSceneResults{*this};
     const ISceneResults* fPreviousSceneResults;
+    // What the 3D view gathers of the flexible cap's loads.
+    TMainCapLoadSource fCapLoadSource{*this};
+    ICapLoadSource* fPreviousCapLoadSource;
     QStringList fArguments;
     bool fShown = false;
     bool FChanged = false;
