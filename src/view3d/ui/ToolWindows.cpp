@@ -1,11 +1,15 @@
 #include "view3d/ui/ToolWindows.h"
 
 #include "view3d/ui/CapContourPlotWindow.h"
+#include "view3d/ui/CapSectionCutWindow.h"
 #include "view3d/ui/ContourPlotWindow.h"
+#include "view3d/ui/NodeResultsWindow.h"
 #include "view3d/ui/ValuesFormatWindow.h"
 
 void RegisterView3DToolWindows() {
     RegisterToolWindow<TDlgContourPlot>("TDlgContourPlot");
     RegisterToolWindow<TDlgCapContourPlot>("TDlgCapContourPlot");
     RegisterToolWindow<TDlgProp>("TDlgProp");
+    RegisterToolWindow<TDlgCapSectionCut>("TDlgCapSectionCut");
+    RegisterToolWindow<TDlgNodeResults>("TDlgNodeResults");
 }
