@@ -3,7 +3,10 @@
 
 #include "ViewFixture.h"
 
+#include "cap/CapResultFiles.h"
+#include "platform/TextFile.h"
 #include "support/GridCapMesh.h"
+#include "support/TempDir.h"
 #include "support/TestSceneResults.h"
 #include "view3d/PlateSearch.h"
 
@@ -296,6 +299,46 @@ TEST_F(SectionCutTest, StationsOffThePlatesOrWithoutResultsReadZero) {
     Results.Status = 9;
     View().GetSectionCutValues();
     EXPECT_EQ(View().CapCutValues, (std::vector<double>{0.0, 0.0, 0.0}));
+}
+
+TEST_F(SectionCutTest, TheCutReadsTheResultFilesOfTheSelection) {
+    FlatGrid(Mesh(), 1);
+    // Moment yy 10, 20, 30, 40 at nodes 1 to 4; 100 at the four points of
+    // plate 1, a quarter of a metre from its centre.
+    std::string nodes = "LOAD CASE    : 1\r\n4 23\r\nlabels\r\n--\r\n";
+    for (int n = 1; n <= 4; ++n) {
+        nodes += std::to_string(n);
+        for (int k = 0; k < 23; ++k)
+            nodes += k == 12 ? " " + std::to_string(10 * n) : " 0";
+        nodes += "\r\n";
+    }
+    std::string plates = "LOAD CASE    : 1\r\n1 14 4\r\nlabels\r\n--\r\n1\r\n";
+    for (const auto& [y, z] : std::array<std::array<const char*, 2>, 4>{
+             {{"0.25", "0.25"}, {"0.75", "0.25"}, {"0.75", "0.75"}, {"0.25", "0.75"}}})
+        plates += std::string("1 0 ") + y + " " + z + " 100 0 0 0 0 0 0 0 0 0 0\r\n";
+    TTempDir dir;
+    WriteFileBytesAtomically(dir.File("cap.nod"), nodes);
+    WriteFileBytesAtomically(dir.File("cap.ele"), plates);
+    TCaseCombSelection selection{1, 1, 0, 0};
+    ASSERT_TRUE(ReadCaseCombNodeResFile(Mesh(), dir.File("cap.nod"), selection, true));
+    ASSERT_TRUE(ReadCaseCombElemResFile(Mesh(), dir.File("cap.ele"), selection, true));
+    View().ShowCapContourPlot = true;
+    View().CapContourType = 2;
+    View().CapContourSelected = 0;
+    View().CapContourInterType = 1;
+    Cut(0.5, 0.5, 0.5, 0.5, 1);
+    View().GetSectionCutValues();
+    // Weights 1/d^4: 4 at each corner (d^2 = 0.5), 64 at each point.
+    const double expected = (4.0 * (10 + 20 + 30 + 40) + 64.0 * 400) / (4 * 4.0 + 4 * 64.0);
+    EXPECT_NEAR(View().CapCutValues[0], expected, 1e-9);
+    View().CapContourInterType = 0;
+    View().GetSectionCutValues();
+    EXPECT_NEAR(View().CapCutValues[0], 25.0, 1e-9);
+    // A selection the engine did not solve shows nothing.
+    Results.Status = 9;
+    View().CapContourInterType = 1;
+    View().GetSectionCutValues();
+    EXPECT_EQ(View().CapCutValues[0], 0.0);
 }
 
 TEST_F(SectionCutTest, WithoutAModelNothingChanges) {
