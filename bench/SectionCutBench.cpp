@@ -11,8 +11,8 @@
 #include "view3d/NullGlWindow.h"
 #include "view3d/PlateSearch.h"
 
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
@@ -45,8 +45,8 @@ void BM_SectionCutStations(benchmark::State& state) {
         f.view->GetSectionCut();
         benchmark::DoNotOptimize(f.view->CapCutElem.data());
     }
-    state.counters["found"] = static_cast<double>(
-        std::count_if(f.view->CapCutElem.begin(), f.view->CapCutElem.end(), [](int e) { return e >= 0; }));
+    state.counters["found"] = static_cast<double>(std::count_if(
+        f.view->CapCutElem.begin(), f.view->CapCutElem.end(), [](int e) { return e >= 0; }));
 }
 BENCHMARK(BM_SectionCutStations)->Unit(benchmark::kMillisecond);
 

@@ -19,17 +19,23 @@ TFields SixFields(const std::array<const char*, 6>& captions, const std::string&
 
 std::string SlabMomentUnits(TResultUnits units) {
     switch (units) {
-    case TResultUnits::SI: return " (kN-m/m)";
-    case TResultUnits::Kips: return " (kips-in/ft)";
-    default: return " (lbs-in/ft)";
+    case TResultUnits::SI:
+        return " (kN-m/m)";
+    case TResultUnits::Kips:
+        return " (kips-in/ft)";
+    default:
+        return " (lbs-in/ft)";
     }
 }
 
 std::string SlabShearUnits(TResultUnits units) {
     switch (units) {
-    case TResultUnits::SI: return " (kN/m)";
-    case TResultUnits::Kips: return " (kips/ft)";
-    default: return " (lbs/ft)";
+    case TResultUnits::SI:
+        return " (kN/m)";
+    case TResultUnits::Kips:
+        return " (kips/ft)";
+    default:
+        return " (lbs/ft)";
     }
 }
 
@@ -43,9 +49,8 @@ std::array<TNodeValueField, 6> NodeValueFields(int type, TResultUnits units) {
                           "Rotation Y", "Rotation Z"},
                          "L", "");
     case 1:
-        return SixFields(
-            {"Force X", "Force Y", "Force Z", "Moment X", "Moment Y", "Moment Z"},
-            kips ? "F1" : "F", kips ? "F1-L" : "F-L");
+        return SixFields({"Force X", "Force Y", "Force Z", "Moment X", "Moment Y", "Moment Z"},
+                         kips ? "F1" : "F", kips ? "F1-L" : "F-L");
     case 2: {
         const std::string m = SlabMomentUnits(units), q = SlabShearUnits(units);
         return {{{"Moment yy" + m, ""},
@@ -61,7 +66,8 @@ std::array<TNodeValueField, 6> NodeValueFields(int type, TResultUnits units) {
                           "Sigma zz Bottom", "Sigma yz Bottom"},
                          stress, stress);
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 

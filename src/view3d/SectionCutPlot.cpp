@@ -63,9 +63,9 @@ std::string_view SectionCutAxisFormat(double largest) {
 
 std::string SectionCutValueTitle(int type, int index, TResultUnits units) {
     const std::vector<std::string> items = CapContourItems(type, false);
-    const std::string name =
-        index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)]
-                                                             : std::string();
+    const std::string name = index >= 0 && index < static_cast<int>(items.size())
+                                 ? items[static_cast<std::size_t>(index)]
+                                 : std::string();
     return name + " (" + Bare(CapContourUnits(type, index, units)) + ")";
 }
 
@@ -85,10 +85,10 @@ double SectionCutPosition(int slider, double total) {
 
 const std::vector<TCutLineColour>& SectionCutLineColours() {
     static const std::vector<TCutLineColour> colours = {
-        {"Black", 0x000000}, {"Maroon", 0x800000}, {"Green", 0x008000},  {"Olive", 0x808000},
-        {"Navy", 0x000080},  {"Purple", 0x800080}, {"Teal", 0x008080},   {"Gray", 0x808080},
-        {"Silver", 0xc0c0c0}, {"Red", 0xff0000},   {"Lime", 0x00ff00},   {"Yellow", 0xffff00},
-        {"Blue", 0x0000ff},  {"Fuchsia", 0xff00ff}, {"Aqua", 0x00ffff},  {"White", 0xffffff}};
+        {"Black", 0x000000},  {"Maroon", 0x800000},  {"Green", 0x008000}, {"Olive", 0x808000},
+        {"Navy", 0x000080},   {"Purple", 0x800080},  {"Teal", 0x008080},  {"Gray", 0x808080},
+        {"Silver", 0xc0c0c0}, {"Red", 0xff0000},     {"Lime", 0x00ff00},  {"Yellow", 0xffff00},
+        {"Blue", 0x0000ff},   {"Fuchsia", 0xff00ff}, {"Aqua", 0x00ffff},  {"White", 0xffffff}};
     return colours;
 }
 

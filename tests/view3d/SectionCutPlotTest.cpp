@@ -2,9 +2,9 @@
 // the value along the cut, the chart's texts and formats, the cut being
 // typed, and the node fields and positions.
 
+#include "view3d/SectionCutPlot.h"
 #include "support/GridCapMesh.h"
 #include "view3d/NodeResultFields.h"
-#include "view3d/SectionCutPlot.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -26,8 +26,8 @@ TEST(SectionCutValueAt, InterpolatesBetweenStationsInPlates) {
     struct TCase {
         double S;
         std::optional<double> Value;
-    } cases[] = {{3.75, 2.5}, {0.0, 1.0}, {10.0, 5.0}, {5.0, 3.0},
-                 {-1.0, std::nullopt}, {10.5, std::nullopt}};
+    } cases[] = {{3.75, 2.5}, {0.0, 1.0},           {10.0, 5.0},
+                 {5.0, 3.0},  {-1.0, std::nullopt}, {10.5, std::nullopt}};
     for (const TCase& c : cases)
         EXPECT_EQ(SectionCutValueAt(st.Dist, st.Elem, st.Values, c.S), c.Value) << c.S;
 }
@@ -137,7 +137,9 @@ TEST(NodeValueFields, CaptionsAndUnitsByTypeAndUnits) {
 
 TEST(NodePositions, TheSpinWalksTheNodesInMeshOrder) {
     TCapMesh mesh;
-    BuildGridCapMesh(mesh, 2, 0, [](int a, int) { return std::array<double, 3>{0.0, double(a), 0.0}; });
+    BuildGridCapMesh(mesh, 2, 0, [](int a, int) {
+        return std::array<double, 3>{0.0, double(a), 0.0};
+    });
     mesh.NodeIndex = {10, 20, 30};
     EXPECT_EQ(SpunNodePosition(mesh, 20, true), 2);
     EXPECT_EQ(SpunNodePosition(mesh, 30, true), 2);

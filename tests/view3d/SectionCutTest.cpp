@@ -86,13 +86,16 @@ TEST(PlateElementFunctions, InterpolateNodalValuesAndTheirSlopes) {
     }
     const std::array<double, 4> v{3.0, -1.0, 7.0, 2.0};
     const double h = 1e-6;
-    for (const auto& [psi, eta] : std::array<std::array<double, 2>, 3>{{{0.3, -0.7}, {0, 0}, {-1, 0.5}}}) {
+    for (const auto& [psi, eta] :
+         std::array<std::array<double, 2>, 3>{{{0.3, -0.7}, {0, 0}, {-1, 0.5}}}) {
         const auto N = TDlg3DView::shape4(psi, eta);
         EXPECT_NEAR(N[0] + N[1] + N[2] + N[3], 1.0, 1e-15);
         const double byPsi = (TDlg3DView::dmult4(TDlg3DView::shape4(psi + h, eta), v) -
-                              TDlg3DView::dmult4(TDlg3DView::shape4(psi - h, eta), v)) / (2 * h);
+                              TDlg3DView::dmult4(TDlg3DView::shape4(psi - h, eta), v)) /
+                             (2 * h);
         const double byEta = (TDlg3DView::dmult4(TDlg3DView::shape4(psi, eta + h), v) -
-                              TDlg3DView::dmult4(TDlg3DView::shape4(psi, eta - h), v)) / (2 * h);
+                              TDlg3DView::dmult4(TDlg3DView::shape4(psi, eta - h), v)) /
+                             (2 * h);
         EXPECT_NEAR(TDlg3DView::dmult4(TDlg3DView::dshape4psi(psi, eta), v), byPsi, 1e-8);
         EXPECT_NEAR(TDlg3DView::dmult4(TDlg3DView::dshape4eta(psi, eta), v), byEta, 1e-8);
     }
@@ -131,7 +134,8 @@ TEST_F(SectionCutTest, AWarpedPlateStillHoldsItsCentre) {
     double psi = 9, eta = 9;
     const TPlateCornerPoints c = PlateCornerPoints(Mesh(), 0);
     const auto N = TDlg3DView::shape4(0.0, 0.0);
-    View().FindElem(TDlg3DView::dmult4(N, {c[0][0], c[1][0], c[2][0], c[3][0]}), 0.5, 0.5, e, psi, eta);
+    View().FindElem(TDlg3DView::dmult4(N, {c[0][0], c[1][0], c[2][0], c[3][0]}), 0.5, 0.5, e, psi,
+                    eta);
     EXPECT_EQ(e, 0);
     EXPECT_LE(std::abs(psi), kEdge);
     EXPECT_LE(std::abs(eta), kEdge);
@@ -267,10 +271,10 @@ TEST_F(SectionCutTest, TheRefinementKeepsToSlabResultsAtPlatePointsOfPlatesWithR
         int Kode;
         double Expected;
     } cases[] = {
-        {true, 2, 1, -1.0},   // between 10 and 50
-        {false, 2, 1, 10.0},  // neither the contour nor the cut is shown
-        {true, 0, 1, 10.0},   // displacements are never refined
-        {true, 2, 0, 10.0},   // a plate without results has no points
+        {true, 2, 1, -1.0},  // between 10 and 50
+        {false, 2, 1, 10.0}, // neither the contour nor the cut is shown
+        {true, 0, 1, 10.0},  // displacements are never refined
+        {true, 2, 0, 10.0},  // a plate without results has no points
     };
     for (const TCase& c : cases) {
         View().CapSectionCutExists = c.Open;

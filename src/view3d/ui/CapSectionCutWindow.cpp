@@ -145,7 +145,8 @@ void TDlgCapSectionCut::BuildControls() {
     layout->addLayout(leftColumn);
     layout->addLayout(right, 1);
 
-    connect(ApplyButton, &QPushButton::clicked, this, [this] { RunReported([this] { ApplyButtonClick(); }); });
+    connect(ApplyButton, &QPushButton::clicked, this,
+            [this] { RunReported([this] { ApplyButtonClick(); }); });
     connect(TypeButtons, &QButtonGroup::idToggled, this, [this](int, bool on) {
         if (on)
             RunReported([this] { TypeRadioGroupClick(); });
@@ -189,7 +190,8 @@ QWidget* TDlgCapSectionCut::BuildGeometry() {
     for (const auto& [field, set] : fields)
         connect(field, &QLineEdit::textChanged, this,
                 [this, field = field, set = set] { GeometryChange(*field, set); });
-    connect(NumberDataEdit, &QLineEdit::textChanged, this, &TDlgCapSectionCut::NumberDataEditChange);
+    connect(NumberDataEdit, &QLineEdit::textChanged, this,
+            &TDlgCapSectionCut::NumberDataEditChange);
     return group;
 }
 
@@ -200,15 +202,17 @@ QWidget* TDlgCapSectionCut::BuildQuantity() {
     QStringList types;
     for (const std::string& type : CapContourTypes())
         types << ToQString(type);
-    TypeRadioGroup = RadioGroup("TypeRadioGroup", QStringLiteral("Variable Type"), types, TypeButtons);
+    TypeRadioGroup =
+        RadioGroup("TypeRadioGroup", QStringLiteral("Variable Type"), types, TypeButtons);
     row->addWidget(TypeRadioGroup, 0, Qt::AlignTop);
     auto* right = new QVBoxLayout;
     right->addWidget(Named("Label11", new QLabel(QStringLiteral("Variable"))));
     auto* list = new QHBoxLayout;
     ComboBoxContourPlot = Named("ComboBoxContourPlot", new QComboBox);
     ComboBoxContourPlot->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    const TSpinButtons spin = NewSpinButtons(
-        this, "SpinButtonComboBox", [this](int step) { RunReported([&] { SpinButtonComboBoxClick(step > 0); }); });
+    const TSpinButtons spin = NewSpinButtons(this, "SpinButtonComboBox", [this](int step) {
+        RunReported([&] { SpinButtonComboBoxClick(step > 0); });
+    });
     SpinButtonComboBoxUp = spin.Up;
     SpinButtonComboBoxDown = spin.Down;
     list->addWidget(ComboBoxContourPlot);
@@ -269,7 +273,8 @@ QWidget* TDlgCapSectionCut::BuildChart() {
     ValueAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     chart->addAxis(DistanceAxis, Qt::AlignBottom);
     chart->addAxis(ValueAxis, Qt::AlignLeft);
-    for (QXYSeries* series : {static_cast<QXYSeries*>(StationSeries), static_cast<QXYSeries*>(MarkerSeries)}) {
+    for (QXYSeries* series :
+         {static_cast<QXYSeries*>(StationSeries), static_cast<QXYSeries*>(MarkerSeries)}) {
         series->attachAxis(DistanceAxis);
         series->attachAxis(ValueAxis);
     }
@@ -301,7 +306,8 @@ void TDlgCapSectionCut::FormActivate() {
             std::clamp(fLineColour, 0, LineColorComboBox->count() - 1));
         GridXCheckBox->setChecked(fHorGrid);
         GridYCheckBox->setChecked(fVertGrid);
-        for (TDataEdit* field : {StartYDataEdit, StartZDataEdit, EndYDataEdit, EndZDataEdit, PosDataEdit})
+        for (TDataEdit* field :
+             {StartYDataEdit, StartZDataEdit, EndYDataEdit, EndZDataEdit, PosDataEdit})
             field->SetUnits(Units());
         const TCutGeometry& cut = fEdit.Applied();
         StartYDataEdit->SetNumber(cut.StartY);
@@ -370,7 +376,8 @@ void TDlgCapSectionCut::ApplyButtonClick() {
 
 void TDlgCapSectionCut::FillQuantityList() {
     const std::vector<std::string> items = CapContourItems(fType, false);
-    fIndex = ContourQuantityIndex(CapContourIndexForType(fType, fIndex), static_cast<int>(items.size()));
+    fIndex =
+        ContourQuantityIndex(CapContourIndexForType(fType, fIndex), static_cast<int>(items.size()));
     if (TDlg3DView* view = View())
         view->CapContourSelected = fIndex;
     ComboBoxContourPlot->clear();
@@ -491,7 +498,8 @@ void TDlgCapSectionCut::UpdateChart() {
     ChartSectionCut->chart()->setTitle(noResults.empty() ? QString::fromLatin1(kChartTitle)
                                                          : ToQString(noResults));
     ValueAxis->setTitleText(ToQString(SectionCutValueTitle(fType, fIndex, ModelResultUnits())));
-    DistanceAxis->setTitleText(ToQString(SectionCutDistanceTitle(GroupData && GroupData->SIUnits())));
+    DistanceAxis->setTitleText(
+        ToQString(SectionCutDistanceTitle(GroupData && GroupData->SIUnits())));
     double low = 0.0, high = 0.0;
     QList<QPointF> points;
     if (noResults.empty()) {
@@ -507,7 +515,9 @@ void TDlgCapSectionCut::UpdateChart() {
     StationSeries->replace(points);
     const double total = view->CapCutTotalDist;
     DistanceAxis->setRange(0.0, total > 0.0 ? total : 1.0);
-    SetValueAxis(low, high, points.isEmpty() ? 0.0 : SectionCutLargestValue(view->CapCutElem, view->CapCutValues));
+    SetValueAxis(low, high,
+                 points.isEmpty() ? 0.0
+                                  : SectionCutLargestValue(view->CapCutElem, view->CapCutValues));
     ShowLineColour();
     ShowGrids();
     // A cut of length 0 has one place: the slider has nothing to move along.

@@ -94,9 +94,8 @@ TDlgNodeResults::TDlgNodeResults()
     bottom->addWidget(Button3);
     layout->addLayout(bottom);
 
-    connect(EditHighlightPileField, &QLineEdit::textChanged, this, [this](const QString& text) {
-        RunReported([&] { EditHighlightPileChange(text); });
-    });
+    connect(EditHighlightPileField, &QLineEdit::textChanged, this,
+            [this](const QString& text) { RunReported([&] { EditHighlightPileChange(text); }); });
     for (QButtonGroup* group : {TypeButtons, TypeBeamButtons})
         connect(group, &QButtonGroup::idToggled, this, [this](int, bool on) {
             if (on)
@@ -221,7 +220,8 @@ void TDlgNodeResults::EditHighlightPileChange(const QString& text) {
 }
 
 void TDlgNodeResults::SpinButtonHighlightPileUpDownClick(bool UpClick) {
-    const int i = SpunNodePosition(Mesh(), TextToInt(FromQString(EditHighlightPileField->text())), UpClick);
+    const int i =
+        SpunNodePosition(Mesh(), TextToInt(FromQString(EditHighlightPileField->text())), UpClick);
     if (i < 0)
         return;
     EditHighlightPileField->setText(QString::number(Mesh().NodeIndex[static_cast<std::size_t>(i)]));

@@ -11,7 +11,8 @@ inline QString ClippedControl(QWidget& window) {
         if (!control->isVisibleTo(&window) || control->minimumSize() == control->maximumSize())
             continue;
         const QSize hint = control->sizeHint();
-        if (hint.isValid() && (control->width() < hint.width() || control->height() < hint.height()))
+        if (hint.isValid() &&
+            (control->width() < hint.width() || control->height() < hint.height()))
             return control->objectName() + QStringLiteral(" of ") + window.objectName();
     }
     return {};
