@@ -83,9 +83,14 @@ std::string NodeCountText(int count) {
     return "(" + std::to_string(count) + ")";
 }
 
+int NodeCount(const TCapMesh& mesh) {
+    return std::max(0, std::min(mesh.nnodes, static_cast<int>(mesh.NodeIndex.size())));
+}
+
 int SpunNodePosition(const TCapMesh& mesh, int number, bool up) {
-    if (mesh.nnodes <= 0)
+    const int count = NodeCount(mesh);
+    if (count == 0)
         return -1;
     const int i = FindNode(mesh, number);
-    return std::clamp(up ? i + 1 : i - 1, 0, mesh.nnodes - 1);
+    return std::clamp(up ? i + 1 : i - 1, 0, count - 1);
 }

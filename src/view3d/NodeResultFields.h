@@ -27,6 +27,8 @@ int NodeValueCount(int type);
 std::string NodePositionText(int index, int count);
 std::string NodeCountText(int count);
 
+// The nodes of the mesh that have a number.
+int NodeCount(const TCapMesh& mesh);
 // The position a spin of the node field goes to from the node numbered
 // number: the next or previous one in mesh order, held within the mesh (a
 // number of no node goes to the first); -1 for a mesh without nodes.

@@ -133,7 +133,7 @@ void TDlgNodeResults::FormActivate() {
     if (!view)
         return;
     const TCapMesh& mesh = Mesh();
-    fNodes = mesh.nnodes;
+    fNodes = NodeCount(mesh);
     NodeResultsMaxIndex = fNodes - 1;
     NodeResultsMinIndex = 0;
     NodeResultsMaxNumber = mesh.nmxnodes;
