@@ -112,6 +112,10 @@ int GetBeamIndex(int ielem) {
     return FirstColumnOf(*MainTables().BeamConnect, ielem);
 }
 
+int FindNode(const TCapMesh& Mesh, int n) {
+    return FindNumber(Mesh.NodeIndex, Mesh.nnodes, n);
+}
+
 int FindElem(const TCapMesh& Mesh, int n) {
     return FindNumber(Mesh.ElemIndex, Mesh.nelemns, n);
 }

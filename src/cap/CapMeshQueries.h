@@ -29,6 +29,8 @@ int GetNodeIndex(int inode);
 int GetElemIndex(int ielem);
 int GetBeamIndex(int ielem);
 
-// The first plate (beam) of the mesh with the number n, -1 when none has it.
+// The first node (plate, beam) of the mesh with the number n, -1 when none
+// has it.
+int FindNode(const TCapMesh& Mesh, int n);
 int FindElem(const TCapMesh& Mesh, int n);
 int FindBeam(const TCapMesh& Mesh, int n);

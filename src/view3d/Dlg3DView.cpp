@@ -100,6 +100,7 @@ void TDlg3DView::FormActivate() {
         GetMaxDims();
         GetAllMaxContours();
         SetDefaultContourValues();
+        InitSectionCut();
         InitialiseContext();
     }
     ViewInitialised = true;

@@ -107,7 +107,8 @@ public:
 
     // ---- Window events ----
     // The view became the active child window. The first time: the boxes,
-    // extremes and font (the GL steps wait for a context); always: a
+    // extremes, default section cut and font (the GL steps wait for a
+    // context); always: a
     // repaint, FormActive, and with a model the toolbar and the texts of an
     // SI or 3-D model.
     void FormActivate();
@@ -582,12 +583,42 @@ public:
     double BeamDefInt(int i, int j, double x) const;
     // Distance from end 1 (table units) of result station j of beam i.
     double CapBeamPosX(int i, int j) const;
-    // The value at a point of plate ielem from its interpolated value.
-    double getnewval(int ielem, double value, double X, double Y, double Z) const;
-    // The bilinear shape values at (psi, eta) in [-1, 1]^2, and their sum
-    // with four corner values.
+    // The value at the point (X, Y, Z) of plate ielem whose four corners
+    // are at (xxc, yyc, zzc) with the values valc, all in drawing units,
+    // from value interpolated there: while the cap contour or the section
+    // cut shows slab results read at the integration points, the
+    // inverse-distance average in plan (weights 1/d^4) of the corner and
+    // integration-point values, or the value of one nearer than 1e-5.
+    // Otherwise value itself.
+    double getnewval(int ielem, double value, double X, double Y, double Z,
+                     const std::array<double, 4>& xxc, const std::array<double, 4>& yyc,
+                     const std::array<double, 4>& zzc, const std::array<double, 4>& valc) const;
+    // The element functions at local coordinates in [-1, 1]: the linear
+    // shape values of a two-node beam, the bilinear ones of a four-node
+    // plate (corners at (-1, -1), (1, -1), (1, 1), (-1, 1)) and their
+    // derivatives by psi and by eta; dmult2 and dmult4 sum them with nodal
+    // values.
+    static std::array<double, 2> shape2(double psi);
     static std::array<double, 4> shape4(double psi, double eta);
+    static std::array<double, 4> dshape4psi(double psi, double eta);
+    static std::array<double, 4> dshape4eta(double psi, double eta);
+    static double dmult2(const std::array<double, 2>& N, const std::array<double, 2>& v);
     static double dmult4(const std::array<double, 4>& N, const std::array<double, 4>& v);
+    // The first plate row that holds the point (model units) and the
+    // point's local coordinates in it; ielem -1 when none does (psi and eta
+    // then mean nothing).
+    void FindElem(double xxc, double yyc, double zzc, int& ielem, double& psi, double& eta) const;
+
+    // ---- The section cut across the flexible cap (Dlg3DViewSectionCut.cpp);
+    // each does nothing without a model ----
+    // The cut across the mesh along Y, halfway along Z, in both copies;
+    // then its stations.
+    void InitSectionCut();
+    // The CapCutNinc + 1 stations of the cut: plate, local coordinates and
+    // distance from the start.
+    void GetSectionCut();
+    // The station values of the cap contour quantity (0 off the plates).
+    void GetSectionCutValues();
 
     // The text of every number the view shows (i_numbermode,
     // i_numberdigits), always with ".".

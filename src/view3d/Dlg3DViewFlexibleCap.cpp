@@ -57,6 +57,8 @@ struct TPlateCorners {
     std::array<TPoint, 4> Rot{};
     std::array<double, 4> Value{};
     std::array<int, 4> Node{-1, -1, -1, -1};
+    // The plate's offset drawn, within Position.
+    TPoint Offset{};
     double Thickness = 0.0;
 };
 
@@ -201,6 +203,7 @@ private:
             for (double& o : offset)
                 o = v.AdjustDepth(o);
         }
+        c.Offset = offset;
         for (std::size_t k = 0; k < 4; ++k) {
             c.Node[k] = nodes[k];
             c.Position[k] = NodePosition(nodes[k]);
@@ -423,10 +426,17 @@ private:
     void DrawContourFace(TPrimitiveRun& run, int i, const TPlateCorners& c) {
         const int cells = ContourCells(c);
         const double d = 2.0 / cells;
+        // The refinement measures from the plate's integration points,
+        // which do not move with the drawn offset.
+        std::array<std::array<double, 4>, 3> corner{};
+        for (std::size_t k = 0; k < 4; ++k)
+            for (std::size_t a = 0; a < 3; ++a)
+                corner[a][k] = c.Position[k][a] - c.Offset[a];
         const auto value = [&](double psi, double eta) {
-            const TPoint at = At(c, psi, eta, kMid, true);
-            return v.getnewval(i, TDlg3DView::dmult4(TDlg3DView::shape4(psi, eta), c.Value),
-                               at[0], at[1], at[2]);
+            const std::array<double, 4> N = TDlg3DView::shape4(psi, eta);
+            return v.getnewval(i, TDlg3DView::dmult4(N, c.Value), TDlg3DView::dmult4(N, corner[0]),
+                               TDlg3DView::dmult4(N, corner[1]), TDlg3DView::dmult4(N, corner[2]),
+                               corner[0], corner[1], corner[2], c.Value);
         };
         const auto coloured = [&](double psi, double eta, double val) {
             v.SetContourCapColor(val);

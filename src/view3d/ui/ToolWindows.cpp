@@ -2,7 +2,9 @@
 
 #include "view3d/ui/CapContourPlotWindow.h"
 #include "view3d/ui/CapResponseWindow.h"
+#include "view3d/ui/CapSectionCutWindow.h"
 #include "view3d/ui/ContourPlotWindow.h"
+#include "view3d/ui/NodeResultsWindow.h"
 #include "view3d/ui/ValuesFormatWindow.h"
 
 void RegisterView3DToolWindows() {
@@ -10,4 +12,6 @@ void RegisterView3DToolWindows() {
     RegisterToolWindow<TDlgCapContourPlot>("TDlgCapContourPlot");
     RegisterToolWindow<TDlgProp>("TDlgProp");
     RegisterToolWindow<TDlgCapResponse>("TDlgCapResponse");
+    RegisterToolWindow<TDlgCapSectionCut>("TDlgCapSectionCut");
+    RegisterToolWindow<TDlgNodeResults>("TDlgNodeResults");
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-// Registers the factories of the 3D view's tool windows built so far: the
-// pile and cap contour windows, the values format window and the pile-head
-// response window.
+// Registers the factories of the 3D view's tool windows, each under the class
+// name its opener asks for.
 void RegisterView3DToolWindows();

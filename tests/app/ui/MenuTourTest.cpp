@@ -407,6 +407,8 @@ private slots:
             Dlg3DView()->CapContourPlotWindow();
             Dlg3DView()->OptionValuesWindow();
             Dlg3DView()->CapResponseWindow();
+            Dlg3DView()->CapSectionCutWindow();
+            Dlg3DView()->CapNodeResultsWindow();
             watch.CloseModeless(true, true);
         }
         QSet<QString> captions;
@@ -420,7 +422,9 @@ private slots:
             const QStringList tools{QStringLiteral("Contour Plot"),
                                     QStringLiteral("Contour Plot at Flexible Cap"),
                                     QStringLiteral("3D View - Values Format"),
-                                    QStringLiteral("Pile Heads Response")};
+                                    QStringLiteral("Pile Heads Response"),
+                                    QStringLiteral("Section Cut Plot at Flexible Cap"),
+                                    QStringLiteral("Results at Nodes")};
             for (const QString& caption : tools)
                 QVERIFY2(captions.contains(caption), qPrintable(caption + QStringLiteral(" was not seen")));
         }

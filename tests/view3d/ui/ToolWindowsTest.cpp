@@ -7,6 +7,7 @@
 #include "support/GeometryGlWindow.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestSceneResults.h"
+#include "support/ui/ClippedControls.h"
 #include "tables/MainTables.h"
 #include "view3d/CapScene.h"
 #include "view3d/Dlg3DView.h"
@@ -32,23 +33,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
-
-namespace {
-
-// Every visible control at least as large as it asks to be, so that no text
-// is cut; the arrow buttons of the spin buttons have a fixed size and no text.
-QString ClippedControl(QWidget& window) {
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(&window) || control->minimumSize() == control->maximumSize())
-            continue;
-        const QSize hint = control->sizeHint();
-        if (hint.isValid() && (control->width() < hint.width() || control->height() < hint.height()))
-            return control->objectName() + QStringLiteral(" of ") + window.objectName();
-    }
-    return {};
-}
-
-} // namespace
 
 class ToolWindowsTest : public QObject {
     Q_OBJECT
