@@ -2,10 +2,14 @@
 
 #include "view3d/ui/CapContourPlotWindow.h"
 #include "view3d/ui/ContourPlotWindow.h"
+#include "view3d/ui/DeformedShapeWindow.h"
+#include "view3d/ui/RotateViewWindow.h"
 #include "view3d/ui/ValuesFormatWindow.h"
 
 void RegisterView3DToolWindows() {
     RegisterToolWindow<TDlgContourPlot>("TDlgContourPlot");
     RegisterToolWindow<TDlgCapContourPlot>("TDlgCapContourPlot");
     RegisterToolWindow<TDlgProp>("TDlgProp");
+    RegisterToolWindow<TDlgDeformedShape>("TDlgDeformedShape");
+    RegisterToolWindow<TDlgRotateView>("TDlgRotateView");
 }
