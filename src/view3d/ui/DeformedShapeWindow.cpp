@@ -183,9 +183,12 @@ void TDlgDeformedShape::FormActivate() {
     LoadAnimation(*view);
     AnimationOn = true;
     SetPauseCaption();
-    // The panel or the reason shown may need more room than there was.
+    // The panel or the reason shown may need other room than there was; a
+    // window that keeps its size stays where the user put it.
+    const QSize was = size();
     FitToContents(*this);
-    KeepInsideMainWindow(*this);
+    if (size() != was)
+        KeepInsideMainWindow(*this);
 }
 
 void TDlgDeformedShape::LoadPushOverPanel(TDlg3DView& view) {

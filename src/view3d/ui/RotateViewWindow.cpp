@@ -48,6 +48,8 @@ TDlgRotateView::TDlgRotateView()
         connect(edit, &QLineEdit::textChanged, this,
                 [this, axis](const QString& text) { EditRotChange(axis, text); });
     }
+    // The rows stay together when the window is taller than they need.
+    grid->setRowStretch(4, 1);
     FitAndPlace({ClientWidth, ClientHeight}, QPointF(0.5, 0.25));
 }
 

@@ -421,6 +421,10 @@ private slots:
         TDlgDeformedShape& deformed = Deformed();
         QVERIFY(qAbs(deformed.x() + deformed.width() / 2 - frame.width() * 3 / 4) <= 4);
         QVERIFY(deformed.y() + deformed.height() <= frame.bottom() + 1);
+        // Moved away by the user, it stays there when it becomes active again.
+        deformed.move(frame.right() + 20, frame.top() + 10);
+        deformed.FormActivate();
+        QCOMPARE(deformed.pos(), QPoint(frame.right() + 20, frame.top() + 10));
         deformed.close();
         // The longest texts: the reason for no results and the push-over panel.
         CurrentCase(7);
