@@ -22,8 +22,8 @@ void TDlg3DView::AnimateDeformedShape(bool kode) {
 
 void TDlg3DView::TimerAnimate() {
     const bool pushOver = ShowPushOverResults;
-    const TAnimationFrame frame = NextAnimationFrame(
-        {currentstepanimate, currentdirectionanimate}, stepsanimate, directionloop, pushOver);
+    const TAnimationFrame frame = NextAnimationFrame({currentstepanimate, currentdirectionanimate},
+                                                     stepsanimate, directionloop, pushOver);
     currentstepanimate = frame.Step;
     currentdirectionanimate = frame.Direction;
     if (pushOver) {

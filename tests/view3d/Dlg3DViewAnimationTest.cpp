@@ -222,7 +222,7 @@ TEST(RotationAngles, TypedAnglesStayWithinAHalfTurn) {
     EXPECT_EQ(LimitRotationAngle(200.0), 180.0);
     EXPECT_EQ(LimitRotationAngle(-720.0), -180.0);
     EXPECT_EQ(LimitRotationAngle(-33.5), -33.5);
-    const std::pair<double, int> bars[] = {{12.5, 12}, {13.5, 14}, {-12.5, -12}, {33.7, 34},
+    const std::pair<double, int> bars[] = {{12.5, 12},   {13.5, 14},     {-12.5, -12}, {33.7, 34},
                                            {250.0, 180}, {-250.0, -180}, {14.4, 14}};
     for (const auto& [angle, position] : bars)
         EXPECT_EQ(RotationBarPosition(angle), position) << angle;

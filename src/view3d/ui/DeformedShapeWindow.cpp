@@ -63,8 +63,10 @@ TDlgDeformedShape::TDlgDeformedShape()
     }
     fAnimationControls.insert(fAnimationControls.end(), {ButtonApply, ButtonPause});
     layout->addLayout(buttons);
-    connect(ButtonApply, &QPushButton::clicked, this, [this] { RunReported([this] { ButtonApplyClick(); }); });
-    connect(ButtonPause, &QPushButton::clicked, this, [this] { RunReported([this] { ButtonPauseClick(); }); });
+    connect(ButtonApply, &QPushButton::clicked, this,
+            [this] { RunReported([this] { ButtonApplyClick(); }); });
+    connect(ButtonPause, &QPushButton::clicked, this,
+            [this] { RunReported([this] { ButtonPauseClick(); }); });
     connect(Button3, &QPushButton::clicked, this, &QWidget::close);
     ShowWindows();
     FitAndPlace({0, 0}, QPointF(0.75, 0.75));
@@ -75,9 +77,8 @@ QLineEdit* TDlgDeformedShape::AddField(QGridLayout& grid, int row, const char* n
                                        void (TDlgDeformedShape::*step)(bool),
                                        std::vector<QWidget*>& group) {
     auto* field = Named(name, new QLineEdit);
-    const TSpinButtons spin = NewSpinButtons(this, spinName, [this, step](int s) {
-        RunReported([&] { (this->*step)(s > 0); });
-    });
+    const TSpinButtons spin = NewSpinButtons(
+        this, spinName, [this, step](int s) { RunReported([&] { (this->*step)(s > 0); }); });
     grid.addWidget(new QLabel(label), row, 0);
     grid.addWidget(field, row, 1);
     grid.addLayout(spin.Layout, row, 2);
@@ -92,17 +93,19 @@ void TDlgDeformedShape::BuildShapeControls(QGridLayout& grid) {
         Named("CheckBoxUndeformedModel", new QCheckBox(QStringLiteral("Show Undeformed Model")));
     grid.addWidget(CheckBoxDeformedShape, 0, 0, 1, 4);
     grid.addWidget(CheckBoxUndeformedModel, 1, 0, 1, 4);
-    EditDefFactor = AddField(grid, 2, "EditDefFactor", QStringLiteral("Deformed Shape Factor"),
-                             "SpinButtonDefFactor", &TDlgDeformedShape::SpinButtonUpDownClick,
-                             fFactorControls);
-    connect(CheckBoxDeformedShape, &QCheckBox::toggled, this, [this] { CheckBoxDeformedShapeClick(); });
+    EditDefFactor =
+        AddField(grid, 2, "EditDefFactor", QStringLiteral("Deformed Shape Factor"),
+                 "SpinButtonDefFactor", &TDlgDeformedShape::SpinButtonUpDownClick, fFactorControls);
+    connect(CheckBoxDeformedShape, &QCheckBox::toggled, this,
+            [this] { CheckBoxDeformedShapeClick(); });
     connect(CheckBoxUndeformedModel, &QCheckBox::toggled, this,
             [this] { CheckBoxUndeformedModelClick(); });
     connect(EditDefFactor, &QLineEdit::textChanged, this, &TDlgDeformedShape::EditDefFactorChange);
 }
 
 void TDlgDeformedShape::BuildPushOverPanel(QGridLayout& grid) {
-    PanelPushOver = Named("PanelPushOver", new QGroupBox(QStringLiteral("Incremental/PushOver Results")));
+    PanelPushOver =
+        Named("PanelPushOver", new QGroupBox(QStringLiteral("Incremental/PushOver Results")));
     auto* panel = new QGridLayout(PanelPushOver);
     CheckBoxPushOver = Named("CheckBoxPushOver",
                              new QCheckBox(QStringLiteral("Show Incremental/PushOver Results")));
@@ -115,7 +118,8 @@ void TDlgDeformedShape::BuildPushOverPanel(QGridLayout& grid) {
     PanelPushOver->hide();
     grid.addWidget(PanelPushOver, 3, 0, 1, 4);
     connect(CheckBoxPushOver, &QCheckBox::toggled, this, [this] { CheckBoxPushOverClick(); });
-    connect(EditStepNumber, &QLineEdit::textChanged, this, &TDlgDeformedShape::EditStepNumberChange);
+    connect(EditStepNumber, &QLineEdit::textChanged, this,
+            &TDlgDeformedShape::EditStepNumberChange);
 }
 
 void TDlgDeformedShape::BuildAnimationControls(QGridLayout& grid) {
@@ -146,7 +150,8 @@ void TDlgDeformedShape::BuildAnimationControls(QGridLayout& grid) {
     fAnimationControls.insert(fAnimationControls.end(),
                               {RadioButtonLoop, RadioButtonLoopBack, RadioButtonBack});
     // Only one of the two read-outs shows, in the same place.
-    LabelCurrentFactor = Named("LabelCurrentFactor", new QLabel(QStringLiteral("Current Shape Factor")));
+    LabelCurrentFactor =
+        Named("LabelCurrentFactor", new QLabel(QStringLiteral("Current Shape Factor")));
     EditCurrentFactor = Named("EditCurrentFactor", new QLineEdit);
     LabelCurrentInc = Named("LabelCurrentInc", new QLabel(QStringLiteral("Current Increment")));
     EditCurrentInc = Named("EditCurrentInc", new QLineEdit);
@@ -387,7 +392,8 @@ void TDlgDeformedShape::EditStepsChange(const QString& text) {
 }
 
 void TDlgDeformedShape::SpinButtonStepsUpDownClick(bool UpClick) {
-    EditSteps->setText(QString::number(StepAnimationSteps(FieldInt(*EditSteps), UpClick, MaxSteps)));
+    EditSteps->setText(
+        QString::number(StepAnimationSteps(FieldInt(*EditSteps), UpClick, MaxSteps)));
     CheckApplyButton();
 }
 

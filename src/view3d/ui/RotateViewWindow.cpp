@@ -25,7 +25,8 @@ QString AngleText(double angle) {
 } // namespace
 
 TDlgRotateView::TDlgRotateView()
-    : TToolWindow("DlgRotateView", QStringLiteral("Rotate View"), &T3DViewRecord::RotateViewExists) {
+    : TToolWindow("DlgRotateView", QStringLiteral("Rotate View"),
+                  &T3DViewRecord::RotateViewExists) {
     auto* grid = new QGridLayout(this);
     grid->addWidget(Named("Label3", new QLabel(QStringLiteral("Rotation about "))), 0, 0, 1, 4);
     const char* const axes[] = {"X-Axis ", "Y-Axis ", "Z-Axis "};

@@ -39,7 +39,8 @@ QString ClippedControl(QWidget& window) {
         if (!control->isVisibleTo(&window) || control->minimumSize() == control->maximumSize())
             continue;
         const QSize hint = control->sizeHint();
-        if (hint.isValid() && (control->width() < hint.width() || control->height() < hint.height()))
+        if (hint.isValid() &&
+            (control->width() < hint.width() || control->height() < hint.height()))
             return control->objectName() + QStringLiteral(" of ") + window.objectName();
     }
     return {};
@@ -206,12 +207,24 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("step 0") << "EditStepNumber" << "0" << "The step number must be from 1 to 7.";
-        QTest::newRow("step 8") << "EditStepNumber" << "8" << "The step number must be from 1 to 7.";
-        QTest::newRow("steps 0") << "EditSteps" << "0" << "The number of steps must be 1 or more.";
-        QTest::newRow("rate 0") << "EditRate" << "0" << "The frame rate must be 1 msec or more.";
-        QTest::newRow("rate 2.5") << "EditRate" << "2.5" << "'2.5' is not a valid integer value";
-        QTest::newRow("factor x") << "EditDefFactor" << "x" << "'x' is not a valid floating point value";
+        QTest::newRow("step 0") << "EditStepNumber"
+                                << "0"
+                                << "The step number must be from 1 to 7.";
+        QTest::newRow("step 8") << "EditStepNumber"
+                                << "8"
+                                << "The step number must be from 1 to 7.";
+        QTest::newRow("steps 0") << "EditSteps"
+                                 << "0"
+                                 << "The number of steps must be 1 or more.";
+        QTest::newRow("rate 0") << "EditRate"
+                                << "0"
+                                << "The frame rate must be 1 msec or more.";
+        QTest::newRow("rate 2.5") << "EditRate"
+                                  << "2.5"
+                                  << "'2.5' is not a valid integer value";
+        QTest::newRow("factor x") << "EditDefFactor"
+                                  << "x"
+                                  << "'x' is not a valid floating point value";
     }
     void typedValuesTheFramesCannotUseAreRefused() {
         QFETCH(QString, field);
@@ -371,7 +384,8 @@ private slots:
         QCOMPARE(View().rotatey, 0.0);
         TRecordingMessageSink messages;
         edit.setText(QStringLiteral("-"));
-        QCOMPARE(messages.Texts(), std::vector<std::string>{"'-' is not a valid floating point value"});
+        QCOMPARE(messages.Texts(),
+                 std::vector<std::string>{"'-' is not a valid floating point value"});
         QCOMPARE(View().rotatex, 16.0);
     }
 
