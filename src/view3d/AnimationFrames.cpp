@@ -54,7 +54,8 @@ TAnimationFrame NextAnimationFrame(TAnimationFrame frame, int steps, int loop, b
 double AnimationFactor(double full, int frame, int steps) {
     if (steps < 1)
         return full;
-    return full * static_cast<double>(frame) / static_cast<double>(steps);
+    // The share first: a large factor times the frame number could overflow.
+    return full * (static_cast<double>(frame) / static_cast<double>(steps));
 }
 
 int PushOverStepOfFrame(int frame, int count) {

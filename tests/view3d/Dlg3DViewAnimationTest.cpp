@@ -108,6 +108,7 @@ TEST(AnimationFrames, AFrameBeyondTheCasesStepsShowsItsLastStep) {
     EXPECT_EQ(PushOverStepOfFrame(9, 0), 9);
     EXPECT_DOUBLE_EQ(AnimationFactor(2.0, 1, 4), 0.5);
     EXPECT_DOUBLE_EQ(AnimationFactor(2.0, 1, 0), 2.0);
+    EXPECT_DOUBLE_EQ(AnimationFactor(1e308, 19, 20), 0.95e308);
 }
 
 TEST_F(AnimationTest, FactorModeScalesTheFullFactor) {

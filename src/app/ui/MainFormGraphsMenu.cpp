@@ -86,7 +86,12 @@ void TMainForm::TimerAnimateTimer() {
         TimerAnimate->stop();
         return;
     }
-    // A frame that fails stops the animation rather than fail at every tick.
-    if (!RunReported([view] { view->TimerAnimate(); }))
-        RunReported([view] { view->AnimateDeformedShape(false); });
+    try {
+        view->TimerAnimate();
+    } catch (...) {
+        // Stopped before the report, which waits for the user while the
+        // timer would go on failing.
+        view->AnimateDeformedShape(false);
+        ReportCurrentException();
+    }
 }
