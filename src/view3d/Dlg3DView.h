@@ -46,6 +46,16 @@ struct T3DViewSelectionHost {
     std::function<void(int kind, int number)> ObjectPicked;
 };
 
+// What the animation needs of the main window: its timer and its current
+// push-over step (each may be empty).
+struct T3DViewAnimationHost {
+    // Starts or stops the timer, at this interval (ms).
+    std::function<void(bool running, int interval)> RunTimer;
+    // A new interval, whether the timer runs or not.
+    std::function<void(int interval)> SetTimerInterval;
+    std::function<void(int step)> SetCurrentStepPush;
+};
+
 // The picture commands need the window system: the window that holds the
 // view installs them (view3d/ui/ViewPicture.h).
 struct T3DViewPictureCommands {
@@ -104,6 +114,7 @@ public:
     // The OpenGL control.
     TglWindow& GL;
     void SetSelectionHost(T3DViewSelectionHost host) { fSelectionHost = std::move(host); }
+    void SetAnimationHost(T3DViewAnimationHost host) { fAnimationHost = std::move(host); }
 
     // ---- Window events ----
     // The view became the active child window. The first time: the boxes,
@@ -832,8 +843,8 @@ public:
     // Records a view after the current one; later views are dropped.
     void AddViewVal(double RotX, double RotY, double RotZ, double zscal, double panx, double pany,
                     double panz);
-    // The rotations into the open rotate-view window (it comes with the tool
-    // windows; nothing until then).
+    // The rotations into the open rotate view window (which may move them
+    // to its bars' whole degrees).
     void SetRotationValues();
 
     // ---- The mouse on the control (Dlg3DViewMouse.cpp) ----
@@ -999,8 +1010,33 @@ public:
     // it has (NoSceneResultsText).
     std::string NoResultsText() const;
 
-    // ---- The animation (nothing yet) ----
-    void TimerAnimate() {}
+    // ---- The animation (Dlg3DViewAnimation.cpp): the main window's timer
+    // calls TimerAnimate; the deformed shape window starts, pauses and sets
+    // it up. The frame counter is kept between runs, so a paused animation
+    // resumes from its frame ----
+    // Starts (kode True) or stops the animation and its timer at framerate.
+    // A start saves dFactor and the current push-over step, a stop puts them
+    // back; a start while running, or a stop while stopped, saves or restores
+    // nothing, so that the values saved first are not lost.
+    void AnimateDeformedShape(bool kode);
+    // One frame: the next frame of stepsanimate by directionloop; in
+    // push-over mode (ShowPushOverResults) the push-over step of the frame
+    // (within the current case's steps) becomes current and dIncAnimate,
+    // otherwise dFactor becomes the frame's share of dFactorBack. The open
+    // deformed shape window shows it; the scene is rebuilt.
+    void TimerAnimate();
+    void SetPushOverResults(bool kode) { ShowPushOverResults = kode; }
+    // "Apply" of the deformed shape window: the frame interval, frames per
+    // sweep and direction, and the timer's interval at once, also while the
+    // animation runs (which goes on from its frame).
+    void ApplyAnimation(int rate, int steps, int direction);
+    // The main window's current push-over step (0 while there is no results
+    // source), and a new one.
+    int CurrentStepPush() const;
+    void SetCurrentStepPush(int step);
+    // The push-over steps of the current load case; 0 for a combination
+    // and for a case without push-over results.
+    int CurrentCasePushSteps() const;
 
     // ---- The view's own state ----
     // 0 while the scene is drawn from display lists.
@@ -1105,6 +1141,7 @@ private:
 
     T3DViewHost fHost;
     T3DViewSelectionHost fSelectionHost;
+    T3DViewAnimationHost fAnimationHost;
     // The companion windows by instance name (one class may have several).
     std::unordered_map<std::string, std::unique_ptr<TDialogSlot>> fCompanions;
     // The viewport of the last pick, device pixels.

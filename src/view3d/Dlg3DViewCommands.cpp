@@ -135,7 +135,10 @@ void TDlg3DView::RecordView() {
 }
 
 void TDlg3DView::SetRotationValues() {
-    // The rotate-view window reads the rotations once it exists.
+    // The window's refresh reads the rotations.
+    if (RotateViewExists)
+        if (IDialogWindow* window = CompanionWindow("DlgRotateView"))
+            window->SetField("UpdateWindows", true);
 }
 
 void TDlg3DView::CheckTransformButtons() {

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+#include <QTimer>
 
 void TMainForm::Open3DView(bool kodecirc) {
     // The view itself says whether one is open: a closed view has left.
@@ -26,6 +27,15 @@ void TMainForm::Open3DView(bool kodecirc) {
                                {}});
     V3DExists = true;
     TDlg3DView& view = *Dlg3DView();
+    view.SetAnimationHost({[this](bool running, int interval) {
+                               TimerAnimate->setInterval(interval);
+                               if (running)
+                                   TimerAnimate->start();
+                               else
+                                   TimerAnimate->stop();
+                           },
+                           [this](int interval) { TimerAnimate->setInterval(interval); },
+                           [this](int step) { CurrentStepPush = step; }});
     view.Selection.PilePicked = [this] { PileDialogPilePicked(Dialogs["TdlgNewPile"]); };
     if (kodecirc)
         view.koderectangularcap = false;

@@ -7,6 +7,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/MainMenus.h"
 #include "model/GrpData.h"
+#include "platform/ui/ErrorReport.h"
 #include "view3d/Dlg3DView.h"
 
 #include <QAction>
@@ -79,8 +80,18 @@ void TMainForm::CompMC1Click() {
 }
 
 void TMainForm::TimerAnimateTimer() {
-    if (!V3DExists)
+    TDlg3DView* view = V3DExists ? Dlg3DView() : nullptr;
+    // The view that ran the animation has closed: nothing is left to restore.
+    if (!view) {
+        TimerAnimate->stop();
         return;
-    if (TDlg3DView* view = Dlg3DView())
+    }
+    try {
         view->TimerAnimate();
+    } catch (...) {
+        // Stopped before the report, which waits for the user while the
+        // timer would go on failing.
+        view->AnimateDeformedShape(false);
+        ReportCurrentException();
+    }
 }

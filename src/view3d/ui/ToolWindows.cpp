@@ -4,7 +4,9 @@
 #include "view3d/ui/CapResponseWindow.h"
 #include "view3d/ui/CapSectionCutWindow.h"
 #include "view3d/ui/ContourPlotWindow.h"
+#include "view3d/ui/DeformedShapeWindow.h"
 #include "view3d/ui/NodeResultsWindow.h"
+#include "view3d/ui/RotateViewWindow.h"
 #include "view3d/ui/ValuesFormatWindow.h"
 
 void RegisterView3DToolWindows() {
@@ -14,4 +16,6 @@ void RegisterView3DToolWindows() {
     RegisterToolWindow<TDlgCapResponse>("TDlgCapResponse");
     RegisterToolWindow<TDlgCapSectionCut>("TDlgCapSectionCut");
     RegisterToolWindow<TDlgNodeResults>("TDlgNodeResults");
+    RegisterToolWindow<TDlgDeformedShape>("TDlgDeformedShape");
+    RegisterToolWindow<TDlgRotateView>("TDlgRotateView");
 }

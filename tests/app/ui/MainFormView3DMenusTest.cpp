@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 
@@ -299,6 +300,37 @@ private slots:
         QVERIFY(Item(form, "CapNodeResults").isEnabled());
         QVERIFY(!Item(form, "CapPlateResults").isEnabled());
         QVERIFY(Item(form, "CapPlateResults").isVisible());
+    }
+
+    // The view's animation runs on the main window's timer and step; once
+    // the view has closed, the next tick stops the timer and restores nothing.
+    void theAnimationTimerStopsAtTheFirstTickAfterTheViewClosed() {
+        TShownMainForm shown;
+        TMainForm& form = shown.Form;
+        TDlg3DView& view = OpenView(form);
+        auto* timer = form.findChild<QTimer*>(QStringLiteral("TimerAnimate"));
+        QVERIFY(timer && !timer->isActive());
+        form.CurrentStepPush = 3;
+        view.framerate = 250;
+        view.ShowPushOverResults = true;
+        view.AnimateDeformedShape(true);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 250);
+        form.TimerAnimateTimer();
+        QCOMPARE(form.CurrentStepPush, 1);
+        view.AnimateDeformedShape(false);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(form.CurrentStepPush, 3);
+        view.AnimateDeformedShape(true);
+        form.TimerAnimateTimer();
+        CloseView(form);
+        QVERIFY(!Dlg3DView());
+        QVERIFY(timer->isActive());
+        form.TimerAnimateTimer();
+        QVERIFY(!timer->isActive());
+        // The frame shown last stays: the view that saved the step has gone.
+        QCOMPARE(form.CurrentStepPush, 2);
+        QVERIFY(shown.Messages.Texts().empty());
     }
 
     void toolbarSwitchesShowAndHideTheirGroups() {

@@ -409,6 +409,8 @@ private slots:
             Dlg3DView()->CapResponseWindow();
             Dlg3DView()->CapSectionCutWindow();
             Dlg3DView()->CapNodeResultsWindow();
+            Dlg3DView()->DeformedShapeWindow();
+            Dlg3DView()->RotateViewWindow();
             watch.CloseModeless(true, true);
         }
         QSet<QString> captions;
@@ -424,7 +426,8 @@ private slots:
                                     QStringLiteral("3D View - Values Format"),
                                     QStringLiteral("Pile Heads Response"),
                                     QStringLiteral("Section Cut Plot at Flexible Cap"),
-                                    QStringLiteral("Results at Nodes")};
+                                    QStringLiteral("Results at Nodes"),
+                                    QStringLiteral("Deformed Shape"), QStringLiteral("Rotate View")};
             for (const QString& caption : tools)
                 QVERIFY2(captions.contains(caption), qPrintable(caption + QStringLiteral(" was not seen")));
         }
