@@ -52,6 +52,15 @@ int ShearCase(TEngineTestModel& model, double shear) {
     return c;
 }
 
+// A layer of sand (phi 35, 10 kN/m^3) 30 m deep of the p-y modulus (0: its
+// estimate); the estimates of the axial curves are those of its bottom.
+void Sand(TEngineTestModel& model, double k) {
+    model.SetSoil(k, k, 7);
+    model.SetSoilValue(C::Weight, 10.0, 10.0);
+    model.SetSoilValue(C::Friction, 35.0, 35.0);
+    MainTables().NewerSoilLayer->SetFloatValue(2, 0, 30.0);
+}
+
 double LargestMoment(const std::vector<TStationRow>& rows) {
     double m = 0.0;
     for (const TStationRow& r : rows)
@@ -201,9 +210,7 @@ TEST(SoilRun, StiffClayBeyondItsCapacityIsPartlySolved) {
 TEST(SoilRun, SandCaseDoesNotDependOnTheMesh) {
     auto run = [](int increments) {
         TEngineTestModel model = Bent(20.0, increments);
-        model.SetSoil(24400.0, 24400.0, 7);
-        model.SetSoilValue(C::Weight, 10.0, 10.0);
-        model.SetSoilValue(C::Friction, 35.0, 35.0);
+        Sand(model, 24400.0);
         const int c = ShearCase(model, 300.0);
         model.SetCaseFloat(c, CaseCol::TolPileDeflection, 1e-9);
         TTestRun analysis(model.Analysis());
@@ -239,12 +246,7 @@ const TLifted kLifted[] = {
          MainTables().Sections->SetFloatValue(SectionColumn::BendingMoment, 0, 1.0e4);
      }},
     // Sand without a p-y modulus takes the estimate of its friction angle.
-    {"SandWithoutModulus",
-     [](TEngineTestModel& m) {
-         m.SetSoil(0.0, 0.0, 7);
-         m.SetSoilValue(C::Weight, 10.0, 10.0);
-         m.SetSoilValue(C::Friction, 35.0, 35.0);
-     }},
+    {"SandWithoutModulus", [](TEngineTestModel& m) { Sand(m, 0.0); }},
     {"SoftClay",
      [](TEngineTestModel& m) {
          m.SetSoil(0.0, 0.0, 1);
@@ -255,9 +257,7 @@ const TLifted kLifted[] = {
     {"GeneratedAxialCurves",
      [](TEngineTestModel& m) {
          m.Model().IGENLD = 1;
-         m.SetSoil(0.0, 0.0, 7);
-         m.SetSoilValue(C::Weight, 10.0, 10.0);
-         m.SetSoilValue(C::Friction, 35.0, 35.0);
+         Sand(m, 0.0);
      }},
 };
 
@@ -288,9 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Engine, LiftedRules, ::testing::ValuesIn(kLifted),
 TEST(SoilRun, GeneratedAxialCurvesCarryTheThrustAlongTheShaft) {
     TEngineTestModel model = Bent(20.0, 40);
     model.Model().IGENLD = 1;
-    model.SetSoil(0.0, 0.0, 7);
-    model.SetSoilValue(C::Weight, 10.0, 10.0);
-    model.SetSoilValue(C::Friction, 35.0, 35.0);
+    Sand(model, 0.0);
     const int c = model.AddCase("Thrust");
     model.AddLoad(c, {1000.0, 0, 0, 0, 0, 0}, {0, 0, 0});
     TTestRun run(model.Analysis());
