@@ -28,6 +28,11 @@ void TBandedCholesky::Add(int row, int col, double value) {
     fFactored = false;
 }
 
+void TBandedCholesky::Clear() {
+    std::ranges::fill(fBand, 0.0);
+    fFactored = false;
+}
+
 double TBandedCholesky::At(int row, int col) const {
     if (col > row)
         std::swap(row, col);

@@ -16,6 +16,8 @@ public:
     // outside the band raise std::out_of_range.
     void Add(int row, int col, double value);
     double At(int row, int col) const;
+    // Sets every entry to zero, keeping the storage.
+    void Clear();
 
     // Factors the matrix; False when a pivot is not positive, that is the
     // matrix is not positive definite (then the object holds no factor).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BandedCholesky.h"
+#include "PileMatrix.h"
 #include "BendingLaw.h"
 #include "soil/SoilCurve.h"
 
@@ -123,10 +123,22 @@ private:
     // The stiffness being assembled: the tangent, or the secant of every
     // law (what Newton falls back on where the tangent is not positive).
     struct TAssembly {
-        TAssembly(int size, int halfBand, bool secant = false)
-            : Matrix(size, halfBand), Secant(secant) {}
-        TBandedCholesky Matrix;
+        TAssembly(int nodes, int nodeDofs, bool secant = false)
+            : Matrix(nodes, nodeDofs), Secant(secant) {}
+        // Zero again, for the tangent or the secant.
+        void Reset(bool secant) {
+            Matrix.Clear();
+            Secant = secant;
+        }
+        TPileMatrix Matrix;
         bool Secant;
+    };
+    // What one load step's iterations reuse instead of allocating anew.
+    struct TWorkspace {
+        explicit TWorkspace(const TBeamColumn& pile)
+            : Stiffness(pile.Nodes(), pile.NodeDofs()) {}
+        TAssembly Stiffness;
+        std::vector<double> Force, Residual, Trial, TrialForce, TrialResidual;
     };
     using TElementMatrix = std::array<std::array<double, 4>, 4>;
     double AxialForce(const std::vector<double>& u, int element) const;
@@ -149,14 +161,14 @@ private:
                   const std::vector<double>& force, std::vector<double>& r) const;
     double StepLength(const THeadConditions& head, const std::vector<int>& free,
                       double outOfBalance, const std::vector<double>& delta,
-                      std::vector<double>& trial) const;
+                      TWorkspace& work) const;
     // Factors the tangent k of the state with the held unknowns cleared and
     // moves the right side r to the held values; where the tangent is not
     // positive definite, k and r become the secant's. False when neither is.
     bool FactorStiffness(const THeadConditions& head,
                          const std::vector<std::pair<int, double>>& held,
                          const std::vector<char>& isHeld, std::vector<double>& r, TAssembly& k,
-                         std::string& cause) const;
+                         std::vector<double>& force, std::string& cause) const;
     // The unknowns held at a value: those the head gives, the tip's when it
     // is held, the twist of a pile without torsion.
     std::vector<std::pair<int, double>> HeldDofs(const THeadConditions& head) const;

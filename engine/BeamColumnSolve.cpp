@@ -1,7 +1,6 @@
 // Newton-Raphson on the beam-column's tangent, load step by load step, and
 // the tangent at the head that the cap uses.
 
-#include "BandedCholesky.h"
 #include "BeamColumn.h"
 #include "platform/Numbers.h"
 
@@ -71,13 +70,13 @@ void TBeamColumn::Residual(const std::vector<double>& state, const THeadConditio
 bool TBeamColumn::FactorStiffness(const THeadConditions& head,
                                   const std::vector<std::pair<int, double>>& held,
                                   const std::vector<char>& isHeld, std::vector<double>& r,
-                                  TAssembly& k, std::string& cause) const {
+                                  TAssembly& k, std::vector<double>& force,
+                                  std::string& cause) const {
     const int size = static_cast<int>(fState.size());
     const int band = 2 * NodeDofs() - 1;
-    std::vector<double> force;
     for (bool secant : {false, true}) {
         if (secant) {
-            k = TAssembly(size, band, true);
+            k.Reset(true);
             if (!Assemble(fState, force, &k, cause))
                 return false;
             Residual(fState, head, force, r);
@@ -110,10 +109,12 @@ bool TBeamColumn::FactorStiffness(const THeadConditions& head,
 // taken whole when no halving does.
 double TBeamColumn::StepLength(const THeadConditions& head, const std::vector<int>& free,
                                double outOfBalance, const std::vector<double>& delta,
-                               std::vector<double>& trial) const {
+                               TWorkspace& work) const {
     if (!(outOfBalance > 0))
         return 1.0;
-    std::vector<double> force, r;
+    std::vector<double>& trial = work.Trial;
+    std::vector<double>& force = work.TrialForce;
+    std::vector<double>& r = work.TrialResidual;
     std::string cause;
     double step = 1.0;
     for (int cut = 0; cut < kLineSearchCuts; ++cut, step *= 0.5) {
@@ -132,7 +133,6 @@ double TBeamColumn::StepLength(const THeadConditions& head, const std::vector<in
 bool TBeamColumn::Iterate(const THeadConditions& head, const TSolveControl& control,
                           int& iterations, std::string& cause) {
     const int size = static_cast<int>(fState.size());
-    const int band = 2 * NodeDofs() - 1;
     const auto held = HeldDofs(head);
     std::vector<char> isHeld(fState.size(), 0);
     for (const auto& [d, v] : held)
@@ -147,9 +147,12 @@ bool TBeamColumn::Iterate(const THeadConditions& head, const TSolveControl& cont
     }
     const int maxIterations = std::max(1, control.MaxIterations);
     double lastChange = INFINITY;
-    std::vector<double> force, r, trial;
+    TWorkspace work(*this);
+    TAssembly& k = work.Stiffness;
+    std::vector<double>& force = work.Force;
+    std::vector<double>& r = work.Residual;
     for (int it = 0; it <= maxIterations; ++it) {
-        TAssembly k(size, band);
+        k.Reset(false);
         if (!Assemble(fState, force, &k, cause))
             return false;
         Residual(fState, head, force, r);
@@ -165,7 +168,7 @@ bool TBeamColumn::Iterate(const THeadConditions& head, const TSolveControl& cont
         const double outOfBalance = Largest(r, free);
         const bool inPlace = std::ranges::all_of(
             held, [&](const auto& h) { return std::abs(h.second - fState[h.first]) <= 1e-300; });
-        if (!FactorStiffness(head, held, isHeld, r, k, cause))
+        if (!FactorStiffness(head, held, isHeld, r, k, force, cause))
             return false;
         k.Matrix.Solve(r);
         // The Newton correction itself, not a shortened step, says how far
@@ -175,7 +178,7 @@ bool TBeamColumn::Iterate(const THeadConditions& head, const TSolveControl& cont
             cause = kSingular;
             return false;
         }
-        const double step = inPlace ? StepLength(head, free, outOfBalance, r, trial) : 1.0;
+        const double step = inPlace ? StepLength(head, free, outOfBalance, r, work) : 1.0;
         for (int i = 0; i < size; ++i)
             fState[i] += step * r[i];
     }
@@ -224,11 +227,11 @@ std::array<std::array<double, 6>, 6> TBeamColumn::HeadTangent() const {
     for (THeadDof& d : head)
         d.Given = true;
     const auto held = HeldDofs(head);
-    TAssembly k(size, band);
+    TAssembly k(Nodes(), NodeDofs());
     std::vector<double> force;
     std::string cause;
     Assemble(fState, force, &k, cause);
-    const TBandedCholesky full = k.Matrix;
+    const TPileMatrix full = k.Matrix;
     std::vector<char> isHeld(fState.size(), 0);
     for (const auto& [d, v] : held)
         isHeld[d] = 1;

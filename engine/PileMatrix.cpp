@@ -1,0 +1,77 @@
+#include "PileMatrix.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The group of each kind of unknown (axial, deflection and slope in y, in
+// z, twist) and its place there.
+constexpr std::array<int, 6> kGroup = {0, 1, 1, 2, 2, 3};
+constexpr std::array<int, 6> kOffset = {0, 0, 1, 0, 1, 0};
+constexpr std::array<int, 4> kWidth = {1, 2, 2, 1};
+
+} // namespace
+
+TPileMatrix::TPileMatrix(int nodes, int nodeDofs) : fNodes(nodes), fNodeDofs(nodeDofs) {
+    if (nodes < 1 || (nodeDofs != 3 && nodeDofs != 6))
+        throw std::invalid_argument("A pile's matrix needs nodes of 3 or 6 unknowns");
+    const int groups = nodeDofs == 3 ? 2 : 4;
+    for (int g = 0; g < groups; ++g) {
+        fWidth.push_back(kWidth[g]);
+        // Unknowns of a node and of the next one couple.
+        fGroups.emplace_back(nodes * kWidth[g], 2 * kWidth[g] - 1);
+        fScratch.emplace_back(static_cast<size_t>(nodes * kWidth[g]), 0.0);
+    }
+    fGroupOf = kGroup;
+    fOffset = kOffset;
+}
+
+TPileMatrix::TPlace TPileMatrix::Place(int dof) const {
+    if (dof < 0 || dof >= Size())
+        throw std::out_of_range("Unknown outside the pile");
+    const int node = dof / fNodeDofs, kind = dof % fNodeDofs;
+    const int group = fGroupOf[kind];
+    return {group, node * fWidth[group] + fOffset[kind]};
+}
+
+void TPileMatrix::Clear() {
+    for (TBandedCholesky& g : fGroups)
+        g.Clear();
+}
+
+void TPileMatrix::Add(int row, int col, double value) {
+    const TPlace r = Place(row), c = Place(col);
+    if (r.Group != c.Group) {
+        if (value != 0.0)
+            throw std::out_of_range("Entry between unknowns that do not couple");
+        return;
+    }
+    fGroups[r.Group].Add(r.Index, c.Index, value);
+}
+
+double TPileMatrix::At(int row, int col) const {
+    const TPlace r = Place(row), c = Place(col);
+    return r.Group == c.Group ? fGroups[r.Group].At(r.Index, c.Index) : 0.0;
+}
+
+bool TPileMatrix::Factor() {
+    for (TBandedCholesky& g : fGroups)
+        if (!g.Factor())
+            return false;
+    return true;
+}
+
+void TPileMatrix::Solve(std::vector<double>& b) const {
+    if (static_cast<int>(b.size()) != Size())
+        throw std::logic_error("Solve needs a right side of the matrix's size");
+    for (int dof = 0; dof < Size(); ++dof) {
+        const TPlace p = Place(dof);
+        fScratch[p.Group][p.Index] = b[dof];
+    }
+    for (size_t g = 0; g < fGroups.size(); ++g)
+        fGroups[g].Solve(fScratch[g]);
+    for (int dof = 0; dof < Size(); ++dof) {
+        const TPlace p = Place(dof);
+        b[dof] = fScratch[p.Group][p.Index];
+    }
+}
