@@ -161,7 +161,7 @@ private:
                   const std::vector<double>& force, std::vector<double>& r) const;
     double StepLength(const THeadConditions& head, const std::vector<int>& free,
                       double outOfBalance, const std::vector<double>& delta,
-                      TWorkspace& work) const;
+                      TWorkspace& work, bool& assembled) const;
     // Factors the tangent k of the state with the held unknowns cleared and
     // moves the right side r to the held values; where the tangent is not
     // positive definite, k and r become the secant's. False when neither is.

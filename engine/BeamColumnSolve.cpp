@@ -106,10 +106,13 @@ bool TBeamColumn::FactorStiffness(const THeadConditions& head,
 
 // A full Newton step on curves that flatten out can overshoot onto their
 // plateaus: the step is halved until it lowers the out-of-balance force, and
-// taken whole when no halving does.
+// taken whole when no halving does. The whole step, the one nearly always
+// taken, is assembled with its tangent, so that the next iteration starts
+// from it (assembled says so).
 double TBeamColumn::StepLength(const THeadConditions& head, const std::vector<int>& free,
                                double outOfBalance, const std::vector<double>& delta,
-                               TWorkspace& work) const {
+                               TWorkspace& work, bool& assembled) const {
+    assembled = false;
     if (!(outOfBalance > 0))
         return 1.0;
     std::vector<double>& trial = work.Trial;
@@ -121,11 +124,19 @@ double TBeamColumn::StepLength(const THeadConditions& head, const std::vector<in
         trial = fState;
         for (size_t i = 0; i < trial.size(); ++i)
             trial[i] += step * delta[i];
-        if (!Assemble(trial, force, nullptr, cause))
+        TAssembly* tangent = cut == 0 ? &work.Stiffness : nullptr;
+        if (tangent)
+            tangent->Reset(false);
+        if (!Assemble(trial, force, tangent, cause))
             continue;
         Residual(trial, head, force, r);
-        if (Largest(r, free) < outOfBalance)
+        if (Largest(r, free) < outOfBalance) {
+            if (cut == 0) {
+                std::swap(work.Force, work.TrialForce);
+                assembled = true;
+            }
             return step;
+        }
     }
     return 1.0;
 }
@@ -151,19 +162,24 @@ bool TBeamColumn::Iterate(const THeadConditions& head, const TSolveControl& cont
     TAssembly& k = work.Stiffness;
     std::vector<double>& force = work.Force;
     std::vector<double>& r = work.Residual;
+    bool assembled = false;
     for (int it = 0; it <= maxIterations; ++it) {
-        k.Reset(false);
-        if (!Assemble(fState, force, &k, cause))
-            return false;
-        Residual(fState, head, force, r);
+        // A converged state is one every law can still follow.
         if (it > 0 && lastChange <= control.DeflectionTolerance)
-            return true;
+            return assembled || Assemble(fState, force, nullptr, cause);
         // A change at the rounding of the state itself: the out-of-balance
         // left is the rounding of the forces, which no iteration removes.
         if (it > 1 && lastChange <= kRounding * Largest(fState, moves))
-            return true;
+            return assembled || Assemble(fState, force, nullptr, cause);
         if (it == maxIterations)
             break;
+        if (!assembled) {
+            k.Reset(false);
+            if (!Assemble(fState, force, &k, cause))
+                return false;
+        }
+        assembled = false;
+        Residual(fState, head, force, r);
         ++iterations;
         const double outOfBalance = Largest(r, free);
         const bool inPlace = std::ranges::all_of(
@@ -178,7 +194,10 @@ bool TBeamColumn::Iterate(const THeadConditions& head, const TSolveControl& cont
             cause = kSingular;
             return false;
         }
-        const double step = inPlace ? StepLength(head, free, outOfBalance, r, work) : 1.0;
+        // A correction within the tolerance ends the iterations whole.
+        const double step = inPlace && lastChange > control.DeflectionTolerance
+                                ? StepLength(head, free, outOfBalance, r, work, assembled)
+                                : 1.0;
         for (int i = 0; i < size; ++i)
             fState[i] += step * r[i];
     }
