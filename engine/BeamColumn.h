@@ -143,7 +143,8 @@ private:
     using TElementMatrix = std::array<std::array<double, 4>, 4>;
     double AxialForce(const std::vector<double>& u, int element) const;
     // The end forces (w1, phi1, w2, phi2) of an element in a bending plane
-    // and, when asked, its tangent; False with the cause past a law's end.
+    // and, when asked, its tangent (the lower triangle); False with the
+    // cause past a law's end.
     bool PlaneElement(int plane, int element, const std::vector<double>& u,
                       std::array<double, 4>& f, TElementMatrix* k, bool secant,
                       std::string& cause) const;
@@ -176,6 +177,12 @@ private:
     int Dof(int node, int dof) const { return node * NodeDofs() + dof; }
 
     TBeamColumnSpec fSpec;
+    // What every element shares, being of one length: the shapes and the
+    // curvatures of its unknowns at its two Gauss points, its geometric
+    // stiffness per unit compression.
+    std::array<std::array<double, 4>, 2> fShapes{};
+    std::array<std::array<double, 4>, 2> fCurvatures{};
+    TElementMatrix fGeometric{};
     std::vector<double> fState;
     // The head conditions the state was reached under, fully applied.
     THeadConditions fApplied{};

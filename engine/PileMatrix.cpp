@@ -22,36 +22,16 @@ TPileMatrix::TPileMatrix(int nodes, int nodeDofs) : fNodes(nodes), fNodeDofs(nod
         fGroups.emplace_back(nodes * kWidth[g], 2 * kWidth[g] - 1);
         fScratch.emplace_back(static_cast<size_t>(nodes * kWidth[g]), 0.0);
     }
-    fGroupOf = kGroup;
-    fOffset = kOffset;
-}
-
-TPileMatrix::TPlace TPileMatrix::Place(int dof) const {
-    if (dof < 0 || dof >= Size())
-        throw std::out_of_range("Unknown outside the pile");
-    const int node = dof / fNodeDofs, kind = dof % fNodeDofs;
-    const int group = fGroupOf[kind];
-    return {group, node * fWidth[group] + fOffset[kind]};
+    for (int dof = 0; dof < Size(); ++dof) {
+        const int node = dof / fNodeDofs, kind = dof % fNodeDofs;
+        const int group = kGroup[kind];
+        fPlaces.push_back({group, node * fWidth[group] + kOffset[kind]});
+    }
 }
 
 void TPileMatrix::Clear() {
     for (TBandedCholesky& g : fGroups)
         g.Clear();
-}
-
-void TPileMatrix::Add(int row, int col, double value) {
-    const TPlace r = Place(row), c = Place(col);
-    if (r.Group != c.Group) {
-        if (value != 0.0)
-            throw std::out_of_range("Entry between unknowns that do not couple");
-        return;
-    }
-    fGroups[r.Group].Add(r.Index, c.Index, value);
-}
-
-double TPileMatrix::At(int row, int col) const {
-    const TPlace r = Place(row), c = Place(col);
-    return r.Group == c.Group ? fGroups[r.Group].At(r.Index, c.Index) : 0.0;
 }
 
 bool TPileMatrix::Factor() {
