@@ -42,6 +42,19 @@ void RestModuli(const TPileSoilProfile& soil, int plane, int first, int count,
         moduli.push_back(soil.Lateral(source, i).Evaluate(0.0).Tangent);
 }
 
+// Whether the generated axial curves of a pile hold it at all: some side
+// friction along it or a tip that bears. Without either the pile would float
+// on its curves, and no loading would find it in equilibrium.
+bool CarriesAxialLoad(const TPileSoilProfile& soil) {
+    const TSoilCurve* tip = soil.TipResistance();
+    if (tip && tip->Ultimate() > 0)
+        return true;
+    for (int i = 0; i < soil.StationCount(); ++i)
+        if (const TSoilCurve* side = soil.SideFriction(i); side && side->Ultimate() > 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::optional<std::string> AttachPileSoil(std::shared_ptr<const TSoilProfile> soil,
@@ -71,6 +84,9 @@ std::optional<std::string> AttachPileSoil(std::shared_ptr<const TSoilProfile> so
     pile.Soil = build(gauss, atGauss);
     if (pile.Soil->Refused())
         return JoinedText(pile.Soil->Refusals());
+    if (soil->Options().GeneratedAxial && !CarriesAxialLoad(*pile.Soil))
+        return std::string("its generated axial curves carry no load (no ultimate unit side "
+                           "friction along it and no ultimate unit tip resistance at its tip)");
     pile.StationSoil = build(nodes, atNodes);
     if (pile.StationSoil->Refused())
         return JoinedText(pile.StationSoil->Refusals());

@@ -300,4 +300,19 @@ TEST(SoilRun, GeneratedAxialCurvesCarryTheThrustAlongTheShaft) {
     EXPECT_LT(head.TipForce, 500.0);
 }
 
+// An elastic subgrade takes its axial entries as they stand: with none, the
+// generated curves would let the pile float, so the run says why it stops.
+TEST(SoilRun, GeneratedAxialCurvesThatCarryNothingAreRefused) {
+    TEngineTestModel model = Bent(20.0, 40);
+    model.Model().IGENLD = 1;
+    model.SetSoil(2000.0, 2000.0);
+    const int c = ShearCase(model, 100.0);
+    TTestRun run(model.Analysis());
+    EXPECT_EQ(run.Case(c).Status, RunStatus::NotPerformed);
+    EXPECT_NE(run.Case(c).Note.find("the soil of pile 1 cannot be built: its generated axial "
+                                    "curves carry no load"),
+              std::string::npos)
+        << run.Case(c).Note;
+}
+
 } // namespace
