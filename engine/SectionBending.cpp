@@ -3,7 +3,6 @@
 #include "model/GrpData.h"
 #include "model/SectionColumns.h"
 #include "platform/Numbers.h"
-#include "section/NonlinearSectionColumns.h"
 #include "tables/MainTables.h"
 
 #include <cmath>
@@ -11,6 +10,14 @@
 
 namespace {
 
+// Columns of a nonlinear section's record (row 0 of the table nested in
+// the Sections row): its kind, the user sets of its axes, and whether its
+// elasto-plastic curves are computed.
+namespace RecordCol {
+constexpr int Kind = 0;
+constexpr int SetZZ = 63, SetYY = 64;
+constexpr int ElastoPlastic = 79;
+} // namespace RecordCol
 // The kind of a nonlinear section whose curves the user gives as a set.
 constexpr int kUserDefinedEI = 10;
 
@@ -146,8 +153,8 @@ bool TBendingReader::Nonlinear(int axis, std::shared_ptr<const TBendingLaw>& law
         return false;
     }
     const bool twoSided = g.KSYMEI == 1;
-    if (record->GetIntValue(NLCol::isection, 0) == kUserDefinedEI) {
-        const int set = record->GetIntValue(axis == 0 ? NLCol::IndexZZ : NLCol::IndexYY, 0);
+    if (record->GetIntValue(RecordCol::Kind, 0) == kUserDefinedEI) {
+        const int set = record->GetIntValue(axis == 0 ? RecordCol::SetZZ : RecordCol::SetYY, 0);
         // Without a set the section bends with its elastic E I.
         if (set <= 0)
             return true;
@@ -165,7 +172,7 @@ bool TBendingReader::Nonlinear(int axis, std::shared_ptr<const TBendingLaw>& law
         }
         return true;
     }
-    const bool plastic = record->GetIntValue(NLCol::EquivElastoplastic, 0) == 1;
+    const bool plastic = record->GetIntValue(RecordCol::ElastoPlastic, 0) == 1;
     const TGridTable* table = plastic ? (twoSided ? t.NonLinearEI3_EP : t.NonLinearEI2_EP)
                                       : (twoSided ? t.NonLinearEI3 : t.NonLinearEI2);
     const int column = plastic ? (twoSided ? kTwoSidedCurveEP : kOneSidedCurveEP)
