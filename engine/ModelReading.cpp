@@ -16,8 +16,8 @@
 #include "tables/MainTables.h"
 
 #include <algorithm>
-#include <map>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <set>
