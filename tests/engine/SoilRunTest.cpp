@@ -300,6 +300,29 @@ TEST(SoilRun, GeneratedAxialCurvesCarryTheThrustAlongTheShaft) {
     EXPECT_LT(head.TipForce, 500.0);
 }
 
+// In three dimensions the generated torsion curves hold the shaft: a fixed
+// pile in sand carries a torque at its head by its twist, and its thrust
+// by side friction and its tip.
+TEST(SoilRun, GeneratedCurvesHoldTheShaftInTorsion) {
+    TEngineTestModel model(true, true);
+    model.SetSection(kYoung, 35000.0, kInertia, 1.5e5, 600.0);
+    model.SetProperty(20.0, 40);
+    model.AddPile({});
+    model.Model().IGENLD = 1;
+    Sand(model, 0.0);
+    const int c = model.AddCase("Thrust and torque");
+    model.AddLoad(c, {500.0, 0, 0, 20.0, 0, 0}, {0, 0, 0});
+    TTestRun run(model.Analysis());
+    ASSERT_EQ(run.Case(c).Status, RunStatus::Analysed) << run.Case(c).Note;
+    const TPileHeadResult& head = run.Case(c).Response.Heads[0];
+    EXPECT_NEAR(head.ForceLocal[0], 500.0, 1e-3);
+    EXPECT_NEAR(head.ForceLocal[3], 20.0, 1e-3);
+    // The head twists with the torque; the shaft's friction takes part of
+    // the thrust before the tip.
+    EXPECT_GT(head.DispLocal[3], 0.0);
+    EXPECT_LT(head.TipForce, 500.0);
+}
+
 // An elastic subgrade takes its axial entries as they stand: with none, the
 // generated curves would let the pile float, so the run says why it stops.
 TEST(SoilRun, GeneratedAxialCurvesThatCarryNothingAreRefused) {
