@@ -111,7 +111,6 @@ private:
     void HeadSpring(int pile, int code, double spring);
     struct TPileOptions {
         bool Battered = false;
-        int PyCurves = 0;
         int AxialCurves = 0;
         int TorqueCurves = 0;
         double AxialReduction = 1.0;
@@ -229,7 +228,6 @@ void TRuleCheck::Pile2D(int r) {
     const double batter = heads.GetFloatValue(Heads2DCol::Batter, r) * kDegree;
     TPileOptions options;
     options.Battered = std::abs(batter) > kTolerance;
-    options.PyCurves = layout.GetIntValue(PyCurves, r);
     options.AxialCurves = layout.GetIntValue(AxialCurves, r);
     options.AxialReduction = layout.GetFloatValue(AxialReduction, r);
     options.DepthReduction = layout.GetIntValue(DepthReduction, r) > 0;
@@ -253,7 +251,6 @@ void TRuleCheck::Pile3D(int r) {
     const double beta = heads.GetFloatValue(Heads3DCol::Beta, r);
     TPileOptions options;
     options.Battered = std::abs(beta - 90.0) > kTolerance;
-    options.PyCurves = layout.GetIntValue(PyCurves, r);
     options.AxialCurves = layout.GetIntValue(AxialCurves, r);
     options.TorqueCurves = layout.GetIntValue(TorqueCurves, r);
     options.AxialReduction = layout.GetFloatValue(AxialReduction, r);
