@@ -59,11 +59,14 @@ TBeamColumn::TBeamColumn(TBeamColumnSpec spec) : fSpec(std::move(spec)) {
 }
 
 bool TBeamColumn::TorsionCarried() const {
-    return fSpec.ThreeD && fSpec.GJ.size() == static_cast<size_t>(fSpec.Elements) &&
-           std::ranges::all_of(fSpec.GJ, [](double gj) { return gj > 0; });
+    return TorsionByHead() ||
+           (fSpec.ThreeD && fSpec.GJ.size() == static_cast<size_t>(fSpec.Elements) &&
+            std::ranges::all_of(fSpec.GJ, [](double gj) { return gj > 0; }));
 }
 
 double TBeamColumn::AxialForce(const std::vector<double>& u, int e) const {
+    if (AxialByHead())
+        return fSpec.AxialHead(u[Dof(0, PileDof::Axial)]).P;
     return -fSpec.EA[e] * (u[Dof(e + 1, PileDof::Axial)] - u[Dof(e, PileDof::Axial)]) / Step();
 }
 
@@ -152,6 +155,14 @@ void TBeamColumn::AssemblePlane(int plane, const std::vector<double>& u,
 void TBeamColumn::AssembleColumn(int dof, const std::vector<double>& u,
                                  std::vector<double>& force, TAssembly* tangent) const {
     const bool axial = dof == PileDof::Axial;
+    if (const TPointLaw& head = axial ? fSpec.AxialHead : fSpec.TorsionHead; head) {
+        const int d = Dof(0, dof);
+        const TCurveValue r = head(u[d]);
+        force[d] += r.P;
+        if (tangent)
+            tangent->Matrix.Column(axial).Add(0, 0, Stiffness(r.P, r.Tangent, u[d], tangent->Secant));
+        return;
+    }
     const auto& stiffness = axial ? fSpec.EA : fSpec.GJ;
     const auto& soil = axial ? fSpec.Side : fSpec.Torsion;
     const double h = Step();

@@ -50,6 +50,11 @@ struct TBeamColumnSpec {
     // The tip's axial force and base torque; empty: the tip is held.
     TPointLaw Tip;
     TPointLaw BaseTorsion;
+    // The user's load-displacement (and, in 3-D, torque-rotation) curve of
+    // the head, in place of the column's soil: the column then moves as one
+    // with its head and carries the head's force to its tip undiminished.
+    TPointLaw AxialHead;
+    TPointLaw TorsionHead;
 };
 
 // What holds one unknown of the head: a force (moment) applied, or a given
@@ -116,6 +121,11 @@ public:
     std::array<std::array<double, 6>, 6> HeadTangent() const;
     // The compression (positive) of each element.
     double AxialForce(int element) const { return AxialForce(fState, element); }
+    // The axial displacement of a node (that of the head along a column
+    // held by its head's curve).
+    double AxialDisplacement(int node) const {
+        return Value(AxialByHead() ? 0 : node, PileDof::Axial);
+    }
 
     TPlaneValues Plane(int plane) const;
 
@@ -174,6 +184,8 @@ private:
     // is held, the twist of a pile without torsion.
     std::vector<std::pair<int, double>> HeldDofs(const THeadConditions& head) const;
     bool TorsionCarried() const;
+    bool AxialByHead() const { return static_cast<bool>(fSpec.AxialHead); }
+    bool TorsionByHead() const { return fSpec.ThreeD && static_cast<bool>(fSpec.TorsionHead); }
     int Dof(int node, int dof) const { return node * NodeDofs() + dof; }
 
     TBeamColumnSpec fSpec;

@@ -43,11 +43,18 @@ std::vector<std::pair<int, double>> TBeamColumn::HeldDofs(const THeadConditions&
         if (head[d].Given && (d != PileDof::Twist || torsion))
             held.emplace_back(d, head[d].Value);
     const int tip = fSpec.Elements;
-    if (!fSpec.Tip)
+    // A column held by its head's curve has no unknowns of its own below it.
+    if (AxialByHead())
+        for (int node = 1; node <= tip; ++node)
+            held.emplace_back(Dof(node, PileDof::Axial), 0.0);
+    else if (!fSpec.Tip)
         held.emplace_back(Dof(tip, PileDof::Axial), 0.0);
     if (fSpec.ThreeD) {
         if (!torsion)
             for (int node = 0; node <= tip; ++node)
+                held.emplace_back(Dof(node, PileDof::Twist), 0.0);
+        else if (TorsionByHead())
+            for (int node = 1; node <= tip; ++node)
                 held.emplace_back(Dof(node, PileDof::Twist), 0.0);
         else if (!fSpec.BaseTorsion)
             held.emplace_back(Dof(tip, PileDof::Twist), 0.0);

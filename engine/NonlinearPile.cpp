@@ -208,7 +208,7 @@ TPileHeadResult TNonlinearPile::Head() const {
         head.Stress = fLinear.TotalStress(fPile->Spec.Stations.front(), head.ForceLocal[0],
                                           head.ForceLocal[5], head.ForceLocal[4]);
     const int n = fPile->Spec.Increments;
-    head.TipDisplacement = b.Value(n, PileDof::Axial);
+    head.TipDisplacement = b.AxialDisplacement(n);
     head.TipForce = b.AxialForce(n - 1);
     return head;
 }
@@ -231,7 +231,7 @@ void TNonlinearPile::Stations(std::vector<TStationRow>& rows) const {
     rows.assign(n + 1, TStationRow{});
     for (int i = 0; i <= n; ++i) {
         TStationRow& r = rows[i];
-        const double ux = b.Value(i, PileDof::Axial);
+        const double ux = b.AxialDisplacement(i);
         const double axial = b.AxialForce(ElementAt(i));
         r[Distance] = i * h;
         r[DispX] = ux;

@@ -60,6 +60,10 @@ struct TPileSpec {
     THeadFixity FixityYY = THeadFixity::Fixed;
     double SpringZZ = 0.0;
     double SpringYY = 0.0;
+    // The slopes at rest of the user's head curves (load per displacement,
+    // torque per rotation) that hold the column and the shaft; 0 without.
+    double AxialHeadStiffness = 0.0;
+    double TorsionHeadStiffness = 0.0;
 };
 
 // The state of a pile head that, with the pile, fixes everything along it:

@@ -93,6 +93,10 @@ std::optional<std::string> AttachPileSoil(std::shared_ptr<const TSoilProfile> so
     const TSectionProps& tip = spec.Stations.back();
     pile.Shaft.Perimeter = tip.Perimeter;
     pile.Shaft.TipArea = tip.TipArea;
+    if (const TSoilCurve* head = pile.Soil->AxialHeadSpring())
+        spec.AxialHeadStiffness = head->Tangent(0.0);
+    if (const TSoilCurve* head = pile.Soil->TorsionHeadSpring())
+        spec.TorsionHeadStiffness = head->Tangent(0.0);
     RestModuli(*pile.StationSoil, 0, 0, n + 1, spec.ModulusY);
     RestModuli(*pile.Soil, 0, 0, 2 * n, spec.GaussModulusY);
     if (spec.ThreeD) {

@@ -32,8 +32,6 @@ constexpr char DepthFactors[] = "Options > Reduction Factors for Lateral Loads a
 constexpr char AxialFactors[] = "Options > Reduction Factors for Axial Loads";
 constexpr char Layering[] = "Options > Use Layering Correction (Method of Georgiadis)";
 constexpr char Batter[] = "Options > Adjust Depth for Batter Piles";
-constexpr char UserAxial[] = "Options > Enter User-Defined Axial Load-Displacement Curves";
-constexpr char UserTorque[] = "Options > Enter User-Defined Torque-Rotation Curves";
 constexpr char Soil[] = "Data > Soil Layers";
 constexpr char Layout[] = "Data > Pile Group Properties";
 constexpr char Properties[] = "Data > Pile Properties";
@@ -111,8 +109,6 @@ private:
     void HeadSpring(int pile, int code, double spring);
     struct TPileOptions {
         bool Battered = false;
-        int AxialCurves = 0;
-        int TorqueCurves = 0;
         double AxialReduction = 1.0;
         bool DepthReduction = false;
     };
@@ -196,10 +192,6 @@ void TRuleCheck::HeadSpring(int pile, int code, double spring) {
 void TRuleCheck::PileOptions(const TPileOptions& o) {
     if (g.IBATT == 1 && o.Battered)
         Model("the batter adjustment of soil resistance is not modelled", Place::Batter);
-    if (g.KAX == 1 && o.AxialCurves > 0)
-        Model("user-defined axial load-settlement curves are not modelled", Place::UserAxial);
-    if (g.KTM == 1 && o.TorqueCurves > 0)
-        Model("user-defined torque-rotation curves are not modelled", Place::UserTorque);
     if (g.RFAL == 1 && std::abs(o.AxialReduction - 1.0) > kTolerance)
         Model("reduction factors of axial load are not modelled", Place::AxialFactors);
     if (g.IFAD == 1 && o.DepthReduction)
@@ -228,7 +220,6 @@ void TRuleCheck::Pile2D(int r) {
     const double batter = heads.GetFloatValue(Heads2DCol::Batter, r) * kDegree;
     TPileOptions options;
     options.Battered = std::abs(batter) > kTolerance;
-    options.AxialCurves = layout.GetIntValue(AxialCurves, r);
     options.AxialReduction = layout.GetFloatValue(AxialReduction, r);
     options.DepthReduction = layout.GetIntValue(DepthReduction, r) > 0;
     PileOptions(options);
@@ -251,8 +242,6 @@ void TRuleCheck::Pile3D(int r) {
     const double beta = heads.GetFloatValue(Heads3DCol::Beta, r);
     TPileOptions options;
     options.Battered = std::abs(beta - 90.0) > kTolerance;
-    options.AxialCurves = layout.GetIntValue(AxialCurves, r);
-    options.TorqueCurves = layout.GetIntValue(TorqueCurves, r);
     options.AxialReduction = layout.GetFloatValue(AxialReduction, r);
     options.DepthReduction =
         layout.GetIntValue(DepthReductionY, r) > 0 || layout.GetIntValue(DepthReductionZ, r) > 0;

@@ -48,13 +48,15 @@ const TRefusal kRefusals[] = {
     // A user p-y layer with no set named for the pile.
     {"UserPyLayerWithoutSet", [](TEngineTestModel& m) { m.SetSoil(50.0, 50.0, 18); },
      "soil of pile 1 cannot be built", ""},
-    {"UserAxialCurves",
+    // The user's axial and torque curves hold a pile by its head; a set
+    // that is not there is found when the run builds the pile's soil.
+    {"MissingUserAxialCurves",
      [](TEngineTestModel& m) {
          m.Model().KAX = 1;
+         Tables().LDSetData1->SetRowCount(0);
          Tables().PileGroup3D->SetIntValue(4, 0, 1);
      },
-     "axial load-settlement curves",
-     "Options > Enter User-Defined Axial Load-Displacement Curves"},
+     "set 1 of axial load-displacement curves, which does not exist", ""},
     // Nonlinear bending from curves the section does not have.
     {"NonlinearSectionWithoutCurves",
      [](TEngineTestModel& m) {
@@ -114,12 +116,13 @@ const TRefusal kRefusals[] = {
          Nested(layers, 3, 1).SetFloatValue(3, 1, 100.0);
      },
      "layering correction", "Options > Use Layering Correction (Method of Georgiadis)"},
-    {"UserTorqueCurves",
+    {"MissingUserTorqueCurves",
      [](TEngineTestModel& m) {
          m.Model().KTM = 1;
+         Tables().TRSetData1->SetRowCount(0);
          Tables().PileGroup3D->SetIntValue(5, 0, 1);
      },
-     "torque-rotation curves", "Options > Enter User-Defined Torque-Rotation Curves"},
+     "set 1 of torque-rotation curves, which does not exist", ""},
     {"AxialReduction",
      [](TEngineTestModel& m) {
          m.Model().RFAL = 1;

@@ -323,6 +323,47 @@ TEST(SoilRun, GeneratedCurvesHoldTheShaftInTorsion) {
     EXPECT_LT(head.TipForce, 500.0);
 }
 
+// The user's curve sets of the head (1 of the table): straight through the
+// points.
+void HeadCurve(TGridTable& sets, double x, double y) {
+    sets.SetRowCount(1);
+    TGridTable& points = Nested(sets, 0, 0);
+    points.SetRowCount(2);
+    points.SetFloatValue(0, 1, x);
+    points.SetFloatValue(1, 1, y);
+}
+
+// The user's load-displacement and torque-rotation curves hold a pile by
+// its head: the head settles and twists as the curves say, the whole
+// column moves with it, and the tip carries the thrust undiminished.
+TEST(SoilRun, UserHeadCurvesHoldTheColumnAndTheShaft) {
+    TEngineTestModel model(true, true);
+    model.SetSection(kYoung, 35000.0, kInertia, 1.5e5, 600.0);
+    model.SetProperty(20.0, 40);
+    model.SetSoil(2000.0, 2000.0);
+    model.AddPile({});
+    model.Model().KAX = 1;
+    model.Model().KTM = 1;
+    model.Model().IEXTEND = 1;
+    HeadCurve(*MainTables().LDSetData1, 0.01, 1000.0);
+    HeadCurve(*MainTables().TRSetData1, 0.01, 50.0);
+    MainTables().PileGroup3D->SetIntValue(Layout3DCol::AxialCurves, 0, 1);
+    MainTables().PileGroup3D->SetIntValue(Layout3DCol::TorqueCurves, 0, 1);
+    const int c = model.AddCase("Thrust and torque");
+    model.AddLoad(c, {300.0, 0, 0, 20.0, 0, 0}, {0, 0, 0});
+    EXPECT_TRUE(RunRefusals(model.Model(), MainTables()).empty());
+    TTestRun run(model.Analysis());
+    ASSERT_EQ(run.Case(c).Status, RunStatus::Analysed) << run.Case(c).Note;
+    const TGroupResponse& response = run.Case(c).Response;
+    const TPileHeadResult& head = response.Heads[0];
+    EXPECT_NEAR(head.DispLocal[0], 300.0 / 1.0e5, 1e-9);
+    EXPECT_NEAR(head.DispLocal[3], 20.0 / 5.0e3, 1e-9);
+    EXPECT_NEAR(head.TipDisplacement, head.DispLocal[0], 1e-12);
+    EXPECT_NEAR(head.TipForce, 300.0, 1e-6);
+    EXPECT_NEAR(response.Rows[0][20][AlongCol::DispX], head.DispLocal[0], 1e-12);
+    EXPECT_NEAR(response.Rows[0][20][AlongCol::Axial], 300.0, 1e-6);
+}
+
 // An elastic subgrade takes its axial entries as they stand: with none, the
 // generated curves would let the pile float, so the run says why it stops.
 TEST(SoilRun, GeneratedAxialCurvesThatCarryNothingAreRefused) {
