@@ -1,6 +1,11 @@
 #pragma once
 
 #include "PileModel.h"
+#include "PileSoilLaws.h"
+#include "soil/PileSoilProfile.h"
+#include "soil/SoilProfile.h"
+
+#include <memory>
 
 #include <array>
 #include <string>
@@ -36,6 +41,11 @@ struct TGroupPile {
     // Axes[g][c]: global component g of local axis c (x along the pile).
     TAxes Axes{};
     TPileSpec Spec;
+    // The soil of the pile at the Gauss points of its elements (and its tip),
+    // and at its stations; empty: the soil moduli of the spec, linear.
+    std::shared_ptr<const TPileSoilProfile> Soil;
+    std::shared_ptr<const TPileSoilProfile> StationSoil;
+    TPileShaft Shaft;
 };
 
 // What a load case applies to the cap: per component either a displacement
@@ -126,6 +136,8 @@ struct TAnalysisModel {
     bool CombEnvelopes = false;
     int CaseEnvelopePrint = 1;
     int CombEnvelopePrint = 1;
+    // The site the piles' soil profiles were built from (they refer to it).
+    std::shared_ptr<const TSoilProfile> Soil;
     // Why no case can be analysed; empty when they can.
     std::string Refusal;
     // What the run should tell the user besides the statuses.

@@ -11,32 +11,13 @@ TBandedCholesky::TBandedCholesky(int size, int halfBand)
         throw std::invalid_argument("A band matrix needs a size and a half band of at least 0");
 }
 
-double& TBandedCholesky::Entry(int row, int col) {
-    return fBand[static_cast<size_t>(row) * (fHalfBand + 1) + (col - row + fHalfBand)];
-}
-
-double TBandedCholesky::Entry(int row, int col) const {
-    return fBand[static_cast<size_t>(row) * (fHalfBand + 1) + (col - row + fHalfBand)];
-}
-
-void TBandedCholesky::Add(int row, int col, double value) {
-    if (col > row)
-        std::swap(row, col);
-    if (row < 0 || row >= fSize || col < 0 || row - col > fHalfBand)
-        throw std::out_of_range("Entry outside the band");
-    Entry(row, col) += value;
+void TBandedCholesky::Clear() {
+    std::ranges::fill(fBand, 0.0);
     fFactored = false;
 }
 
-double TBandedCholesky::At(int row, int col) const {
-    if (col > row)
-        std::swap(row, col);
-    if (row < 0 || row >= fSize || col < 0 || row - col > fHalfBand)
-        return 0.0;
-    return Entry(row, col);
-}
-
 bool TBandedCholesky::Factor() {
+    fInverseDiagonal.resize(static_cast<size_t>(fSize));
     for (int i = 0; i < fSize; ++i) {
         const int first = std::max(0, i - fHalfBand);
         for (int j = first; j <= i; ++j) {
@@ -45,11 +26,12 @@ bool TBandedCholesky::Factor() {
             for (int k = kFirst; k < j; ++k)
                 sum -= Entry(i, k) * Entry(j, k);
             if (j < i) {
-                Entry(i, j) = sum / Entry(j, j);
+                Entry(i, j) = sum * fInverseDiagonal[j];
             } else {
                 if (!(sum > 0.0))
                     return false;
                 Entry(i, i) = std::sqrt(sum);
+                fInverseDiagonal[i] = 1.0 / Entry(i, i);
             }
         }
     }
@@ -65,13 +47,13 @@ void TBandedCholesky::Solve(std::vector<double>& b) const {
         double sum = b[i];
         for (int k = std::max(0, i - fHalfBand); k < i; ++k)
             sum -= Entry(i, k) * b[k];
-        b[i] = sum / Entry(i, i);
+        b[i] = sum * fInverseDiagonal[i];
     }
     // L^T x = y.
     for (int i = fSize - 1; i >= 0; --i) {
         double sum = b[i];
         for (int k = i + 1; k <= std::min(fSize - 1, i + fHalfBand); ++k)
             sum -= Entry(k, i) * b[k];
-        b[i] = sum / Entry(i, i);
+        b[i] = sum * fInverseDiagonal[i];
     }
 }

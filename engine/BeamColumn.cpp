@@ -51,14 +51,22 @@ TBeamColumn::TBeamColumn(TBeamColumnSpec spec) : fSpec(std::move(spec)) {
         fSpec.BendingY.size() != n || (fSpec.ThreeD && fSpec.BendingZ.size() != n))
         throw std::invalid_argument("A beam-column needs a length and the laws of every element");
     fState.assign(static_cast<size_t>(Nodes() * NodeDofs()), 0.0);
+    for (int g = 0; g < 2; ++g) {
+        fShapes[g] = Shapes(kGauss[g], Step());
+        fCurvatures[g] = Curvatures(kGauss[g], Step());
+    }
+    fGeometric = Geometric(Step());
 }
 
 bool TBeamColumn::TorsionCarried() const {
-    return fSpec.ThreeD && fSpec.GJ.size() == static_cast<size_t>(fSpec.Elements) &&
-           std::ranges::all_of(fSpec.GJ, [](double gj) { return gj > 0; });
+    return TorsionByHead() ||
+           (fSpec.ThreeD && fSpec.GJ.size() == static_cast<size_t>(fSpec.Elements) &&
+            std::ranges::all_of(fSpec.GJ, [](double gj) { return gj > 0; }));
 }
 
 double TBeamColumn::AxialForce(const std::vector<double>& u, int e) const {
+    if (AxialByHead())
+        return fSpec.AxialHead(u[Dof(0, PileDof::Axial)]).P;
     return -fSpec.EA[e] * (u[Dof(e + 1, PileDof::Axial)] - u[Dof(e, PileDof::Axial)]) / Step();
 }
 
@@ -78,7 +86,7 @@ bool TBeamColumn::PlaneElement(int plane, int e, const std::vector<double>& u,
     bool ok = true;
     for (int g = 0; g < 2; ++g) {
         const double weight = 0.5 * h;
-        const auto b = Curvatures(kGauss[g], h);
+        const auto& b = fCurvatures[g];
         TBendingValue bending;
         const double curvature = Dot4(b, d);
         if (!laws[e]->Evaluate(curvature, compression, bending)) {
@@ -92,7 +100,7 @@ bool TBeamColumn::PlaneElement(int plane, int e, const std::vector<double>& u,
         std::array<double, 4> n{};
         double deflection = 0.0;
         if (!soil.empty() && soil[2 * e + g]) {
-            n = Shapes(kGauss[g], h);
+            n = fShapes[g];
             deflection = Dot4(n, d);
             reaction = soil[2 * e + g](deflection);
         }
@@ -101,17 +109,17 @@ bool TBeamColumn::PlaneElement(int plane, int e, const std::vector<double>& u,
         for (int i = 0; i < 4; ++i) {
             f[i] += weight * (b[i] * bending.Moment + n[i] * reaction.P);
             if (k)
-                for (int j = 0; j < 4; ++j)
+                for (int j = 0; j <= i; ++j)
                     (*k)[i][j] += weight * (b[i] * b[j] * ei + n[i] * n[j] * es);
         }
     }
-    const auto geometric = Geometric(h);
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) {
-            f[i] -= compression * geometric[i][j] * d[j];
-            if (k)
+    const auto& geometric = fGeometric;
+    for (int i = 0; i < 4; ++i) {
+        f[i] -= compression * Dot4(geometric[i], d);
+        if (k)
+            for (int j = 0; j <= i; ++j)
                 (*k)[i][j] -= compression * geometric[i][j];
-        }
+    }
     return ok;
 }
 
@@ -121,6 +129,7 @@ void TBeamColumn::AssemblePlane(int plane, const std::vector<double>& u,
     const int wDof = plane == 0 ? PileDof::DeflectionY : PileDof::DeflectionZ;
     std::array<double, 4> f;
     TElementMatrix k;
+    TBandedCholesky* band = tangent ? &tangent->Matrix.Plane(plane) : nullptr;
     for (int e = 0; e < fSpec.Elements; ++e) {
         std::string why;
         if (!PlaneElement(plane, e, u, f, tangent ? &k : nullptr, tangent && tangent->Secant,
@@ -133,9 +142,10 @@ void TBeamColumn::AssemblePlane(int plane, const std::vector<double>& u,
                               Dof(e + 1, wDof + 1)};
         for (int i = 0; i < 4; ++i) {
             force[index[i]] += f[i];
-            if (tangent)
+            // The element's unknowns are 2 e .. 2 e + 3 of the plane's band.
+            if (band)
                 for (int j = 0; j <= i; ++j)
-                    tangent->Matrix.Add(index[i], index[j], k[i][j]);
+                    band->Add(2 * e + i, 2 * e + j, k[i][j]);
         }
     }
 }
@@ -145,6 +155,14 @@ void TBeamColumn::AssemblePlane(int plane, const std::vector<double>& u,
 void TBeamColumn::AssembleColumn(int dof, const std::vector<double>& u,
                                  std::vector<double>& force, TAssembly* tangent) const {
     const bool axial = dof == PileDof::Axial;
+    if (const TPointLaw& head = axial ? fSpec.AxialHead : fSpec.TorsionHead; head) {
+        const int d = Dof(0, dof);
+        const TCurveValue r = head(u[d]);
+        force[d] += r.P;
+        if (tangent)
+            tangent->Matrix.Column(axial).Add(0, 0, Stiffness(r.P, r.Tangent, u[d], tangent->Secant));
+        return;
+    }
     const auto& stiffness = axial ? fSpec.EA : fSpec.GJ;
     const auto& soil = axial ? fSpec.Side : fSpec.Torsion;
     const double h = Step();
@@ -172,9 +190,10 @@ void TBeamColumn::AssembleColumn(int dof, const std::vector<double>& u,
         force[a] += fa;
         force[b] += fb;
         if (tangent) {
-            tangent->Matrix.Add(a, a, kaa);
-            tangent->Matrix.Add(b, a, kab);
-            tangent->Matrix.Add(b, b, kbb);
+            TBandedCholesky& band = tangent->Matrix.Column(axial);
+            band.Add(e, e, kaa);
+            band.Add(e + 1, e, kab);
+            band.Add(e + 1, e + 1, kbb);
         }
     }
     const TPointLaw& tip = axial ? fSpec.Tip : fSpec.BaseTorsion;

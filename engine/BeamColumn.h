@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BandedCholesky.h"
+#include "PileMatrix.h"
 #include "BendingLaw.h"
 #include "soil/SoilCurve.h"
 
@@ -50,6 +50,11 @@ struct TBeamColumnSpec {
     // The tip's axial force and base torque; empty: the tip is held.
     TPointLaw Tip;
     TPointLaw BaseTorsion;
+    // The user's load-displacement (and, in 3-D, torque-rotation) curve of
+    // the head, in place of the column's soil: the column then moves as one
+    // with its head and carries the head's force to its tip undiminished.
+    TPointLaw AxialHead;
+    TPointLaw TorsionHead;
 };
 
 // What holds one unknown of the head: a force (moment) applied, or a given
@@ -116,6 +121,11 @@ public:
     std::array<std::array<double, 6>, 6> HeadTangent() const;
     // The compression (positive) of each element.
     double AxialForce(int element) const { return AxialForce(fState, element); }
+    // The axial displacement of a node (that of the head along a column
+    // held by its head's curve).
+    double AxialDisplacement(int node) const {
+        return Value(AxialByHead() ? 0 : node, PileDof::Axial);
+    }
 
     TPlaneValues Plane(int plane) const;
 
@@ -123,15 +133,28 @@ private:
     // The stiffness being assembled: the tangent, or the secant of every
     // law (what Newton falls back on where the tangent is not positive).
     struct TAssembly {
-        TAssembly(int size, int halfBand, bool secant = false)
-            : Matrix(size, halfBand), Secant(secant) {}
-        TBandedCholesky Matrix;
+        TAssembly(int nodes, int nodeDofs, bool secant = false)
+            : Matrix(nodes, nodeDofs), Secant(secant) {}
+        // Zero again, for the tangent or the secant.
+        void Reset(bool secant) {
+            Matrix.Clear();
+            Secant = secant;
+        }
+        TPileMatrix Matrix;
         bool Secant;
+    };
+    // What one load step's iterations reuse instead of allocating anew.
+    struct TWorkspace {
+        explicit TWorkspace(const TBeamColumn& pile)
+            : Stiffness(pile.Nodes(), pile.NodeDofs()) {}
+        TAssembly Stiffness;
+        std::vector<double> Force, Residual, Trial, TrialForce, TrialResidual;
     };
     using TElementMatrix = std::array<std::array<double, 4>, 4>;
     double AxialForce(const std::vector<double>& u, int element) const;
     // The end forces (w1, phi1, w2, phi2) of an element in a bending plane
-    // and, when asked, its tangent; False with the cause past a law's end.
+    // and, when asked, its tangent (the lower triangle); False with the
+    // cause past a law's end.
     bool PlaneElement(int plane, int element, const std::vector<double>& u,
                       std::array<double, 4>& f, TElementMatrix* k, bool secant,
                       std::string& cause) const;
@@ -149,21 +172,29 @@ private:
                   const std::vector<double>& force, std::vector<double>& r) const;
     double StepLength(const THeadConditions& head, const std::vector<int>& free,
                       double outOfBalance, const std::vector<double>& delta,
-                      std::vector<double>& trial) const;
+                      TWorkspace& work, bool& assembled) const;
     // Factors the tangent k of the state with the held unknowns cleared and
     // moves the right side r to the held values; where the tangent is not
     // positive definite, k and r become the secant's. False when neither is.
     bool FactorStiffness(const THeadConditions& head,
                          const std::vector<std::pair<int, double>>& held,
                          const std::vector<char>& isHeld, std::vector<double>& r, TAssembly& k,
-                         std::string& cause) const;
+                         std::vector<double>& force, std::string& cause) const;
     // The unknowns held at a value: those the head gives, the tip's when it
     // is held, the twist of a pile without torsion.
     std::vector<std::pair<int, double>> HeldDofs(const THeadConditions& head) const;
     bool TorsionCarried() const;
+    bool AxialByHead() const { return static_cast<bool>(fSpec.AxialHead); }
+    bool TorsionByHead() const { return fSpec.ThreeD && static_cast<bool>(fSpec.TorsionHead); }
     int Dof(int node, int dof) const { return node * NodeDofs() + dof; }
 
     TBeamColumnSpec fSpec;
+    // What every element shares, being of one length: the shapes and the
+    // curvatures of its unknowns at its two Gauss points, its geometric
+    // stiffness per unit compression.
+    std::array<std::array<double, 4>, 2> fShapes{};
+    std::array<std::array<double, 4>, 2> fCurvatures{};
+    TElementMatrix fGeometric{};
     std::vector<double> fState;
     // The head conditions the state was reached under, fully applied.
     THeadConditions fApplied{};

@@ -1,7 +1,6 @@
 // Newton-Raphson on the beam-column's tangent, load step by load step, and
 // the tangent at the head that the cap uses.
 
-#include "BandedCholesky.h"
 #include "BeamColumn.h"
 #include "platform/Numbers.h"
 
@@ -44,11 +43,18 @@ std::vector<std::pair<int, double>> TBeamColumn::HeldDofs(const THeadConditions&
         if (head[d].Given && (d != PileDof::Twist || torsion))
             held.emplace_back(d, head[d].Value);
     const int tip = fSpec.Elements;
-    if (!fSpec.Tip)
+    // A column held by its head's curve has no unknowns of its own below it.
+    if (AxialByHead())
+        for (int node = 1; node <= tip; ++node)
+            held.emplace_back(Dof(node, PileDof::Axial), 0.0);
+    else if (!fSpec.Tip)
         held.emplace_back(Dof(tip, PileDof::Axial), 0.0);
     if (fSpec.ThreeD) {
         if (!torsion)
             for (int node = 0; node <= tip; ++node)
+                held.emplace_back(Dof(node, PileDof::Twist), 0.0);
+        else if (TorsionByHead())
+            for (int node = 1; node <= tip; ++node)
                 held.emplace_back(Dof(node, PileDof::Twist), 0.0);
         else if (!fSpec.BaseTorsion)
             held.emplace_back(Dof(tip, PileDof::Twist), 0.0);
@@ -71,13 +77,13 @@ void TBeamColumn::Residual(const std::vector<double>& state, const THeadConditio
 bool TBeamColumn::FactorStiffness(const THeadConditions& head,
                                   const std::vector<std::pair<int, double>>& held,
                                   const std::vector<char>& isHeld, std::vector<double>& r,
-                                  TAssembly& k, std::string& cause) const {
+                                  TAssembly& k, std::vector<double>& force,
+                                  std::string& cause) const {
     const int size = static_cast<int>(fState.size());
     const int band = 2 * NodeDofs() - 1;
-    std::vector<double> force;
     for (bool secant : {false, true}) {
         if (secant) {
-            k = TAssembly(size, band, true);
+            k.Reset(true);
             if (!Assemble(fState, force, &k, cause))
                 return false;
             Residual(fState, head, force, r);
@@ -107,24 +113,37 @@ bool TBeamColumn::FactorStiffness(const THeadConditions& head,
 
 // A full Newton step on curves that flatten out can overshoot onto their
 // plateaus: the step is halved until it lowers the out-of-balance force, and
-// taken whole when no halving does.
+// taken whole when no halving does. The whole step, the one nearly always
+// taken, is assembled with its tangent, so that the next iteration starts
+// from it (assembled says so).
 double TBeamColumn::StepLength(const THeadConditions& head, const std::vector<int>& free,
                                double outOfBalance, const std::vector<double>& delta,
-                               std::vector<double>& trial) const {
+                               TWorkspace& work, bool& assembled) const {
+    assembled = false;
     if (!(outOfBalance > 0))
         return 1.0;
-    std::vector<double> force, r;
+    std::vector<double>& trial = work.Trial;
+    std::vector<double>& force = work.TrialForce;
+    std::vector<double>& r = work.TrialResidual;
     std::string cause;
     double step = 1.0;
     for (int cut = 0; cut < kLineSearchCuts; ++cut, step *= 0.5) {
         trial = fState;
         for (size_t i = 0; i < trial.size(); ++i)
             trial[i] += step * delta[i];
-        if (!Assemble(trial, force, nullptr, cause))
+        TAssembly* tangent = cut == 0 ? &work.Stiffness : nullptr;
+        if (tangent)
+            tangent->Reset(false);
+        if (!Assemble(trial, force, tangent, cause))
             continue;
         Residual(trial, head, force, r);
-        if (Largest(r, free) < outOfBalance)
+        if (Largest(r, free) < outOfBalance) {
+            if (cut == 0) {
+                std::swap(work.Force, work.TrialForce);
+                assembled = true;
+            }
             return step;
+        }
     }
     return 1.0;
 }
@@ -132,7 +151,6 @@ double TBeamColumn::StepLength(const THeadConditions& head, const std::vector<in
 bool TBeamColumn::Iterate(const THeadConditions& head, const TSolveControl& control,
                           int& iterations, std::string& cause) {
     const int size = static_cast<int>(fState.size());
-    const int band = 2 * NodeDofs() - 1;
     const auto held = HeldDofs(head);
     std::vector<char> isHeld(fState.size(), 0);
     for (const auto& [d, v] : held)
@@ -147,25 +165,33 @@ bool TBeamColumn::Iterate(const THeadConditions& head, const TSolveControl& cont
     }
     const int maxIterations = std::max(1, control.MaxIterations);
     double lastChange = INFINITY;
-    std::vector<double> force, r, trial;
+    TWorkspace work(*this);
+    TAssembly& k = work.Stiffness;
+    std::vector<double>& force = work.Force;
+    std::vector<double>& r = work.Residual;
+    bool assembled = false;
     for (int it = 0; it <= maxIterations; ++it) {
-        TAssembly k(size, band);
-        if (!Assemble(fState, force, &k, cause))
-            return false;
-        Residual(fState, head, force, r);
+        // A converged state is one every law can still follow.
         if (it > 0 && lastChange <= control.DeflectionTolerance)
-            return true;
+            return assembled || Assemble(fState, force, nullptr, cause);
         // A change at the rounding of the state itself: the out-of-balance
         // left is the rounding of the forces, which no iteration removes.
         if (it > 1 && lastChange <= kRounding * Largest(fState, moves))
-            return true;
+            return assembled || Assemble(fState, force, nullptr, cause);
         if (it == maxIterations)
             break;
+        if (!assembled) {
+            k.Reset(false);
+            if (!Assemble(fState, force, &k, cause))
+                return false;
+        }
+        assembled = false;
+        Residual(fState, head, force, r);
         ++iterations;
         const double outOfBalance = Largest(r, free);
         const bool inPlace = std::ranges::all_of(
             held, [&](const auto& h) { return std::abs(h.second - fState[h.first]) <= 1e-300; });
-        if (!FactorStiffness(head, held, isHeld, r, k, cause))
+        if (!FactorStiffness(head, held, isHeld, r, k, force, cause))
             return false;
         k.Matrix.Solve(r);
         // The Newton correction itself, not a shortened step, says how far
@@ -175,7 +201,10 @@ bool TBeamColumn::Iterate(const THeadConditions& head, const TSolveControl& cont
             cause = kSingular;
             return false;
         }
-        const double step = inPlace ? StepLength(head, free, outOfBalance, r, trial) : 1.0;
+        // A correction within the tolerance ends the iterations whole.
+        const double step = inPlace && lastChange > control.DeflectionTolerance
+                                ? StepLength(head, free, outOfBalance, r, work, assembled)
+                                : 1.0;
         for (int i = 0; i < size; ++i)
             fState[i] += step * r[i];
     }
@@ -224,11 +253,11 @@ std::array<std::array<double, 6>, 6> TBeamColumn::HeadTangent() const {
     for (THeadDof& d : head)
         d.Given = true;
     const auto held = HeldDofs(head);
-    TAssembly k(size, band);
+    TAssembly k(Nodes(), NodeDofs());
     std::vector<double> force;
     std::string cause;
     Assemble(fState, force, &k, cause);
-    const TBandedCholesky full = k.Matrix;
+    const TPileMatrix full = k.Matrix;
     std::vector<char> isHeld(fState.size(), 0);
     for (const auto& [d, v] : held)
         isHeld[d] = 1;

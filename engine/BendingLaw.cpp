@@ -56,3 +56,12 @@ bool TCurveBending::Evaluate(double curvature, double axial, TBendingValue& valu
     value = {a.Moment + f * (b.Moment - a.Moment), a.Tangent + f * (b.Tangent - a.Tangent)};
     return true;
 }
+
+bool TElastoPlasticBending::Evaluate(double curvature, double, TBendingValue& value) const {
+    const double elastic = fEI * curvature;
+    if (std::abs(elastic) <= fCapacity)
+        value = {elastic, fEI};
+    else
+        value = {std::copysign(fCapacity, curvature), 0.0};
+    return true;
+}

@@ -57,3 +57,15 @@ public:
 private:
     std::vector<TThrust> fThrusts;
 };
+
+// An elastic section that yields at its moment capacity and holds it at any
+// larger curvature: a plastic hinge, without stiffness while it turns.
+class TElastoPlasticBending final : public TBendingLaw {
+public:
+    TElastoPlasticBending(double ei, double capacity) : fEI(ei), fCapacity(capacity) {}
+    bool Evaluate(double curvature, double, TBendingValue& value) const override;
+
+private:
+    double fEI;
+    double fCapacity;
+};

@@ -1,6 +1,9 @@
 #include "ModelReading.h"
 
 #include "PileSoilLaws.h"
+#include "PileSoilSetup.h"
+#include "SectionBending.h"
+#include "soil/SoilTablesReading.h"
 
 #include "model/ControlDefaults.h"
 #include "model/GrpData.h"
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -84,13 +88,10 @@ void ReadRowHeader(const TGridTable& table, int r, const TRowColumns& c, TSpec& 
     spec.PrintIncrement = std::max(1, table.GetIntValue(c.Increment, r));
 }
 
-struct TSoilLayer {
-    int Number = 0;
-    int Type = 0;
+// The vertical extent of a soil layer.
+struct TLayerExtent {
     double Top = 0.0;
     double Bottom = 0.0;
-    double ModulusTop = 0.0;
-    double ModulusBottom = 0.0;
 };
 
 class TModelReader {
@@ -111,14 +112,23 @@ private:
     void ReadPiles();
     void ReadPile2D(int row, TGroupPile& pile);
     void ReadPile3D(int row, TGroupPile& pile);
-    void ReadPileProperty(int property, TGroupPile& pile, double ground);
+    void ReadPileProperty(int property, TGroupPile& pile, double ground,
+                          const TPileSoilChoices& choices);
     std::optional<TSectionProps> SectionAt(int property, double s);
     std::optional<TSectionProps> Section(int number);
-    double ModulusAt(const TGroupPile& pile, double s, double ground);
+    void SectionShape(int row, TSectionProps& p) const;
+    // Notes whether the pile reaches below the deepest soil layer.
+    void CheckReach(const TGroupPile& pile);
+    // The sets of the layout's row that shape a pile's soil.
+    void ReadSoilSets(const TGridTable& layout, int row, int pyColumn, int axialColumn,
+                      int reductionColumn, TPileSoilChoices& choices) const;
     static THeadFixity Fixity(int code);
     // What the refusal rules have ruled out but the reader still meets; the
     // run refuses the model with it when the rules did not.
-    void Unread(const std::string& reason) { fUnread.push_back(reason); }
+    void Unread(const std::string& reason) {
+        if (std::ranges::find(fUnread, reason) == fUnread.end())
+            fUnread.push_back(reason);
+    }
     // A p- or y-multiplier of the layout: as entered when the user specifies
     // the reduction factors, else 1.
     double Multiplier(const TGridTable& layout, int col, int row) const;
@@ -134,9 +144,10 @@ private:
     const double fLength; // a length of the tables ("L2", ft or m) in the analysis units
     const double fDim;    // a section dimension ("L1", in or mm) in the analysis units
     std::vector<std::string> fUnread;
-    std::vector<TSoilLayer> fLayers;
-    double fSoilTop = 0.0;
+    std::vector<TLayerExtent> fLayers;
     double fSoilBottom = 0.0;
+    // The bending of each section read, shared by the piles that use it.
+    std::map<int, TSectionBending> fBending;
     int fPilesBelowSoil = 0;
     bool fBelowSoil = false;
 };
@@ -157,9 +168,6 @@ void TModelReader::Read() {
         m.Notes.push_back(Number(fPilesBelowSoil) +
                           " pile(s) reach below the deepest soil layer; below it they have no "
                           "lateral soil support.");
-    if (g.IGENLD == 1)
-        m.Notes.push_back("Generated axial load-displacement and torque-rotation curves are not "
-                          "used: every pile is an elastic column with its tip fixed.");
     ApplyRefusals();
 }
 
@@ -185,28 +193,21 @@ void TModelReader::ReadSoil() {
     TGridTable& layers = *t.NewerSoilLayer;
     const int count = Rows(g.NSOILLY, layers);
     for (int r = 0; r < count; ++r) {
-        TSoilLayer layer;
-        layer.Number = r + 1;
-        layer.Type = layers.GetIntValue(SoilCol::Type, r);
-        layer.Top = layers.GetFloatValue(SoilCol::Top, r) * fLength;
-        layer.Bottom = layers.GetFloatValue(SoilCol::Bottom, r) * fLength;
-        if (const TGridTable* parameters = layers.GetDataValue(SoilCol::Parameters, r);
-            parameters && parameters->RowCount() >= 2 &&
-            parameters->ColCount() > SoilCol::Modulus) {
-            layer.ModulusTop = parameters->GetFloatValue(SoilCol::Modulus, 0);
-            layer.ModulusBottom = parameters->GetFloatValue(SoilCol::Modulus, 1);
-        }
-        if (layer.Bottom > layer.Top)
+        const TLayerExtent layer{layers.GetFloatValue(SoilCol::Top, r) * fLength,
+                                 layers.GetFloatValue(SoilCol::Bottom, r) * fLength};
+        if (layer.Bottom > layer.Top) {
             fLayers.push_back(layer);
+            fSoilBottom = fLayers.size() == 1 ? layer.Bottom : std::max(fSoilBottom, layer.Bottom);
+        }
     }
-    if (fLayers.empty())
-        return;
-    fSoilTop = fLayers.front().Top;
-    fSoilBottom = fLayers.front().Bottom;
-    for (const TSoilLayer& layer : fLayers) {
-        fSoilTop = std::min(fSoilTop, layer.Top);
-        fSoilBottom = std::max(fSoilBottom, layer.Bottom);
-    }
+    auto soil = std::make_shared<TSoilProfile>(ReadSoilInput(g, t));
+    if (soil->Refused())
+        Unread(JoinedText(soil->Refusals()));
+    std::set<std::string> seen;
+    for (const TSoilNote& note : soil->Notes())
+        if (seen.insert(note.Text).second)
+            m.Notes.push_back(note.Text);
+    m.Soil = std::move(soil);
 }
 
 void TModelReader::ReadPiles() {
@@ -258,13 +259,22 @@ void TModelReader::ReadPile2D(int r, TGroupPile& pile) {
     const double spring = layout.GetFloatValue(Spring, r);
     pile.Spec.FixityZZ = Fixity(layout.GetIntValue(Head, r));
     pile.Spec.SpringZZ = spring;
-    const double p = Multiplier(layout, PMultiplier, r);
-    const double y = Multiplier(layout, YMultiplier, r);
+    TPileSoilChoices choices;
+    choices.PMultiplier[0] = Multiplier(layout, PMultiplier, r);
+    choices.YMultiplier[0] = Multiplier(layout, YMultiplier, r);
+    if (g.IFAD == 1)
+        choices.DepthFactorSet[0] = layout.GetIntValue(DepthReduction, r);
+    ReadSoilSets(layout, r, PyCurves, AxialCurves, AxialReduction, choices);
     ReadPileProperty(layout.GetIntValue(Property, r), pile,
-                     pile.Head[0] + heads.GetFloatValue(Heads2D::Ground, r) * fLength);
-    for (std::vector<double>* moduli : {&pile.Spec.ModulusY, &pile.Spec.GaussModulusY})
-        for (double& modulus : *moduli)
-            modulus *= y > 0 ? p / y : 0.0;
+                     pile.Head[0] + heads.GetFloatValue(Heads2D::Ground, r) * fLength, choices);
+}
+
+void TModelReader::ReadSoilSets(const TGridTable& layout, int r, int pyColumn, int axialColumn,
+                                int reductionColumn, TPileSoilChoices& choices) const {
+    choices.PyCurveSet = layout.GetIntValue(pyColumn, r);
+    choices.AxialCurveSet = layout.GetIntValue(axialColumn, r);
+    if (g.RFAL == 1 && layout.GetFloatValue(reductionColumn, r) > 0)
+        choices.AxialReduction = layout.GetFloatValue(reductionColumn, r);
 }
 
 void TModelReader::ReadPile3D(int r, TGroupPile& pile) {
@@ -295,23 +305,20 @@ void TModelReader::ReadPile3D(int r, TGroupPile& pile) {
     pile.Spec.FixityYY = Fixity(layout.GetIntValue(HeadYY, r));
     pile.Spec.SpringZZ = springZZ;
     pile.Spec.SpringYY = springYY;
-    const double py = Multiplier(layout, PMultiplierY, r);
-    const double yy = Multiplier(layout, YMultiplierY, r);
-    const double pz = Multiplier(layout, PMultiplierZ, r);
-    const double yz = Multiplier(layout, YMultiplierZ, r);
+    TPileSoilChoices choices;
+    choices.PMultiplier = {Multiplier(layout, PMultiplierY, r), Multiplier(layout, PMultiplierZ, r)};
+    choices.YMultiplier = {Multiplier(layout, YMultiplierY, r), Multiplier(layout, YMultiplierZ, r)};
+    if (g.IFAD == 1)
+        choices.DepthFactorSet = {layout.GetIntValue(DepthReductionY, r),
+                                  layout.GetIntValue(DepthReductionZ, r)};
+    ReadSoilSets(layout, r, PyCurves, AxialCurves, AxialReduction, choices);
+    choices.TorsionCurveSet = layout.GetIntValue(TorqueCurves, r);
     ReadPileProperty(layout.GetIntValue(Property, r), pile,
-                     pile.Head[0] + heads.GetFloatValue(Heads3D::Ground, r) * fLength);
-    pile.Spec.ModulusZ = pile.Spec.ModulusY;
-    pile.Spec.GaussModulusZ = pile.Spec.GaussModulusY;
-    for (std::vector<double>* moduli : {&pile.Spec.ModulusY, &pile.Spec.GaussModulusY})
-        for (double& modulus : *moduli)
-            modulus *= yy > 0 ? py / yy : 0.0;
-    for (std::vector<double>* moduli : {&pile.Spec.ModulusZ, &pile.Spec.GaussModulusZ})
-        for (double& modulus : *moduli)
-            modulus *= yz > 0 ? pz / yz : 0.0;
+                     pile.Head[0] + heads.GetFloatValue(Heads3D::Ground, r) * fLength, choices);
 }
 
-void TModelReader::ReadPileProperty(int property, TGroupPile& pile, double ground) {
+void TModelReader::ReadPileProperty(int property, TGroupPile& pile, double ground,
+                                    const TPileSoilChoices& choices) {
     TGridTable& properties = *t.PileType;
     const std::string who = "pile " + Number(pile.Number);
     if (property < 1 || property > Rows(g.NPILEPR, properties)) {
@@ -337,18 +344,11 @@ void TModelReader::ReadPileProperty(int property, TGroupPile& pile, double groun
     const double h = length / n;
     spec.Stations.resize(n + 1);
     spec.Elements.resize(n);
-    spec.ModulusY.assign(n + 1, 0.0);
-    std::vector<double> gauss = BeamColumnStations(length, n);
-    gauss.pop_back();
-    spec.GaussModulusY.clear();
-    for (double s : gauss)
-        spec.GaussModulusY.push_back(ModulusAt(pile, s, ground));
     for (int i = 0; i <= n; ++i) {
         const auto props = SectionAt(property, i * h);
         if (!props)
             return;
         spec.Stations[i] = *props;
-        spec.ModulusY[i] = ModulusAt(pile, i * h, ground);
     }
     for (int e = 0; e < n; ++e) {
         const auto props = SectionAt(property, (e + 0.5) * h);
@@ -356,6 +356,24 @@ void TModelReader::ReadPileProperty(int property, TGroupPile& pile, double groun
             return;
         spec.Elements[e] = *props;
     }
+    std::vector<double> gauss = BeamColumnStations(length, n);
+    gauss.pop_back();
+    std::vector<TSectionProps> gaussSections;
+    for (double s : gauss) {
+        const auto props = SectionAt(property, s);
+        if (!props)
+            return;
+        gaussSections.push_back(*props);
+    }
+    CheckReach(pile);
+    if (const auto failure = AttachPileSoil(m.Soil, ground, choices, gaussSections, pile))
+        Unread("the soil of pile " + Number(pile.Number) + " cannot be built: " + *failure);
+}
+
+void TModelReader::CheckReach(const TGroupPile& pile) {
+    const double tip = pile.Head[0] + pile.Spec.Length * pile.Axes[0][0];
+    if (!fLayers.empty() && tip > fSoilBottom + 1e-9 * std::max(1.0, std::abs(tip)))
+        fBelowSoil = true;
 }
 
 // The section of the segment of the property that holds the point s along
@@ -392,16 +410,6 @@ std::optional<TSectionProps> TModelReader::Section(int number) {
         return std::nullopt;
     }
     const int r = number - 1;
-    if (sections.GetIntValue(Nonlinear, r) != 0) {
-        Unread(who + " is a nonlinear section; nonlinear bending stiffness is not "
-                                "modelled");
-        return std::nullopt;
-    }
-    if (sections.GetIntValue(CodeElastoPlastic, r) != 0 ||
-        sections.GetIntValue(CodeElastoPlastic2, r) != 0) {
-        Unread(who + " is elasto-plastic; plastic hinges are not modelled");
-        return std::nullopt;
-    }
     if (sections.GetIntValue(Tapered, r) != 0) {
         Unread(who + " is tapered; tapered sections are not modelled");
         return std::nullopt;
@@ -416,9 +424,30 @@ std::optional<TSectionProps> TModelReader::Section(int number) {
         Unread(who + " has no Young's modulus, area or moment of inertia");
         return std::nullopt;
     }
-    // The extreme fibres of the shapes the section tells (width along local
-    // y, depth along z, as the section's properties take them); a general
-    // section or a steel shape of the database does not tell them.
+    SectionShape(r, p);
+    auto bending = fBending.find(number);
+    if (bending == fBending.end()) {
+        TSectionBending laws;
+        std::string why;
+        if (!ReadSectionBending(g, t, number, laws, why)) {
+            Unread(why);
+            return std::nullopt;
+        }
+        bending = fBending.emplace(number, std::move(laws)).first;
+    }
+    p.BendingZZ = bending->second.AboutZZ;
+    p.BendingYY = bending->second.AboutYY;
+    return p;
+}
+
+// The extreme fibres of the shapes the section tells (width along local y,
+// depth along z, as the section's properties take them), and what the soil
+// meets: the face across each deflection, the perimeter and the tip's
+// bearing area. A general section or a steel shape of the database tells
+// its diameter at most.
+void TModelReader::SectionShape(int r, TSectionProps& p) const {
+    using namespace SectionColumn;
+    const TGridTable& sections = *t.Sections;
     const int type = sections.GetIntValue(Type, r);
     const double diameter = sections.GetFloatValue(Diameter, r) * fDim;
     const double width = sections.GetFloatValue(Width, r) * fDim;
@@ -430,46 +459,19 @@ std::optional<TSectionProps> TModelReader::Section(int number) {
         p.FibreY = 0.5 * width;
         p.FibreZ = 0.5 * depth;
     }
-    return p;
-}
-
-// The soil modulus k x (force per length per deflection) at the point s along
-// the pile: the p-y modulus of the layer there times the depth below the soil
-// surface, which is the pile's ground line or the top of the soil, whichever
-// lies lower.
-double TModelReader::ModulusAt(const TGroupPile& pile, double s, double ground) {
-    const double x = pile.Head[0] + s * pile.Axes[0][0];
-    const double surface = std::max(ground, fSoilTop);
-    const double eps = 1e-9 * std::max(1.0, std::abs(x));
-    if (fLayers.empty() || x < surface - eps)
-        return 0.0;
-    const TSoilLayer* layer = nullptr;
-    for (const TSoilLayer& candidate : fLayers) {
-        if (x >= candidate.Top - eps && x < candidate.Bottom - eps) {
-            layer = &candidate;
-            break;
-        }
-        if (x >= candidate.Top - eps && x <= candidate.Bottom + eps)
-            layer = &candidate;
+    if (type >= 2 && type <= 4 && width > 0 && depth > 0) {
+        p.WidthY = depth;
+        p.WidthZ = width;
+        p.Perimeter = 2.0 * (width + depth);
+        p.TipArea = width * depth;
+    } else if (diameter > 0) {
+        p.WidthY = p.WidthZ = diameter;
+        p.Perimeter = std::numbers::pi * diameter;
+        p.TipArea = 0.25 * std::numbers::pi * diameter * diameter;
     }
-    if (!layer) {
-        if (x > fSoilBottom)
-            fBelowSoil = true;
-        return 0.0;
-    }
-    const std::string who = "soil layer " + Number(layer->Number);
-    if (layer->Type == SoilCol::UserCurves) {
-        Unread(who + " uses user-defined p-y curves, which are not modelled");
-        return 0.0;
-    }
-    if (layer->ModulusTop < 0 || layer->ModulusBottom < 0 ||
-        (layer->ModulusTop <= 0 && layer->ModulusBottom <= 0)) {
-        Unread(who + " has no p-y modulus k");
-        return 0.0;
-    }
-    const double f = std::clamp((x - layer->Top) / (layer->Bottom - layer->Top), 0.0, 1.0);
-    const double k = layer->ModulusTop + (layer->ModulusBottom - layer->ModulusTop) * f;
-    return k * std::max(0.0, x - surface);
+    if (const double perimeter = sections.GetFloatValue(SectionColumn::Perimeter, r) * fDim;
+        perimeter > 0)
+        p.Perimeter = perimeter;
 }
 
 void TModelReader::ReadCases() {

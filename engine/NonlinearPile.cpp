@@ -1,5 +1,8 @@
 #include "NonlinearPile.h"
 
+#include "PileSoilLaws.h"
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -40,7 +43,8 @@ std::optional<std::string> TNonlinearPile::Build() {
     const size_t points = 2 * static_cast<size_t>(n);
     if (static_cast<int>(p.Elements.size()) != n ||
         static_cast<int>(p.Stations.size()) != n + 1 || p.GaussModulusY.size() != points ||
-        (p.ThreeD && p.GaussModulusZ.size() != points))
+        (p.ThreeD && p.GaussModulusZ.size() != points) ||
+        (fPile->Soil && fPile->Soil->StationCount() != static_cast<int>(points) + 1))
         return std::string("its stations are incomplete");
     TBeamColumnSpec spec;
     spec.ThreeD = p.ThreeD;
@@ -53,14 +57,20 @@ std::optional<std::string> TNonlinearPile::Build() {
             return std::string("a section has no bending stiffness (E I)");
         spec.EA.push_back(e.E * e.Area);
         spec.GJ.push_back(e.GJ);
-        spec.BendingY.push_back(std::make_shared<TElasticBending>(e.E * e.Izz));
+        spec.BendingY.push_back(e.BendingZZ ? e.BendingZZ
+                                            : std::make_shared<TElasticBending>(e.E * e.Izz));
         if (p.ThreeD)
-            spec.BendingZ.push_back(std::make_shared<TElasticBending>(e.E * e.Iyy));
+            spec.BendingZ.push_back(e.BendingYY ? e.BendingYY
+                                                : std::make_shared<TElasticBending>(e.E * e.Iyy));
     }
-    for (size_t g = 0; g < points; ++g) {
-        spec.LateralY.push_back(LinearSoil(p.GaussModulusY[g]));
-        if (p.ThreeD)
-            spec.LateralZ.push_back(LinearSoil(p.GaussModulusZ[g]));
+    if (fPile->Soil) {
+        SetSoilLaws(*fPile->Soil, fPile->Shaft, spec);
+    } else {
+        for (size_t g = 0; g < points; ++g) {
+            spec.LateralY.push_back(LinearSoil(p.GaussModulusY[g]));
+            if (p.ThreeD)
+                spec.LateralZ.push_back(LinearSoil(p.GaussModulusZ[g]));
+        }
     }
     fBeam.emplace(std::move(spec));
     return std::nullopt;
@@ -162,6 +172,14 @@ TMatrix6 TNonlinearPile::HeadStiffness() const {
     return result;
 }
 
+double TNonlinearPile::SoilReaction(int plane, int node, double deflection) const {
+    const TPileSoilProfile* soil = fPile->StationSoil.get();
+    if (!soil)
+        return (plane == 0 ? fPile->Spec.ModulusY : fPile->Spec.ModulusZ)[node] * deflection;
+    const int source = std::min(plane, soil->PlaneCount() - 1);
+    return soil->Lateral(source, node).P(deflection);
+}
+
 int TNonlinearPile::ElementAt(int node) const {
     return std::min(node, fPile->Spec.Increments - 1);
 }
@@ -190,7 +208,7 @@ TPileHeadResult TNonlinearPile::Head() const {
         head.Stress = fLinear.TotalStress(fPile->Spec.Stations.front(), head.ForceLocal[0],
                                           head.ForceLocal[5], head.ForceLocal[4]);
     const int n = fPile->Spec.Increments;
-    head.TipDisplacement = b.Value(n, PileDof::Axial);
+    head.TipDisplacement = b.AxialDisplacement(n);
     head.TipForce = b.AxialForce(n - 1);
     return head;
 }
@@ -213,7 +231,7 @@ void TNonlinearPile::Stations(std::vector<TStationRow>& rows) const {
     rows.assign(n + 1, TStationRow{});
     for (int i = 0; i <= n; ++i) {
         TStationRow& r = rows[i];
-        const double ux = b.Value(i, PileDof::Axial);
+        const double ux = b.AxialDisplacement(i);
         const double axial = b.AxialForce(ElementAt(i));
         r[Distance] = i * h;
         r[DispX] = ux;
@@ -230,8 +248,8 @@ void TNonlinearPile::Stations(std::vector<TStationRow>& rows) const {
         r[ShearZ] = z.Shear[i];
         r[ShearTotal] = std::hypot(y.Shear[i], z.Shear[i]);
         // The soil pushes back against the deflection.
-        r[SoilY] = -p.ModulusY[i] * r[DispY];
-        r[SoilZ] = p.ThreeD ? -p.ModulusZ[i] * r[DispZ] : 0.0;
+        r[SoilY] = -SoilReaction(0, i, r[DispY]);
+        r[SoilZ] = p.ThreeD ? -SoilReaction(1, i, r[DispZ]) : 0.0;
         r[SoilTotal] = std::hypot(r[SoilY], r[SoilZ]);
         r[Axial] = axial;
         r[Stress] = stress ? fLinear.TotalStress(p.Stations[i], axial, r[MomentZ], r[MomentY]) : 0.0;

@@ -35,6 +35,8 @@ public:
 
 private:
     THeadConditions Conditions(const TVector6& capLocal) const;
+    // The soil's resistance per length at a station's deflection in a plane.
+    double SoilReaction(int plane, int node, double deflection) const;
     // The section of node i: the element below it (above it at the tip).
     int ElementAt(int node) const;
 

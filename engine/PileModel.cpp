@@ -33,16 +33,26 @@ std::optional<std::string> TPileModel::Build() {
     fTorsionFlexibility = 0.0;
     fTorsionFree = false;
     std::vector<double> eiZ(n), eiY(n);
+    // The user's head curves hold the column and the shaft at rest.
+    const bool axialByHead = fSpec.AxialHeadStiffness > 0;
+    const bool torsionByHead = fSpec.ThreeD && fSpec.TorsionHeadStiffness > 0;
+    if (axialByHead)
+        fAxialFlexibility = 1.0 / fSpec.AxialHeadStiffness;
+    if (torsionByHead)
+        fTorsionFlexibility = 1.0 / fSpec.TorsionHeadStiffness;
     for (int e = 0; e < n; ++e) {
         const TSectionProps& p = fSpec.Elements[e];
         const double ea = p.E * p.Area;
         if (!(ea > 0))
             return std::string("a section has no axial stiffness (E A)");
-        fAxialFlexibility += h / ea;
-        if (p.GJ > 0)
-            fTorsionFlexibility += h / p.GJ;
-        else
-            fTorsionFree = true;
+        if (!axialByHead)
+            fAxialFlexibility += h / ea;
+        if (!torsionByHead) {
+            if (p.GJ > 0)
+                fTorsionFlexibility += h / p.GJ;
+            else
+                fTorsionFree = true;
+        }
         eiZ[e] = p.E * p.Izz;
         eiY[e] = p.E * p.Iyy;
         if (!(eiZ[e] > 0) || (fSpec.ThreeD && !(eiY[e] > 0)))

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "BendingLaw.h"
 #include "LateralBeam.h"
+
+#include <memory>
 
 #include <array>
 #include <optional>
@@ -23,6 +26,16 @@ struct TSectionProps {
     double FibreY = 0.0;
     double FibreZ = 0.0;
     bool Round = false;
+    // The width the soil meets when the pile deflects in y and in z, the
+    // perimeter that carries side friction and the area of a tip's bearing;
+    // 0 when the section does not tell them.
+    double WidthY = 0.0;
+    double WidthZ = 0.0;
+    double Perimeter = 0.0;
+    double TipArea = 0.0;
+    // How it bends about z-z and y-y; empty: elastically with E I.
+    std::shared_ptr<const TBendingLaw> BendingZZ;
+    std::shared_ptr<const TBendingLaw> BendingYY;
 };
 
 // Everything one pile needs, in consistent units, along its own axis: the
@@ -47,6 +60,10 @@ struct TPileSpec {
     THeadFixity FixityYY = THeadFixity::Fixed;
     double SpringZZ = 0.0;
     double SpringYY = 0.0;
+    // The slopes at rest of the user's head curves (load per displacement,
+    // torque per rotation) that hold the column and the shaft; 0 without.
+    double AxialHeadStiffness = 0.0;
+    double TorsionHeadStiffness = 0.0;
 };
 
 // The state of a pile head that, with the pile, fixes everything along it:

@@ -52,4 +52,15 @@ void SetSoilLaws(const TPileSoilProfile& soil, const TPileShaft& shaft, TBeamCol
     spec.Tip = Scaled(soil.TipResistance(), shaft.TipArea);
     if (spec.ThreeD)
         spec.BaseTorsion = Scaled(soil.BaseTorsion(), 1.0);
+    // The user's head curves stand for the soil of the column they hold.
+    if (soil.AxialHeadSpring()) {
+        spec.AxialHead = Scaled(soil.AxialHeadSpring(), 1.0);
+        spec.Side.assign(points, {});
+        spec.Tip = {};
+    }
+    if (spec.ThreeD && soil.TorsionHeadSpring()) {
+        spec.TorsionHead = Scaled(soil.TorsionHeadSpring(), 1.0);
+        spec.Torsion.assign(points, {});
+        spec.BaseTorsion = {};
+    }
 }

@@ -21,5 +21,6 @@ struct TPileShaft {
 // stations of BeamColumnStations: the p-y curves of its bending planes and,
 // where they are generated, the t-z curves times the perimeter, the torsion
 // curves, and the q-w curve times the tip area with the base torque at the
-// tip. The soil must outlive the beam-column.
+// tip; the user's head curves of its sets in place of the soil of the axial
+// column and of the shaft. The soil must outlive the beam-column.
 void SetSoilLaws(const TPileSoilProfile& soil, const TPileShaft& shaft, TBeamColumnSpec& spec);

@@ -23,7 +23,9 @@ TCurveValue TPointCurve::Along(double x) const {
         const double slope = (b.Y - a.Y) / (b.X - a.X);
         return {b.Y + slope * (x - b.X), slope};
     }
-    if (x <= p.front().X) {
+    // The first point itself takes the segment on its right, so that a
+    // curve from the origin has its first slope at rest.
+    if (x < p.front().X) {
         // Only a curve across the origin reaches below its first point.
         if (fBeyond == TBeyondLast::Hold)
             return {p.front().Y, 0.0};

@@ -32,9 +32,6 @@ constexpr char DepthFactors[] = "Options > Reduction Factors for Lateral Loads a
 constexpr char AxialFactors[] = "Options > Reduction Factors for Axial Loads";
 constexpr char Layering[] = "Options > Use Layering Correction (Method of Georgiadis)";
 constexpr char Batter[] = "Options > Adjust Depth for Batter Piles";
-constexpr char UserPy[] = "Options > Enter User-Defined Soil-Resistance (p-y) Curves";
-constexpr char UserAxial[] = "Options > Enter User-Defined Axial Load-Displacement Curves";
-constexpr char UserTorque[] = "Options > Enter User-Defined Torque-Rotation Curves";
 constexpr char Soil[] = "Data > Soil Layers";
 constexpr char Layout[] = "Data > Pile Group Properties";
 constexpr char Properties[] = "Data > Pile Properties";
@@ -61,9 +58,13 @@ struct TLayer {
     int Type = 0;
     double Top = 0.0;
     double Bottom = 0.0;
-    double ModulusTop = 0.0;
-    double ModulusBottom = 0.0;
 };
+
+// The soil models of the layer table whose curves the engine does not
+// build: Piedmont residual soil, massive rock and loess.
+bool UnavailableSoilModel(int type) {
+    return type == 13 || type == 14 || type == 15;
+}
 
 // A pile as far as the rules need it: its property and the vertical extent
 // of its axis, from its ground line (or the soil's top) to its tip.
@@ -108,9 +109,6 @@ private:
     void HeadSpring(int pile, int code, double spring);
     struct TPileOptions {
         bool Battered = false;
-        int PyCurves = 0;
-        int AxialCurves = 0;
-        int TorqueCurves = 0;
         double AxialReduction = 1.0;
         bool DepthReduction = false;
     };
@@ -157,12 +155,6 @@ void TRuleCheck::SoilLayers() {
         layer.Type = layers.GetIntValue(SoilLayerCol::Type, r);
         layer.Top = layers.GetFloatValue(SoilLayerCol::Top, r) * fLength;
         layer.Bottom = layers.GetFloatValue(SoilLayerCol::Bottom, r) * fLength;
-        if (const TGridTable* parameters = layers.GetDataValue(SoilLayerCol::Parameters, r);
-            parameters && parameters->RowCount() >= 2 &&
-            parameters->ColCount() > SoilLayerCol::Modulus) {
-            layer.ModulusTop = parameters->GetFloatValue(SoilLayerCol::Modulus, 0);
-            layer.ModulusBottom = parameters->GetFloatValue(SoilLayerCol::Modulus, 1);
-        }
         if (layer.Bottom < layer.Top) {
             Model("soil layer " + Number(layer.Number) + " has its bottom above its top",
                   Place::Soil);
@@ -200,12 +192,6 @@ void TRuleCheck::HeadSpring(int pile, int code, double spring) {
 void TRuleCheck::PileOptions(const TPileOptions& o) {
     if (g.IBATT == 1 && o.Battered)
         Model("the batter adjustment of soil resistance is not modelled", Place::Batter);
-    if ((g.KLP == 1 || g.MIXPY == 1) && o.PyCurves != 0)
-        Model("user-defined p-y curves are not modelled", Place::UserPy);
-    if (g.KAX == 1 && o.AxialCurves > 0)
-        Model("user-defined axial load-settlement curves are not modelled", Place::UserAxial);
-    if (g.KTM == 1 && o.TorqueCurves > 0)
-        Model("user-defined torque-rotation curves are not modelled", Place::UserTorque);
     if (g.RFAL == 1 && std::abs(o.AxialReduction - 1.0) > kTolerance)
         Model("reduction factors of axial load are not modelled", Place::AxialFactors);
     if (g.IFAD == 1 && o.DepthReduction)
@@ -234,8 +220,6 @@ void TRuleCheck::Pile2D(int r) {
     const double batter = heads.GetFloatValue(Heads2DCol::Batter, r) * kDegree;
     TPileOptions options;
     options.Battered = std::abs(batter) > kTolerance;
-    options.PyCurves = layout.GetIntValue(PyCurves, r);
-    options.AxialCurves = layout.GetIntValue(AxialCurves, r);
     options.AxialReduction = layout.GetFloatValue(AxialReduction, r);
     options.DepthReduction = layout.GetIntValue(DepthReduction, r) > 0;
     PileOptions(options);
@@ -258,9 +242,6 @@ void TRuleCheck::Pile3D(int r) {
     const double beta = heads.GetFloatValue(Heads3DCol::Beta, r);
     TPileOptions options;
     options.Battered = std::abs(beta - 90.0) > kTolerance;
-    options.PyCurves = layout.GetIntValue(PyCurves, r);
-    options.AxialCurves = layout.GetIntValue(AxialCurves, r);
-    options.TorqueCurves = layout.GetIntValue(TorqueCurves, r);
     options.AxialReduction = layout.GetFloatValue(AxialReduction, r);
     options.DepthReduction =
         layout.GetIntValue(DepthReductionY, r) > 0 || layout.GetIntValue(DepthReductionZ, r) > 0;
@@ -340,10 +321,6 @@ void TRuleCheck::Section(int number) {
     const int r = number - 1;
     const std::string who = "section " + Number(number);
     auto refuse = [&](const std::string& what) { Model(who + what, Place::Sections); };
-    if (s.GetIntValue(Nonlinear, r) != 0)
-        refuse(" is a nonlinear section; nonlinear bending stiffness is not modelled");
-    if (s.GetIntValue(CodeElastoPlastic, r) != 0 || s.GetIntValue(CodeElastoPlastic2, r) != 0)
-        refuse(" is elasto-plastic; plastic hinges are not modelled");
     if (s.GetIntValue(Tapered, r) != 0)
         refuse(" is tapered; tapered sections are not modelled");
     bool negative = s.GetFloatValue(Young, r) < 0 || s.GetFloatValue(kShearModulus, r) < 0;
@@ -358,7 +335,8 @@ void TRuleCheck::Section(int number) {
 }
 
 // The layers a pile crosses below its soil surface (its ground line, or the
-// top of the soil where that is lower) must give a p-y modulus.
+// top of the soil where that is lower) must be of a soil model whose curves
+// the engine builds.
 void TRuleCheck::SoilReached() {
     if (fLayers.empty())
         return;
@@ -377,12 +355,10 @@ void TRuleCheck::SoilReached() {
         for (const TLayer& layer : fLayers) {
             if (!(layer.Top <= tip + eps && layer.Bottom > top + eps))
                 continue;
-            const std::string who = "soil layer " + Number(layer.Number);
-            if (layer.Type == SoilLayerCol::UserCurves)
-                Model(who + " uses user-defined p-y curves, which are not modelled", Place::Soil);
-            else if (layer.ModulusTop < 0 || layer.ModulusBottom < 0 ||
-                     (layer.ModulusTop <= 0 && layer.ModulusBottom <= 0))
-                Model(who + " has no p-y modulus k", Place::Soil);
+            if (UnavailableSoilModel(layer.Type))
+                Model("soil layer " + Number(layer.Number) +
+                          " is of a soil model whose p-y curves are not available",
+                      Place::Soil);
         }
     }
 }

@@ -28,6 +28,9 @@ TEngineTestModel::TEngineTestModel(bool threeD, bool si) : fModel(NewFileModel()
     g.IFA = 0;
     g.IBATT = 0;
     g.ILAYERING = 0;
+    // A new model also generates axial curves from the soil; the piles of
+    // these tests are held at their tips unless a test asks for the curves.
+    g.IGENLD = 0;
     g.KodeNpile = g.KodeNprop = g.KodeNsoil = true;
     TMainTables& t = MainTables();
     t.LoadCases->SetRowCount(0);
@@ -78,6 +81,12 @@ void TEngineTestModel::SetSoil(double kTop, double kBottom, int soilType) {
     parameters.SetRowCount(2);
     parameters.SetFloatValue(3, 0, kTop);
     parameters.SetFloatValue(3, 1, kBottom);
+}
+
+void TEngineTestModel::SetSoilValue(int column, double top, double bottom) {
+    TGridTable& parameters = Nested(*MainTables().NewerSoilLayer, 3, 0);
+    parameters.SetFloatValue(column, 0, top);
+    parameters.SetFloatValue(column, 1, bottom);
 }
 
 int TEngineTestModel::AddPile(const TPile& pile) {

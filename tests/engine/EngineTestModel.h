@@ -27,9 +27,13 @@ public:
     void SetSection(double young, double area, double inertia, double gj, double diameter);
     // Property 1: length and increments; its one segment has section 1.
     void SetProperty(double length, int increments);
-    // Layer 1 of the soil type from depth 0 to 10000 with the p-y modulus k
+    // Layer 1 of the soil type (an elastic subgrade unless asked for another)
+    // from depth 0 to 10000 with the p-y modulus k
     // at its top and bottom.
-    void SetSoil(double kTop, double kBottom, int soilType = 7);
+    void SetSoil(double kTop, double kBottom, int soilType = 17);
+    // A value of layer 1's parameter table at its top and bottom, in the
+    // table's units.
+    void SetSoilValue(int column, double top, double bottom);
 
     struct TPile {
         int HeadZZ = 2; // 1 pinned, 2 fixed, 3 sprung

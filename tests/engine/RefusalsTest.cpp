@@ -39,25 +39,31 @@ const TRefusal kRefusals[] = {
     {"GeneratedGroupFactors", [](TEngineTestModel& m) { m.Model().IFA = 1; },
      "automatically generated reduction factors",
      "Options > Reduction Factors for Lateral Loads ..."},
-    {"UserPyLayer", [](TEngineTestModel& m) { m.SetSoil(50.0, 50.0, 18); },
-     "user-defined p-y curves", "Data > Soil Layers"},
-    {"NoPyModulus", [](TEngineTestModel& m) { m.SetSoil(0.0, 0.0); }, "no p-y modulus",
-     "Data > Soil Layers"},
-    {"UserPyCurveSet",
-     [](TEngineTestModel& m) {
-         m.Model().KLP = 1;
-         Tables().PileGroup3D->SetIntValue(3, 0, 1);
-     },
-     "user-defined p-y curves", "Options > Enter User-Defined Soil-Resistance (p-y) Curves"},
-    {"UserAxialCurves",
+    {"MassiveRock", [](TEngineTestModel& m) { m.SetSoil(50.0, 50.0, 14); },
+     "p-y curves are not available", "Data > Soil Layers"},
+    // An elastic subgrade has no estimate of its modulus; the soil's own
+    // checks find it when the run builds the curves.
+    {"NoSubgradeModulus", [](TEngineTestModel& m) { m.SetSoil(0.0, 0.0); },
+     "soil layer 1 (Elastic Subgrade)", ""},
+    // A user p-y layer with no set named for the pile.
+    {"UserPyLayerWithoutSet", [](TEngineTestModel& m) { m.SetSoil(50.0, 50.0, 18); },
+     "soil of pile 1 cannot be built", ""},
+    // The user's axial and torque curves hold a pile by its head; a set
+    // that is not there is found when the run builds the pile's soil.
+    {"MissingUserAxialCurves",
      [](TEngineTestModel& m) {
          m.Model().KAX = 1;
+         Tables().LDSetData1->SetRowCount(0);
          Tables().PileGroup3D->SetIntValue(4, 0, 1);
      },
-     "axial load-settlement curves",
-     "Options > Enter User-Defined Axial Load-Displacement Curves"},
-    {"NonlinearSection", [](TEngineTestModel&) { Tables().Sections->SetIntValue(44, 0, 1); },
-     "nonlinear section", "Data > Pile Cross Sections"},
+     "set 1 of axial load-displacement curves, which does not exist", ""},
+    // Nonlinear bending from curves the section does not have.
+    {"NonlinearSectionWithoutCurves",
+     [](TEngineTestModel& m) {
+         m.Model().KNLEI = 1;
+         Tables().Sections->SetIntValue(44, 0, 1);
+     },
+     "section 1 has no computed moment-curvature curve for bending about z-z", ""},
     {"TaperedSection", [](TEngineTestModel&) { Tables().Sections->SetIntValue(20, 0, 1); },
      "tapered", "Data > Pile Cross Sections"},
     {"NegativeDiameter",
@@ -110,12 +116,13 @@ const TRefusal kRefusals[] = {
          Nested(layers, 3, 1).SetFloatValue(3, 1, 100.0);
      },
      "layering correction", "Options > Use Layering Correction (Method of Georgiadis)"},
-    {"UserTorqueCurves",
+    {"MissingUserTorqueCurves",
      [](TEngineTestModel& m) {
          m.Model().KTM = 1;
+         Tables().TRSetData1->SetRowCount(0);
          Tables().PileGroup3D->SetIntValue(5, 0, 1);
      },
-     "torque-rotation curves", "Options > Enter User-Defined Torque-Rotation Curves"},
+     "set 1 of torque-rotation curves, which does not exist", ""},
     {"AxialReduction",
      [](TEngineTestModel& m) {
          m.Model().RFAL = 1;
@@ -141,8 +148,9 @@ const TRefusal kRefusals[] = {
      "Data > Soil Layers"},
     {"NoPiles", [](TEngineTestModel& m) { m.Model().NPILEST = 0; }, "no piles",
      "Data > Pile Group Properties"},
-    {"ElastoPlasticSection", [](TEngineTestModel&) { Tables().Sections->SetIntValue(19, 0, 1); },
-     "elasto-plastic", "Data > Pile Cross Sections"},
+    {"ElastoPlasticSectionWithoutCapacity",
+     [](TEngineTestModel&) { Tables().Sections->SetIntValue(19, 0, 1); },
+     "elasto-plastic without a moment capacity", ""},
     {"NoInertia", [](TEngineTestModel&) { Tables().Sections->SetFloatValue(13, 0, 0.0); },
      "no Young's modulus, area or moment of inertia", "Data > Pile Cross Sections"},
     {"DistributedLoads", [](TEngineTestModel& m) { m.SetCaseInt(1, CaseCol::DistLoadNumber, 1); },

@@ -5,12 +5,15 @@
 #include "app/SelectionResults.h"
 #include "engine/EngineTestModel.h"
 #include "model/LoadTableColumns.h"
+#include "platform/TextFile.h"
 #include "results/ResultsReading.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TempDir.h"
 #include "tables/MainTables.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 
 namespace {
@@ -121,4 +124,39 @@ TEST_F(EngineResults, FileOfAnotherPileCountIsReportedOnceAndReadsNothing) {
     EXPECT_EQ(fSink.Texts().size(), 1u);
     EXPECT_TRUE(fState.PileResults32D.empty());
     EXPECT_EQ(fState.SDisy, 0.0);
+}
+
+// A pile in soft clay (Matlock: 50 pcf, c 1000 psf, e50 0.01) runs on the
+// clay's curves: the files keep their format and the readers take them, the
+// results name the nonlinear engine, and the soil reaction along the pile
+// is Matlock's p = 0.5 pu (y / y50)^(1/3).
+TEST_F(EngineResults, SoftClayPileIsReadBack) {
+    TEngineTestModel model(true);
+    Build(model, 1, 40);
+    model.SetSoil(0.0, 0.0, 1);
+    model.SetSoilValue(0, 50.0, 50.0);
+    model.SetSoilValue(1, 1000.0, 1000.0);
+    model.SetSoilValue(5, 0.01, 0.01);
+    Run(model);
+    ASSERT_TRUE(Statuses());
+    EXPECT_EQ(MainTables().LoadCases->GetIntValue(CaseCol::Status, 0), 1);
+    const std::string results = ReadTextFile(fNames.Companion('a'));
+    EXPECT_NE(results.find("\r\nFORMAT 1\r\n"), std::string::npos);
+    EXPECT_NE(results.find("\r\nENGINE Torvi nonlinear engine 1.0\r\n"), std::string::npos);
+    ASSERT_TRUE(Read(1, 1));
+    ASSERT_EQ(fState.PileResults32D.size(), 1u);
+    const auto& rows = fState.PileResults32D[0];
+    const double head = rows[0][2];
+    EXPECT_GT(head, 0.0);
+    EXPECT_NEAR(MainTables().PileDispl->GetFloatValue(1, 0), head, 1e-8 * head);
+    // Column 15: the reaction in y, against the deflection (column 2), at
+    // 6 ft: pu = (3 + g' x / c + 0.5 x / b) c b, y50 = 2.5 e50 b.
+    const auto& moving = rows[4];
+    const double c = 1000.0 / 144.0, b = 16.0, x = 72.0, y50 = 2.5 * 0.01 * b;
+    const double pu = (3.0 + (50.0 / 1728.0) * x / c + 0.5 * x / b) * c * b;
+    ASSERT_GT(moving[2], 0.0);
+    ASSERT_LT(moving[2], 8.0 * y50);
+    const double expected = 0.5 * pu * std::cbrt(moving[2] / y50);
+    EXPECT_NEAR(-moving[15], expected, 1e-3 * expected);
+    EXPECT_TRUE(fSink.Texts().empty());
 }

@@ -38,6 +38,10 @@ TEST(UserCurves, InterpolatedInDepthAtEqualDeflection) {
     EXPECT_DOUBLE_EQ(soil.Curve(3).Tangent(0.2), 0.0);
     EXPECT_DOUBLE_EQ(soil.Curve(3).P(-0.03), -30.0);
     EXPECT_DOUBLE_EQ(soil.Curve(3).Ultimate(), 40.0);
+    // At rest the slope of the first segment, which a pile at rest on the
+    // curves stands on.
+    EXPECT_DOUBLE_EQ(soil.Curve(1).Tangent(0.0), 1000.0);
+    EXPECT_DOUBLE_EQ(soil.Curve(3).Tangent(0.0), 2000.0);
     // The surface station lies on the surface: the first curve.
     EXPECT_DOUBLE_EQ(soil.Curve(0).P(0.005), 5.0);
 }
