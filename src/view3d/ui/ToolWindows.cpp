@@ -2,10 +2,12 @@
 
 #include "view3d/ui/CapContourPlotWindow.h"
 #include "view3d/ui/ContourPlotWindow.h"
+#include "view3d/ui/PileTopResultsWindow.h"
 #include "view3d/ui/ValuesFormatWindow.h"
 
 void RegisterView3DToolWindows() {
     RegisterToolWindow<TDlgContourPlot>("TDlgContourPlot");
     RegisterToolWindow<TDlgCapContourPlot>("TDlgCapContourPlot");
     RegisterToolWindow<TDlgProp>("TDlgProp");
+    RegisterToolWindow<TPileTopResults>("TPileTopResults");
 }
