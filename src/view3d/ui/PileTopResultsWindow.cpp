@@ -68,7 +68,9 @@ TDataEdit* AddValueField(QGridLayout& grid, int row, int column, const char* nam
     auto* field = new TDataEdit;
     field->setObjectName(QString::fromLatin1(name));
     field->setReadOnly(true);
-    field->setFixedWidth(kValueWidth);
+    // Shown values only: a field without the focus never checks its text.
+    field->setFocusPolicy(Qt::NoFocus);
+    field->setFixedSize(kValueWidth, field->sizeHint().height());
     auto* label = new QLabel;
     field->SetEditLabel(label);
     grid.addWidget(label, row, column);
@@ -96,7 +98,7 @@ QWidget* TPileTopResults::BuildPilePanel() {
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(Named("Label13", new QLabel(QStringLiteral("Pile Group:"))));
     PileNumberField = Named("EditHighlightPile", new QLineEdit(QStringLiteral("0")));
-    PileNumberField->setFixedWidth(48);
+    PileNumberField->setFixedSize(48, PileNumberField->sizeHint().height());
     const TSpinButtons spin = NewSpinButtons(this, "SpinButtonHighlightPile", [this](int step) {
         SpinButtonHighlightPileUpDownClick(step > 0);
     });
@@ -157,7 +159,7 @@ QWidget* TPileTopResults::BuildCoordinates() {
     for (int i = 0; i < 3; ++i) {
         auto* field = new TDataEdit;
         field->setObjectName(QString::fromLatin1(fields[i].second));
-        field->setFixedWidth(kValueWidth);
+        field->setFixedSize(kValueWidth, field->sizeHint().height());
         auto* label = new QLabel;
         field->SetCaption(QString::fromLatin1(captions[i]));
         field->SetUnitsString(QStringLiteral("L2"));
@@ -181,6 +183,8 @@ QWidget* TPileTopResults::BuildValueGroups() {
     row->setContentsMargins(0, 0, 0, 0);
     Displacements = Named("Displacements", new QGroupBox);
     auto* d = new QGridLayout(Displacements);
+    d->setContentsMargins(6, 6, 6, 6);
+    d->setHorizontalSpacing(4);
     DispX = AddValueField(*d, 0, 0, "DispX");
     DispY = AddValueField(*d, 1, 0, "DispY");
     DispZ = AddValueField(*d, 2, 0, "DispZ");
@@ -189,6 +193,8 @@ QWidget* TPileTopResults::BuildValueGroups() {
     RotatZ = AddValueField(*d, 5, 0, "RotatZ");
     Reactions = Named("Reactions", new QGroupBox);
     auto* r = new QGridLayout(Reactions);
+    r->setContentsMargins(6, 6, 6, 6);
+    r->setHorizontalSpacing(4);
     ForceX = AddValueField(*r, 0, 0, "ForceX");
     ForceY = AddValueField(*r, 1, 0, "ForceY");
     ForceZ = AddValueField(*r, 2, 0, "ForceZ");
@@ -288,7 +294,7 @@ void TPileTopResults::BuildControls() {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 10, 20, 10);
     layout->setSpacing(19);
-    auto* left = new QWidget;
+    auto* left = Named("LeftColumn", new QWidget);
     left->setFixedWidth(kColumnWidth);
     auto* column = new QVBoxLayout(left);
     column->setContentsMargins(0, 0, 0, 0);

@@ -406,6 +406,7 @@ private slots:
             Dlg3DView()->ContourPlotWindow();
             Dlg3DView()->CapContourPlotWindow();
             Dlg3DView()->OptionValuesWindow();
+            Dlg3DView()->PileTopWindow();
             watch.CloseModeless(true, true);
         }
         QSet<QString> captions;
@@ -418,7 +419,8 @@ private slots:
         if (withView) {
             const QStringList tools{QStringLiteral("Contour Plot"),
                                     QStringLiteral("Contour Plot at Flexible Cap"),
-                                    QStringLiteral("3D View - Values Format")};
+                                    QStringLiteral("3D View - Values Format"),
+                                    QStringLiteral("Pile Top Results")};
             for (const QString& caption : tools)
                 QVERIFY2(captions.contains(caption), qPrintable(caption + QStringLiteral(" was not seen")));
         }
