@@ -2,6 +2,7 @@
 
 #include "view3d/ui/CapContourPlotWindow.h"
 #include "view3d/ui/ContourPlotWindow.h"
+#include "view3d/ui/HighlightWindow.h"
 #include "view3d/ui/PileTopResultsWindow.h"
 #include "view3d/ui/ValuesFormatWindow.h"
 
@@ -10,4 +11,6 @@ void RegisterView3DToolWindows() {
     RegisterToolWindow<TDlgCapContourPlot>("TDlgCapContourPlot");
     RegisterToolWindow<TDlgProp>("TDlgProp");
     RegisterToolWindow<TPileTopResults>("TPileTopResults");
+    RegisterToolWindow<TDlgHighLightPile>("TDlgHighLightPile");
+    RegisterToolWindow<TDlgHighLightElem>("TDlgHighLightElem");
 }
