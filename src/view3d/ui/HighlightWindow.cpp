@@ -62,7 +62,11 @@ THighlightWindow::THighlightWindow(const char* name, const QString& caption,
         });
     }
     radios->addStretch();
-    RadioButton1->setChecked(true);
+    {
+        // The kind is not known before the derived window is built.
+        TBusy busy(*this);
+        RadioButton1->setChecked(true);
+    }
     layout->addLayout(radios);
 
     auto* right = new QVBoxLayout;
@@ -70,7 +74,7 @@ THighlightWindow::THighlightWindow(const char* name, const QString& caption,
     right->addWidget(DlgHighPile);
     auto* numberRow = new QHBoxLayout;
     NumberField = Named("EditHighlightPile", new QLineEdit(QStringLiteral("0")));
-    NumberField->setFixedWidth(kFieldWidth);
+    NumberField->setFixedSize(kFieldWidth, NumberField->sizeHint().height());
     const TSpinButtons spin = NewSpinButtons(this, "SpinButtonHighlightPile", [this](int step) {
         SpinButtonHighlightPileUpDownClick(step > 0);
     });
@@ -276,10 +280,7 @@ TDlgHighLightPile::TDlgHighLightPile()
 
 TDlgHighLightElem::TDlgHighLightElem()
     : THighlightWindow("DlgHighLightElem", QStringLiteral("HighLight Plate"),
-                       &T3DViewRecord::HighLightElemExists) {
-    LoadControls();
-    FitAndPlace({0, 0}, QPointF(0.75, 0.5));
-}
+                       &T3DViewRecord::HighLightElemExists) {}
 
 THighlightKind TDlgHighLightElem::Kind() const {
     if (!ElemType())
@@ -294,5 +295,9 @@ void TDlgHighLightElem::WindowFieldsChanged() {
 
 void TDlgHighLightElem::showEvent(QShowEvent* event) {
     RunReported([this] { LoadControls(); });
+    // Its kind, and so its size, is known once the view has set its fields.
+    if (!fPlaced)
+        FitAndPlace({0, 0}, QPointF(0.75, 0.5));
+    fPlaced = true;
     THighlightWindow::showEvent(event);
 }

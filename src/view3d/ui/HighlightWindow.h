@@ -93,4 +93,7 @@ protected:
     THighlightKind Kind() const override;
     void WindowFieldsChanged() override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    bool fPlaced = false;
 };

@@ -407,6 +407,9 @@ private slots:
             Dlg3DView()->CapContourPlotWindow();
             Dlg3DView()->OptionValuesWindow();
             Dlg3DView()->PileTopWindow();
+            Dlg3DView()->HighLightPileWindow();
+            Dlg3DView()->SelectElemWindow();
+            Dlg3DView()->SelectNodeWindow();
             watch.CloseModeless(true, true);
         }
         QSet<QString> captions;
@@ -420,7 +423,10 @@ private slots:
             const QStringList tools{QStringLiteral("Contour Plot"),
                                     QStringLiteral("Contour Plot at Flexible Cap"),
                                     QStringLiteral("3D View - Values Format"),
-                                    QStringLiteral("Pile Top Results")};
+                                    QStringLiteral("Pile Top Results"),
+                                    QStringLiteral("Highlight Piles"),
+                                    QStringLiteral("Select Plates"),
+                                    QStringLiteral("Select Nodes")};
             for (const QString& caption : tools)
                 QVERIFY2(captions.contains(caption), qPrintable(caption + QStringLiteral(" was not seen")));
         }
