@@ -15,6 +15,7 @@
 #include "view3d/CapPointTransfer.h"
 #include "view3d/Dlg3DView.h"
 #include "view3d/SceneResults.h"
+#include "view3d/ui/AxialDemandChart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,11 +30,6 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QScatterSeries>
-#include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -255,34 +251,12 @@ QWidget* TPileTopResults::BuildChart() {
     box->setFixedWidth(kChartWidth);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    ChartAxialDemand = Named("ChartAxialDemand", new QChartView);
-    ChartAxialDemand->setFixedSize(kChartWidth, kChartHeight);
-    QChart* chart = ChartAxialDemand->chart();
-    chart->setTitle(QStringLiteral("Pile Axial Demand"));
-    chart->legend()->hide();
-    fBottomAxis = new QValueAxis(chart);
-    fLeftAxis = new QValueAxis(chart);
-    // The displacement grows downwards, as a settlement.
-    fLeftAxis->setReverse(true);
-    fBottomAxis->setLabelFormat(QStringLiteral("%g"));
-    fLeftAxis->setLabelFormat(QStringLiteral("%g"));
-    chart->addAxis(fBottomAxis, Qt::AlignBottom);
-    chart->addAxis(fLeftAxis, Qt::AlignLeft);
-    LineSeries32 = new QLineSeries(chart);
-    LineSeries32->setObjectName(QStringLiteral("LineSeries32"));
-    LineSeries32->setColor(Qt::red);
-    Series1 = new QScatterSeries(chart);
-    Series1->setObjectName(QStringLiteral("Series1"));
-    Series1->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    Series1->setMarkerSize(3);
-    Series1->setColor(QColor(128, 64, 64));
-    Series1->setBorderColor(QColor(128, 0, 0));
-    for (QXYSeries* series : std::initializer_list<QXYSeries*>{LineSeries32, Series1}) {
-        chart->addSeries(series);
-        series->attachAxis(fBottomAxis);
-        series->attachAxis(fLeftAxis);
-    }
-    column->addWidget(ChartAxialDemand);
+    auto* chart = Named("ChartAxialDemand", new TAxialDemandChart);
+    chart->setFixedSize(kChartWidth, kChartHeight);
+    ChartAxialDemand = chart;
+    LineSeries32 = chart->Curve();
+    Series1 = chart->Point();
+    column->addWidget(chart);
     LabelAxialDemand = Named("LabelAxialDemand", new QLabel);
     column->addWidget(LabelAxialDemand);
     column->addStretch();
@@ -616,8 +590,7 @@ void TPileTopResults::PlotAxialDemand() {
     if (!GroupData)
         return;
     const auto [bottom, left] = AxialDemandTitles(*GroupData);
-    fBottomAxis->setTitleText(ToQString(bottom));
-    fLeftAxis->setTitleText(ToQString(left));
+    ChartAxialDemand->SetTitles(ToQString(bottom), ToQString(left));
     const TResultState empty;
     const TResultState* r = Results();
     const TAxialDemandCurve curve =
@@ -625,39 +598,20 @@ void TPileTopResults::PlotAxialDemand() {
     QList<QPointF> points;
     for (const auto& [x, y] : curve.Points)
         points.append(QPointF(x, y));
-    LineSeries32->replace(points);
     LabelAxialDemand->setText(curve.Exists ? QString()
                                            : ToQString(NoAxialDemandText(fPileTopIndex + 1)));
+    // The pile's axial force and axial displacement as shown.
     QList<QPointF> point;
     if (fShown[6] && fShown[0])
         point.append(QPointF(*fShown[6], *fShown[0]));
-    Series1->replace(point);
-    FitChartAxes();
-}
-
-void TPileTopResults::FitChartAxes() {
-    QList<QPointF> all = LineSeries32->points();
-    all.append(Series1->points());
-    if (all.isEmpty()) {
-        fBottomAxis->setRange(0, 1);
-        fLeftAxis->setRange(0, 1);
-        return;
-    }
-    const auto span = [&](auto coordinate, QValueAxis& axis) {
-        double low = coordinate(all.front());
-        double high = low;
-        for (const QPointF& p : all) {
-            low = std::min(low, coordinate(p));
-            high = std::max(high, coordinate(p));
-        }
-        const double pad = high > low ? 0.05 * (high - low) : std::max(std::abs(low), 1.0) * 0.1;
-        axis.setRange(low - pad, high + pad);
-    };
-    span([](const QPointF& p) { return p.x(); }, *fBottomAxis);
-    span([](const QPointF& p) { return p.y(); }, *fLeftAxis);
+    ChartAxialDemand->Show(points, point);
 }
 
 void TPileTopResults::Refit() {
+    const QSize before = size();
     FitToContents(*this);
-    KeepInsideMainWindow(*this);
+    // Grown by the chart or the matrix: kept in reach; otherwise it stays
+    // where the user put it.
+    if (width() > before.width() || height() > before.height())
+        KeepInsideMainWindow(*this);
 }

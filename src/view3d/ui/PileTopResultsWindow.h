@@ -7,7 +7,6 @@
 #include <optional>
 
 class QCheckBox;
-class QChartView;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -18,7 +17,7 @@ class QRadioButton;
 class QScatterSeries;
 class QTableWidget;
 class QToolButton;
-class QValueAxis;
+class TAxialDemandChart;
 class TDataEdit;
 
 // The pile top results window: the head values of one pile in its local or
@@ -81,7 +80,7 @@ public:
     QTableWidget* StringGrid1 = nullptr;
     QRadioButton* RadioButton4 = nullptr;
     QRadioButton* RadioButton5 = nullptr;
-    QChartView* ChartAxialDemand = nullptr;
+    TAxialDemandChart* ChartAxialDemand = nullptr;
     QLineSeries* LineSeries32 = nullptr;
     QScatterSeries* Series1 = nullptr;
     // Why the chart draws no curve.
@@ -121,8 +120,6 @@ private:
     std::optional<std::array<double, 3>> CapPoint();
     void EnablePileChoice(bool enabled);
     void Refit();
-    // The axes span the curve and the point.
-    void FitChartAxes();
 
     int fPileTopIndex = -1;
     int fPileTopCount = 0;
@@ -131,6 +128,4 @@ private:
     TTopFields fShown;
     // The coordinate texts last reported as not evaluable.
     std::array<QString, 3> fReportedCoordinates;
-    QValueAxis* fBottomAxis = nullptr;
-    QValueAxis* fLeftAxis = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "tables/Table.h"
 #include "tables/ui/DataEdit.h"
 #include "view3d/Dlg3DView.h"
+#include "view3d/ui/AxialDemandChart.h"
 #include "view3d/ui/PileTopResultsWindow.h"
 #include "view3d/ui/ToolWindows.h"
 
