@@ -19,6 +19,11 @@ using TCapMatrix = std::array<std::array<double, 6>, 6>;
 // The pile-head row of the file, in the layout of PileHeadPushValues.
 using TPileHeadRow = std::array<double, kPileHeadValues>;
 
+// A generated axial load-displacement curve: 19 points of (load,
+// displacement).
+constexpr int kGeneratedLDPoints = 19;
+using TGeneratedLDCurve = std::array<std::array<double, 2>, kGeneratedLDPoints>;
+
 struct TResultHeader {
     int Units = 0;     // 1 English, 2 SI
     int Dimension = 0; // 2 or 3

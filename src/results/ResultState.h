@@ -27,6 +27,9 @@ struct TResultState {
     std::vector<std::vector<TPileHeadRow>> PileHeadPushValues;
     std::vector<std::array<double, 12>> CapPushValues;
     std::vector<double> PushFactors;
+    // The generated axial curves of the run, one per generated set, read
+    // from the plot-data file; empty while the run wrote none.
+    std::vector<TGeneratedLDCurve> GeneratedLD;
 
     // Back to no results.
     void Clear() { *this = TResultState{}; }

@@ -50,10 +50,13 @@ void TToolWindow::SetWindowField(const std::string& name, const TDialogValue& va
         EditHighlightPile(QString::number(std::get<int>(value)));
     } else if (name == "selected" && flag) {
         fSelected = *flag;
+        WindowFieldsChanged();
     } else if (name == "elemtype" && flag) {
         fElemType = *flag;
+        WindowFieldsChanged();
     } else if (name == "beamtype" && flag) {
         fBeamType = *flag;
+        WindowFieldsChanged();
     } else {
         NoSuchField(name);
     }

@@ -74,6 +74,11 @@ protected:
     void FitAndPlace(QSize least, std::optional<QPointF> across);
 
     virtual void EditHighlightPile(const QString& text);
+    // The view set "selected", "elemtype" or "beamtype".
+    virtual void WindowFieldsChanged() {}
+    // The window of a class that serves several of the view's windows
+    // learns which one it is from its fields.
+    void SetFlag(bool T3DViewRecord::*flag) { fFlag = flag; }
     bool Selected() const { return fSelected; }
     bool ElemType() const { return fElemType; }
     bool BeamType() const { return fBeamType; }

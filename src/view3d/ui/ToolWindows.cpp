@@ -5,7 +5,9 @@
 #include "view3d/ui/CapSectionCutWindow.h"
 #include "view3d/ui/ContourPlotWindow.h"
 #include "view3d/ui/DeformedShapeWindow.h"
+#include "view3d/ui/HighlightWindow.h"
 #include "view3d/ui/NodeResultsWindow.h"
+#include "view3d/ui/PileTopResultsWindow.h"
 #include "view3d/ui/RotateViewWindow.h"
 #include "view3d/ui/ValuesFormatWindow.h"
 
@@ -18,4 +20,7 @@ void RegisterView3DToolWindows() {
     RegisterToolWindow<TDlgNodeResults>("TDlgNodeResults");
     RegisterToolWindow<TDlgDeformedShape>("TDlgDeformedShape");
     RegisterToolWindow<TDlgRotateView>("TDlgRotateView");
+    RegisterToolWindow<TPileTopResults>("TPileTopResults");
+    RegisterToolWindow<TDlgHighLightPile>("TDlgHighLightPile");
+    RegisterToolWindow<TDlgHighLightElem>("TDlgHighLightElem");
 }

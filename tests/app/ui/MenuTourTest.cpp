@@ -411,6 +411,10 @@ private slots:
             Dlg3DView()->CapNodeResultsWindow();
             Dlg3DView()->DeformedShapeWindow();
             Dlg3DView()->RotateViewWindow();
+            Dlg3DView()->PileTopWindow();
+            Dlg3DView()->HighLightPileWindow();
+            Dlg3DView()->SelectElemWindow();
+            Dlg3DView()->SelectNodeWindow();
             watch.CloseModeless(true, true);
         }
         QSet<QString> captions;
@@ -427,7 +431,11 @@ private slots:
                                     QStringLiteral("Pile Heads Response"),
                                     QStringLiteral("Section Cut Plot at Flexible Cap"),
                                     QStringLiteral("Results at Nodes"),
-                                    QStringLiteral("Deformed Shape"), QStringLiteral("Rotate View")};
+                                    QStringLiteral("Deformed Shape"), QStringLiteral("Rotate View"),
+                                    QStringLiteral("Pile Top Results"),
+                                    QStringLiteral("Highlight Piles"),
+                                    QStringLiteral("Select Plates"),
+                                    QStringLiteral("Select Nodes")};
             for (const QString& caption : tools)
                 QVERIFY2(captions.contains(caption), qPrintable(caption + QStringLiteral(" was not seen")));
         }
