@@ -38,7 +38,8 @@ TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent), fMdiArea(new QMdiArea(this)), fStatusBar(new TMainStatusBar(this)),
       fFileDialogs(&DesktopFileDialogs()), fPreviousServices(SetMainServices(this)),
       fPreviousCapModel(SetCapModel(&fCapModel)),
-      fPreviousSceneResults(SetSceneResults(&fSceneResults)) {
+      fPreviousSceneResults(SetSceneResults(&fSceneResults)),
+      fPreviousViewOptions(SetViewOptionServices(&fViewOptions)) {
     setWindowTitle(ApplicationTitle());
     // As in a desktop's document area, a child window larger than the area
     // (a table of many columns) is scrolled to, not squeezed, and never
@@ -68,6 +69,7 @@ TMainForm::~TMainForm() {
     RegisterDlgExportWindow(nullptr);
     InstallPlotMCDlg(false);
     RegisterDividePlateDialog({});
+    SetViewOptionServices(fPreviousViewOptions);
     SetSceneResults(fPreviousSceneResults);
     SetCapModel(fPreviousCapModel);
     SetMainServices(fPreviousServices);

@@ -10,6 +10,7 @@
 #include "app/AlongPileGraphs.h"
 #include "app/SelectionResults.h"
 #include "app/ui/MainSceneResults.h"
+#include "app/ui/MainViewOptions.h"
 #include "app/ui/ShellWindows.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
@@ -791,6 +792,9 @@ private:
     // What the 3D view reads of the selection's results.
     TMainSceneResults fSceneResults{*this};
     const ISceneResults* fPreviousSceneResults;
+    // What the 3D view's option windows use of the window.
+    TMainViewOptions fViewOptions{*this};
+    IViewOptionServices* fPreviousViewOptions;
     QStringList fArguments;
     bool fShown = false;
     bool FChanged = false;

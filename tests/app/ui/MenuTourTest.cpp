@@ -406,6 +406,10 @@ private slots:
             Dlg3DView()->ContourPlotWindow();
             Dlg3DView()->CapContourPlotWindow();
             Dlg3DView()->OptionValuesWindow();
+            Dlg3DView()->DrawLoadingWindow();
+            Dlg3DView()->DrawSpringWindow();
+            Dlg3DView()->PileDiagramsWindow();
+            Dlg3DView()->BeamDiagramsWindow();
             watch.CloseModeless(true, true);
         }
         QSet<QString> captions;
@@ -418,7 +422,11 @@ private slots:
         if (withView) {
             const QStringList tools{QStringLiteral("Contour Plot"),
                                     QStringLiteral("Contour Plot at Flexible Cap"),
-                                    QStringLiteral("3D View - Values Format")};
+                                    QStringLiteral("3D View - Values Format"),
+                                    QStringLiteral("Show Loading Options"),
+                                    QStringLiteral("Show Springs Options"),
+                                    QStringLiteral("Pile Diagrams"),
+                                    QStringLiteral("Beam Diagrams")};
             for (const QString& caption : tools)
                 QVERIFY2(captions.contains(caption), qPrintable(caption + QStringLiteral(" was not seen")));
         }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "view3d/ViewOptionServices.h"
+
+class TMainForm;
+
+// The main window's equivalent loads and wire memories as the 3D view's
+// option windows use them.
+class TMainViewOptions : public IViewOptionServices {
+public:
+    explicit TMainViewOptions(TMainForm& form) : fForm(form) {}
+    void EquivConcLoadCaseComb() override;
+    void EquivDistLoadCaseComb2() override;
+    int& tempkodewirepile() override;
+    int& tempkodewirebeam() override;
+
+private:
+    TMainForm& fForm;
+};
