@@ -1,9 +1,10 @@
 #pragma once
 
-// What the 3D view's option windows need of the main window: the equivalent
-// loads of the current load case or combination, which the view draws, and
-// the memories of the temporary wire drawing (OptionWires.h), which the main
-// window's own display commands share. The main window installs itself; with
+// What the 3D view's option and result windows need of the main window: the
+// equivalent loads of the current load case or combination, which the view
+// draws, the memories of the temporary wire drawing (OptionWires.h), which
+// the main window's own display commands share, and which piles' results
+// hold global displacements. The main window installs itself; with
 // no window (tests, tools) a null implementation keeps the memories and has
 // no loads to gather.
 class IViewOptionServices {
@@ -15,6 +16,9 @@ public:
     virtual void EquivDistLoadCaseComb2() = 0;
     virtual int& tempkodewirepile() = 0;
     virtual int& tempkodewirebeam() = 0;
+    // The results read for the pile (index) hold its displacements in the
+    // global axes.
+    virtual bool GetShowAxialDisp(int ipile) const = 0;
 };
 
 class TNullViewOptionServices : public IViewOptionServices {
@@ -23,6 +27,7 @@ public:
     void EquivDistLoadCaseComb2() override {}
     int& tempkodewirepile() override { return fPile; }
     int& tempkodewirebeam() override { return fBeam; }
+    bool GetShowAxialDisp(int) const override { return false; }
 
 private:
     int fPile = 0;

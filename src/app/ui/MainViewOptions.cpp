@@ -17,3 +17,7 @@ int& TMainViewOptions::tempkodewirepile() {
 int& TMainViewOptions::tempkodewirebeam() {
     return fForm.tempkodewirebeam;
 }
+
+bool TMainViewOptions::GetShowAxialDisp(int ipile) const {
+    return fForm.GetShowAxialDisp(ipile);
+}

@@ -4,8 +4,8 @@
 
 class TMainForm;
 
-// The main window's equivalent loads and wire memories as the 3D view's
-// option windows use them.
+// The main window's equivalent loads, wire memories and result queries as
+// the 3D view's option and result windows use them.
 class TMainViewOptions : public IViewOptionServices {
 public:
     explicit TMainViewOptions(TMainForm& form) : fForm(form) {}
@@ -13,6 +13,7 @@ public:
     void EquivDistLoadCaseComb2() override;
     int& tempkodewirepile() override;
     int& tempkodewirebeam() override;
+    bool GetShowAxialDisp(int ipile) const override;
 
 private:
     TMainForm& fForm;

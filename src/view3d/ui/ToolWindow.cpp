@@ -46,6 +46,9 @@ void TToolWindow::SetWindowField(const std::string& name, const TDialogValue& va
         UpdateWindows();
     } else if (name == "EditHighlightPile" && std::holds_alternative<std::string>(value)) {
         EditHighlightPile(QString::fromStdString(std::get<std::string>(value)));
+    } else if (name == "EditHighlightPile" && std::holds_alternative<int>(value)) {
+        // The view's pick hands the number over as a number.
+        EditHighlightPile(QString::number(std::get<int>(value)));
     } else if (name == "selected" && flag) {
         fSelected = *flag;
     } else if (name == "elemtype" && flag) {

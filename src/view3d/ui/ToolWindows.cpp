@@ -4,6 +4,7 @@
 #include "view3d/ui/ContourPlotWindow.h"
 #include "view3d/ui/DiagramWindows.h"
 #include "view3d/ui/LoadSpringWindows.h"
+#include "view3d/ui/PileLateralWindow.h"
 #include "view3d/ui/ValuesFormatWindow.h"
 
 void RegisterView3DToolWindows() {
@@ -14,4 +15,5 @@ void RegisterView3DToolWindows() {
     RegisterToolWindow<TDlgShowSprings>("TDlgShowSprings");
     RegisterToolWindow<TDlgPileDiagrams>("TDlgPileDiagrams");
     RegisterToolWindow<TDlgBeamDiagrams>("TDlgBeamDiagrams");
+    RegisterToolWindow<TPileLateralResults>("TPileLateralResults");
 }

@@ -410,6 +410,7 @@ private slots:
             Dlg3DView()->DrawSpringWindow();
             Dlg3DView()->PileDiagramsWindow();
             Dlg3DView()->BeamDiagramsWindow();
+            Dlg3DView()->PileLateralWindow();
             watch.CloseModeless(true, true);
         }
         QSet<QString> captions;
@@ -426,7 +427,8 @@ private slots:
                                     QStringLiteral("Show Loading Options"),
                                     QStringLiteral("Show Springs Options"),
                                     QStringLiteral("Pile Diagrams"),
-                                    QStringLiteral("Beam Diagrams")};
+                                    QStringLiteral("Beam Diagrams"),
+                                    QStringLiteral("Pile Lateral Results")};
             for (const QString& caption : tools)
                 QVERIFY2(captions.contains(caption), qPrintable(caption + QStringLiteral(" was not seen")));
         }

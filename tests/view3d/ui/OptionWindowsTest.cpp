@@ -59,6 +59,7 @@ public:
     void EquivDistLoadCaseComb2() override { Record(QStringLiteral("dist")); }
     int& tempkodewirepile() override { return Pile; }
     int& tempkodewirebeam() override { return Beam; }
+    bool GetShowAxialDisp(int) const override { return true; }
 
 private:
     void Record(const QString& name) {
