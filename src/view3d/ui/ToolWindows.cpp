@@ -1,6 +1,7 @@
 #include "view3d/ui/ToolWindows.h"
 
 #include "view3d/ui/CapContourPlotWindow.h"
+#include "view3d/ui/CapResultWindows.h"
 #include "view3d/ui/ContourPlotWindow.h"
 #include "view3d/ui/DiagramWindows.h"
 #include "view3d/ui/LoadSpringWindows.h"
@@ -16,4 +17,6 @@ void RegisterView3DToolWindows() {
     RegisterToolWindow<TDlgPileDiagrams>("TDlgPileDiagrams");
     RegisterToolWindow<TDlgBeamDiagrams>("TDlgBeamDiagrams");
     RegisterToolWindow<TPileLateralResults>("TPileLateralResults");
+    RegisterToolWindow<TDlgPlateResults>("TDlgPlateResults");
+    RegisterToolWindow<TDlgBeamResults>("TDlgBeamResults");
 }

@@ -411,6 +411,8 @@ private slots:
             Dlg3DView()->PileDiagramsWindow();
             Dlg3DView()->BeamDiagramsWindow();
             Dlg3DView()->PileLateralWindow();
+            Dlg3DView()->CapPlateResultsWindow();
+            Dlg3DView()->CapBeamResultsWindow();
             watch.CloseModeless(true, true);
         }
         QSet<QString> captions;
@@ -428,7 +430,9 @@ private slots:
                                     QStringLiteral("Show Springs Options"),
                                     QStringLiteral("Pile Diagrams"),
                                     QStringLiteral("Beam Diagrams"),
-                                    QStringLiteral("Pile Lateral Results")};
+                                    QStringLiteral("Pile Lateral Results"),
+                                    QStringLiteral("Results at Plates"),
+                                    QStringLiteral("Results at Beams")};
             for (const QString& caption : tools)
                 QVERIFY2(captions.contains(caption), qPrintable(caption + QStringLiteral(" was not seen")));
         }

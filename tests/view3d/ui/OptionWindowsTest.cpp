@@ -9,6 +9,7 @@
 #include "support/RecordingMessageSink.h"
 #include "support/TestSceneResults.h"
 #include "support/TopViewModel.h"
+#include "support/ui/ClippedControls.h"
 #include "tables/MainTables.h"
 #include "view3d/Dlg3DView.h"
 #include "view3d/ToolWindowPlace.h"
@@ -68,27 +69,6 @@ private:
     }
     IViewOptionServices* fPrevious;
 };
-
-// Every visible control at least as large as it asks to be, so that no text
-// is cut, and inside the window; the arrows of the spin buttons have a fixed
-// size and no text.
-QString ClippedControl(QWidget& window) {
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(&window))
-            continue;
-        const QRect inWindow(control->mapTo(&window, QPoint(0, 0)), control->size());
-        if (!window.rect().contains(inWindow))
-            return control->objectName() + QStringLiteral(" outside ") + window.objectName();
-        // A control of a fixed width or height keeps it whatever it holds.
-        const QSize hint = control->sizeHint();
-        const bool fixedWidth = control->minimumWidth() == control->maximumWidth();
-        const bool fixedHeight = control->minimumHeight() == control->maximumHeight();
-        if (hint.isValid() && ((!fixedWidth && control->width() < hint.width()) ||
-                               (!fixedHeight && control->height() < hint.height())))
-            return control->objectName() + QStringLiteral(" of ") + window.objectName();
-    }
-    return {};
-}
 
 QStringList VisibleBoxes(QWidget& window) {
     QStringList shown;

@@ -8,14 +8,26 @@
 #include "support/RecordingMessageSink.h"
 #include "support/TestSceneResults.h"
 #include "support/TopViewModel.h"
+#include "support/ui/ClippedControls.h"
 #include "tables/MainTables.h"
 #include "tables/ui/DataEdit.h"
 #include "view3d/Dlg3DView.h"
 #include "view3d/ViewOptionServices.h"
+#include "view3d/CapScene.h"
+#include "view3d/ui/CapResultWindows.h"
 #include "view3d/ui/PileLateralWindow.h"
 #include "view3d/ui/ToolWindows.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -71,6 +83,47 @@ class ResultWindowsTest : public QObject {
     TPileLateralResults& Lateral() {
         return Open<TPileLateralResults>(&TDlg3DView::PileLateralWindow);
     }
+    TDlgPlateResults& Plates() {
+        return Open<TDlgPlateResults>(&TDlg3DView::CapPlateResultsWindow);
+    }
+    TDlgBeamResults& Beams() { return Open<TDlgBeamResults>(&TDlg3DView::CapBeamResultsWindow); }
+
+    // Plates numbered 7, 8, 20, 21 and beams numbered 3, 5 on four nodes,
+    // nine result points each; the value of every column at point j is
+    // (j + 1) times the column's own factor (column + 1), plate or beam
+    // index times 100 added.
+    void Cap() {
+        GroupData->FLEXCAP = 1;
+        TCapMesh& m = CapModel().Mesh();
+        CapScene::Clear(m);
+        for (int n = 0; n < 4; ++n)
+            CapScene::AddNode(m, 31 + n, 0.0, n, 0.0);
+        for (int number : {7, 8, 20, 21})
+            CapScene::AddPlate(m, number, {0, 1, 2, 3});
+        CapScene::AddBeam(m, 3, 0, 1);
+        CapScene::AddBeam(m, 5, 1, 2);
+        m.nmnelems = 7;
+        m.nmxelems = 21;
+        m.nmnbeams = 3;
+        m.nmxbeams = 5;
+        m.nelemip = 9;
+        m.nbeamip = 9;
+        auto fill = [](std::size_t items, std::size_t columns) {
+            std::vector<std::vector<std::vector<double>>> r(
+                items, std::vector<std::vector<double>>(9, std::vector<double>(columns, 0.0)));
+            for (std::size_t i = 0; i < items; ++i)
+                for (std::size_t j = 0; j < 9; ++j)
+                    for (std::size_t c = 0; c < columns; ++c)
+                        r[i][j][c] = 100.0 * static_cast<double>(i) +
+                                     static_cast<double>((j + 1) * (c + 1));
+            return r;
+        };
+        m.ElemResults = fill(4, 14);
+        m.ElemResultsKode.assign(4, 1);
+        m.BeamResults = fill(2, 13);
+        m.BeamResultsKode.assign(2, 1);
+    }
+
     static QToolButton& Arrow(QWidget& window, const char* spin, bool up) {
         auto* button = window.findChild<QToolButton*>(QString::fromLatin1(spin) +
                                                       (up ? QStringLiteral("Up") : QStringLiteral("Down")));
@@ -271,6 +324,172 @@ private slots:
         QCOMPARE(View().Selection.i_highlightnode, -1);
         QVERIFY(fGL->Count("Invalidate") >= 1);
         QVERIFY(!View().PileLateralResultsExists);
+    }
+
+    void thePlateEntryAndItsSpinButtonsWalkTheNumberedPlates() {
+        TTestSceneResults results;
+        Cap();
+        View().Selection.i_highlightFEMelem = 1;
+        TDlgPlateResults& w = Plates();
+        QCOMPARE(w.EditNumber->text(), QStringLiteral("8"));
+        Arrow(w, "SpinButtonHighlightPile", true).click();
+        QCOMPARE(w.EditNumber->text(), QStringLiteral("20"));
+        QCOMPARE(w.Label14->text(), QStringLiteral("(3/4)"));
+        QCOMPARE(View().Selection.i_highlightFEMelem, 2);
+        w.EditNumber->setText(QStringLiteral("7"));
+        Arrow(w, "SpinButtonHighlightPile", false).click();
+        QCOMPARE(w.EditNumber->text(), QStringLiteral("7"));
+        QCOMPARE(View().Selection.i_highlightFEMelem, 0);
+        w.EditNumber->setText(QStringLiteral("15"));
+        QCOMPARE(w.Label14->text(), QStringLiteral("(0/4)"));
+        QCOMPARE(View().Selection.i_highlightFEMelem, -1);
+        for (TDataEdit* field : w.Fields)
+            QCOMPARE(field->Number(), 0.0);
+        w.EditNumber->setText(QStringLiteral("21"));
+        w.EditNumber->setText(QStringLiteral("30"));
+        QCOMPARE(View().Selection.i_highlightFEMelem, 3);
+        QCOMPARE(w.Label14->text(), QStringLiteral("(4/4)"));
+        // A pick hands the plate's number over.
+        View().CompanionWindow("DlgPlateResults")->SetField("EditHighlightPile", 8);
+        QCOMPARE(View().Selection.i_highlightFEMelem, 1);
+        // Closing takes the highlight away at once.
+        fGL->Calls.clear();
+        w.close();
+        QCOMPARE(View().Selection.i_highlightFEMelem, -1);
+        QVERIFY(fGL->Count("Invalidate") >= 1);
+    }
+
+    void thePlateFieldsShowAPointOrTheMeanOfTheNine() {
+        TTestSceneResults results;
+        Cap();
+        GroupData->SetSIUnits(true);
+        View().CapContourType = 1;
+        TDlgPlateResults& w = Plates();
+        QCOMPARE(w.TypeButtons->checkedId(), 0);
+        QCOMPARE(View().CapContourType, 2);
+        QCOMPARE(w.EditNumber->text(), QStringLiteral("7"));
+        QCOMPARE(w.Label14->text(), QStringLiteral("(1/4)"));
+        // Moment zz is column 4: 5 (j + 1) at point j.
+        QCOMPARE(w.Fields[1]->EditLabel()->text(), QStringLiteral("Moment zz (kN-m/m)"));
+        QCOMPARE(w.Fields[1]->Number(), 25.0);
+        QVERIFY(!w.Fields[5]->isVisibleTo(&w));
+        w.ComboBoxContourPlot->setCurrentIndex(4);
+        emit w.ComboBoxContourPlot->activated(4);
+        QCOMPARE(View().Selection.i_highlightIPnumber, 4);
+        QCOMPARE(w.Fields[1]->Number(), 20.0);
+        Arrow(w, "SpinButtonComboBox", true).click();
+        QCOMPARE(w.ComboBoxContourPlot->currentText(), QStringLiteral("5"));
+        w.ComboBoxContourPlot->setCurrentIndex(9);
+        emit w.ComboBoxContourPlot->activated(9);
+        Arrow(w, "SpinButtonComboBox", true).click();
+        QCOMPARE(w.ComboBoxContourPlot->currentIndex(), 9);
+
+        GroupData->SetSIUnits(false);
+        GroupData->UseKipsLoading = 1;
+        w.TypeButtons->button(1)->setChecked(true);
+        QCOMPARE(View().CapContourType, 3);
+        QVERIFY(w.Fields[5]->isVisibleTo(&w));
+        QCOMPARE(w.Fields[4]->EditLabel()->text(), QStringLiteral("Sigma zz Bottom (kips/in^2)"));
+        QCOMPARE(w.Fields[5]->EditLabel()->text(), QStringLiteral("Sigma yz Bottom (kips/in^2)"));
+        // Another load case: the open window shows its values.
+        CapModel().Mesh().ElemResults[0][8][13] = -1.0;
+        View().UpdateOtherWindows();
+        QCOMPARE(w.Fields[5]->Number(), -1.0);
+    }
+
+    void withoutCapResultsTheWindowsShowZerosAndSayWhy() {
+        TTestSceneResults results;
+        Cap();
+        results.Plates = false;
+        results.Beams = false;
+        TDlgPlateResults& plates = Plates();
+        for (TDataEdit* field : plates.Fields)
+            QCOMPARE(field->Number(), 0.0);
+        QVERIFY(plates.LabelNoResults->isVisibleTo(&plates));
+        QCOMPARE(plates.LabelNoResults->text(), QStringLiteral("No results to show."));
+        TDlgBeamResults& beams = Beams();
+        beams.CheckBoxPLot->setChecked(true);
+        QCOMPARE(beams.LineSeries32->count(), 0);
+        QCOMPARE(beams.Series1->count(), 0);
+        QCOMPARE(beams.ChartSectionCut->chart()->title(), QStringLiteral("No results to show."));
+        results.Status = 9;
+        beams.UpdateWindows();
+        QCOMPARE(beams.LabelNoResults->text().toStdString(), NoSceneResultsText(false));
+        QVERIFY(beams.LabelNoResults->text().startsWith(QStringLiteral("No results to show: ")));
+    }
+
+    void theBeamWindowPlotsAQuantityAlongTheBeam() {
+        TTestSceneResults results;
+        Cap();
+        GroupData->SetSIUnits(true);
+        View().CapContourType = 3;
+        TDlgBeamResults& w = Beams();
+        const int narrow = w.width();
+        QVERIFY(!w.ChartSectionCut->isVisibleTo(&w));
+        QVERIFY(!w.Label2->isVisibleTo(&w));
+        for (QRadioButton* button : w.PlotButtons)
+            QVERIFY(!button->isVisibleTo(&w));
+        // Beam 3, point "Average": position column 0 averages 5 (j + 1) / 9 * 9.
+        QCOMPARE(w.Label1->text(), QStringLiteral("x = 5 m"));
+        w.TypeButtons->button(1)->setChecked(true);
+        QCOMPARE(View().BeamContourType, 1);
+        QCOMPARE(View().CapContourType, 3);
+        QCOMPARE(w.Fields[1]->EditLabel()->text(), QStringLiteral("Displacement y (m)"));
+        w.CheckBoxPLot->setChecked(true);
+        QVERIFY(w.width() > narrow);
+        QVERIFY(w.ChartSectionCut->isVisibleTo(&w));
+        w.PlotButtons[1]->setChecked(true);
+        QCOMPARE(w.LeftAxis()->titleText(), QStringLiteral("Displacement y (m)"));
+        QCOMPARE(w.BottomAxis()->titleText(), QStringLiteral("Position along beam (m)"));
+        QCOMPARE(w.LineSeries32->count(), 9);
+        // Displacement y is column 8: 9 (j + 1); the marker at the means.
+        QCOMPARE(w.Series1->count(), 1);
+        QCOMPARE(w.Series1->at(0), QPointF(5.0, 45.0));
+        QCOMPARE(w.LeftAxisFormat(), std::string_view("#,##0.#"));
+        const double before = w.Fields[0]->Number();
+        w.PlotButtons[5]->setChecked(true);
+        QCOMPARE(w.Fields[0]->Number(), before);
+        QCOMPARE(w.LeftAxis()->titleText(), QStringLiteral("Rotation z (rad)"));
+        w.ComboBoxContourPlot->setCurrentIndex(1);
+        emit w.ComboBoxContourPlot->activated(1);
+        QCOMPARE(w.Series1->at(0), w.LineSeries32->at(0));
+        QCOMPARE(View().Selection.i_highlightIPbeam, 1);
+        w.CheckBoxPLot->setChecked(false);
+        QCOMPARE(w.width(), narrow);
+    }
+
+    void noTextIsClipped_data() {
+        QTest::addColumn<bool>("si");
+        QTest::addColumn<bool>("kips");
+        QTest::addColumn<bool>("twoD");
+        QTest::newRow("2-D pounds") << false << false << true;
+        QTest::newRow("3-D kips") << false << true << false;
+        QTest::newRow("3-D SI") << true << false << false;
+        QTest::newRow("2-D SI") << true << false << true;
+    }
+    void noTextIsClipped() {
+        QFETCH(bool, si);
+        QFETCH(bool, kips);
+        QFETCH(bool, twoD);
+        TTestSceneResults results;
+        results.Loads = {2, 0, 1};
+        Cap();
+        GroupData->SetSIUnits(si);
+        GroupData->UseKipsLoading = kips ? 1 : 0;
+        GroupData->K2D3D = twoD ? 2 : 3;
+        Piles(10, 30.0, {1});
+        View().Selection.i_highlightpile = 0;
+        View().CapContourType = 3;
+        TDlgBeamResults& beams = Beams();
+        beams.CheckBoxPLot->setChecked(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{&Lateral(), &Plates(), &beams}) {
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QCOMPARE(ClippedControl(*w), QString());
+            // Over the main window, inside its frame where it fits.
+            const QRect frame = fMain->frameGeometry();
+            if (w->width() <= frame.width() && w->height() <= frame.height())
+                QVERIFY2(frame.contains(QRect(w->pos(), w->size())), qPrintable(w->objectName()));
+        }
     }
 
     void aBadPileEntryIsReportedAndChangesNothing() {
