@@ -1,5 +1,7 @@
 #include "view3d/PileLateralFields.h"
 
+#include "results/ResultState.h"
+
 #include <array>
 
 namespace {
@@ -81,4 +83,12 @@ std::string LateralUnitsString(TLateralUnits units, bool kips) {
         return force + "-L^2";
     }
     return {};
+}
+
+bool PileColumnListed(const TResultState& results, int pile, int k) {
+    const auto& lists = results.kodeIndexDepthValues;
+    if (pile < 0 || static_cast<std::size_t>(pile) >= lists.size() || k < 0 ||
+        k >= kPileResultColumns)
+        return true;
+    return lists[static_cast<std::size_t>(pile)][static_cast<std::size_t>(k)] >= 0;
 }

@@ -3,6 +3,8 @@
 #include <span>
 #include <string>
 
+struct TResultState;
+
 // The value fields of the pile lateral results window: which column k of a
 // pile station's results (PileResults32D) each shows, under which name and
 // caption in the three- and two-dimensional group boxes, and its units.
@@ -34,3 +36,7 @@ const TLateralField* LateralField(int k);
 // The units string of a field: "L" for lengths; the force token ("F1" with
 // loads in kips, else "F") alone or with "-L", "/L", "/L^2", "-L^2".
 std::string LateralUnitsString(TLateralUnits units, bool kips);
+
+// Whether the results of a pile list column k; a pile whose columns were not
+// kept lists every column.
+bool PileColumnListed(const TResultState& results, int pile, int k);

@@ -3,6 +3,7 @@
 // plates and beams, the nine-point values and the beam chart's axis format.
 
 #include "platform/Numbers.h"
+#include "results/ResultState.h"
 #include "view3d/CapResultRules.h"
 #include "view3d/PileLateralFields.h"
 #include "view3d/PileNodeControls.h"
@@ -154,4 +155,19 @@ TEST(CapResultRules, TheChartsAxisFormatFollowsTheLargestValue) {
     };
     for (const TCase& c : cases)
         EXPECT_EQ(BeamChartAxisFormat(c.Largest), c.Format) << c.Largest;
+}
+
+TEST(PileLateralFields, AColumnIsListedUnlessThePilesResultsLeaveItOut) {
+    TResultState results;
+    EXPECT_TRUE(PileColumnListed(results, 0, 24));
+    std::array<int, kPileResultColumns> listed{};
+    listed.fill(-1);
+    listed[9] = 0;
+    results.kodeIndexDepthValues = {listed};
+    EXPECT_TRUE(PileColumnListed(results, 0, 9));
+    EXPECT_FALSE(PileColumnListed(results, 0, 24));
+    // A pile beyond the lists, and a column beyond the row, read as listed.
+    EXPECT_TRUE(PileColumnListed(results, 1, 24));
+    EXPECT_TRUE(PileColumnListed(results, 0, 30));
+    EXPECT_TRUE(PileColumnListed(results, -1, 24));
 }

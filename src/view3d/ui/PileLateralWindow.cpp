@@ -258,8 +258,13 @@ void TPileLateralResults::UpdateWindows() {
     LabelNoResults->setVisible(!none.empty());
     if (CurrentPileIndex < 0 || CurrentNodeIndex < 0)
         return;
-    for (const auto& [k, edit] : TwoD() ? f2D : f3D)
-        edit->SetNumber(StationValue(CurrentPileIndex, CurrentNodeIndex, k));
+    const ISceneResults* source = SceneResults();
+    for (const auto& [k, edit] : TwoD() ? f2D : f3D) {
+        if (source && !PileColumnListed(source->Results(), CurrentPileIndex, k))
+            edit->clear(); // nothing was written for it, which is not 0
+        else
+            edit->SetNumber(StationValue(CurrentPileIndex, CurrentNodeIndex, k));
+    }
 }
 
 void TPileLateralResults::EditHighlightPileChange(const QString& text) {

@@ -276,6 +276,16 @@ private slots:
         QVERIFY(w.Field("RatioBM3D")->isVisibleTo(&w));
         QCOMPARE(w.Field("RatioSF3D")->Number(), 25.0);
         QCOMPARE(w.Field("RatioSF3D")->EditLabel()->text(), QStringLiteral("Dem/Cap Shear"));
+        // Results that do not list the ratios leave their fields empty.
+        std::array<int, kPileResultColumns> listed{};
+        listed.fill(0);
+        listed[24] = listed[25] = -1;
+        results.State.kodeIndexDepthValues = {listed};
+        w.UpdateWindows();
+        QVERIFY(w.Field("RatioBM3D")->text().isEmpty());
+        QVERIFY(w.Field("RatioSF3D")->text().isEmpty());
+        QCOMPARE(w.Field("FlexY")->Number(), 21.0);
+        results.State.kodeIndexDepthValues.clear();
 
         GroupData->SetSIUnits(true);
         w.FormActivate();
