@@ -39,6 +39,7 @@ void TResultState::Assign(TResultData&& data, int ndof) {
     HasResponse = data.HasResponse;
     TResponseData& r = data.Response;
     PileResults32D = std::move(r.Along);
+    kodeIndexDepthValues = std::move(r.ColumnIndex);
     const std::array<double, 6> d = InSixComponents(r.CapDisplacement, ndof);
     const std::array<double, 6> f = InSixComponents(r.CapForce, ndof);
     SDisx = d[0], SDisy = d[1], SDisz = d[2], SRotx = d[3], SRoty = d[4], SRotz = d[5];

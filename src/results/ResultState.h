@@ -12,6 +12,9 @@ class TGridTable;
 struct TResultState {
     // [pile][station][30]: stations 0 to the pile's increments.
     std::vector<std::vector<TPileStationRow>> PileResults32D;
+    // [pile][column]: where each column stands in the pile's rows of the
+    // file, -1 for a column the pile's results do not list.
+    std::vector<std::array<int, kPileResultColumns>> kodeIndexDepthValues;
     double SDisx = 0, SDisy = 0, SDisz = 0, SRotx = 0, SRoty = 0, SRotz = 0;
     double Forcex = 0, Forcey = 0, Forcez = 0, Momentx = 0, Momenty = 0, Momentz = 0;
     // The foundation's matrices per load factor.

@@ -154,7 +154,9 @@ void TDlg3DView::UpdateOtherWindows() {
     // is set.
     const std::pair<const char*, bool> windows[] = {{"PileTopResults", PileTopResultsExists},
                                                     {"PileLateralResults", PileLateralResultsExists},
-                                                    {"DlgContourPlot", ContourPlotExists}};
+                                                    {"DlgContourPlot", ContourPlotExists},
+                                                    {"DlgPlateResults", CapPlateResultsExists},
+                                                    {"DlgBeamResults", CapBeamResultsExists}};
     for (const auto& [instance, exists] : windows)
         if (exists)
             if (IDialogWindow* window = CompanionWindow(instance))

@@ -50,3 +50,11 @@ std::string NoSceneResultsText() {
     return gResults ? NoResultsToShowText(gResults->SelectionStatus())
                     : std::string("No results to show.");
 }
+
+std::string NoSceneResultsText(bool kindShown) {
+    if (kindShown)
+        return {};
+    const int status = gResults ? gResults->SelectionStatus() : 0;
+    return gResults && status != 1 && status != 2 ? NoResultsToShowText(status)
+                                                  : std::string("No results to show.");
+}

@@ -50,3 +50,8 @@ bool BeamResultsShown();
 // to show: " and the reason of the current status, "No results to show."
 // without one; empty while the selection has results.
 std::string NoSceneResultsText();
+
+// The same for a window of one kind of results (cap plates, cap beams):
+// empty while the kind is shown; a selection solved without results of the
+// kind has "No results to show.".
+std::string NoSceneResultsText(bool kindShown);

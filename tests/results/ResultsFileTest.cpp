@@ -150,6 +150,10 @@ TEST_F(TReadFixture, ReadsACaseIntoTheStateAndTheHeadTables) {
     EXPECT_DOUBLE_EQ(state.PileResults32D[0][0][3], 0.0); // not listed
     EXPECT_EQ(data.Response.ColumnIndex[0][9], 2);
     EXPECT_EQ(data.Response.ColumnIndex[0][3], -1);
+    // The state keeps which columns the pile lists.
+    ASSERT_EQ(state.kodeIndexDepthValues.size(), 1u);
+    EXPECT_EQ(state.kodeIndexDepthValues[0][9], 2);
+    EXPECT_EQ(state.kodeIndexDepthValues[0][3], -1);
 
     TGridTable displ, forces, dispGlobal, forcesGlobal;
     for (TGridTable* t : {&displ, &forces, &dispGlobal, &forcesGlobal})

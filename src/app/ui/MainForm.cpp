@@ -39,7 +39,8 @@ TMainForm::TMainForm(QWidget* parent)
       fFileDialogs(&DesktopFileDialogs()), fPreviousServices(SetMainServices(this)),
       fPreviousCapModel(SetCapModel(&fCapModel)),
       fPreviousSceneResults(SetSceneResults(&fSceneResults)),
-      fPreviousCapLoadSource(SetCapLoadSource(&fCapLoadSource)) {
+      fPreviousCapLoadSource(SetCapLoadSource(&fCapLoadSource)),
+      fPreviousViewOptions(SetViewOptionServices(&fViewOptions)) {
     setWindowTitle(ApplicationTitle());
     // As in a desktop's document area, a child window larger than the area
     // (a table of many columns) is scrolled to, not squeezed, and never
@@ -69,6 +70,7 @@ TMainForm::~TMainForm() {
     RegisterDlgExportWindow(nullptr);
     InstallPlotMCDlg(false);
     RegisterDividePlateDialog({});
+    SetViewOptionServices(fPreviousViewOptions);
     SetCapLoadSource(fPreviousCapLoadSource);
     SetSceneResults(fPreviousSceneResults);
     SetCapModel(fPreviousCapModel);

@@ -11,6 +11,7 @@
 #include "app/SelectionResults.h"
 #include "app/ui/MainCapLoadSource.h"
 #include "app/ui/MainSceneResults.h"
+#include "app/ui/MainViewOptions.h"
 #include "app/ui/ShellWindows.h"
 #include "cap/CapMesh.h"
 #include "cap/CapModel.h"
@@ -795,6 +796,9 @@ private:
     // What the 3D view gathers of the flexible cap's loads.
     TMainCapLoadSource fCapLoadSource{*this};
     ICapLoadSource* fPreviousCapLoadSource;
+    // What the 3D view's option windows use of the window.
+    TMainViewOptions fViewOptions{*this};
+    IViewOptionServices* fPreviousViewOptions;
     QStringList fArguments;
     bool fShown = false;
     bool FChanged = false;

@@ -26,3 +26,11 @@ TSpinButtons NewSpinButtons(QObject* context, const char* name, std::function<vo
     QObject::connect(spin.Down, &QToolButton::clicked, context, [step] { step(-1); });
     return spin;
 }
+
+void RepeatWhileHeld(const TSpinButtons& spin) {
+    for (QToolButton* button : {spin.Up, spin.Down}) {
+        button->setAutoRepeat(true);
+        button->setAutoRepeatDelay(400);
+        button->setAutoRepeatInterval(100);
+    }
+}

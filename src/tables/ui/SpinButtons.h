@@ -15,3 +15,7 @@ struct TSpinButtons {
 };
 
 TSpinButtons NewSpinButtons(QObject* context, const char* name, std::function<void(int)> step);
+
+// Holding an arrow down repeats its step, first after 400 ms and then every
+// 100 ms, as the desktop's spin-button control does.
+void RepeatWhileHeld(const TSpinButtons& spin);

@@ -4,6 +4,7 @@
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/WindowPlacement.h"
 #include "view3d/Dlg3DView.h"
+#include "view3d/ToolWindowPlace.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -89,6 +90,24 @@ void TToolWindow::FitAndPlace(QSize least, std::optional<QPointF> across) {
     else
         PlaceOverMainWindow(*this);
     KeepInsideMainWindow(*this);
+}
+
+void TToolWindow::PlaceAsOptionWindow() {
+    const QWidget* main = MainWindowOf(parentWidget());
+    if (!main)
+        return;
+    const QRect frame = main->frameGeometry();
+    // The window's frame is known once shown: the main window's stands in for it.
+    const QSize size = this->size() + (frame.size() - main->size());
+    const TScreenRect placed = ToolWindowPlace({frame.x(), frame.y(), frame.width(), frame.height()},
+                                               size.width(), size.height());
+    MoveIntoReach(*this, placed.Left, placed.Top);
+}
+
+void TToolWindow::FitAsOptionWindow(QSize least) {
+    setMinimumSize(least);
+    FitToContents(*this);
+    PlaceAsOptionWindow();
 }
 
 bool TToolWindow::event(QEvent* event) {

@@ -72,6 +72,12 @@ protected:
     // inside the main window's frame where it fits there, else inside the
     // available area of the main window's screen.
     void FitAndPlace(QSize least, std::optional<QPointF> across);
+    // Places the window at its size by the option windows' rule
+    // (view3d/ToolWindowPlace.h), then keeps it in reach.
+    void PlaceAsOptionWindow();
+    // Sizes the window to its layout, at least to its designed client
+    // size, and places it by the option windows' rule.
+    void FitAsOptionWindow(QSize least);
 
     virtual void EditHighlightPile(const QString& text);
     // The view set "selected", "elemtype" or "beamtype".

@@ -415,6 +415,13 @@ private slots:
             Dlg3DView()->HighLightPileWindow();
             Dlg3DView()->SelectElemWindow();
             Dlg3DView()->SelectNodeWindow();
+            Dlg3DView()->DrawLoadingWindow();
+            Dlg3DView()->DrawSpringWindow();
+            Dlg3DView()->PileDiagramsWindow();
+            Dlg3DView()->BeamDiagramsWindow();
+            Dlg3DView()->PileLateralWindow();
+            Dlg3DView()->CapPlateResultsWindow();
+            Dlg3DView()->CapBeamResultsWindow();
             watch.CloseModeless(true, true);
         }
         QSet<QString> captions;
@@ -435,7 +442,14 @@ private slots:
                                     QStringLiteral("Pile Top Results"),
                                     QStringLiteral("Highlight Piles"),
                                     QStringLiteral("Select Plates"),
-                                    QStringLiteral("Select Nodes")};
+                                    QStringLiteral("Select Nodes"),
+                                    QStringLiteral("Show Loading Options"),
+                                    QStringLiteral("Show Springs Options"),
+                                    QStringLiteral("Pile Diagrams"),
+                                    QStringLiteral("Beam Diagrams"),
+                                    QStringLiteral("Pile Lateral Results"),
+                                    QStringLiteral("Results at Plates"),
+                                    QStringLiteral("Results at Beams")};
             for (const QString& caption : tools)
                 QVERIFY2(captions.contains(caption), qPrintable(caption + QStringLiteral(" was not seen")));
         }

@@ -3,16 +3,22 @@
 #include <QString>
 #include <QWidget>
 
-// The first visible control of a window smaller than it asks to be, so that
-// its text is cut, as "name of window"; empty when none is. Controls of a
-// fixed size (the arrow buttons of the spin buttons) have no text to cut.
+// The first visible control of a window that lies outside it or is smaller
+// than it asks to be, so that a text of it is cut, by its name and the
+// window's; empty when there is none. A control of a fixed width or height
+// (the arrows of a spin button, a factor field) keeps it whatever it holds.
 inline QString ClippedControl(QWidget& window) {
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(&window) || control->minimumSize() == control->maximumSize())
+        if (!control->isVisibleTo(&window))
             continue;
+        const QRect inWindow(control->mapTo(&window, QPoint(0, 0)), control->size());
+        if (!window.rect().contains(inWindow))
+            return control->objectName() + QStringLiteral(" outside ") + window.objectName();
         const QSize hint = control->sizeHint();
-        if (hint.isValid() &&
-            (control->width() < hint.width() || control->height() < hint.height()))
+        const bool fixedWidth = control->minimumWidth() == control->maximumWidth();
+        const bool fixedHeight = control->minimumHeight() == control->maximumHeight();
+        if (hint.isValid() && ((!fixedWidth && control->width() < hint.width()) ||
+                               (!fixedHeight && control->height() < hint.height())))
             return control->objectName() + QStringLiteral(" of ") + window.objectName();
     }
     return {};
