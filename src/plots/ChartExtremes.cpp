@@ -2,24 +2,62 @@
 
 #include <algorithm>
 
+namespace {
+
+// The extremes of one curve, by position.
+struct TCurveExtremes {
+    std::size_t Low = 0, High = 0;
+    double LowY = 0, HighY = 0;
+};
+
+void Merge(TChartExtremes& e, std::span<const TFloatPoint> points, const TCurveExtremes& c,
+           int curve) {
+    if (!e.Found || points[c.High].x > e.xmax)
+        e.xmax = points[c.High].x, e.yB = points[c.High].y, e.cB = curve;
+    if (!e.Found || points[c.Low].x < e.xmin)
+        e.xmin = points[c.Low].x, e.yA = points[c.Low].y, e.cA = curve;
+    e.ymin = e.Found ? std::min(e.ymin, c.LowY) : c.LowY;
+    e.ymax = e.Found ? std::max(e.ymax, c.HighY) : c.HighY;
+    e.Found = true;
+}
+
+} // namespace
+
 void TChartExtremes::AddCurve(std::span<const TFloatPoint> points, int curve) {
     if (points.empty())
         return;
-    std::size_t low = 0, high = 0;
-    double lowY = points[0].y, highY = points[0].y;
+    TCurveExtremes c{0, 0, points[0].y, points[0].y};
     for (std::size_t j = 1; j < points.size(); ++j) {
-        low = points[j].x < points[low].x ? j : low;
-        high = points[j].x > points[high].x ? j : high;
-        lowY = std::min(lowY, points[j].y);
-        highY = std::max(highY, points[j].y);
+        c.Low = points[j].x < points[c.Low].x ? j : c.Low;
+        c.High = points[j].x > points[c.High].x ? j : c.High;
+        c.LowY = std::min(c.LowY, points[j].y);
+        c.HighY = std::max(c.HighY, points[j].y);
     }
-    if (!Found || points[high].x > xmax)
-        xmax = points[high].x, yB = points[high].y, cB = curve;
-    if (!Found || points[low].x < xmin)
-        xmin = points[low].x, yA = points[low].y, cA = curve;
-    ymin = Found ? std::min(ymin, lowY) : lowY;
-    ymax = Found ? std::max(ymax, highY) : highY;
-    Found = true;
+    Merge(*this, points, c, curve);
+}
+
+void ScaleCurve(std::span<const TFloatPoint> from, std::span<TFloatPoint> to, double fx, double fy,
+                bool active, int curve, TChartExtremes& extremes) {
+    const std::size_t n = std::min(from.size(), to.size());
+    if (!active || n == 0) {
+        for (std::size_t j = 0; j < n; ++j)
+            to[j] = {from[j].x * fx, from[j].y * fy};
+        return;
+    }
+    to[0] = {from[0].x * fx, from[0].y * fy};
+    TCurveExtremes c{0, 0, to[0].y, to[0].y};
+    double lowX = to[0].x, highX = to[0].x;
+    for (std::size_t j = 1; j < n; ++j) {
+        const double x = from[j].x * fx, y = from[j].y * fy;
+        to[j] = {x, y};
+        if (x < lowX)
+            lowX = x, c.Low = j;
+        if (x > highX)
+            highX = x, c.High = j;
+        c.LowY = std::min(c.LowY, y);
+        c.HighY = std::max(c.HighY, y);
+    }
+    Merge(extremes, to.first(n), c, curve);
 }
 
 TDisplayFactors ChartDisplayFactors(bool si, const TChartUnits& units) {

@@ -27,6 +27,11 @@ struct TChartExtremes {
     void AddCurve(std::span<const TFloatPoint> points, int curve);
 };
 
+// Scales the points into to (as many as from) and, when active, adds them
+// to the extremes as curve number curve, in one pass.
+void ScaleCurve(std::span<const TFloatPoint> from, std::span<TFloatPoint> to, double fx, double fy,
+                bool active, int curve, TChartExtremes& extremes);
+
 // The display factors of a chart's units for values held in the model's
 // units (inches and pounds, or metres and kilonewtons in SI models).
 TDisplayFactors ChartDisplayFactors(bool si, const TChartUnits& units);

@@ -71,11 +71,7 @@ TChartExtremes ConvertPoints(const TPushOverPlotRequest& r, const TPushOverView&
         }
         const std::span<const TFloatPoint> from = graph.Points(q);
         line.SetCount(static_cast<int>(from.size()));
-        std::span<TFloatPoint> to = line.Points();
-        for (std::size_t j = 0; j < from.size(); ++j)
-            to[j] = {from[j].x * fx, from[j].y * fy};
-        if (line.Active())
-            extremes.AddCurve(to, q + 1);
+        ScaleCurve(from, line.Points(), fx, fy, line.Active(), q + 1, extremes);
     }
     return extremes;
 }

@@ -5,6 +5,7 @@
 #include "results/StatusFile.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -61,8 +62,14 @@ void SetNames(const TSpecialPlotView& v, TChartPlot& holder) {
             named = v.Combinations ? v.NLCOMBS : v.NLCASES;
             prefix = v.Combinations ? "Comb # " : "Case # ";
         }
-        for (int q = 0; q < std::min(count, named); ++q)
-            holder.Lines(q).SetLineName(prefix + std::to_string(q + 1));
+        std::string name = prefix;
+        for (int q = 0; q < std::min(count, named); ++q) {
+            char number[12];
+            const auto end = std::to_chars(number, number + sizeof number, q + 1).ptr;
+            name.resize(prefix.size());
+            name.append(number, end);
+            holder.Lines(q).SetLineName(name);
+        }
     }
     holder.UserCaption =
         SpecialPlotUserCaption(v.Type, v.Combinations, v.Envelopes, v.Selected, v.ShowNumber);
@@ -90,11 +97,7 @@ TChartExtremes ConvertPoints(const TSpecialPlotView& v, const IGraphData& graph,
         }
         const std::span<const TFloatPoint> from = graph.Points(q);
         line.SetCount(static_cast<int>(from.size()));
-        std::span<TFloatPoint> to = line.Points();
-        for (std::size_t j = 0; j < from.size(); ++j)
-            to[j] = {from[j].x * fx, from[j].y * fy};
-        if (line.Active())
-            extremes.AddCurve(to, q + 1);
+        ScaleCurve(from, line.Points(), fx, fy, line.Active(), q + 1, extremes);
     }
     return extremes;
 }

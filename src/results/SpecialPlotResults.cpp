@@ -49,6 +49,10 @@ bool ReadSpecialPlot(TResultsFileReader& reader, const std::string& AllPFile,
     int first = 1, last = results.Envelopes ? 2 : blocks;
     if (coderead == 0)
         first = last = ncasecomb;
+    // Only what the plot shows is read along the piles.
+    const int alongPile = coderead == 0   ? TResultBlock::kEveryPile
+                          : coderead == 1 && results.KeptPile >= 0 ? results.KeptPile
+                                                                   : TResultBlock::kNoPile;
     bool anyRead = false;
     std::string firstError;
     for (int number = first; number <= last; ++number) {
@@ -56,8 +60,8 @@ bool ReadSpecialPlot(TResultsFileReader& reader, const std::string& AllPFile,
         std::string why;
         TSpecialPlotBlock block;
         block.Number = number;
-        if (reader.Read(AllPFile, expect, {results.codecasecomb, number, results.Envelopes}, data,
-                        why)) {
+        if (reader.Read(AllPFile, expect,
+                        {results.codecasecomb, number, results.Envelopes, alongPile}, data, why)) {
             anyRead = true;
             block.HasResults = (data.Status == 1 || data.Status == 2) && data.HasResponse;
             if (block.HasResults) {
