@@ -329,6 +329,19 @@ private slots:
         w.Button13Click();
         QCOMPARE(w.Holder()->LineCount(), 4);
         QCOMPARE(w.Holder()->UserCaption, std::string("Load Case # 3"));
+        // With the envelopes any entry may be plotted.
+        GroupData->KodeCASESEnv = 1;
+        w.RadioButton10->setChecked(true);
+        w.RadioButton9->setChecked(true);
+        w.CheckEnvelopes->setChecked(true);
+        QVERIFY(w.EnvelopesOn());
+        for (int entry : {0, 1}) {
+            w.Button13Click();
+            QVERIFY(!w.Button13->isEnabled());
+            w.ComboBox7->setCurrentIndex(entry);
+            w.ComboBox7Change();
+            QVERIFY(w.Button13->isEnabled());
+        }
     }
 
     void theEnvelopesFollowTheKindChosen() {
