@@ -336,16 +336,21 @@ void TDlgPlotSpc::FormActivate() {
     RadioButton9->setChecked(true);
     if (CurrentCaseComb != 1)
         RadioButton10->setChecked(true);
+    {
+        // Each opening shows the current case or combination: an envelope
+        // checked at an earlier opening is not asked for.
+        const QSignalBlocker quiet(CheckEnvelopes);
+        CheckEnvelopes->setChecked(false);
+    }
     EnableEnvelopes();
+    SetDemandCapacity(Combinations());
     FillOneOf(false);
-    const bool envelopes = EnvelopesOn();
-    // The envelopes the list then shows are those the read asks for.
     const int current = CurrentLoadCaseComb - 1;
-    SetListPosition(ComboBox7, envelopes ? std::clamp(current, 0, 1) : current);
+    SetListPosition(ComboBox7, current);
     FillCurveList(SpecialCurveList(TSpecialPlotType::Piles, false, false, Piles(), cases, combs));
     ShowGroups();
     ActivateHolder();
-    const bool solved = envelopes ? SomeResults : CaseCombSolved(StatusTable(), CurrentLoadCaseComb);
+    const bool solved = CaseCombSolved(StatusTable(), CurrentLoadCaseComb);
     Pending = TChartPending{};
     Pending.ReadPending = Pending.PlotPending = solved;
     EnablePlot(solved);

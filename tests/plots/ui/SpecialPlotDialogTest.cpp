@@ -255,6 +255,13 @@ private slots:
         w.Button13Click();
         QCOMPARE(w.Holder()->Lines(1).LineName(), std::string("Max. Env."));
         QVERIFY(w.Holder()->Lines(1).Count() > 0);
+        // The next opening asks for the current case, as its lists show.
+        w.FormActivate();
+        QVERIFY(!w.EnvelopesOn());
+        QCOMPARE(w.ComboBox7->count(), 3);
+        QCOMPARE(w.ComboBox5->count(), 23);
+        QCOMPARE(w.ReadRequest(), (TSpecialPlotRequest{0, 1, 1, 1, 1, 0}));
+        w.CheckEnvelopes->setChecked(true);
         w.CheckEnvelopes->setChecked(false);
         QCOMPARE(w.ComboBox5->count(), 23);
     }
