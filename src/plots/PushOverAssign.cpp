@@ -11,31 +11,13 @@ namespace {
 constexpr int kDistance = 0;
 constexpr std::array<int, 11> kColumns2D = {1, 2, 5, 6, 9, 12, 15, 18, 19, 20, 22};
 
-// The values of one pile at one point along its nodes: x the variable, y the
-// distance; nothing when the point has no values along the piles or the
-// pile does not list the column.
+// The values of one pile at one point along its nodes; nothing when the
+// point has no values along the piles.
 std::vector<TFloatPoint> AlongPile(const TPushOverCase& record, int point, int pile, int column,
                                    const std::vector<int>& increments, bool& listed) {
-    if (!record.HasResults(point) || column < 0)
+    if (!record.HasResults(point) || pile < 0 || pile >= static_cast<int>(increments.size()))
         return {};
-    const TResponseData& r = record.Steps[point];
-    if (pile < 0 || pile >= static_cast<int>(r.Along.size()) ||
-        pile >= static_cast<int>(r.ColumnIndex.size()) ||
-        pile >= static_cast<int>(increments.size()) || r.ColumnIndex[pile][column] < 0)
-        return {};
-    listed = true;
-    const std::vector<TPileStationRow>& rows = r.Along[pile];
-    const int nodes = std::min(increments[pile] + 1, static_cast<int>(rows.size()));
-    std::vector<TFloatPoint> points(std::max(nodes, 0));
-    for (int s = 0; s < nodes; ++s)
-        points[s] = {rows[s][column], rows[s][kDistance]};
-    return points;
-}
-
-void SetCurve(TGraphPlot& graph, int q, const std::vector<TFloatPoint>& points) {
-    TLine& line = graph.Lines(q);
-    line.SetCount(static_cast<int>(points.size()));
-    std::copy(points.begin(), points.end(), line.Points().begin());
+    return PileCurve(record.Steps[point], pile, column, increments[pile], listed);
 }
 
 // The x of a location plot: the load factor or a cap displacement.
@@ -77,9 +59,32 @@ bool Vertical(const TPushOverCase& record, int point, const TPushOverPlotRequest
 
 } // namespace
 
+std::vector<TFloatPoint> PileCurve(const TResponseData& response, int pile, int column,
+                                   int increments, bool& listed) {
+    if (column < 0 || pile < 0 || pile >= static_cast<int>(response.Along.size()) ||
+        pile >= static_cast<int>(response.ColumnIndex.size()) ||
+        response.ColumnIndex[pile][column] < 0)
+        return {};
+    listed = true;
+    const std::vector<TPileStationRow>& rows = response.Along[pile];
+    const int nodes = std::min(increments + 1, static_cast<int>(rows.size()));
+    std::vector<TFloatPoint> points(std::max(nodes, 0));
+    for (int s = 0; s < nodes; ++s)
+        points[s] = {rows[s][column], rows[s][kDistance]};
+    return points;
+}
+
+void SetGraphCurve(TGraphPlot& graph, int q, const std::vector<TFloatPoint>& points) {
+    TLine& line = graph.Lines(q);
+    line.SetCount(static_cast<int>(points.size()));
+    std::copy(points.begin(), points.end(), line.Points().begin());
+}
+
 int PileVariableColumn(bool threeD, int code) {
+    // Codes 23 and 24 of a 3-D model are the demand/capacity ratios, which
+    // only the special plots offer.
     if (threeD)
-        return code >= 0 && code < 23 ? code + 1 : -1;
+        return code >= 0 && code < 25 ? code + 1 : -1;
     return code >= 0 && code < static_cast<int>(kColumns2D.size()) ? kColumns2D[code] : -1;
 }
 
@@ -101,12 +106,12 @@ TPushOverFill AssignPushOverPlot(const TPushOverCase& record, const TPushOverPlo
         const int column = PileVariableColumn(threeD, r.nvar);
         SpecialPlot.SetLineCount(piles);
         for (int p = 0; p < piles; ++p)
-            SetCurve(SpecialPlot, p, AlongPile(record, r.nincr - 1, p, column, increments, listed));
+            SetGraphCurve(SpecialPlot, p, AlongPile(record, r.nincr - 1, p, column, increments, listed));
     } else if (r.codetype == kVariousIncrements) {
         const int column = PileVariableColumn(threeD, r.nvar);
         SpecialPlot.SetLineCount(points);
         for (int k = 0; k < points; ++k)
-            SetCurve(SpecialPlot, k, AlongPile(record, k, r.npile - 1, column, increments, listed));
+            SetGraphCurve(SpecialPlot, k, AlongPile(record, k, r.npile - 1, column, increments, listed));
     } else {
         std::vector<TFloatPoint> curve;
         for (int k = 0; k < points; ++k) {
@@ -115,7 +120,7 @@ TPushOverFill AssignPushOverPlot(const TPushOverCase& record, const TPushOverPlo
                 curve.push_back({Horizontal(record, k, r.nvarh), y});
         }
         SpecialPlot.SetLineCount(1);
-        SetCurve(SpecialPlot, 0, curve);
+        SetGraphCurve(SpecialPlot, 0, curve);
     }
     return listed ? TPushOverFill::Filled : TPushOverFill::VariableMissing;
 }

@@ -2,10 +2,13 @@
 
 #include "plots/PushOverRequest.h"
 
+#include "plots/GraphData.h"
+
 #include <vector>
 
 class TGraphPlot;
 struct TPushOverCase;
+struct TResponseData;
 
 // How the assignment left the graph.
 enum class TPushOverFill {
@@ -19,6 +22,15 @@ enum class TPushOverFill {
 // The column of the values along the piles that a pile variable code (the
 // full list of the model's dimension) reads; -1 for a code outside it.
 int PileVariableColumn(bool threeD, int code);
+
+// The values of one pile of a response along its nodes 0 to increments:
+// x the column's value, y the distance from the pile head. Nothing when the
+// response has no values along that pile or the pile does not list the
+// column; listed is set when it does.
+std::vector<TFloatPoint> PileCurve(const TResponseData& response, int pile, int column,
+                                   int increments, bool& listed);
+// The graph's curve q becomes these points.
+void SetGraphCurve(TGraphPlot& graph, int q, const std::vector<TFloatPoint>& points);
 
 // Fills the graph with the requested curves of the push-over case, in the
 // model's units (forces in pounds or kilonewtons): one curve per pile at

@@ -1,5 +1,6 @@
 #include "plots/PushOverConversion.h"
 
+#include "plots/ChartExtremes.h"
 #include "plots/GraphData.h"
 #include "plots/PushOverVariables.h"
 
@@ -11,13 +12,6 @@ struct TAxes {
     TPushOverVariable X;
     TPushOverVariable Y; // unused for types 0 and 1, whose y is the depth
 };
-
-TDisplayFactors Factors(const TPushOverView& v) {
-    const double bL = v.SI ? 1.0 / GetLengthFactor(5) : 1.0;
-    const double bF = v.SI ? 1.0 / GetForceFactor(3) : 1.0;
-    return {bL * GetLengthFactor(v.Units.Units1), bL * GetLengthFactor(v.Units.Units3),
-            bF * GetForceFactor(v.Units.Units2)};
-}
 
 // The vertical variable of a location plot.
 TPushOverVariable LocationVariable(const TPushOverPlotRequest& r, bool threeD) {
@@ -55,37 +49,11 @@ std::string WriteCaptions(const TPushOverPlotRequest& r, const TPushOverView& v,
     return caption;
 }
 
-struct TExtremes {
-    double xmin = 0, xmax = 0, yA = 0, yB = 0, ymin = 0, ymax = 0;
-    int cA = 0, cB = 0;
-    bool Found = false;
-
-    // The points of a curve, curves in order: the first point to reach an
-    // extreme keeps it.
-    void AddCurve(std::span<const TFloatPoint> points, int curve) {
-        std::size_t low = 0, high = 0;
-        double lowY = points[0].y, highY = points[0].y;
-        for (std::size_t j = 1; j < points.size(); ++j) {
-            low = points[j].x < points[low].x ? j : low;
-            high = points[j].x > points[high].x ? j : high;
-            lowY = std::min(lowY, points[j].y);
-            highY = std::max(highY, points[j].y);
-        }
-        if (!Found || points[high].x > xmax)
-            xmax = points[high].x, yB = points[high].y, cB = curve;
-        if (!Found || points[low].x < xmin)
-            xmin = points[low].x, yA = points[low].y, cA = curve;
-        ymin = Found ? std::min(ymin, lowY) : lowY;
-        ymax = Found ? std::max(ymax, highY) : highY;
-        Found = true;
-    }
-};
-
 // Converts the curves and finds the extremes of the active ones in the same
 // pass.
-TExtremes ConvertPoints(const TPushOverPlotRequest& r, const TPushOverView& v,
+TChartExtremes ConvertPoints(const TPushOverPlotRequest& r, const TPushOverView& v,
                         const IGraphData& graph, int curves, TChartPlot& holder) {
-    const TDisplayFactors f = Factors(v);
+    const TDisplayFactors f = ChartDisplayFactors(v.SI, v.Units);
     double fx = 1.0, fy = 1.0;
     if (r.codetype == kAtLocations) {
         fx = KindFactor(HorizontalVariable(v.ThreeD, r.nvarh).Kind, f);
@@ -94,7 +62,7 @@ TExtremes ConvertPoints(const TPushOverPlotRequest& r, const TPushOverView& v,
         fx = KindFactor(PileVariable(v.ThreeD, r.nvar).Kind, f);
         fy = f.Depth;
     }
-    TExtremes extremes;
+    TChartExtremes extremes;
     for (int q = 0; q < holder.LineCount(); ++q) {
         TLines& line = holder.Lines(q);
         if (q >= curves) {
@@ -103,11 +71,7 @@ TExtremes ConvertPoints(const TPushOverPlotRequest& r, const TPushOverView& v,
         }
         const std::span<const TFloatPoint> from = graph.Points(q);
         line.SetCount(static_cast<int>(from.size()));
-        std::span<TFloatPoint> to = line.Points();
-        for (std::size_t j = 0; j < from.size(); ++j)
-            to[j] = {from[j].x * fx, from[j].y * fy};
-        if (line.Active() && !to.empty())
-            extremes.AddCurve(to, q + 1);
+        ScaleCurve(from, line.Points(), fx, fy, line.Active(), q + 1, extremes);
     }
     return extremes;
 }
@@ -147,7 +111,7 @@ void SetActiveAndNames(const TPushOverPlotRequest& r, const TPushOverView& v, in
     holder.UserCaption = PushOverUserCaption(r, v.ShowNumber);
 }
 
-void WriteExtremes(const TPushOverPlotRequest& r, const TExtremes& e, TPushOverLabels& labels) {
+void WriteExtremes(const TPushOverPlotRequest& r, const TChartExtremes& e, TChartLabels& labels) {
     if (r.codetype == kAtLocations) {
         labels.Label10 = " Xmin: " + TrackingNumber(e.xmin);
         labels.Label13 = " Xmax: " + TrackingNumber(e.xmax);
@@ -164,7 +128,7 @@ void WriteExtremes(const TPushOverPlotRequest& r, const TExtremes& e, TPushOverL
 
 } // namespace
 
-TPushOverLabels ConvertPushOverPlot(const TPushOverPlotRequest& r, const TPushOverView& v,
+TChartLabels ConvertPushOverPlot(const TPushOverPlotRequest& r, const TPushOverView& v,
                                     const IGraphData& graph, TChartPlot& holder) {
     int curves = 1;
     if (r.codetype == kVariousPiles)
@@ -175,7 +139,7 @@ TPushOverLabels ConvertPushOverPlot(const TPushOverPlotRequest& r, const TPushOv
     curves = std::clamp(curves, 0, graph.LineCount());
     // Each curve then takes its own point count from the graph's curve.
     holder.SetLineCount(graph.LineCount());
-    TPushOverLabels labels;
+    TChartLabels labels;
     labels.Caption = WriteCaptions(r, v, holder);
     SetActiveAndNames(r, v, curves, holder);
     WriteExtremes(r, ConvertPoints(r, v, graph, curves, holder), labels);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plots/ChartExtremes.h"
 #include "plots/ChartPlot.h"
 #include "plots/ChartUnits.h"
 #include "plots/PushOverRequest.h"
@@ -26,16 +27,9 @@ struct TPushOverView {
     TChartUnits Units;
 };
 
-// What the conversion writes on the window: its caption and the lines of
-// the smallest and largest values under the plot.
-struct TPushOverLabels {
-    std::string Caption;
-    std::string Label10, Label13, Label15, Label16;
-};
-
 // Copies the push-over curves of the graph, held in the model's units, into
 // the holder in the display units, with its titles, caption, curve names,
 // active curves and user caption. It reads and makes active no curve beyond
 // those the graph holds, so converting a graph of an earlier request is safe.
-TPushOverLabels ConvertPushOverPlot(const TPushOverPlotRequest& request, const TPushOverView& view,
+TChartLabels ConvertPushOverPlot(const TPushOverPlotRequest& request, const TPushOverView& view,
                                     const IGraphData& graph, TChartPlot& holder);

@@ -16,7 +16,9 @@ std::string BlockKind(const TResultBlock& block) {
     return block.Envelope ? kind + " ENV" : kind;
 }
 
-// Lines of the file, CR LF ends taken off, with one line of look-ahead.
+// Lines of the file, CR LF ends taken off, with one line of look-ahead. It
+// counts the bytes it reads, so that the offset of a line costs no call of
+// the system (a file is walked line by line for its block headings).
 class TLineSource {
 public:
     explicit TLineSource(std::istream& in) : fIn(in) {}
@@ -26,10 +28,15 @@ public:
             fHeld = false;
             line = fLine;
             ++fNumber;
+            fStart = fHeldStart;
+            fEnd = fHeldEnd;
             return true;
         }
+        fStart = fEnd;
         if (!std::getline(fIn, line))
             return false;
+        // The line's bytes and its end of line, which the last line may lack.
+        fEnd += static_cast<std::streamoff>(line.size()) + (fIn.eof() ? 0 : 1);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         ++fNumber;
@@ -38,7 +45,19 @@ public:
     void PutBack(const std::string& line) {
         fLine = line;
         fHeld = true;
+        fHeldStart = fStart;
+        fHeldEnd = fEnd;
+        fEnd = fStart;
         --fNumber;
+    }
+    // The offset in the file of the line that Next reads next.
+    std::streamoff Offset() const { return fHeld ? fHeldStart : fEnd; }
+    // Reading goes on at the offset.
+    void Seek(std::streamoff offset) {
+        fIn.clear();
+        fIn.seekg(offset);
+        fHeld = false;
+        fStart = fEnd = offset;
     }
     // The 1-based number of the line read last, counted from the start of
     // the reading (the file's first line, until the reading seeks).
@@ -49,6 +68,9 @@ private:
     std::string fLine;
     bool fHeld = false;
     int fNumber = 0;
+    // The offsets of the line read last, from its start to past its end.
+    std::streamoff fStart = 0, fEnd = 0;
+    std::streamoff fHeldStart = 0, fHeldEnd = 0;
 };
 
 // The numbers of a line into values, at most count; the number read.
@@ -83,8 +105,9 @@ bool IntAfterKey(const std::vector<std::string_view>& words, std::string_view ke
 
 class TBlockParser {
 public:
-    TBlockParser(TLineSource& lines, const TResultExpectation& expect, TResultData& data)
-        : fLines(lines), fExpect(expect), fData(data) {}
+    TBlockParser(TLineSource& lines, const TResultExpectation& expect, TResultData& data,
+                 int alongPile = TResultBlock::kEveryPile)
+        : fLines(lines), fExpect(expect), fData(data), fAlongPile(alongPile) {}
 
     bool Header(std::string& error);
     bool Block(const std::string& end, std::string& error);
@@ -105,6 +128,7 @@ private:
     TLineSource& fLines;
     const TResultExpectation& fExpect;
     TResultData& fData;
+    int fAlongPile;
     std::string fLine;
 };
 
@@ -185,7 +209,13 @@ bool TBlockParser::Along(const std::vector<std::string_view>& words, TResponseDa
     const std::vector<int>& increments = fData.Header.Increments;
     const int largest = increments.empty() ? 0 : *std::ranges::max_element(increments);
     r.HasAlong = true;
-    r.Along.assign(piles, std::vector<TPileStationRow>(largest + 2, TPileStationRow{}));
+    const auto kept = [this](int p) {
+        return fAlongPile == TResultBlock::kEveryPile || fAlongPile == p;
+    };
+    r.Along.assign(piles, {});
+    for (int p = 0; p < piles; ++p)
+        if (kept(p))
+            r.Along[p].assign(largest + 2, TPileStationRow{});
     r.ColumnIndex.assign(piles, {});
     std::vector<int> columns;
     std::array<double, kPileResultColumns> values{};
@@ -206,6 +236,14 @@ bool TBlockParser::Along(const std::vector<std::string_view>& words, TResponseDa
                 return Fail(error, "a column along a pile is unknown");
             columns.push_back(column);
             r.ColumnIndex[p][column] = c;
+        }
+        if (!kept(p)) {
+            // Passed over: the pile lists its columns but holds no values.
+            r.ColumnIndex[p].fill(-1);
+            for (int s = 0; s < stations; ++s)
+                if (!fLines.Next(fLine))
+                    return Fail(error, "the values along a pile are cut off");
+            continue;
         }
         for (int s = 0; s < stations; ++s) {
             if (!fLines.Next(fLine) || ParseNumbers(fLine, values.data(), count) != count)
@@ -381,19 +419,19 @@ bool TResultsFileReader::Read(const std::string& path, const TResultExpectation&
     }
     std::ifstream in(path, std::ios::binary);
     TLineSource lines(in);
-    TBlockParser parser(lines, expect, data);
+    TBlockParser parser(lines, expect, data, block.AlongPile);
     if (!parser.Header(error))
         return false;
     const std::string heading = BlockHeading(block);
     const auto known = fBlocks.find(heading);
     std::string line;
     if (known != fBlocks.end()) {
-        in.seekg(known->second);
+        lines.Seek(known->second);
         if (!lines.Next(line) || line != heading)
             return error = "the results file is cut off", false;
     } else {
         // Walk the block headings, remembering each one for the next selection.
-        for (std::streamoff at = in.tellg(); lines.Next(line); at = in.tellg()) {
+        for (std::streamoff at = lines.Offset(); lines.Next(line); at = lines.Offset()) {
             if (line.starts_with("LOAD ") && line.find(" : ") != std::string::npos)
                 fBlocks.emplace(line, at);
             if (line == heading)

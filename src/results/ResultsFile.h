@@ -11,6 +11,12 @@ struct TResultBlock {
     int CaseComb = 1; // 1 load cases, 2 load combinations
     int Number = 1;   // 1-based; the envelope number (1 minimum, 2 maximum)
     bool Envelope = false;
+    // The pile (0-based) whose values along it are read, or every pile
+    // (kEveryPile) or none (kNoPile): the rows of the others are passed
+    // over unread and their values stay empty.
+    int AlongPile = kEveryPile;
+    static constexpr int kEveryPile = -1;
+    static constexpr int kNoPile = -2;
 };
 
 // What the model says the results file must hold; a file that differs is of

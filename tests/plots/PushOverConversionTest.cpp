@@ -19,7 +19,7 @@ protected:
                 line.Data(static_cast<int>(j)) = curves[q][j];
         }
     }
-    TPushOverLabels Convert() { return ConvertPushOverPlot(fRequest, fView, fGraph, fHolder); }
+    TChartLabels Convert() { return ConvertPushOverPlot(fRequest, fView, fGraph, fHolder); }
 
     TUserNumberFormat fFormat{'.'};
     TGraphPlot fGraph{"SpecialPlot", 0, ""};
@@ -37,7 +37,7 @@ TEST_F(PushOverConversion, EnglishMomentInKipFeetAndDepthInFeet) {
     fView.SelectedIncrements = {true};
     fView.Units = {1, 1, 1};
     Fill({{{24000, 240}, {1200, 0}}});
-    const TPushOverLabels labels = Convert();
+    const TChartLabels labels = Convert();
     EXPECT_EQ(fHolder.XCaption(), "Moment z dir (Kip-ft)");
     EXPECT_EQ(fHolder.YCaption(), "Distance from Pile Top (ft)");
     EXPECT_DOUBLE_EQ(fHolder.Lines(0).Data(0).x, 2.0);
@@ -107,7 +107,7 @@ TEST_F(PushOverConversion, CaptionsOfTheLocationPlots) {
         fRequest.nvarv = c.Code;
         fRequest.nvarh = c.Horizontal;
         Fill({{{1, 1}}});
-        const TPushOverLabels labels = Convert();
+        const TChartLabels labels = Convert();
         EXPECT_EQ(labels.Caption, c.Caption) << c.Code;
         EXPECT_EQ(fHolder.YCaption(), c.YCaption) << c.Code;
         EXPECT_EQ(fHolder.XCaption(), c.XCaption) << c.Code;
@@ -140,7 +140,7 @@ TEST_F(PushOverConversion, KindsScaleByTheirUnits) {
 TEST_F(PushOverConversion, LocationExtremesGiveTheRangeOfX_AndOfY) {
     fRequest.codetype = kAtLocations;
     Fill({{{0.5, 10}, {1, 30}, {0.2, 50}}});
-    const TPushOverLabels labels = Convert();
+    const TChartLabels labels = Convert();
     EXPECT_EQ(labels.Label10, " Xmin: 0.2");
     EXPECT_EQ(labels.Label13, " Xmax: 1");
     EXPECT_EQ(labels.Label15, " Ymin: 10");
@@ -154,7 +154,7 @@ TEST_F(PushOverConversion, TiesKeepTheEarlierCurveAndEmptyPlotsReadZero) {
     fView.SelectedIncrements = {true, true, true};
     fView.Units = {0, 0, 0};
     Fill({{{-5, 12}, {3, 24}}, {{-5, 36}, {7, 48}}, {{7, 60}}});
-    TPushOverLabels labels = Convert();
+    TChartLabels labels = Convert();
     EXPECT_EQ(labels.Label10, " Xmin: -5 at Distance:12, at Incr.:1");
     EXPECT_EQ(labels.Label13, " Xmax: 7 at Distance:48, at Incr.:2");
 
@@ -203,7 +203,7 @@ TEST_F(PushOverConversion, AnEarlierGraphIsReadNoFurtherThanItsCurves) {
     ASSERT_EQ(fHolder.LineCount(), 1);
     EXPECT_EQ(fHolder.Lines(0).LineName(), "Pile # 1");
     Fill({});
-    const TPushOverLabels labels = Convert();
+    const TChartLabels labels = Convert();
     EXPECT_EQ(fHolder.LineCount(), 0);
     EXPECT_EQ(labels.Label10, " Xmin: 0 at Distance:0, at Pile:0");
 }
@@ -212,7 +212,7 @@ TEST_F(PushOverConversion, PilesPlotMakesTheSelectedPilesActive) {
     fView.Piles = {true, false, true};
     fRequest.nincr = 3;
     Fill({{{1, 0}}, {{9, 0}}, {{2, 0}}});
-    const TPushOverLabels labels = Convert();
+    const TChartLabels labels = Convert();
     EXPECT_TRUE(fHolder.Lines(0).Active());
     EXPECT_FALSE(fHolder.Lines(1).Active());
     EXPECT_EQ(fHolder.Lines(2).LineName(), "Pile # 3");

@@ -208,6 +208,34 @@ TEST_F(TReadFixture, ReadsEnvelopesAndCasesWithoutResponse) {
     EXPECT_FALSE(Read({2, 1, false}));
 }
 
+TEST_F(TReadFixture, TheBlocksSeenOnTheWayAreFoundAgainWhateverTheLineEnds) {
+    std::string lf = ResultsText();
+    for (std::size_t at = lf.find("\r\n"); at != std::string::npos; at = lf.find("\r\n", at))
+        lf.erase(at, 1);
+    // The file's last line without its end of line.
+    lf.pop_back();
+    for (const std::string& text : {ResultsText(), lf}) {
+        Write(file, text);
+        // The walk to the envelope passes the cases, which are then read
+        // from where the walk saw them.
+        ASSERT_TRUE(Read({1, 2, true})) << error;
+        for (int number : {3, 1, 2}) {
+            ASSERT_TRUE(Read({1, number, false})) << error;
+            EXPECT_EQ(data.Name, number == 1 ? "First" : number == 2 ? "Push" : "Off");
+        }
+        EXPECT_DOUBLE_EQ(data.Response.CapDisplacement[0], 3.0);
+        ASSERT_TRUE(Read({1, 2, true})) << error;
+        EXPECT_DOUBLE_EQ(data.Response.CapDisplacement[0], 7.0);
+        // Only the pile asked for is read along; none at all.
+        ASSERT_TRUE(Read({1, 1, false, 0})) << error;
+        EXPECT_DOUBLE_EQ(data.Response.Along[0][2][9], 6000.0);
+        ASSERT_TRUE(Read({1, 1, false, TResultBlock::kNoPile})) << error;
+        EXPECT_TRUE(data.Response.Along[0].empty());
+        EXPECT_EQ(data.Response.ColumnIndex[0][9], -1);
+        EXPECT_DOUBLE_EQ(data.Response.CapDisplacement[1], 2.0);
+    }
+}
+
 TEST_F(TReadFixture, RefusesFilesOfAnotherModelAndCutOffFiles) {
     Write(file, ResultsText(2));
     EXPECT_FALSE(Read({1, 1, false}));

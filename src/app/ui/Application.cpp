@@ -19,6 +19,7 @@
 #include "plots/ui/PushOverPlotDialog.h"
 #include "plots/ui/ReductionFactorsDialog.h"
 #include "plots/ui/SoilResponseDialog.h"
+#include "plots/ui/SpecialPlotDialog.h"
 #include "section/ui/SectionListDialog.h"
 #include "tables/ColumnTypes.h"
 #include "tables/ui/TableFormFactory.h"
@@ -57,6 +58,7 @@ void InitialiseApplication(QApplication& application) {
     RegisterSoilResponseDialog();
     RegisterReductionFactorsDialog();
     RegisterPushOverPlotDialog();
+    RegisterSpecialPlotDialog();
     RegisterMCSetsDialog();
     RegisterView3DToolWindows();
     SetExcelExchange(&WorkbookExchange());

@@ -21,8 +21,12 @@ void TMainForm::BindComputationCommands() {
             if (GroupData)
                 ViewTextFile(*this, TextFileOfItem(command, *GroupData, CurrentLoadCase));
         });
-    fCommands.Bind("SpecialPlots",
-                   [this](const std::string&) { ShowStartUpDialog(*this, Dialogs["TDlgPlotSpc"], {}); });
+    fCommands.Bind("SpecialPlots", [this](const std::string&) {
+        ShowStartUpDialog(*this, Dialogs["TDlgPlotSpc"],
+                          {{"CurrentCaseComb", CurrentCaseComb},
+                           {"CurrentLoadCaseComb", CurrentLoadCaseComb},
+                           {"SomeResults", SomeResults}});
+    });
     fCommands.Bind("PushOverPlots",
                    [this](const std::string&) { ShowStartUpDialog(*this, Dialogs["TDlgPlotPush"], {}); });
     BindCommand("LoadCaseToolButton", &TMainForm::LoadCaseToolButtonClick);

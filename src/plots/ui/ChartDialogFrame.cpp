@@ -8,10 +8,12 @@
 #include "plots/ChartWorkbookExport.h"
 #include "plots/ListStep.h"
 #include "plots/PileSelection.h"
+#include "plots/ui/ChartControls.h"
 #include "plots/ui/OptionDialogFrame.h"
 #include "plots/ui/PlotLegend.h"
 #include "plots/ui/PltForm.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -508,6 +510,40 @@ void TChartDialogFrame::VariableListChanged() {
 }
 
 // ---- steppers ----
+
+QGroupBox* TChartDialogFrame::VariableGroup(const char* name, const char* caption,
+                                            const TVariableTwins& twins, QComboBox*& combo2D,
+                                            QComboBox*& combo3D, const char* stepper,
+                                            bool upIsNext, bool wide) {
+    auto* group = NamedControl(name, new QGroupBox(QString::fromLatin1(caption), this));
+    auto* row = new QGridLayout(group);
+    row->setContentsMargins(4, 2, 4, 2);
+    combo2D = NamedControl(twins.Name2D, new QComboBox(group));
+    combo3D = NamedControl(twins.Name3D, new QComboBox(group));
+    combo2D->addItems(ListTexts(twins.List2D));
+    combo3D->addItems(ListTexts(twins.List3D));
+    for (QComboBox* combo : {combo2D, combo3D}) {
+        combo->setMaxVisibleItems(25);
+        // Narrower than its longest entries; the drop-down shows them whole.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(8);
+        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 8);
+        row->addWidget(combo, 0, 0, 1, wide ? 2 : 1);
+        connect(combo, &QComboBox::activated, this, [this] { VariableListChanged(); });
+    }
+    QComboBox* twin2D = combo2D;
+    QComboBox* twin3D = combo3D;
+    QWidget* spin = MakeStepper(
+        [twin2D, twin3D] { return GroupData && GroupData->K2D3D == 3 ? twin3D : twin2D; },
+        upIsNext, [this] { RequestChanged(); });
+    spin->setObjectName(QString::fromLatin1(stepper));
+    if (wide)
+        row->addWidget(spin, 1, 1, Qt::AlignRight);
+    else
+        row->addWidget(spin, 0, 1);
+    row->setColumnStretch(0, 1);
+    return group;
+}
 
 QWidget* TChartDialogFrame::MakeStepper(const std::function<QComboBox*()>& list, bool upIsNext,
                                         const std::function<void()>& changed) {

@@ -131,6 +131,21 @@ protected:
     QPushButton* MakeLastButton(const std::function<QComboBox*()>& list,
                                 const std::function<void()>& changed);
 
+    // A group of a variable list with its 2-D and 3-D twins, only the
+    // model's dimension shown at a time, and a stepper over the twin shown
+    // that then runs the window's request change. A choice in a twin runs
+    // VariableListChanged. A wide group gives its list the whole width and
+    // puts the stepper under the list's right end.
+    struct TVariableTwins {
+        const char* Name2D;
+        const char* Name3D;
+        std::span<const char* const> List2D;
+        std::span<const char* const> List3D;
+    };
+    QGroupBox* VariableGroup(const char* name, const char* caption, const TVariableTwins& twins,
+                             QComboBox*& combo2D, QComboBox*& combo3D, const char* stepper,
+                             bool upIsNext, bool wide = false);
+
     // The window's location plot is chosen: x at the bottom, no depth axis.
     virtual bool LocationPlot() const { return false; }
     // The window's plot for various piles is chosen.

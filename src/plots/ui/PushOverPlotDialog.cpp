@@ -9,6 +9,7 @@
 #include "plots/PushOverAssign.h"
 #include "plots/PushOverConversion.h"
 #include "plots/ChartRequestGraph.h"
+#include "plots/ui/ChartControls.h"
 #include "plots/ui/OptionDialogFrame.h"
 #include "plots/ui/PltForm.h"
 #include "results/ModelResultExpectation.h"
@@ -20,7 +21,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -35,20 +35,6 @@ namespace {
 // The column of choices from the window's edge up to the plot panel.
 constexpr int kColumnLeft = 1;
 constexpr int kColumnWidth = 158;
-
-QStringList Texts(std::span<const char* const> list) {
-    QStringList texts;
-    for (const char* entry : list)
-        texts << QString::fromLatin1(entry);
-    return texts;
-}
-
-QStringList Numbers(int first, int last) {
-    QStringList texts;
-    for (int i = first; i <= last; ++i)
-        texts << QString::number(i);
-    return texts;
-}
 
 std::vector<std::string> EntryTexts(const QListWidget* list) {
     std::vector<std::string> texts;
@@ -75,15 +61,6 @@ QString CountText(const QListWidget* list) {
     return ToQString(SelectionCount(Selected(list)));
 }
 
-void SetPosition(QComboBox* list, int index) {
-    if (index >= 0 && index < list->count())
-        list->setCurrentIndex(index);
-}
-
-QRadioButton* Radio(const char* name, const char* caption, QWidget* parent) {
-    return NamedControl(name, new QRadioButton(QString::fromLatin1(caption), parent));
-}
-
 } // namespace
 
 TDlgPlotPush::TDlgPlotPush(QWidget* parent)
@@ -96,43 +73,14 @@ TDlgPlotPush::TDlgPlotPush(QWidget* parent)
 
 // ---- controls ----
 
-QGroupBox* TDlgPlotPush::VariableGroup(const char* name, const char* caption, const char* name2D,
-                                       const char* name3D, std::span<const char* const> list2D,
-                                       std::span<const char* const> list3D, QComboBox*& combo2D,
-                                       QComboBox*& combo3D, const char* stepper) {
-    auto* group = NamedControl(name, new QGroupBox(QString::fromLatin1(caption), this));
-    auto* row = new QHBoxLayout(group);
-    row->setContentsMargins(4, 2, 4, 2);
-    combo2D = NamedControl(name2D, new QComboBox(group));
-    combo3D = NamedControl(name3D, new QComboBox(group));
-    combo2D->addItems(Texts(list2D));
-    combo3D->addItems(Texts(list3D));
-    for (QComboBox* combo : {combo2D, combo3D}) {
-        combo->setMaxVisibleItems(25);
-        // Narrower than its longest entries; the drop-down shows them whole.
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(8);
-        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 8);
-        row->addWidget(combo, 1);
-        connect(combo, &QComboBox::activated, this, [this] { VariableListChanged(); });
-    }
-    QComboBox* twin2D = combo2D;
-    QComboBox* twin3D = combo3D;
-    QWidget* spin = MakeStepper([this, twin2D, twin3D] { return Twin(twin2D, twin3D); }, true,
-                                [this] { RequestChanged(); });
-    spin->setObjectName(QString::fromLatin1(stepper));
-    row->addWidget(spin);
-    return group;
-}
-
 void TDlgPlotPush::CreateChoices() {
     QVBoxLayout* column = ChoicesLayout();
     GroupBox9 = NamedControl("GroupBox9", new QGroupBox(QStringLiteral("Type of Plot"), this));
     auto* types = new QVBoxLayout(GroupBox9);
     types->setSpacing(0);
-    RadioButton8 = Radio("RadioButton8", "For Various Piles ", GroupBox9);
-    RadioButton7 = Radio("RadioButton7", "For Various Increments", GroupBox9);
-    RadioButton11 = Radio("RadioButton11", "For Various Increments", GroupBox9);
+    RadioButton8 = NamedRadio("RadioButton8", "For Various Piles ", GroupBox9);
+    RadioButton7 = NamedRadio("RadioButton7", "For Various Increments", GroupBox9);
+    RadioButton11 = NamedRadio("RadioButton11", "For Various Increments", GroupBox9);
     const std::pair<QRadioButton*, const char*> typeRows[] = {
         {RadioButton8, "at specific increment"},
         {RadioButton7, "at specific pile"},
@@ -151,9 +99,9 @@ void TDlgPlotPush::CreateChoices() {
     GroupBox11 = NamedControl("GroupBox11", new QGroupBox(QStringLiteral("Locations"), this));
     auto* places = new QVBoxLayout(GroupBox11);
     places->setSpacing(0);
-    RadioButton9 = Radio("RadioButton9", "At Pile Cap", GroupBox11);
-    RadioButton10 = Radio("RadioButton10", "At Pile Heads", GroupBox11);
-    RadioButton12 = Radio("RadioButton12", "Along Piles", GroupBox11);
+    RadioButton9 = NamedRadio("RadioButton9", "At Pile Cap", GroupBox11);
+    RadioButton10 = NamedRadio("RadioButton10", "At Pile Heads", GroupBox11);
+    RadioButton12 = NamedRadio("RadioButton12", "Along Piles", GroupBox11);
     for (QRadioButton* b : {RadioButton9, RadioButton10, RadioButton12})
         places->addWidget(b);
     RadioButton9->setChecked(true);
@@ -194,8 +142,8 @@ void TDlgPlotPush::CreateChoices() {
     ListBox3 = NamedControl("ListBox3", new QListWidget(GroupBox15));
     ListBox3->setSelectionMode(QAbstractItemView::SingleSelection);
     pile->addWidget(ListBox3, 1, 2, 1, 2);
-    RadioButton14 = Radio("RadioButton14", "Global", GroupBox15);
-    RadioButton13 = Radio("RadioButton13", "Local", GroupBox15);
+    RadioButton14 = NamedRadio("RadioButton14", "Global", GroupBox15);
+    RadioButton13 = NamedRadio("RadioButton13", "Local", GroupBox15);
     RadioButton14->setChecked(true);
     pile->addWidget(RadioButton14, 2, 0, 1, 2);
     pile->addWidget(RadioButton13, 2, 2, 1, 2);
@@ -232,9 +180,10 @@ void TDlgPlotPush::CreateChoices() {
                        "SpinButton1", pointChanged);
     ComboBox7->setObjectName(QStringLiteral("ComboBox7"));
     column->addWidget(GroupBox10);
-    GroupBox14 = VariableGroup("GroupBox14", "Select Horiz. Variable ", "ComboBox9", "ComboBox10",
-                               HorizontalVariables(false), HorizontalVariables(true), ComboBox9,
-                               ComboBox10, "SpinButton4");
+    GroupBox14 = VariableGroup("GroupBox14", "Select Horiz. Variable ",
+                               {"ComboBox9", "ComboBox10", HorizontalVariables(false),
+                                HorizontalVariables(true)},
+                               ComboBox9, ComboBox10, "SpinButton4", true);
     column->addWidget(GroupBox14);
     GroupBox18 = oneOf("GroupBox18", "Select Pile", ComboBox12, Label23, "Label23", "SpinButton6",
                        pointChanged);
@@ -274,8 +223,8 @@ void TDlgPlotPush::CreateChoices() {
          &ComboBox22, "SpinButton11"},
     };
     for (const TGroupRow& r : rows) {
-        *r.Group = VariableGroup(r.Name, r.Caption, r.Name2D, r.Name3D, r.List2D, r.List3D,
-                                 *r.Combo2D, *r.Combo3D, r.Spin);
+        *r.Group = VariableGroup(r.Name, r.Caption, {r.Name2D, r.Name3D, r.List2D, r.List3D},
+                                 *r.Combo2D, *r.Combo3D, r.Spin, true);
         column->addWidget(*r.Group);
     }
 
@@ -358,7 +307,7 @@ void TDlgPlotPush::FillCases() {
     ComboBox11->clear();
     for (int ncase : fCases)
         ComboBox11->addItem(QString::number(ncase));
-    SetPosition(ComboBox11, 0);
+    SetListPosition(ComboBox11, 0);
     Label20->setText(ToQString(EntryCountText(ComboBox11->count())));
 }
 
@@ -378,7 +327,7 @@ void TDlgPlotPush::FillIncrements() {
         texts << QString::number(point);
     ComboBox7->clear();
     ComboBox7->addItems(texts);
-    SetPosition(ComboBox7, 0);
+    SetListPosition(ComboBox7, 0);
     Label17->setText(ToQString(EntryCountText(ComboBox7->count())));
     fSettingLists = true;
     ListBox4->clear();
@@ -391,10 +340,10 @@ void TDlgPlotPush::FillIncrements() {
 
 void TDlgPlotPush::FillPiles() {
     const int npiles = GetNpiles();
-    const QStringList piles = Numbers(1, npiles);
+    const QStringList piles = NumberTexts(1, npiles);
     ComboBox12->clear();
     ComboBox12->addItems(piles);
-    SetPosition(ComboBox12, 0);
+    SetListPosition(ComboBox12, 0);
     Label23->setText(ToQString(EntryCountText(npiles)));
     SetPileEntries(piles);
     {
@@ -415,7 +364,7 @@ void TDlgPlotPush::FillPiles() {
 void TDlgPlotPush::FillNodes(int pile) {
     fSettingLists = true;
     ListBox3->clear();
-    ListBox3->addItems(Numbers(0, GetNincr(pile)));
+    ListBox3->addItems(NumberTexts(0, GetNincr(pile)));
     ListBox3->setCurrentRow(0);
     fSettingLists = false;
     Edit3->setText(QStringLiteral("0"));
@@ -513,12 +462,12 @@ void TDlgPlotPush::resizeEvent(QResizeEvent* event) {
 
 void TDlgPlotPush::FormActivate() {
     SetClientSize(792, 681);
-    SetPosition(ComboBox4, 1);
-    SetPosition(ComboBox5, 1);
+    SetListPosition(ComboBox4, 1);
+    SetListPosition(ComboBox5, 1);
     for (QComboBox* list : {ComboBox6, ComboBox8, ComboBox9, ComboBox10, ComboBox13, ComboBox14,
                             ComboBox15, ComboBox16, ComboBox17, ComboBox18, ComboBox19, ComboBox20,
                             ComboBox21, ComboBox22})
-        SetPosition(list, 0);
+        SetListPosition(list, 0);
     RadioButton7->setEnabled(true);
     RadioButton10->setEnabled(true);
     RadioButton8->setChecked(true);
@@ -573,15 +522,15 @@ void TDlgPlotPush::ComboBox11Change() {
     const bool wasAxial = fGroupAxial;
     const bool axial = CaseAxial(SelectedCase());
     if (axial && !wasAxial) {
-        SetPosition(Twin(ComboBox4, ComboBox5), lateralCode);
-        SetPosition(Twin(ComboBox15, ComboBox16), alongLateral);
+        SetListPosition(Twin(ComboBox4, ComboBox5), lateralCode);
+        SetListPosition(Twin(ComboBox15, ComboBox16), alongLateral);
     } else if (!axial && wasAxial) {
         const int lateralCount = static_cast<int>(LateralPileVariables(threeD).size());
         for (int p = 0; p < lateralCount; ++p) {
             if (LateralVariableCode(threeD, p) == fullCode)
-                SetPosition(Twin(ComboBox17, ComboBox18), p);
+                SetListPosition(Twin(ComboBox17, ComboBox18), p);
             if (LateralVariableCode(threeD, p) == alongFull)
-                SetPosition(Twin(ComboBox21, ComboBox22), p);
+                SetListPosition(Twin(ComboBox21, ComboBox22), p);
         }
     }
     FillIncrements();
@@ -700,7 +649,7 @@ void TDlgPlotPush::ConvertPlot() {
     v.SelectedIncrements = Selected(ListBox4);
     v.ShowNumber = CheckBox5->isChecked();
     v.Units = {holder->Units1(), holder->Units2(), holder->Units3()};
-    const TPushOverLabels labels = ConvertPushOverPlot(r, v, SpecialPlotGraph(), *holder);
+    const TChartLabels labels = ConvertPushOverPlot(r, v, SpecialPlotGraph(), *holder);
     setWindowTitle(ToQString(labels.Caption));
     Label10->setText(ToQString(fStatusLine.empty() ? labels.Label10 : fStatusLine));
     Label13->setText(ToQString(labels.Label13));

@@ -110,10 +110,6 @@ protected:
 
 private:
     void CreateChoices();
-    QGroupBox* VariableGroup(const char* name, const char* caption, const char* name2D,
-                             const char* name3D, std::span<const char* const> list2D,
-                             std::span<const char* const> list3D, QComboBox*& combo2D,
-                             QComboBox*& combo3D, const char* stepper);
     bool ThreeD() const;
     // The variable list of the model's dimension of a twin pair.
     QComboBox* Twin(QComboBox* list2D, QComboBox* list3D) const;

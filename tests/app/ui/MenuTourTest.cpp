@@ -503,8 +503,6 @@ private slots:
             std::string Message;
         } cases[] = {
             {"ViewSide", "ViewSide", "Pile Side is not available in this version."},
-            {"SpecialPlots", "SpecialPlots", "Special Plots is not available in this version."},
-            {"SpecialPlots", "SpecialPlotsToolButton", "Special Plots is not available in this version."},
         };
         for (const auto& c : cases) {
             shown.Messages.Clear();
