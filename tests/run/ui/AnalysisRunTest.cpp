@@ -59,6 +59,8 @@ public:
     }
     void RunActiveChanged(bool active) override { ActiveChanges.push_back(active); }
     void RunFinished(const TRunEnd&) override { ++Finished; }
+    void ShowRunNotes() override { ++NotesShown; }
+    int NotesShown = 0;
     bool ConfirmReplaceModel() override { return true; }
     bool OpenModelForBatch(const std::string& path) override {
         Opened.push_back(path);
