@@ -127,11 +127,19 @@ void TTableForm::SetFrame(QMdiSubWindow* frame) {
 }
 
 int TTableForm::WidestClientWidth() const {
-    QMdiArea* area = fFrame ? fFrame->mdiArea() : nullptr;
-    if (!area)
+    if (QMdiArea* area = fFrame ? fFrame->mdiArea() : nullptr) {
+        const int border =
+            fFrame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, fFrame);
+        return area->viewport()->width() - 2 * border;
+    }
+    // A separate window stays within its owner's screen; the owner's frame
+    // stands in for the window's own, which is known once shown.
+    const QWidget* owner = isWindow() ? parentWidget() : nullptr;
+    if (!owner)
         return std::numeric_limits<int>::max();
-    const int border = fFrame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, fFrame);
-    return area->viewport()->width() - 2 * border;
+    owner = owner->window();
+    const int decoration = owner->frameGeometry().width() - owner->width();
+    return owner->screen()->availableGeometry().width() - decoration;
 }
 
 void TTableForm::KeepFrameInArea() {
