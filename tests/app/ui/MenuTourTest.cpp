@@ -1,8 +1,9 @@
 // Every item of the menus and button of the toolbar, run on models of each
 // kind as the user would run it: each has a handler, nothing may fail, and
-// every window it opens must open over the main window and be wide enough to
-// show its caption. Set TORVI_TOUR_SHOTS to a
-// folder to keep a picture of each window.
+// every window it opens must open over the main window, lie inside the
+// screen, be wide enough to show its caption and show the texts of its labels
+// and buttons whole. Set TORVI_TOUR_SHOTS to a folder to keep a picture of
+// each window.
 #include "app/MainMenuItems.h"
 #include "app/MainToolBarButtons.h"
 #include "app/ui/MainForm.h"
