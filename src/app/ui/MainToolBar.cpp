@@ -57,25 +57,29 @@ QColor GroupColour(TToolBarGroup group) {
 }
 
 // The icon of the desktop's freely licensed theme (Adwaita, from the
-// distribution's package) of that name, in each size it has; a null icon
-// where the theme is not installed.
+// distribution's package) of that name, in each size it has, in colour where
+// the theme has it so; a null icon where the theme is not installed.
 QIcon ThemeIcon(const std::string& name) {
     QIcon icon;
     const QStringList themes = QStandardPaths::locateAll(
         QStandardPaths::GenericDataLocation, QStringLiteral("icons/Adwaita"),
         QStandardPaths::LocateDirectory);
     const QString plain = ToQString(name);
-    const QStringList files = {plain + QStringLiteral("-symbolic.symbolic.png"),
-                               plain + QStringLiteral(".png")};
-    for (const QString& theme : themes)
-        for (int size : {16, 24, 32, 48})
-            for (const char* kind : {"actions", "mimetypes", "legacy", "apps"})
-                for (const QString& file : files) {
+    const QStringList files = {plain + QStringLiteral(".png"),
+                               plain + QStringLiteral("-symbolic.symbolic.png")};
+    for (int size : {16, 24, 32, 48}) {
+        QString found;
+        for (const QString& file : files)
+            for (const QString& theme : themes)
+                for (const char* kind : {"legacy", "actions", "mimetypes", "apps"}) {
                     const QString path = QStringLiteral("%1/%2x%2/%3/%4")
                                              .arg(theme).arg(size).arg(QLatin1String(kind), file);
-                    if (QFileInfo::exists(path))
-                        icon.addFile(path, QSize(size, size));
+                    if (found.isEmpty() && QFileInfo::exists(path))
+                        found = path;
                 }
+        if (!found.isEmpty())
+            icon.addFile(found, QSize(size, size));
+    }
     return icon;
 }
 
