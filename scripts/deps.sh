@@ -9,7 +9,7 @@ PACKAGES=(
     libgl-dev libglu1-mesa-dev libgl1-mesa-dri
     libxlsxwriter-dev zlib1g-dev libpugixml-dev
     libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl locales-all
-    xvfb xauth fonts-dejavu-core
+    xvfb xauth fonts-dejavu-core adwaita-icon-theme
 )
 
 missing=()

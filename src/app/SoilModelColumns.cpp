@@ -32,16 +32,6 @@ const std::vector<int> kShownColumns[18] = {
 
 } // namespace
 
-std::array<TGridTableChart*, 18> SoilModelTables(TMainTables& Tables) {
-    TMainTables& t = Tables;
-    return {t.NSoilSoftClay,        t.NSoilSoftClayJ,       t.NSoilModSoftClayJ,
-            t.NSoilStiffClaywFree,  t.NSoilStiffClaywoFree, t.NSoilClaywoFreeInitK,
-            t.NewSoilSand,          t.NewSoilAPISand,       t.NewSoilLiqSand,
-            t.NewSoilHybridLiqSand, t.NewSoilWeakRock,      t.NewSoilVuggy,
-            t.NewSoilPiedmont,      t.NewSoilMassiveRock,   t.NewSoilLoess,
-            t.NewSoilSilt,          t.NSoilElasticSubgrade, t.NewSoilUser};
-}
-
 void HideAllColumns(TGridTable& tbl) {
     for (int column = 1; column < tbl.ColCount(); ++column)
         tbl.Columns(column).SetVisible(false);

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <array>
+// The soil-model tables themselves: SoilModelTables (tables/MainTables.h).
+#include "tables/MainTables.h"
 
 class TGridTable;
-class TGridTableChart;
-class TMainTables;
-
-// The eighteen soil-model parameter tables, the templates of the soil layers'
-// property tables, in the order of the soil types (type k is entry k - 1).
-std::array<TGridTableChart*, 18> SoilModelTables(TMainTables& Tables);
 
 // Hides columns 1 to the last; column 0 keeps its state.
 void HideAllColumns(TGridTable& tbl);

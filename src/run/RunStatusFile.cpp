@@ -63,6 +63,11 @@ int TRunStatus::NotPerformed() const {
                             std::count(Combinations.begin(), Combinations.end(), 9));
 }
 
+int TRunStatus::SolvedInPart() const {
+    return static_cast<int>(std::count(Cases.begin(), Cases.end(), 2) +
+                            std::count(Combinations.begin(), Combinations.end(), 2));
+}
+
 bool ReadRunStatus(const std::string& path, TRunStatus& status, std::string& error) {
     error.clear();
     std::vector<std::string> lines;
@@ -121,12 +126,52 @@ std::string NotPerformedNames(const TRunStatus& status) {
     return names;
 }
 
+namespace {
+
+// The load fraction the notes give a loading ("Load case 2 (Lateral): part
+// of the load solved: the load fraction 0.75 was reached; ..."), empty when
+// they give none.
+std::string NotedFraction(const std::string& notes, const std::string& who) {
+    static const std::string kFraction = "part of the load solved: the load fraction ";
+    for (const std::string& line : SplitLines(notes)) {
+        if (!line.starts_with(who + " (") && !line.starts_with(who + ":"))
+            continue;
+        if (const std::size_t at = line.find(kFraction); at != std::string::npos) {
+            const std::string rest = line.substr(at + kFraction.size());
+            return rest.substr(0, rest.find(' '));
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::string SolvedInPartNames(const TRunStatus& status, const std::string& notes) {
+    std::string names;
+    const auto add = [&](const std::vector<int>& statuses, const char* kind, const char* noted) {
+        for (std::size_t i = 0; i < statuses.size(); ++i) {
+            if (statuses[i] != 2)
+                continue;
+            const std::string number = IntToText(static_cast<long long>(i + 1));
+            names += (names.empty() ? "" : ", ") + std::string(kind) + " " + number;
+            const std::string fraction = NotedFraction(notes, std::string(noted) + " " + number);
+            if (!fraction.empty())
+                names += " to the load fraction " + fraction;
+        }
+    };
+    add(status.Cases, "load case", "Load case");
+    add(status.Combinations, "combination", "Load combination");
+    return names;
+}
+
 std::string RunStatusText(int status) {
     switch (status) {
     case 0:
         return "Not analysed";
     case 1:
         return "Analysis completed";
+    case 2:
+        return "Part of the load solved";
     case 9:
         return "Analysis not performed";
     }

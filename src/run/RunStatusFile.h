@@ -17,6 +17,8 @@ struct TRunStatus {
     // Cases and combinations with status 1, and with status 9.
     int Analysed() const;
     int NotPerformed() const;
+    // Cases and combinations with status 2: part of the load solved.
+    int SolvedInPart() const;
 };
 
 // False when the file is missing or not a status file, and, with the reason
@@ -34,6 +36,11 @@ void ClearRunStatus(TMainTables& tables);
 // The cases and combinations not performed (status 9), named for the user:
 // "load case 2, load case 5, combination 1"; empty when there are none.
 std::string NotPerformedNames(const TRunStatus& status);
+
+// The cases and combinations solved in part (status 2), named for the user
+// with the load fraction the run notes give them: "load case 2 to the load
+// fraction 0.75, combination 1"; empty when there are none.
+std::string SolvedInPartNames(const TRunStatus& status, const std::string& notes);
 
 // The text of a status for the user.
 std::string RunStatusText(int status);

@@ -30,7 +30,7 @@ bool NotPositive(double value) {
     return !(value > 0);
 }
 
-constexpr std::array<TCheck, 16> kChecks = {{
+constexpr std::array<TCheck, 24> kChecks = {{
     {kGeneral | kRound, false, [](const TSectionValues& s) { return NotPositive(s[F::EqDiameter]); },
      "Diameter of section should be greater than zero", F::EqDiameter},
     {kShaped, false, [](const TSectionValues& s) { return NotPositive(s[F::EqDiameter]); },
@@ -58,6 +58,22 @@ constexpr std::array<TCheck, 16> kChecks = {{
     {kIDepth, false,
      [](const TSectionValues& s) { return s[F::FlangeThickness] >= s[F::WidthEdit] / 2; },
      "Flange Thickness should be smaller than half of Width of section", F::FlangeThickness},
+    {kAllTypes, false, [](const TSectionValues& s) { return s[F::VoidDiameter] < 0; },
+     "Internal Diameter should not be negative", F::VoidDiameter},
+    {kAllTypes, false, [](const TSectionValues& s) { return s[F::VoidWidth] < 0; },
+     "Internal Width should not be negative", F::VoidWidth},
+    {kAllTypes, false, [](const TSectionValues& s) { return s[F::VoidDepth] < 0; },
+     "Internal Depth should not be negative", F::VoidDepth},
+    {kAllTypes, false, [](const TSectionValues& s) { return s[F::FlangeThickness] < 0; },
+     "Flange Thickness should not be negative", F::FlangeThickness},
+    {kAllTypes, false, [](const TSectionValues& s) { return s[F::WebThickness] < 0; },
+     "Web Thickness should not be negative", F::WebThickness},
+    {kAllTypes, false, [](const TSectionValues& s) { return s[F::Thickness] < 0; },
+     "Thickness should not be negative", F::Thickness},
+    {kAllTypes, false, [](const TSectionValues& s) { return s[F::YoungModulus] < 0; },
+     "Young Modulus should not be negative", F::YoungModulus},
+    {kAllTypes, false, [](const TSectionValues& s) { return s[F::ShearModulus] < 0; },
+     "Shear Modulus should not be negative", F::ShearModulus},
     {kAllTypes, false, [](const TSectionValues& s) { return NotPositive(s[F::Area]); },
      "Area of section should be greater than zero", F::Area},
     {kAllTypes, false, [](const TSectionValues& s) { return NotPositive(s[F::Perimeter]); },

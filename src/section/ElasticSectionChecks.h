@@ -14,7 +14,8 @@ struct TSectionCheckFailure {
 
 // The checks that "Close" runs on the top values of a section of the given
 // type, in their order: dimensions that must be positive or smaller than
-// others, then the properties (Inertia yy and GJ only in a three-dimensional
+// others, inner dimensions, thicknesses and moduli that cannot be negative,
+// then the properties (Inertia yy and GJ only in a three-dimensional
 // model). The bottom of a tapered section is not checked.
 std::optional<TSectionCheckFailure> CheckSectionValues(int sectiontype, bool threeDimensional,
                                                        const TSectionValues& top);

@@ -106,14 +106,46 @@ std::string TFloatColumn::GetStringValue(int iValue) const {
 void TFloatColumn::SetStringValue(int iValue, const std::string& Value) {
     CheckRow(iValue);
     const double x = EvaluateExpression(Value);
-    if (fEntryMinimum && fGridTable.FormVisible()) {
-        const std::string bound = FloatToTextGeneral(*fEntryMinimum, 8);
-        if (fEntryInclusive)
-            RaiseIf<EAssignError>(x < *fEntryMinimum, "Entry must be greater than or equal to " + bound + ".");
-        else
-            RaiseIf<EAssignError>(x <= *fEntryMinimum, "Entry must be greater than " + bound + ".");
+    if (fGridTable.FormVisible()) {
+        CheckEntryMinimum(x);
+        CheckDepthOrder(iValue, x);
     }
     SetFloatValue(iValue, x);
+}
+
+void TFloatColumn::CheckEntryMinimum(double x) const {
+    if (!fEntryMinimum)
+        return;
+    const std::string bound = FloatToTextGeneral(*fEntryMinimum, 8);
+    if (fEntryInclusive)
+        RaiseIf<EAssignError>(x < *fEntryMinimum, "Entry must be greater than or equal to " + bound + ".");
+    else
+        RaiseIf<EAssignError>(x <= *fEntryMinimum, "Entry must be greater than " + bound + ".");
+}
+
+// A layer whose bottom lies above its top can only be a mistake. A typed
+// bottom stays at or below its row's top; a typed top, which is also the
+// bottom of the row above, stays at or below that row's top, and above its
+// own row's bottom where the row already has a thickness.
+void TFloatColumn::CheckDepthOrder(int iRow, double x) const {
+    const auto text = [](double v) { return FloatToTextGeneral(v, 8); };
+    if (const TFloatColumn* top = TopColumn(fGridTable); top && iRow < top->Count()) {
+        const double rowTop = top->ValueAt(iRow);
+        RaiseIf<EAssignError>(x < rowTop, "Entry must be greater than or equal to " + text(rowTop) + ".");
+        return;
+    }
+    const TFloatColumn* bottom = BottomColumn(fGridTable);
+    if (!bottom)
+        return;
+    if (iRow >= 1) {
+        const double above = ValueAt(iRow - 1);
+        RaiseIf<EAssignError>(x < above, "Entry must be greater than or equal to " + text(above) + ".");
+    }
+    if (iRow < bottom->Count()) {
+        const double rowBottom = bottom->ValueAt(iRow);
+        RaiseIf<EAssignError>(rowBottom > ValueAt(iRow) && x > rowBottom,
+                              "Entry must be less than or equal to " + text(rowBottom) + ".");
+    }
 }
 
 void TFloatColumn::SetEntryMinimum(double minimum, bool inclusive) {

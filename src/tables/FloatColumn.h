@@ -34,7 +34,9 @@ public:
     void SetFloatValue(int iValue, double Value) override;
     // 8 significant digits with the user's decimal separator.
     std::string GetStringValue(int iValue) const override;
-    // The text is evaluated; no range check.
+    // The text is evaluated. While the table's window is open, an entry
+    // below the entry minimum, or one that puts the bottom of a depth pair's
+    // row above its top, is refused (EAssignError) and nothing changes.
     void SetStringValue(int iValue, const std::string& Value) override;
     // The last heading line carries the units label: "Depth (ft)  ".
     std::string GetDisplayHeadings(int iLine) const override;
@@ -77,6 +79,10 @@ private:
     TFloatColumn* TopColumn(const TGridTable& table) const;
     // Stores a value of a pair's other column directly and reports it.
     void StoreLinked(int iRow, double Value);
+    // The checks of a typed entry x; each raises EAssignError with the
+    // message the user sees.
+    void CheckEntryMinimum(double x) const;
+    void CheckDepthOrder(int iRow, double x) const;
 
     TGridTable& fGridTable;
     // Where the column stood when last looked for.

@@ -4,6 +4,7 @@
 #include "tables/Misc.h"
 #include "tables/Table.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,8 +32,10 @@ void TIntColumn::SetStringValue(int iValue, const std::string& Value) {
     const double x = EvaluateExpression(Value);
     if (fGridTable.FormVisible()) {
         RaiseIf<EAssignError>(std::fabs(Frac(x)) > kWholeTolerance, "Entry must be an integer.");
-        RaiseIfFmt<EAssignError>(x < fMinimum || x > fMaximum, "Entry must be between %d and %d.",
-                                 fMinimum, fMaximum);
+        const int largest =
+            fEntryMaximum ? std::clamp(fEntryMaximum(), fMinimum, fMaximum) : fMaximum;
+        RaiseIfFmt<EAssignError>(x < fMinimum || x > largest, "Entry must be between %d and %d.",
+                                 fMinimum, largest);
     }
     SetIntValue(iValue, RoundInt(x));
 }
@@ -47,6 +50,7 @@ std::unique_ptr<TColumn> TIntColumn::Clone(TGridTable& NewOwner) const {
     column.fDefault = fDefault;
     column.fMinimum = fMinimum;
     column.fMaximum = fMaximum;
+    column.fEntryMaximum = fEntryMaximum;
     return copy;
 }
 

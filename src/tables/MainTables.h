@@ -2,6 +2,7 @@
 
 #include "tables/FormTables.h"
 
+#include <array>
 #include <vector>
 
 // The tables of the main window's form: every tabular input and result of
@@ -23,8 +24,14 @@ public:
     }
 
 private:
+    void RefuseImpossibleEntries();
+
     std::vector<TGridTable*> fUnitsSwitchTables;
 };
+
+// The eighteen soil-model parameter tables, the templates of the soil layers'
+// property tables, in the order of the soil types (type k is entry k - 1).
+std::array<TGridTableChart*, 18> SoilModelTables(TMainTables& Tables);
 
 // The program's main window tables: built on first use and kept, registered,
 // until the program ends (they are never freed). The model and the input-file

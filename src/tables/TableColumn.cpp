@@ -208,7 +208,13 @@ void TTableColumn::ChangeUnits(int Value) {
 }
 
 int TTableColumn::GetMinWidth(const ICanvas& Canvas) const {
-    return IntMax(TColumn::GetMinWidth(Canvas), 2 * Canvas.PixelsPerInch());
+    int width = IntMax(TColumn::GetMinWidth(Canvas), 2 * Canvas.PixelsPerInch());
+    // Wide enough for each row's button to show its caption whole, with the
+    // button's own margins.
+    const int margins = Canvas.PixelsPerInch() / 6;
+    for (int row = 0; row < Count(); ++row)
+        width = IntMax(width, Canvas.TextWidth(GetButtonCaption(row)) + margins);
+    return width;
 }
 
 std::unique_ptr<TColumn> TTableColumn::Clone(TGridTable& NewOwner) const {

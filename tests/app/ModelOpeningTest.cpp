@@ -1,4 +1,5 @@
 #include "app/ModelOpening.h"
+#include "app/ModelFileNames.h"
 #include "model/GrpData.h"
 #include "platform/TextFile.h"
 #include "support/RecordingMainServices.h"
@@ -52,6 +53,36 @@ TEST_F(ModelOpening, AVersion4FileOpenedByNameReadsAsThroughItsFileType) {
         EXPECT_FALSE(Services.DataChanged());
         EXPECT_TRUE(Messages.Texts().empty());
         EXPECT_EQ(Saved(*read.Model), Fixture("Version4Short.tv12d"));
+    }
+}
+
+// Chosen through "All Torvi input files", a file is read as the version its
+// extension names: a ".tvd" file as versions 5 to 7, or as version 4 when
+// it reads so only. Each reads cleanly and saves as its converted fixture.
+TEST_F(ModelOpening, TheCombinedFilterReadsEachFileAsItsVersion) {
+    const struct {
+        const char* Fixture;
+        const char* Converted;
+    } cases[] = {
+        {"Version4Short.tvd", "Version4Short.tv12d"},
+        {"Version5Batter3D.tvd", "Version5Batter3D.tv12d"},
+        {"Version6Piles3D.tvd", "Version6Piles3D.tv12d"},
+        {"Version7Bent.tvd", "Version7Bent.tv12d"},
+        {"Version8English.tv8d", "Version8English.tv12d"},
+        {"Version9SI3D.tv9d", "Version9SI3D.tv12d"},
+        {"Version10.tv10d", "Version10.tv12d"},
+        {"Version11.tv11d", "Version11.tv12d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Fixture);
+        Messages.Clear();
+        const std::string file = Copy(c.Fixture, "model" + ExtractFileExt(c.Fixture));
+        TReadModel read = ReadModelFile(file, TorviPrevOfChoice(AllInputFilesType, file));
+        ASSERT_TRUE(read.Model);
+        EXPECT_TRUE(read.Model->FileReadCompletely);
+        EXPECT_FALSE(read.ReadWithErrors);
+        EXPECT_TRUE(Messages.Texts().empty());
+        EXPECT_EQ(Saved(*read.Model), Fixture(c.Converted));
     }
 }
 

@@ -72,6 +72,32 @@ TEST(RunStatusFile, TheCasesNotPerformedAreNamed) {
     EXPECT_EQ(NotPerformedNames(status), "combination 1");
 }
 
+// The run notes give each loading solved in part the fraction it reached;
+// a case and a combination of the same number are told apart, and one the
+// notes do not mention is named without a fraction.
+TEST(RunStatusFile, TheLoadingsSolvedInPartAreNamedWithTheirFractions) {
+    const std::string notes =
+        "Torvi engine: run notes\r\n"
+        "Load case 12 (Wind): part of the load solved: the load fraction 0.5 was reached; beyond "
+        "it the piles buckle.\r\n"
+        "Load case 1 (Dead): part of the load solved: the load fraction 0.75 was reached; beyond "
+        "it the piles buckle.\r\n"
+        "Load combination 1 (All): part of the load solved: the load fraction 0.25 was reached; "
+        "beyond it the piles buckle.\r\n";
+    TRunStatus status;
+    status.Cases = {2, 1, 9};
+    status.Combinations = {2, 2};
+    EXPECT_EQ(status.SolvedInPart(), 3);
+    EXPECT_EQ(SolvedInPartNames(status, notes),
+              "load case 1 to the load fraction 0.75, combination 1 to the load fraction 0.25, "
+              "combination 2");
+    EXPECT_EQ(NotPerformedNames(status), "load case 3");
+    status.Cases = {1};
+    status.Combinations = {};
+    EXPECT_EQ(SolvedInPartNames(status, notes), "");
+    EXPECT_EQ(RunStatusText(2), "Part of the load solved");
+}
+
 TEST(RunStatusFile, MissingOrForeignFileIsNoStatus) {
     TTempDir dir;
     TRunStatus status;

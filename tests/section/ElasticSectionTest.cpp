@@ -132,6 +132,18 @@ TEST_F(ElasticSection, ShapeChecksRunInTheirOrder) {
          "Void Diameter should be smaller than Diameter of section", F::VoidDiameter},
         {"general section without dimensions", 0,
          {{F::WidthEdit, 0}, {F::Depth, 0}, {F::FlangeThickness, 0}}, nullptr, F::Area},
+        {"pipe with a negative internal diameter", 1, {{F::EqDiameter, 10}, {F::VoidDiameter, -2}},
+         "Internal Diameter should not be negative", F::VoidDiameter},
+        {"I across width, negative web", 3,
+         {{F::WidthEdit, 30}, {F::Depth, 20}, {F::FlangeThickness, 1}, {F::WebThickness, -1}},
+         "Web Thickness should not be negative", F::WebThickness},
+        {"I across depth, negative flange", 4,
+         {{F::WidthEdit, 30}, {F::Depth, 20}, {F::FlangeThickness, -1}, {F::WebThickness, 1}},
+         "Flange Thickness should not be negative", F::FlangeThickness},
+        {"negative Young modulus", 0, {{F::YoungModulus, -29000}},
+         "Young Modulus should not be negative", F::YoungModulus},
+        {"negative shear modulus", 0, {{F::YoungModulus, 29000}, {F::ShearModulus, -1}},
+         "Shear Modulus should not be negative", F::ShearModulus},
     };
     for (const TCheckCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -96,6 +96,23 @@ TEST(ColumnKinds, MinimumWidthIsTheHeadingOrTheKindsOwnMinimum) {
     EXPECT_EQ(table.Columns(3).GetMinWidth(canvas), 250); // 249.6 rounded
 }
 
+// A nested table's buttons show their captions whole: the column is as
+// wide as the longest caption of its rows with the button's margins.
+TEST(ColumnKinds, ANestedTableColumnIsWideEnoughForItsButtonsCaptions) {
+    TGridTable table;
+    table.AddColumn(TTableColumn::Class);
+    auto& column = static_cast<TTableColumn&>(table.Columns(0));
+    column.SetOnGetButtonCaption([](const TColumn&, int row, TCellObject*, std::string& caption) {
+        caption = row == 1 ? std::string(40, 'w') : "x";
+    });
+    TFixedCanvas canvas;
+    table.SetRowCount(1);
+    EXPECT_EQ(column.GetMinWidth(canvas), 192);
+    table.SetRowCount(3);
+    // "2: " and forty characters: 43 x 7 = 301 pixels, and 16 of margins.
+    EXPECT_EQ(column.GetMinWidth(canvas), 301 + 16);
+}
+
 TEST(ColumnKinds, ACloneCarriesTheKindsSettingsButNoRows) {
     TGridTable table;
     for (const TColumnClass* kind :

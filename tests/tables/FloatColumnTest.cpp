@@ -267,6 +267,59 @@ TEST(RealColumnText, AnEntryMinimumRefusesTypedValuesOnly) {
     }
 }
 
+// Layers 0-10, 10-20, 20-30 typed over in their window: a bottom above its
+// top, or a top that would lift the layer above upside down, is refused and
+// the layers stay as they were; a file's values are taken as they stand.
+TEST(DepthPairs, ATypedLayerBottomAboveItsTopIsRefused) {
+    const struct {
+        int Column;
+        int Row;
+        const char* Text;
+        const char* Result; // the message, or "" when taken
+    } cases[] = {
+        {2, 1, "5", "Entry must be greater than or equal to 10."},
+        {2, 1, "10", ""},
+        {2, 1, "25", ""},
+        {1, 1, "-5", "Entry must be greater than or equal to 0."},
+        {1, 1, "5", ""},
+        {1, 1, "25", "Entry must be less than or equal to 20."},
+        {1, 1, "15", ""},
+        {1, 0, "-5", ""},
+        {2, 2, "-1", "Entry must be greater than or equal to 20."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Text) + " in column " + std::to_string(c.Column) + " row " +
+                     std::to_string(c.Row));
+        TFakeFactory factory;
+        TLayerFixture layers(3);
+        layers.Table.Show();
+        ASSERT_TRUE(layers.Table.FormVisible());
+        if (*c.Result == '\0') {
+            EXPECT_NO_THROW(layers.Table.SetStringValue(c.Column, c.Row, c.Text));
+            continue;
+        }
+        try {
+            layers.Table.SetStringValue(c.Column, c.Row, c.Text);
+            ADD_FAILURE() << "taken";
+        } catch (const EAssignError& e) {
+            EXPECT_EQ(e.Message(), c.Result);
+        }
+        EXPECT_EQ(layers.Tops(), (TValues{0, 10, 20}));
+        EXPECT_EQ(layers.Bottoms(), (TValues{10, 20, 30}));
+    }
+    // A fresh layer (top and bottom 0) takes any top.
+    TFakeFactory factory;
+    TLayerFixture fresh(1);
+    fresh.Table.SetFloatValue(1, 0, 0.0);
+    fresh.Table.SetFloatValue(2, 0, 0.0);
+    fresh.Table.Show();
+    EXPECT_NO_THROW(fresh.Table.SetStringValue(1, 0, "5"));
+    // Without a window nothing is refused.
+    TLayerFixture closed(3);
+    closed.Table.SetStringValue(2, 1, "5");
+    EXPECT_EQ(closed.Bottoms(), (TValues{10, 5, 30}));
+}
+
 TEST(RealColumnText, RefusedEntriesLeaveTheCell) {
     TGridTable table;
     table.AddColumn(TFloatColumn::Class);

@@ -403,6 +403,81 @@ TEST(MainTables, APileLengthOfZeroOrLessIsRefusedWhereTyped) {
     }
 }
 
+// A pile property or a cross section is an index into another table: typed,
+// it must name one of that table's rows as they stand now.
+TEST(MainTables, AnIndexThatNamesNoRowIsRefusedWhereTyped) {
+    TMainTables& t = MainTables();
+    t.PileType->SetRowCount(3);
+    t.Sections->SetRowCount(2);
+    struct TCase {
+        TGridTable* Table;
+        int Column;
+        const char* Refused;
+        const char* Taken;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {t.PileGroup3D, 2, "4", "3", "Entry must be between 1 and 3."},
+        {t.PileGroup2D, 2, "4", "3", "Entry must be between 1 and 3."},
+        {t.PileSect, 2, "3", "2", "Entry must be between 0 and 2."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Table->Caption());
+        c.Table->SetRowCount(std::max(c.Table->RowCount(), 2));
+        c.Table->SetIntValue(c.Column, 0, 1);
+        {
+            TFakeFactory factory(0, 1);
+            c.Table->Show();
+            ASSERT_TRUE(c.Table->FormVisible());
+            try {
+                c.Table->SetStringValue(c.Column, 0, c.Refused);
+                ADD_FAILURE() << "taken";
+            } catch (const EAssignError& e) {
+                EXPECT_EQ(e.Message(), c.Message);
+            }
+            EXPECT_EQ(c.Table->GetIntValue(c.Column, 0), 1);
+            c.Table->SetStringValue(c.Column, 0, c.Taken);
+            EXPECT_EQ(c.Table->GetStringValue(c.Column, 0), c.Taken);
+            c.Table->Hide();
+        }
+        // A file's index is read as it stands.
+        c.Table->SetStringValue(c.Column, 0, c.Refused);
+        EXPECT_EQ(c.Table->GetStringValue(c.Column, 0), c.Refused);
+    }
+    // The pile segments of a property are copies of the template: they ask
+    // the same of the sections.
+    t.PileType->SetRowCount(1);
+    TGridTable* segments = t.PileType->GetDataValue(0, 0);
+    ASSERT_NE(segments, nullptr);
+    segments->SetRowCount(1);
+    TFakeFactory factory(0, 1);
+    segments->Show();
+    EXPECT_THROW(segments->SetStringValue(2, 0, "3"), EAssignError);
+    t.Sections->SetRowCount(3);
+    EXPECT_NO_THROW(segments->SetStringValue(2, 0, "3"));
+    segments->Hide();
+}
+
+// A soil model's moduli (its p-y modulus k among them) cannot be negative.
+TEST(MainTables, ANegativeSoilModulusIsRefusedWhereTyped) {
+    TGridTable& clay = *MainTables().NSoilSoftClay;
+    int modulus = -1;
+    for (int c = 0; c < clay.ColCount() && modulus < 0; ++c)
+        for (const std::string& line : clay.Columns(c).Heading())
+            if (line.find("p-y Modulus") != std::string::npos)
+                modulus = c;
+    ASSERT_GE(modulus, 0);
+    clay.SetRowCount(2);
+    clay.SetFloatValue(modulus, 0, 100.0);
+    TFakeFactory factory(0, 1);
+    clay.Show();
+    ASSERT_TRUE(clay.FormVisible());
+    EXPECT_THROW(clay.SetStringValue(modulus, 0, "-100"), EAssignError);
+    EXPECT_EQ(clay.GetFloatValue(modulus, 0), 100.0);
+    EXPECT_NO_THROW(clay.SetStringValue(modulus, 0, "0"));
+    clay.Hide();
+}
+
 TEST(SoilEditTables, TheSoilEditorHasItsOwnTable) {
     const TSoilEditTables soilEdit;
     ASSERT_NE(soilEdit.tblStrProps, nullptr);

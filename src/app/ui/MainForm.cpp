@@ -13,6 +13,7 @@
 #include "loading/ui/LoadingDialogs.h"
 #include "model/GrpData.h"
 #include "model/ModelTables.h"
+#include "platform/ui/DocumentAreaReach.h"
 #include "platform/ui/QtText.h"
 #include "plots/ChartRequestGraph.h"
 #include "run/ui/AnalysisRunner.h"
@@ -48,6 +49,10 @@ TMainForm::TMainForm(QWidget* parent)
     fMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     fMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(fMdiArea);
+    // A child window (a plot sized for the screen) never reaches past the
+    // area, and so past the screen; a maximized one never widens the area.
+    KeepChildWindowsInView(*fMdiArea);
+    fMdiArea->setMinimumSize(1, 1);
     setAcceptDrops(true);
     setStatusBar(fStatusBar);
     resize(1024, 720);

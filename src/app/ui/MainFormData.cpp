@@ -3,6 +3,7 @@
 // the cap options, the older soil tables, the sets and the imports.
 #include "app/DataMenuRules.h"
 #include "app/NonlinearEISets.h"
+#include "app/PileHeadRows.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MainMenus.h"
 #include "loads/PileLoads.h"
@@ -78,6 +79,7 @@ void TMainForm::PileHeadCoordinatesClick() {
 void TMainForm::DataPile2dxyClick() {
     GroupData->KodeNpile = true;
     EditTable(*this, *Tables().Pile2DXY, Modal());
+    LayoutFollowsHeads(Tables(), 2);
 }
 
 void TMainForm::DataPileGroups3DClick() {
@@ -87,6 +89,7 @@ void TMainForm::DataPileGroups3DClick() {
 void TMainForm::DataPile3DxyzClick() {
     GroupData->KodeNpile = true;
     EditTable(*this, *Tables().Pile3Dxyzt, Modal());
+    LayoutFollowsHeads(Tables(), 3);
 }
 
 void TMainForm::DataSoilLayersClick() {

@@ -8,6 +8,7 @@
 #include "cap/CapResultFiles.h"
 #include "app/ui/MainStatusBar.h"
 #include "results/ResultsReading.h"
+#include "run/RunStatusFile.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MainToolBar.h"
 #include "model/GrpData.h"
@@ -237,7 +238,11 @@ void TMainForm::ReadSelection(int status, int envelopes) {
     AssignGeneralPLots(Graphs, {}, {}, false, false);
     NameSelection();
     if (GroupData && FileExists(GroupData->FileNameAllP)) {
-        const std::string text = SelectionStatusText(status);
+        // Every selection says how its loading ended: a text left from the
+        // one before would tell of another loading.
+        std::string text = SelectionStatusText(status);
+        if (text.empty() && (status == 1 || status == 2))
+            text = RunStatusText(status);
         if (!text.empty() && envelopes == 0) {
             fStatusBar->SetPanelText(0, QString());
             fStatusBar->SetPanelText(1, QString::fromStdString(text));

@@ -1,6 +1,7 @@
 // The analysis run as the main window starts it: the Computation menu's
 // run, moment-curvature, status and batch commands, the option of generated
 // axial curves and the window's side of a run.
+#include "app/CommandPatterns.h"
 #include "app/ModelFileNames.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MainRunHost.h"
@@ -119,6 +120,11 @@ void TMainRunHost::RunFinished(const TRunEnd& end) {
         fForm.ReadResultsOnDisk();
     fForm.EnableAllButtons();
     fForm.EnableFileToolButtons();
+}
+
+void TMainRunHost::ShowRunNotes() {
+    if (GroupData)
+        ViewTextFile(fForm, GroupData->FileNameNote);
 }
 
 bool TMainRunHost::ConfirmReplaceModel() {

@@ -1,6 +1,7 @@
 // The table commands of the pile layout, the soil layers and the curve sets,
 // and the set-up of the tables' help and columns.
 #include "app/KipsDisplay.h"
+#include "app/PileHeadRows.h"
 #include "app/PileLayoutConversion.h"
 #include "app/SoilModelColumns.h"
 #include "app/TableHelpTexts.h"
@@ -59,11 +60,13 @@ void TMainForm::DataTorqueRotClick() {
 void TMainForm::DataPileGroup2DClick() {
     GroupData->KodeNpile = true;
     EditModally(TKipsTable::PileGroup2D, *Tables().PileGroup2D);
+    HeadsFollowLayout(Tables(), 2);
 }
 
 void TMainForm::DataPileGroup3DClick() {
     GroupData->KodeNpile = true;
     EditModally(TKipsTable::PileGroup3D, *Tables().PileGroup3D);
+    HeadsFollowLayout(Tables(), 3);
 }
 
 void TMainForm::HideAllColumns(TGridTable& tbl) {

@@ -14,6 +14,7 @@ public:
     bool RunDespiteRefusals(const std::vector<std::string>& lines) override;
     void RunActiveChanged(bool active) override;
     void RunFinished(const TRunEnd& end) override;
+    void ShowRunNotes() override;
     bool ConfirmReplaceModel() override;
     bool OpenModelForBatch(const std::string& path) override;
     void NewModelAfterBatch() override;

@@ -2,15 +2,18 @@
 
 #include "app/Commands.h"
 #include "app/MainToolBarButtons.h"
+#include "app/ToolBarIcons.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/FlowLayout.h"
 #include "platform/ui/QtText.h"
 
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QFrame>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QToolButton>
 
 namespace {
@@ -53,7 +56,34 @@ QColor GroupColour(TToolBarGroup group) {
     return colours[static_cast<int>(group)];
 }
 
-QIcon ButtonIcon(const TToolButtonDef& button) {
+// The icon of the desktop's freely licensed theme (Adwaita, from the
+// distribution's package) of that name, in each size it has, in colour where
+// the theme has it so; a null icon where the theme is not installed.
+QIcon ThemeIcon(const std::string& name) {
+    QIcon icon;
+    const QStringList themes = QStandardPaths::locateAll(
+        QStandardPaths::GenericDataLocation, QStringLiteral("icons/Adwaita"),
+        QStandardPaths::LocateDirectory);
+    const QString plain = ToQString(name);
+    const QStringList files = {plain + QStringLiteral(".png"),
+                               plain + QStringLiteral("-symbolic.symbolic.png")};
+    for (int size : {16, 24, 32, 48}) {
+        QString found;
+        for (const QString& file : files)
+            for (const QString& theme : themes)
+                for (const char* kind : {"legacy", "actions", "mimetypes", "apps"}) {
+                    const QString path = QStringLiteral("%1/%2x%2/%3/%4")
+                                             .arg(theme).arg(size).arg(QLatin1String(kind), file);
+                    if (found.isEmpty() && QFileInfo::exists(path))
+                        found = path;
+                }
+        if (!found.isEmpty())
+            icon.addFile(found, QSize(size, size));
+    }
+    return icon;
+}
+
+QIcon LetterIcon(const TToolButtonDef& button) {
     QPixmap pixmap(IconSize, IconSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -69,6 +99,13 @@ QIcon ButtonIcon(const TToolButtonDef& button) {
     painter.setPen(Qt::white);
     painter.drawText(pixmap.rect(), Qt::AlignCenter, text);
     return QIcon(pixmap);
+}
+
+QIcon ButtonIcon(const TToolButtonDef& button) {
+    if (const std::string name = ToolButtonIconName(button.Name); !name.empty())
+        if (QIcon icon = ThemeIcon(name); !icon.isNull())
+            return icon;
+    return LetterIcon(button);
 }
 
 QWidget* MakeSeparator(QWidget* parent) {
@@ -98,8 +135,8 @@ TMainToolBar::TMainToolBar(const TCommandTable& commands, QWidget* parent) : QWi
             button->setIconSize(QSize(IconSize, IconSize));
             button->setAutoRaise(true);
             button->setIcon(ButtonIcon(row));
-            button->setToolTip(ToQString(row.Hint));
-            button->setStatusTip(ToQString(row.Hint));
+            button->setToolTip(ToQString(ToolButtonTip(row)));
+            button->setStatusTip(ToQString(ToolButtonTip(row)));
             button->setFocusPolicy(Qt::NoFocus);
             if (row.Kind == TToolButtonKind::Check) {
                 button->setCheckable(true);

@@ -79,4 +79,7 @@ void FitToContents(QWidget& window) {
     const QSize hint = window.sizeHint().expandedTo(window.minimumSizeHint());
     window.resize(std::max(hint.width(), CaptionClientWidth(window, window.windowTitle())),
                   hint.height());
+    // A shown window that grew stays in reach.
+    if (window.isWindow() && window.isVisible())
+        MoveIntoReach(window, window.x(), window.y());
 }

@@ -23,5 +23,6 @@ void PlaceOverMainWindow(QWidget& dialog);
 void PlaceOnMainWindow(QWidget& dialog, double across, double down);
 
 // Sizes a window to what its layout asks for (also when that is smaller than
-// before, after controls were hidden), but wide enough to show its caption.
+// before, after controls were hidden), but wide enough to show its caption;
+// a shown window is then kept in reach (MoveIntoReach).
 void FitToContents(QWidget& window);

@@ -3,6 +3,7 @@
 #include "model/GrpData.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/TextFile.h"
 #include "run/EngineCall.h"
 #include "run/RunChecks.h"
 #include "run/RunMomentCurvature.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr char kCheckAgain[] = "\rPlease check input data and run again";
+constexpr char kOpenNotes[] = "\r\rOpen the run notes?";
 constexpr char kRunActive[] =
     "An analysis is running.\rPlease wait until it ends or stop it, and try again";
 
@@ -133,6 +135,12 @@ void TAnalysisRunner::RunEnded(int koderel) {
         ApplyRunStatus(MainTables(), fEnd.Status);
         ReadRunResults(fEnd);
     }
+    fNotes.clear();
+    try {
+        fNotes = ReadTextFile(fCall->Names().Companion('r'));
+    } catch (const std::exception&) {
+        // No notes: the end message names the loadings without fractions.
+    }
     fCall->DeleteTemporaryFiles();
     fCall.reset();
 
@@ -141,14 +149,24 @@ void TAnalysisRunner::RunEnded(int koderel) {
     fActive = false;
     fHost.RunActiveChanged(false);
     fHost.RunFinished(fEnd);
-    if (fShowMessages) {
-        if (koderel == static_cast<int>(TEngineResult::Completed) ||
-            koderel == static_cast<int>(TEngineResult::Stopped))
-            ShowInformation(fMessage);
-        else
-            ShowError(fMessage);
-    }
+    if (fShowMessages)
+        ShowEndMessage(koderel);
     emit Finished();
+}
+
+void TAnalysisRunner::ShowEndMessage(int koderel) {
+    const TRunStatus& s = fEnd.Status;
+    // What the engine left out or solved in part, the notes say why.
+    if (!fNotes.empty() && (s.NotPerformed() > 0 || s.SolvedInPart() > 0)) {
+        if (AskUser(fMessage + kOpenNotes, TMessageButtons::YesNo) == TMessageAnswer::Yes)
+            fHost.ShowRunNotes();
+        return;
+    }
+    if (koderel == static_cast<int>(TEngineResult::Completed) ||
+        koderel == static_cast<int>(TEngineResult::Stopped))
+        ShowInformation(fMessage);
+    else
+        ShowError(fMessage);
 }
 
 std::string TAnalysisRunner::EndMessage(int koderel, bool statusRead,
@@ -168,6 +186,9 @@ std::string TAnalysisRunner::EndMessage(int koderel, bool statusRead,
     if (s.NotPerformed() > 0)
         text += "\r" + IntToText(s.NotPerformed()) + " not performed (" + NotPerformedNames(s) +
                 "): the processor run notes say why.";
+    if (s.SolvedInPart() > 0)
+        text += "\r" + IntToText(s.SolvedInPart()) + " solved in part (" +
+                SolvedInPartNames(s, fNotes) + "): the processor run notes say why.";
     if (koderel != static_cast<int>(TEngineResult::Completed) &&
         koderel != static_cast<int>(TEngineResult::Stopped))
         text += kCheckAgain;

@@ -62,9 +62,14 @@ private:
     void RunEnded(int koderel);
     // The end-of-run message for the user (and the batch log).
     std::string EndMessage(int koderel, bool statusRead, const std::string& statusError) const;
+    // Shows the end message; where loadings were left out or solved in part,
+    // it offers to open the run notes.
+    void ShowEndMessage(int koderel);
 
     IRunHost& fHost;
     std::string fLibraryPath;
+    // The run notes of the last run, empty when it wrote none.
+    std::string fNotes;
     bool fActive = false;
     bool fShowMessages = true;
     std::unique_ptr<TEngineCall> fCall;

@@ -23,6 +23,8 @@ public:
     virtual void RunActiveChanged(bool active) = 0;
     // After the status columns and the results reading, before the message.
     virtual void RunFinished(const TRunEnd& end) = 0;
+    // The user asked to see the run notes of the run just ended.
+    virtual void ShowRunNotes() = 0;
     // Batch runs: opens the model of a listed file (false when it could not
     // be opened) and, at the end, replaces the model with a new empty one.
     // Before a batch replaces the model: the save question; false to cancel.

@@ -28,6 +28,10 @@ bool TEditorActivation::eventFilter(QObject* watched, QEvent* event) {
             PlaceOverMainWindow(*fDialog);
             fPlaced = true;
         }
+    } else if (watched == fDialog && event->type() == QEvent::Resize && fPlaced &&
+               fDialog->isVisible()) {
+        // A dialog that grows with what it loads stays in reach.
+        MoveIntoReach(*fDialog, fDialog->x(), fDialog->y());
     } else if (watched == fDialog && event->type() == QEvent::Hide) {
         fLoaded = false;
         fResumeEditing = false;

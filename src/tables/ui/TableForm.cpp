@@ -32,6 +32,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -77,6 +78,8 @@ void TTableForm::CreateControls() {
     fBtnAdd = RowButton(this, "BtnAdd", "&Add Row");
     fBtnIns = RowButton(this, "BtnIns", "&Insert Row");
     fBtnDel = RowButton(this, "BtnDel", "&Delete Row");
+    fBtnClose = RowButton(this, "BtnClose", "Close");
+    fBtnClose->hide();
     fComments = new QLabel(this);
     fComments->setObjectName(QStringLiteral("lblComments"));
     fComments->setWordWrap(true);
@@ -91,13 +94,15 @@ void TTableForm::CreateControls() {
         return can;
     });
     fGrid->SetOnEnter([this] { Reported([&] { GridEnter(); }); });
-    connect(fGrid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (!fLayoutSuspended)
-            Reported([&] { PlaceGridControls(); });
-    });
+    for (QScrollBar* bar : {fGrid->verticalScrollBar(), fGrid->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (!fLayoutSuspended)
+                Reported([&] { PlaceGridControls(); });
+        });
     connect(fBtnAdd, &QPushButton::clicked, this, [this] { Reported([&] { BtnAddClick(); }); });
     connect(fBtnIns, &QPushButton::clicked, this, [this] { Reported([&] { BtnInsClick(); }); });
     connect(fBtnDel, &QPushButton::clicked, this, [this] { Reported([&] { BtnDelClick(); }); });
+    connect(fBtnClose, &QPushButton::clicked, this, [this] { CloseForm(); });
 }
 
 bool TTableForm::Reported(const std::function<void()>& action) {
@@ -117,6 +122,34 @@ QWidget* TTableForm::Frame() const {
 
 void TTableForm::SetFrame(QMdiSubWindow* frame) {
     fFrame = frame;
+    // A window of the document area has its own way out besides the frame's box.
+    fBtnClose->setVisible(frame != nullptr);
+}
+
+int TTableForm::WidestClientWidth() const {
+    if (QMdiArea* area = fFrame ? fFrame->mdiArea() : nullptr) {
+        const int border =
+            fFrame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, fFrame);
+        return area->viewport()->width() - 2 * border;
+    }
+    // A separate window stays within its owner's screen; the owner's frame
+    // stands in for the window's own, which is known once shown.
+    const QWidget* owner = isWindow() ? parentWidget() : nullptr;
+    if (!owner)
+        return std::numeric_limits<int>::max();
+    owner = owner->window();
+    const int decoration = owner->frameGeometry().width() - owner->width();
+    return owner->screen()->availableGeometry().width() - decoration;
+}
+
+void TTableForm::KeepFrameInArea() {
+    QMdiArea* area = fFrame ? fFrame->mdiArea() : nullptr;
+    if (!area)
+        return;
+    const QSize room = area->viewport()->size();
+    const QRect frame = fFrame->geometry();
+    fFrame->move(std::clamp(frame.x(), 0, std::max(0, room.width() - frame.width())),
+                 std::clamp(frame.y(), 0, std::max(0, room.height() - frame.height())));
 }
 
 // ---- Showing -----------------------------------------------------------------
@@ -149,6 +182,7 @@ void TTableForm::ShowForm() {
     }
     QWidget* frame = Frame();
     frame->show();
+    KeepFrameInArea();
     BringToFront(*frame);
 }
 
@@ -383,26 +417,46 @@ void TTableForm::ArrangeControls() {
     const bool vertical = fRowsVisible < rows;
     fGrid->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    int gridWidth = 2 * fGrid->frameWidth() + fGrid->verticalHeader()->width();
+    const int leftPart = 2 * fGrid->frameWidth() + fGrid->verticalHeader()->width();
+    int gridWidth = leftPart;
     for (int c = 0; c < std::min(fColumnsVisible, columns); ++c)
         gridWidth += fGrid->columnWidth(c);
     if (vertical)
         gridWidth += scrollBar;
+    // A grid wider than the room it opens in is narrowed to it and scrolls.
+    const int room = WidestClientWidth() - 2 * gap;
+    const int narrowest = leftPart + (columns > 0 ? fGrid->columnWidth(0) : 0) + scrollBar;
+    const bool narrowed = gridWidth > room && room > narrowest;
+    if (narrowed)
+        gridWidth = room;
+    else
+        fGrid->horizontalScrollBar()->setValue(0);
+    fGrid->setHorizontalScrollBarPolicy(narrowed ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     int gridHeight =
         2 * fGrid->frameWidth() + fRowsVisible * fGrid->verticalHeader()->defaultSectionSize();
     if (fGrid->horizontalHeader()->isVisibleTo(fGrid))
         gridHeight += fGrid->horizontalHeader()->sizeHint().height();
+    if (narrowed)
+        gridHeight += scrollBar;
     fGrid->setGeometry(gap, GridTop(), gridWidth, gridHeight);
 
     const int buttonsTop = fGrid->geometry().bottom() + 1 + gap;
-    const int buttonsStep = fBtnAdd->isVisibleTo(this) ? gap + fBtnAdd->height() : 0;
+    const bool rowButtons = fBtnAdd->isVisibleTo(this);
+    const int buttonsStep = rowButtons ? gap + fBtnAdd->height() : 0;
     fBtnAdd->move(gap, buttonsTop);
     fBtnIns->move(fBtnAdd->geometry().right() + 1 + gap, buttonsTop);
     fBtnDel->move(fBtnIns->geometry().right() + 1 + gap, buttonsTop);
+    // Close ends the row buttons' line; without them it takes a line of its
+    // own at the bottom, so that the comments still move up.
+    const bool closeAtBottom = fBtnClose->isVisibleTo(this) && !rowButtons;
+    if (!closeAtBottom)
+        fBtnClose->move(fBtnDel->geometry().right() + 1 + 2 * gap, buttonsTop);
 
     const int labelTop = ArrangeBelowRowButtons(buttonsTop, buttonsStep);
-    const int right =
-        std::max({fGrid->geometry().right() + 1, fBtnDel->geometry().right() + 1, ContentRight()});
+    const int lastButton = fBtnClose->isVisibleTo(this) && !closeAtBottom
+                               ? fBtnClose->geometry().right() + 1
+                               : fBtnDel->geometry().right() + 1;
+    const int right = std::max({fGrid->geometry().right() + 1, lastButton, ContentRight()});
     int labelStep = 0;
     if (fComments->isVisibleTo(this)) {
         const int width = right - gap;
@@ -413,10 +467,15 @@ void TTableForm::ArrangeControls() {
     fHelp->move(gap, pictureTop);
     const int pictureStep =
         fHelp->isVisibleTo(this) && fHelp->height() > 0 ? gap + fHelp->height() : 0;
+    int bottom = pictureTop + pictureStep;
+    if (closeAtBottom) {
+        fBtnClose->move(gap, bottom);
+        bottom += fBtnClose->height() + gap;
+    }
     const int clientWidth = std::max(
         std::max(right, fHelp->isVisibleTo(this) ? fHelp->geometry().right() + 1 : 0) + gap,
         CaptionClientWidth(*Frame(), windowTitle()));
-    setFixedSize(clientWidth, pictureTop + pictureStep);
+    setFixedSize(clientWidth, bottom);
     if (fFrame)
         fFrame->adjustSize();
 

@@ -45,6 +45,8 @@ public:
     QPushButton* BtnAdd() const { return fBtnAdd; }
     QPushButton* BtnIns() const { return fBtnIns; }
     QPushButton* BtnDel() const { return fBtnDel; }
+    // Shown in a window of the document area only.
+    QPushButton* BtnClose() const { return fBtnClose; }
     QLabel* lblComments() const { return fComments; }
     QLabel* imgHelp() const { return fHelp; }
 
@@ -143,6 +145,11 @@ private:
     // left and inside its screen.
     void PlaceOverMainWindow();
     int SeparateTableWindowsShown() const;
+    // The widest the window's client may be: the room of its document area
+    // (unbounded for a separate or embedded window).
+    int WidestClientWidth() const;
+    // A window of the document area lies inside what the area shows.
+    void KeepFrameInArea();
     void GridExit();
     // The next column Enter walks to from col (wrapping), skipping control columns.
     int NextEnterColumn(int col) const;
@@ -155,6 +162,7 @@ private:
     QPushButton* fBtnAdd;
     QPushButton* fBtnIns;
     QPushButton* fBtnDel;
+    QPushButton* fBtnClose;
     QLabel* fComments;
     QLabel* fHelp;
 

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -121,6 +123,34 @@ private slots:
         RunWhileEditing(
             *form.Tables().NewerSoilLayer, [&] { form.SoilLayers1Click(); }, [] {});
         QVERIFY(GroupData->KodeNsoil);
+    }
+
+    // Two piles added to a 3 x 3 group in Pile Group Properties get two head
+    // rows, each standing apart from every other head.
+    void pilesAddedToTheLayoutGetHeadsOfTheirOwn() {
+        TShownForm shown;
+        TMainForm& form = shown.Form;
+        GroupData->K2D3D = 3;
+        TGridTable& piles = *form.Tables().PileGroup3D;
+        TGridTable& heads = *form.Tables().Pile3Dxyzt;
+        piles.SetRowCount(9);
+        heads.SetRowCount(9);
+        for (int r = 0; r < 9; ++r) {
+            heads.SetFloatValue(1, r, 3.0 * (r / 3));
+            heads.SetFloatValue(2, r, 3.0 * (r % 3));
+        }
+        RunWhileEditing(piles, [&] { DataItem(form, "PileGroupsLayout")->trigger(); }, [&] {
+            TTableForm* window = FormOf(piles);
+            QVERIFY(window);
+            QTest::mouseClick(window->BtnAdd(), Qt::LeftButton);
+            QTest::mouseClick(window->BtnAdd(), Qt::LeftButton);
+        });
+        QCOMPARE(piles.RowCount(), 11);
+        QCOMPARE(heads.RowCount(), 11);
+        QSet<QPair<double, double>> places;
+        for (int r = 0; r < 11; ++r)
+            places.insert({heads.GetFloatValue(1, r), heads.GetFloatValue(2, r)});
+        QCOMPARE(places.size(), qsizetype(11));
     }
 
     void aLayoutTooLargeForThreeDimensionsIsRefusedWithAMessage() {

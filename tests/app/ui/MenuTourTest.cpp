@@ -1,8 +1,9 @@
 // Every item of the menus and button of the toolbar, run on models of each
 // kind as the user would run it: each has a handler, nothing may fail, and
-// every window it opens must open over the main window and be wide enough to
-// show its caption. Set TORVI_TOUR_SHOTS to a
-// folder to keep a picture of each window.
+// every window it opens must open over the main window, lie inside the
+// screen, be wide enough to show its caption and show the texts of its labels
+// and buttons whole. Set TORVI_TOUR_SHOTS to a folder to keep a picture of
+// each window.
 #include "app/MainMenuItems.h"
 #include "app/MainToolBarButtons.h"
 #include "app/ui/MainForm.h"
@@ -17,13 +18,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -83,6 +88,57 @@ void CollectItems(QMenu* menu, QList<QPair<QMenu*, QAction*>>& items) {
     }
 }
 
+// The labels and buttons of a window whose text does not show whole at
+// their size: a plain label narrower than its longest line (or lower than its
+// wrapped text), a button narrower than its text, a check or radio box
+// smaller than its size hint.
+QStringList ClippedTexts(QWidget& window) {
+    QStringList clipped;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) || widget->width() <= 0)
+            continue;
+        const QFontMetrics metrics = widget->fontMetrics();
+        QString text;
+        bool whole = true;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+            if (text.isEmpty() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
+                continue;
+            const QString shown = QString(text).remove(QLatin1Char('&'));
+            if (label->wordWrap()) {
+                whole = label->height() + 1 >= label->heightForWidth(label->width());
+            } else {
+                // Blanks that end a line show nothing.
+                for (const QString& line : shown.split(QLatin1Char('\n'))) {
+                    const QString visible = QString(line).remove(QRegularExpression(QStringLiteral("\\s+$")));
+                    whole = whole && metrics.horizontalAdvance(visible) <= label->contentsRect().width() + 1;
+                }
+            }
+        } else if (auto* push = qobject_cast<QPushButton*>(widget)) {
+            text = push->text();
+            if (text.isEmpty())
+                continue;
+            int needed = 0;
+            for (const QString& line : QString(text).remove(QLatin1Char('&')).split(QLatin1Char('\n')))
+                needed = std::max(needed, metrics.horizontalAdvance(line));
+            if (!push->icon().isNull())
+                needed += push->iconSize().width();
+            whole = needed + 4 <= push->width();
+        } else if (auto* box = qobject_cast<QAbstractButton*>(widget);
+                   box && (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))) {
+            text = box->text();
+            if (text.isEmpty())
+                continue;
+            whole = box->sizeHint().width() <= box->width() + 1 && box->sizeHint().height() <= box->height() + 1;
+        } else {
+            continue;
+        }
+        if (!whole)
+            clipped.append(QStringLiteral("\"%1\" (%2 x %3)").arg(text).arg(widget->width()).arg(widget->height()));
+    }
+    return clipped;
+}
+
 // A window an item opened, as it stood when it was seen first.
 struct TSeenWindow {
     QString Item;
@@ -91,6 +147,7 @@ struct TSeenWindow {
     int Width = 0;
     int CaptionWidth = 0;
     bool OverMain = true;
+    QStringList Clipped;
 };
 
 class TWindowWatch {
@@ -147,8 +204,12 @@ private:
         seen.Item = fItem;
         seen.Caption = window.windowTitle();
         seen.Frame = window.frameGeometry();
+        // A window of the document area, in screen coordinates.
+        if (qobject_cast<QMdiSubWindow*>(&window) && window.parentWidget())
+            seen.Frame.moveTopLeft(window.parentWidget()->mapToGlobal(seen.Frame.topLeft()));
         seen.Width = window.width();
         seen.CaptionWidth = CaptionClientWidth(window, seen.Caption);
+        seen.Clipped = ClippedTexts(window);
         if (!qobject_cast<QMdiSubWindow*>(&window) && window.parentWidget())
             seen.OverMain = fMain.frameGeometry().contains(window.frameGeometry().center());
         fSeen.append(seen);
@@ -232,7 +293,14 @@ class TCommandWalk {
 public:
     TCommandWalk(TShownMainForm& shown, std::string model, bool withView, const QRect& available)
         : fShown(shown), fModel(std::move(model)), fWithView(withView), fWatch(shown.Form) {
+        // As a maximized window: the frame, not only the client, fills the area.
         shown.Form.setGeometry(available);
+        QApplication::processEvents();
+        const QRect frame = shown.Form.frameGeometry();
+        const QRect client = shown.Form.geometry();
+        shown.Form.setGeometry(available.adjusted(client.left() - frame.left(), client.top() - frame.top(),
+                                                  client.right() - frame.right(),
+                                                  client.bottom() - frame.bottom()));
     }
 
     void WalkMenus() {
@@ -454,14 +522,28 @@ private slots:
                 QVERIFY2(captions.contains(caption), qPrintable(caption + QStringLiteral(" was not seen")));
         }
 
+        QStringList faults;
         for (const TSeenWindow& seen : watch.Seen()) {
             const QString where = seen.Item + QStringLiteral(": \"") + seen.Caption + QStringLiteral("\"");
-            QVERIFY2(seen.Width >= seen.CaptionWidth,
-                     qPrintable(where + QStringLiteral(" is %1 wide, its caption needs %2")
-                                            .arg(seen.Width)
-                                            .arg(seen.CaptionWidth)));
-            QVERIFY2(seen.OverMain, qPrintable(where + QStringLiteral(" opens away from the main window")));
+            if (seen.Width < seen.CaptionWidth)
+                faults.append(where + QStringLiteral(" is %1 wide, its caption needs %2")
+                                          .arg(seen.Width)
+                                          .arg(seen.CaptionWidth));
+            if (!seen.OverMain)
+                faults.append(where + QStringLiteral(" opens away from the main window"));
+            if (!seen.Clipped.isEmpty())
+                faults.append(where + QStringLiteral(" clips ") + seen.Clipped.join(QStringLiteral(", ")));
+            if (!available.contains(seen.Frame))
+                faults.append(where + QStringLiteral(" lies outside the screen: (%1, %2) %3 x %4")
+                                          .arg(seen.Frame.x())
+                                          .arg(seen.Frame.y())
+                                          .arg(seen.Frame.width())
+                                          .arg(seen.Frame.height()));
         }
+        faults.removeDuplicates();
+        for (const QString& fault : faults)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, the first: ").arg(faults.size()) + faults.value(0)));
 
         // The commands of the import and template windows show them.
         const QPair<QString, QString> windows[] = {

@@ -59,6 +59,8 @@ public:
     }
     void RunActiveChanged(bool active) override { ActiveChanges.push_back(active); }
     void RunFinished(const TRunEnd&) override { ++Finished; }
+    void ShowRunNotes() override { ++NotesShown; }
+    int NotesShown = 0;
     bool ConfirmReplaceModel() override { return true; }
     bool OpenModelForBatch(const std::string& path) override {
         Opened.push_back(path);
@@ -148,6 +150,9 @@ private slots:
         QCOMPARE(fHost->ActiveChanges, (std::vector<bool>{true, false}));
         QCOMPARE(fHost->Finished, 1);
         QVERIFY(AnyMessageWith(*fMessages, "1 not performed (load case 2): "));
+        // The end offers the run notes that say why; the user takes them.
+        QVERIFY(AnyMessageWith(*fMessages, "Open the run notes?"));
+        QCOMPARE(fHost->NotesShown, 1);
         // The working folder is back and the files of the call are gone.
         QVERIFY(std::filesystem::current_path() == folder);
         QVERIFY(!std::filesystem::exists(fDir->File("Names.dat")));

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -313,6 +314,43 @@ private slots:
         const QPoint owner = fHarness->Area().frameGeometry().topLeft();
         QVERIFY(geometry.left() > owner.x() || geometry.right() == screen.right());
         QVERIFY(geometry.top() > owner.y() || geometry.bottom() == screen.bottom());
+    }
+
+    // A window of the document area lies inside what the area shows: one
+    // wider than the area is narrowed to it and its grid scrolls sideways,
+    // the in-grid layout following; its Close button closes it.
+    void aWideWindowIsNarrowedToItsAreaAndHasAClose() {
+        QMdiArea& area = fHarness->Area();
+        area.resize(500, 400);
+        QApplication::processEvents();
+        TGridTable table;
+        table.SetCaption("Wide");
+        for (int c = 0; c < 14; ++c)
+            AddFloatColumn(table, "Column " + std::to_string(c));
+        table.SetRowCount(3);
+        TTableForm* form = OpenForm(table);
+        QVERIFY(form);
+        QWidget* frame = form->Frame();
+        QVERIFY(qobject_cast<QMdiSubWindow*>(frame));
+        QVERIFY2(area.viewport()->rect().contains(frame->geometry()),
+                 qPrintable(QStringLiteral("frame %1 x %2 at (%3, %4)")
+                                .arg(frame->width()).arg(frame->height()).arg(frame->x()).arg(frame->y())));
+        QCOMPARE(form->Grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(form->Grid()->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(form->BtnClose()->isVisible());
+        QVERIFY(form->rect().contains(form->BtnClose()->geometry()));
+        QCOMPARE(form->BtnClose()->text(), QStringLiteral("Close"));
+
+        // The same table in a wide area shows every column without a scroll bar.
+        table.Hide();
+        FlushDeletes();
+        area.resize(1200, 900);
+        QApplication::processEvents();
+        form = OpenForm(table);
+        QCOMPARE(form->Grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QTest::mouseClick(form->BtnClose(), Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(!table.FormVisible());
     }
 
     void enterWalksTheCellsAndSkipsControlColumns_data() {
