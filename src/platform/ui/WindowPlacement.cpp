@@ -77,9 +77,11 @@ void FitToContents(QWidget& window) {
     if (QLayout* layout = window.layout())
         layout->activate();
     const QSize hint = window.sizeHint().expandedTo(window.minimumSizeHint());
+    const QSize before = window.size();
     window.resize(std::max(hint.width(), CaptionClientWidth(window, window.windowTitle())),
                   hint.height());
-    // A shown window that grew stays in reach.
-    if (window.isWindow() && window.isVisible())
+    // A shown window that grew stays in reach; one the user moved and that
+    // keeps its size stays where it was put.
+    if (window.isWindow() && window.isVisible() && window.size() != before)
         MoveIntoReach(window, window.x(), window.y());
 }
