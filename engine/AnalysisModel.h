@@ -46,6 +46,9 @@ struct TGroupPile {
     std::shared_ptr<const TPileSoilProfile> Soil;
     std::shared_ptr<const TPileSoilProfile> StationSoil;
     TPileShaft Shaft;
+    // The reduction factors for lateral loads its soil stands on (the p- and
+    // y-multiplier of its first bending plane): generated, specified or 1.
+    std::array<double, 2> ReductionFactors{1.0, 1.0};
 };
 
 // What a load case applies to the cap: per component either a displacement

@@ -160,3 +160,56 @@ TEST_F(EngineResults, SoftClayPileIsReadBack) {
     EXPECT_NEAR(-moving[15], expected, 1e-3 * expected);
     EXPECT_TRUE(fSink.Texts().empty());
 }
+
+// Three piles in line along Y at three diameters (48 in over 16 in): with
+// factors generated for a movement along +Y the last pile leads, the first
+// trails both others; the run's factors reach RedFactors and soften the group.
+TEST_F(EngineResults, GeneratedReductionFactorsReachTheTableAndTheSoil) {
+    const auto run = [this](int ifa) {
+        TEngineTestModel model(true);
+        Build(model, 3, 40);
+        model.Model().IFA = ifa;
+        model.Model().IFADY = 1.0;
+        model.Model().IFADZ = 0.0;
+        Run(model);
+        EXPECT_TRUE(Statuses());
+        EXPECT_TRUE(Read(1, 1));
+        return fState.SDisy;
+    };
+    const double alone = run(0);
+    TGridTable& factors = *MainTables().RedFactors;
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_DOUBLE_EQ(factors.GetFloatValue(0, p), 1.0);
+        EXPECT_DOUBLE_EQ(factors.GetFloatValue(1, p), 1.0);
+    }
+    const double grouped = run(3);
+    const double lead = 0.70 * std::pow(3.0, 0.26), trail = 0.48 * std::pow(3.0, 0.38);
+    const double expected[] = {trail * 0.48 * std::pow(6.0, 0.38), lead * trail, lead};
+    ASSERT_GE(factors.RowCount(), 3);
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_NEAR(factors.GetFloatValue(0, p), expected[p], 1e-12) << p;
+        EXPECT_DOUBLE_EQ(factors.GetFloatValue(1, p), 1.0) << p;
+    }
+    // Less resistance moves the cap further under the same load.
+    EXPECT_GT(std::abs(grouped), std::abs(alone) * 1.05);
+}
+
+// Specified factors are reported as the user gave them.
+TEST_F(EngineResults, SpecifiedReductionFactorsAreReportedAsGiven) {
+    TEngineTestModel model(true);
+    Build(model, 2, 20);
+    model.Model().IFA = 2;
+    TGridTable& layout = *MainTables().PileGroup3D;
+    for (int row : {0, 1})
+        for (int c = 8; c <= 11; ++c)
+            layout.SetFloatValue(c, row, 1.0);
+    layout.SetFloatValue(8, 1, 0.6);
+    layout.SetFloatValue(9, 1, 1.25);
+    Run(model);
+    ASSERT_TRUE(Statuses());
+    ASSERT_TRUE(Read(1, 1));
+    TGridTable& factors = *MainTables().RedFactors;
+    EXPECT_DOUBLE_EQ(factors.GetFloatValue(0, 0), 1.0);
+    EXPECT_DOUBLE_EQ(factors.GetFloatValue(0, 1), 0.6);
+    EXPECT_DOUBLE_EQ(factors.GetFloatValue(1, 1), 1.25);
+}
