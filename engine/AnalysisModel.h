@@ -145,6 +145,10 @@ struct TAnalysisModel {
     std::string Refusal;
     // What the run should tell the user besides the statuses.
     std::vector<std::string> Notes;
+    // The piles whose generated axial (torque) head curves the run writes,
+    // one per generated set in the order of the sets; 0 names no pile.
+    std::vector<int> AxialCurvePiles;
+    std::vector<int> TorqueCurvePiles;
 };
 
 // The digits of a printing code: results at the cap, at the pile heads,

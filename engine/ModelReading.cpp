@@ -160,6 +160,9 @@ private:
     std::vector<TPendingSoil> fPendingSoil;
     std::vector<double> fRowSpacing; // per pile of a two-dimensional model
     void AttachSoils();
+    // The piles of the generated curve sets, when the axial curves are
+    // generated from the soil.
+    void ReadGeneratedCurveSets();
     void ApplyGeneratedFactors();
     int fPilesBelowSoil = 0;
     bool fBelowSoil = false;
@@ -173,6 +176,7 @@ void TModelReader::Read() {
     ReadPiles();
     ReadCases();
     ReadCombs();
+    ReadGeneratedCurveSets();
     m.CaseEnvelopes = g.KodeCASESEnv == 1;
     m.CombEnvelopes = g.KodeCOMBSEnv == 1;
     m.CaseEnvelopePrint = g.KodeCASESEnvPrint;
@@ -383,6 +387,23 @@ void TModelReader::ReadPileProperty(int property, TGroupPile& pile, double groun
     }
     CheckReach(pile);
     fPendingSoil.push_back({m.Piles.size(), ground, choices, std::move(gaussSections)});
+}
+
+void TModelReader::ReadGeneratedCurveSets() {
+    if (g.IGENLD != 1)
+        return;
+    const auto piles = [this](const TGridTable& table) {
+        std::vector<int> numbers;
+        const int count = static_cast<int>(m.Piles.size());
+        for (int r = 0; r < table.RowCount(); ++r) {
+            const int pile = table.GetIntValue(0, r);
+            numbers.push_back(pile >= 1 && pile <= count ? pile : 0);
+        }
+        return numbers;
+    };
+    m.AxialCurvePiles = piles(*t.GenerLDCurve);
+    if (m.ThreeD)
+        m.TorqueCurvePiles = piles(*t.GenerTRCurve);
 }
 
 void TModelReader::AttachSoils() {

@@ -3,6 +3,7 @@
 // result state and the pile-head tables.
 
 #include "app/SelectionResults.h"
+#include "GeneratedCurves.h"
 #include "engine/EngineTestModel.h"
 #include "model/LoadTableColumns.h"
 #include "platform/TextFile.h"
@@ -212,4 +213,79 @@ TEST_F(EngineResults, SpecifiedReductionFactorsAreReportedAsGiven) {
     EXPECT_DOUBLE_EQ(factors.GetFloatValue(0, 0), 1.0);
     EXPECT_DOUBLE_EQ(factors.GetFloatValue(0, 1), 0.6);
     EXPECT_DOUBLE_EQ(factors.GetFloatValue(1, 1), 1.25);
+}
+
+// Generated axial curves of two piles in a soil of given side friction and
+// tip resistance, the second pile's resistance halved by its axial
+// reduction factor, and a torque curve of the first.
+TEST_F(EngineResults, GeneratedCurvesReachTheProgramAsTheEngineComputedThem) {
+    TEngineTestModel model(true);
+    Build(model, 2, 20);
+    TGroupData& g = model.Model();
+    g.IGENLD = 1;
+    g.RFAL = 1;
+    model.SetSoilValue(15, 1000.0, 1000.0);  // side friction, lb/ft^2
+    model.SetSoilValue(16, 20000.0, 20000.0); // tip resistance
+    TMainTables& t = MainTables();
+    t.PileGroup3D->SetFloatValue(12, 0, 1.0);
+    t.PileGroup3D->SetFloatValue(12, 1, 0.5);
+    t.GenerLDCurve->SetRowCount(2);
+    t.GenerLDCurve->SetIntValue(0, 0, 1);
+    t.GenerLDCurve->SetIntValue(0, 1, 2);
+    t.GenerTRCurve->SetRowCount(1);
+    t.GenerTRCurve->SetIntValue(0, 0, 1);
+    const TGeneratedCurves engine = ComputeGeneratedCurves(model.Analysis());
+    Run(model);
+    ASSERT_TRUE(Statuses());
+    std::vector<TGeneratedLDCurve> generated;
+    ASSERT_TRUE(ReadGenerated(fNames.Companion('p'), generated, true));
+    ASSERT_EQ(generated.size(), 2u);
+    ASSERT_EQ(engine.Axial.size(), 2u);
+    ASSERT_EQ(engine.Torque.size(), 1u);
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_EQ(engine.Axial[k].Points.size(), 19u);
+        for (int p = 0; p < 19; ++p)
+            for (int c = 0; c < 2; ++c)
+                EXPECT_NEAR(generated[k][p][c], engine.Axial[k].Points[p][c],
+                            1e-13 * std::abs(engine.Axial[k].Points[p][c]))
+                    << k << " " << p;
+    }
+    // Settled by 10 % of the 16 in width, the springs of both piles at
+    // their limit: the halved resistance carries half the load.
+    EXPECT_DOUBLE_EQ(generated[0][18][1], 1.6);
+    EXPECT_GT(generated[0][18][0], generated[0][9][0]);
+    EXPECT_NEAR(generated[1][18][0] / generated[0][18][0], 0.5, 0.005);
+    // The torque grows with the twist.
+    EXPECT_GT(engine.Torque[0].Points[18][0], engine.Torque[0].Points[1][0]);
+    EXPECT_GT(engine.Torque[0].Points[1][0], 0.0);
+
+    // GroupAxialLD: the first set's points, along the pile the axial force
+    // of each element (the first carries the head's load less its friction),
+    // falling down to the tip.
+    TGridTable& group = *t.GroupAxialLD;
+    ASSERT_EQ(group.RowCount(), 19);
+    EXPECT_DOUBLE_EQ(group.GetFloatValue(0, 18), generated[0][18][0]);
+    EXPECT_DOUBLE_EQ(group.GetFloatValue(1, 18), 1.6);
+    TGridTable& along = *group.GetDataValue(2, 18);
+    ASSERT_EQ(along.RowCount(), 21);
+    EXPECT_LT(along.GetFloatValue(1, 0), generated[0][18][0]);
+    EXPECT_GT(along.GetFloatValue(1, 0), 0.95 * generated[0][18][0]);
+    EXPECT_LT(along.GetFloatValue(1, 20), along.GetFloatValue(1, 0));
+    EXPECT_DOUBLE_EQ(along.GetFloatValue(0, 20), 60.0 * 12.0);
+    // SetAxialLD: a row per set, with the pile's property and its points.
+    TGridTable& sets = *t.SetAxialLD;
+    ASSERT_GE(sets.RowCount(), 2);
+    EXPECT_EQ(sets.GetIntValue(0, 1), 1);
+    EXPECT_EQ(sets.GetIntValue(1, 1), 19);
+    EXPECT_EQ(sets.GetIntValue(2, 1), 21);
+    EXPECT_DOUBLE_EQ(sets.GetDataValue(3, 1)->GetFloatValue(0, 18), generated[1][18][0]);
+
+    // A run without generated curves leaves no plot-data file behind, and
+    // the reading empties what the last one gave.
+    g.IGENLD = 0;
+    Run(model);
+    EXPECT_FALSE(ReadGenerated(fNames.Companion('p'), generated, true));
+    EXPECT_TRUE(generated.empty());
+    EXPECT_DOUBLE_EQ(t.GroupAxialLD->GetFloatValue(0, 0), 0.0);
+    EXPECT_EQ(t.GroupAxialLD->RowCount(), t.GroupAxialLD->MinRows());
 }
