@@ -4,6 +4,7 @@
 
 #include "app/SelectionResults.h"
 #include "GeneratedCurves.h"
+#include "GroupFactors.h"
 #include "engine/EngineTestModel.h"
 #include "model/LoadTableColumns.h"
 #include "platform/TextFile.h"
@@ -288,4 +289,38 @@ TEST_F(EngineResults, GeneratedCurvesReachTheProgramAsTheEngineComputedThem) {
     EXPECT_TRUE(generated.empty());
     EXPECT_DOUBLE_EQ(t.GroupAxialLD->GetFloatValue(0, 0), 0.0);
     EXPECT_EQ(t.GroupAxialLD->RowCount(), t.GroupAxialLD->MinRows());
+}
+
+// A plane model: two rows of three piles 4 ft apart normal to the plane,
+// the rows 4 ft apart along Y, generated for a movement towards -Y (the
+// first row leads).
+TEST_F(EngineResults, GeneratedFactorsOfPlaneRowsUseTheirSpacing) {
+    TEngineTestModel model(false);
+    model.SetSection(29.0e6, 50.0, 3000.0, 4.0e10, 16.0);
+    model.SetProperty(60.0, 20);
+    model.SetSoil(100.0, 100.0);
+    for (double y : {0.0, 4.0}) {
+        TEngineTestModel::TPile row;
+        row.Y = y;
+        row.Count = 3;
+        const int r = model.AddPile(row) - 1;
+        MainTables().PileGroup2D->SetFloatValue(6, r, 4.0);
+    }
+    const int c = model.AddCase("Lateral", 111);
+    model.AddLoad(c, {1.0e4, -3.0e4, 0, 0, 0, 0}, {0, 0, 0});
+    model.Model().IFA = 3;
+    model.Model().IFADY = -1.0;
+    Run(model);
+    ASSERT_TRUE(Statuses());
+    ASSERT_TRUE(Read(1, 1));
+    const double expected[2] = {
+        RowReductionFactors({{0.0, 16.0, 3, 48.0}, {48.0, 16.0, 3, 48.0}}, -1.0, false)[0],
+        RowReductionFactors({{0.0, 16.0, 3, 48.0}, {48.0, 16.0, 3, 48.0}}, -1.0, false)[1]};
+    const TPairFactors at3 = PairFactors(3.0);
+    EXPECT_NEAR(expected[0], (2 * at3.SideBySide + at3.SideBySide * at3.SideBySide) / 3 * at3.Leading,
+                1e-12);
+    TGridTable& factors = *MainTables().RedFactors;
+    for (int r = 0; r < 2; ++r)
+        EXPECT_NEAR(factors.GetFloatValue(0, r), expected[r], 1e-13) << r;
+    EXPECT_LT(factors.GetFloatValue(0, 1), factors.GetFloatValue(0, 0));
 }
