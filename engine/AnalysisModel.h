@@ -46,6 +46,9 @@ struct TGroupPile {
     std::shared_ptr<const TPileSoilProfile> Soil;
     std::shared_ptr<const TPileSoilProfile> StationSoil;
     TPileShaft Shaft;
+    // The reduction factors for lateral loads its soil stands on (the p- and
+    // y-multiplier of its first bending plane): generated, specified or 1.
+    std::array<double, 2> ReductionFactors{1.0, 1.0};
 };
 
 // What a load case applies to the cap: per component either a displacement
@@ -142,6 +145,10 @@ struct TAnalysisModel {
     std::string Refusal;
     // What the run should tell the user besides the statuses.
     std::vector<std::string> Notes;
+    // The piles whose generated axial (torque) head curves the run writes,
+    // one per generated set in the order of the sets; 0 names no pile.
+    std::vector<int> AxialCurvePiles;
+    std::vector<int> TorqueCurvePiles;
 };
 
 // The digits of a printing code: results at the cap, at the pile heads,

@@ -1,6 +1,7 @@
 #include "EngineRun.h"
 
 #include "EngineAnalysis.h"
+#include "GeneratedCurves.h"
 #include "ModelReading.h"
 #include "ResultsFile.h"
 #include "RunControl.h"
@@ -11,6 +12,7 @@
 #include "tables/MainTables.h"
 
 #include <exception>
+#include <filesystem>
 #include <mutex>
 #include <vector>
 
@@ -45,19 +47,32 @@ private:
 
 // The files of the run, from the list.
 struct TRunFiles {
-    std::string Input, Results, Status, Notes, Output, Summary, Control, Progress;
+    std::string Input, Results, Status, Notes, Output, Summary, Control, Progress, Plot;
 
     explicit TRunFiles(const TEngineFileNames& names)
         : Input(names.Input), Results(names.Companion('a')), Status(names.Companion('s')),
           Notes(names.Companion('r')), Output(names.Companion('o')),
           Summary(names.Companion('t')), Control(names.Companion('y')),
-          Progress(names.Companion('c')) {}
+          Progress(names.Companion('c')), Plot(names.Companion('p')) {}
 
     bool Complete() const {
         return !Input.empty() && !Results.empty() && !Status.empty() && !Notes.empty() &&
                !Output.empty() && !Summary.empty();
     }
 };
+
+// The generated curves of the run, or no plot-data file at all, so that an
+// older run's curves never pass for this one's.
+void WritePlotData(const std::string& path, const TAnalysisModel& model) {
+    if (path.empty())
+        return;
+    if (model.Refusal.empty() && !(model.AxialCurvePiles.empty() && model.TorqueCurvePiles.empty())) {
+        WritePlotDataFile(path, ComputeGeneratedCurves(model));
+        return;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
 
 // The status and notes of a run that ended before it analysed anything.
 TEngineResult EndEarly(const TRunFiles& files, TRunState state,
@@ -105,6 +120,7 @@ TEngineResult RunEngine(const TEngineFileNames& names) {
         control.Progress(90, "Writing the reports");
         WriteOutputReport(files.Output, files.Input, analysisModel, analysis, control);
         WriteSummaryReport(files.Summary, files.Input, analysisModel, analysis);
+        WritePlotData(files.Plot, analysisModel);
         const TRunOutcome& outcome = analysis.Outcome();
         const TRunState state = outcome.Stopped ? TRunState::Stopped : TRunState::Completed;
         WriteNotesFile(files.Notes, files.Input, &analysisModel, &outcome, state, messages);

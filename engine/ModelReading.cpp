@@ -1,5 +1,6 @@
 #include "ModelReading.h"
 
+#include "GroupFactors.h"
 #include "PileSoilLaws.h"
 #include "PileSoilSetup.h"
 #include "SectionBending.h"
@@ -148,6 +149,21 @@ private:
     double fSoilBottom = 0.0;
     // The bending of each section read, shared by the piles that use it.
     std::map<int, TSectionBending> fBending;
+    // The soil of every pile is built once all piles are read, since the
+    // generated group factors of each depend on the others.
+    struct TPendingSoil {
+        std::size_t Pile = 0;
+        double Ground = 0.0;
+        TPileSoilChoices Choices;
+        std::vector<TSectionProps> Gauss;
+    };
+    std::vector<TPendingSoil> fPendingSoil;
+    std::vector<double> fRowSpacing; // per pile of a two-dimensional model
+    void AttachSoils();
+    // The piles of the generated curve sets, when the axial curves are
+    // generated from the soil.
+    void ReadGeneratedCurveSets();
+    void ApplyGeneratedFactors();
     int fPilesBelowSoil = 0;
     bool fBelowSoil = false;
 };
@@ -160,6 +176,7 @@ void TModelReader::Read() {
     ReadPiles();
     ReadCases();
     ReadCombs();
+    ReadGeneratedCurveSets();
     m.CaseEnvelopes = g.KodeCASESEnv == 1;
     m.CombEnvelopes = g.KodeCOMBSEnv == 1;
     m.CaseEnvelopePrint = g.KodeCASESEnvPrint;
@@ -228,6 +245,7 @@ void TModelReader::ReadPiles() {
             ++fPilesBelowSoil;
         m.Piles.push_back(std::move(pile));
     }
+    AttachSoils();
 }
 
 THeadFixity TModelReader::Fixity(int code) {
@@ -250,6 +268,8 @@ void TModelReader::ReadPile2D(int r, TGroupPile& pile) {
     TGridTable& layout = *t.PileGroup2D;
     TGridTable& heads = *t.Pile2DXY;
     pile.Count = std::max(1, layout.GetIntValue(Count, r));
+    fRowSpacing.resize(static_cast<std::size_t>(r) + 1, 0.0);
+    fRowSpacing[r] = layout.GetFloatValue(Layout2DCol::Spacing, r) * fLength;
     pile.Head = {heads.GetFloatValue(Heads2D::X, r) * fLength,
                  heads.GetFloatValue(Heads2D::Y, r) * fLength, 0.0};
     const double b = heads.GetFloatValue(Heads2D::Batter, r) * kDegree;
@@ -366,8 +386,69 @@ void TModelReader::ReadPileProperty(int property, TGroupPile& pile, double groun
         gaussSections.push_back(*props);
     }
     CheckReach(pile);
-    if (const auto failure = AttachPileSoil(m.Soil, ground, choices, gaussSections, pile))
-        Unread("the soil of pile " + Number(pile.Number) + " cannot be built: " + *failure);
+    fPendingSoil.push_back({m.Piles.size(), ground, choices, std::move(gaussSections)});
+}
+
+void TModelReader::ReadGeneratedCurveSets() {
+    if (g.IGENLD != 1)
+        return;
+    const auto piles = [this](const TGridTable& table) {
+        std::vector<int> numbers;
+        const int count = static_cast<int>(m.Piles.size());
+        for (int r = 0; r < table.RowCount(); ++r) {
+            const int pile = table.GetIntValue(0, r);
+            numbers.push_back(pile >= 1 && pile <= count ? pile : 0);
+        }
+        return numbers;
+    };
+    m.AxialCurvePiles = piles(*t.GenerLDCurve);
+    if (m.ThreeD)
+        m.TorqueCurvePiles = piles(*t.GenerTRCurve);
+}
+
+void TModelReader::AttachSoils() {
+    if (g.IFA == 3)
+        ApplyGeneratedFactors();
+    for (TPendingSoil& p : fPendingSoil) {
+        TGroupPile& pile = m.Piles[p.Pile];
+        pile.ReductionFactors = {p.Choices.PMultiplier[0], p.Choices.YMultiplier[0]};
+        if (const auto failure = AttachPileSoil(m.Soil, p.Ground, p.Choices, p.Gauss, pile))
+            Unread("the soil of pile " + Number(pile.Number) + " cannot be built: " + *failure);
+    }
+}
+
+// The p-multipliers of the pairwise rule for the reference movement of the
+// cap (the y-multipliers stay 1); the factors along the depth still apply.
+void TModelReader::ApplyGeneratedFactors() {
+    const bool average = g.IFADIAM == 1;
+    auto width = [&](const TGroupPile& pile) {
+        const TSectionProps& head = pile.Spec.Stations.front();
+        return m.ThreeD ? std::max(head.WidthY, head.WidthZ) : head.WidthY;
+    };
+    std::vector<double> factors;
+    if (m.ThreeD) {
+        std::vector<TFactorPile> piles;
+        for (const TPendingSoil& p : fPendingSoil) {
+            const TGroupPile& pile = m.Piles[p.Pile];
+            piles.push_back({{pile.Head[1], pile.Head[2]}, width(pile)});
+        }
+        TGroupFactorOptions options;
+        options.Direction = {g.IFADY, g.IFADZ};
+        options.AverageDiameter = average;
+        factors = GroupReductionFactors(piles, options);
+    } else {
+        std::vector<TFactorRow> rows;
+        for (const TPendingSoil& p : fPendingSoil) {
+            const TGroupPile& pile = m.Piles[p.Pile];
+            rows.push_back({pile.Head[1], width(pile), pile.Count, fRowSpacing[p.Pile]});
+        }
+        factors = RowReductionFactors(rows, g.IFADY, average);
+    }
+    for (std::size_t i = 0; i < fPendingSoil.size(); ++i) {
+        TPileSoilChoices& c = fPendingSoil[i].Choices;
+        c.PMultiplier = {factors[i], factors[i]};
+        c.YMultiplier = {1.0, 1.0};
+    }
 }
 
 void TModelReader::CheckReach(const TGroupPile& pile) {

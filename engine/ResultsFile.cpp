@@ -43,6 +43,8 @@ private:
     void Cap(TTextBlock& out, const TVector6& displacement, const TVector6& force) const;
     std::vector<double> HeadRow(const TPileHeadResult& head) const;
     void HeadLine(TTextBlock& out, int pile, const std::vector<double>& values) const;
+    // "REDUCTION FACTORS <piles>", then per pile its P and Y factor.
+    void Factors(TTextBlock& out) const;
     void AlongHeader(TTextBlock& out, int pile) const;
     void AlongRow(TTextBlock& out, int pile, const TStationRow& row) const;
 
@@ -148,6 +150,13 @@ void TResultsWriter::AlongRow(TTextBlock& out, int pile, const TStationRow& row)
     out.End();
 }
 
+void TResultsWriter::Factors(TTextBlock& out) const {
+    const int piles = fGroup.PileCount();
+    out.Line("REDUCTION FACTORS " + Int(piles));
+    for (int p = 0; p < piles; ++p)
+        HeadLine(out, p, {m.Piles[p].ReductionFactors[0], m.Piles[p].ReductionFactors[1]});
+}
+
 bool TResultsWriter::Response(TTextBlock& out, const TGroupResponse& response, int printCode) {
     Cap(out, response.CapDisplacement, response.CapForce);
     const int piles = fGroup.PileCount();
@@ -155,6 +164,7 @@ bool TResultsWriter::Response(TTextBlock& out, const TGroupResponse& response, i
         out.Line("PILE HEADS " + Int(piles) + " VALUES " + Int(HeadValues()));
         for (int p = 0; p < piles; ++p)
             HeadLine(out, p, HeadRow(response.Heads[p]));
+        Factors(out);
     }
     if (PrintsAlong(printCode)) {
         out.Line("PILES ALONG " + Int(piles));
@@ -291,6 +301,8 @@ bool TResultsWriter::Envelopes(TTextBlock& out, const std::vector<const TGroupRe
                 HeadLine(blocks[0], p, lowRow);
                 HeadLine(blocks[1], p, highRow);
             }
+            for (int e = 0; e < 2; ++e)
+                Factors(blocks[e]);
         }
         if (PrintsAlong(printCode)) {
             for (int e = 0; e < 2; ++e)

@@ -20,6 +20,9 @@ bool ReadSelectionResults(TResultsFileReader& reader, const std::string& AllPFil
     TMainTables& t = MainTables();
     StoreHeadTables(results ? data.Response.Heads : std::vector<TPileHeadRow>{}, expect.Ndof,
                     {*t.PileDispl, *t.PileForces, *t.PileDispGlobal, *t.PIleForcesGlobal});
+    StoreReductionFactors(results ? data.Response.RedFactors
+                                  : std::vector<std::array<double, 2>>{},
+                          *t.RedFactors);
     // The block's arrays (some 60 MB in a large model) are taken over.
     if (results)
         state.Assign(std::move(data), expect.Ndof);

@@ -6,7 +6,7 @@
 // PileGroup2D: one row of equal piles of a two-dimensional model.
 namespace Layout2DCol {
 constexpr int Head = 0, Count = 1, Property = 2, PyCurves = 3, AxialCurves = 4, Spring = 5,
-              PMultiplier = 7, YMultiplier = 8, AxialReduction = 9, DepthReduction = 10;
+              Spacing = 6, PMultiplier = 7, YMultiplier = 8, AxialReduction = 9, DepthReduction = 10;
 } // namespace Layout2DCol
 
 // Pile2DXY: the head of a row.

@@ -28,10 +28,6 @@ constexpr char Mode[] = "Options > Analysis Mode";
 constexpr char CapType[] = "Options > Pile-Cap Type";
 constexpr char CapOptions[] = "Data > Pile-Cap Options";
 constexpr char GroupFactors[] = "Options > Reduction Factors for Lateral Loads ...";
-constexpr char DepthFactors[] = "Options > Reduction Factors for Lateral Loads along Depth";
-constexpr char AxialFactors[] = "Options > Reduction Factors for Axial Loads";
-constexpr char Layering[] = "Options > Use Layering Correction (Method of Georgiadis)";
-constexpr char Batter[] = "Options > Adjust Depth for Batter Piles";
 constexpr char Soil[] = "Data > Soil Layers";
 constexpr char Layout[] = "Data > Pile Group Properties";
 constexpr char Properties[] = "Data > Pile Properties";
@@ -107,12 +103,6 @@ private:
     void Pile2D(int row);
     void Pile3D(int row);
     void HeadSpring(int pile, int code, double spring);
-    struct TPileOptions {
-        bool Battered = false;
-        double AxialReduction = 1.0;
-        bool DepthReduction = false;
-    };
-    void PileOptions(const TPileOptions& options);
     void Multipliers(int pile, std::initializer_list<double> p, std::initializer_list<double> y);
     void UsedProperty(int pile, int property, TPileReach reach);
     void Properties();
@@ -139,9 +129,10 @@ void TRuleCheck::ModelOptions() {
         Model("a flexible pile cap is not modelled (rigid caps only)", Place::CapType);
     if (g.KCAP != 0)
         Model("a pile cap embedded in the soil is not modelled", Place::CapOptions);
-    if (g.IFA == 1 || g.IFA == 3)
-        Model("automatically generated reduction factors for lateral loads (group effects) are "
-              "not computed; choose to ignore them or to specify them",
+    if (g.IFA == 1)
+        Model("reduction factors for lateral loads generated from the cap's movement in the "
+              "analysis are not computed; generate them from the reference movement, or ignore "
+              "or specify them",
               Place::GroupFactors);
 }
 
@@ -164,8 +155,6 @@ void TRuleCheck::SoilLayers() {
     }
     if (fLayers.empty() && !upsideDown)
         Model("the model has no soil layers", Place::Soil);
-    if (g.ILAYERING == 1 && fLayers.size() > 1)
-        Model("the layering correction of p-y curves is not modelled", Place::Layering);
 }
 
 void TRuleCheck::Piles() {
@@ -189,16 +178,6 @@ void TRuleCheck::HeadSpring(int pile, int code, double spring) {
         Model("pile " + Number(pile) + " has a negative rotational spring", Place::Layout);
 }
 
-void TRuleCheck::PileOptions(const TPileOptions& o) {
-    if (g.IBATT == 1 && o.Battered)
-        Model("the batter adjustment of soil resistance is not modelled", Place::Batter);
-    if (g.RFAL == 1 && std::abs(o.AxialReduction - 1.0) > kTolerance)
-        Model("reduction factors of axial load are not modelled", Place::AxialFactors);
-    if (g.IFAD == 1 && o.DepthReduction)
-        Model("reduction factors for lateral loads along the depth are not modelled",
-              Place::DepthFactors);
-}
-
 void TRuleCheck::Multipliers(int pile, std::initializer_list<double> p,
                              std::initializer_list<double> y) {
     if (!SpecifiedFactors())
@@ -218,11 +197,6 @@ void TRuleCheck::Pile2D(int r) {
     const int pile = r + 1;
     HeadSpring(pile, layout.GetIntValue(Head, r), layout.GetFloatValue(Spring, r));
     const double batter = heads.GetFloatValue(Heads2DCol::Batter, r) * kDegree;
-    TPileOptions options;
-    options.Battered = std::abs(batter) > kTolerance;
-    options.AxialReduction = layout.GetFloatValue(AxialReduction, r);
-    options.DepthReduction = layout.GetIntValue(DepthReduction, r) > 0;
-    PileOptions(options);
     Multipliers(pile, {layout.GetFloatValue(PMultiplier, r)},
                 {layout.GetFloatValue(YMultiplier, r)});
     TPileReach reach;
@@ -240,12 +214,6 @@ void TRuleCheck::Pile3D(int r) {
     HeadSpring(pile, layout.GetIntValue(HeadZZ, r), layout.GetFloatValue(SpringZZ, r));
     HeadSpring(pile, layout.GetIntValue(HeadYY, r), layout.GetFloatValue(SpringYY, r));
     const double beta = heads.GetFloatValue(Heads3DCol::Beta, r);
-    TPileOptions options;
-    options.Battered = std::abs(beta - 90.0) > kTolerance;
-    options.AxialReduction = layout.GetFloatValue(AxialReduction, r);
-    options.DepthReduction =
-        layout.GetIntValue(DepthReductionY, r) > 0 || layout.GetIntValue(DepthReductionZ, r) > 0;
-    PileOptions(options);
     Multipliers(pile, {layout.GetFloatValue(PMultiplierY, r), layout.GetFloatValue(PMultiplierZ, r)},
                 {layout.GetFloatValue(YMultiplierY, r), layout.GetFloatValue(YMultiplierZ, r)});
     TPileReach reach;

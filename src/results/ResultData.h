@@ -39,6 +39,9 @@ struct TResponseData {
     std::array<double, 6> CapForce{};        // Forcex ... Momentz
     bool HasHeads = false;
     std::vector<TPileHeadRow> Heads; // [pile]
+    // [pile]: the P and Y factor of the reduction factors for lateral loads;
+    // empty when the block gives none.
+    std::vector<std::array<double, 2>> RedFactors;
     bool HasAlong = false;
     // [pile][station][column]; stations 0 to the pile's increments (the
     // array has room for the largest increments + 2); absent columns are 0.

@@ -62,6 +62,14 @@ void TResultState::Assign(TResultData&& data, int ndof) {
     }
 }
 
+void StoreReductionFactors(const std::vector<std::array<double, 2>>& factors, TGridTable& table) {
+    const int piles = static_cast<int>(factors.size());
+    table.SetRowCount(std::max(piles, table.MinRows()));
+    for (int row = 0; row < table.RowCount(); ++row)
+        for (int c = 0; c < 2; ++c)
+            table.SetFloatValue(c, row, row < piles ? factors[row][c] : 1.0);
+}
+
 void StoreHeadTables(const std::vector<TPileHeadRow>& heads, int ndof, const THeadTables& t) {
     const int piles = static_cast<int>(heads.size());
     // Rows of an earlier selection keep nothing of it.

@@ -54,3 +54,6 @@ struct THeadTables {
     TGridTable& PIleForcesGlobal;
 };
 void StoreHeadTables(const std::vector<TPileHeadRow>& heads, int ndof, const THeadTables& tables);
+// RedFactors from the block's factors: one row per pile, P factor and Y
+// factor; rows the block does not give hold 1.
+void StoreReductionFactors(const std::vector<std::array<double, 2>>& factors, TGridTable& table);

@@ -116,6 +116,7 @@ private:
     bool Response(TResponseData& response, std::string& error);
     bool CapLine(std::string_view key, std::array<double, 6>& values, std::string& error);
     bool Heads(const std::vector<std::string_view>& words, TResponseData& r, std::string& error);
+    bool Factors(const std::vector<std::string_view>& words, TResponseData& r, std::string& error);
     bool Along(const std::vector<std::string_view>& words, TResponseData& r, std::string& error);
     bool PushOver(const std::vector<std::string_view>& words, std::string& error);
     bool Stiffness(const std::vector<std::string_view>& words, std::string& error);
@@ -201,6 +202,22 @@ bool TBlockParser::Heads(const std::vector<std::string_view>& words, TResponseDa
     return true;
 }
 
+bool TBlockParser::Factors(const std::vector<std::string_view>& words, TResponseData& r,
+                           std::string& error) {
+    int piles = 0;
+    if (words.size() < 3 || !TryTextToInt(words[2], piles) || piles != fExpect.Piles)
+        return Fail(error, "the reduction factors do not fit the model");
+    r.RedFactors.assign(piles, {1.0, 1.0});
+    std::array<double, 3> values{};
+    for (int p = 0; p < piles; ++p) {
+        if (!fLines.Next(fLine) || ParseNumbers(fLine, values.data(), 3) != 3 ||
+            values[0] != p + 1)
+            return Fail(error, "the reduction factors are cut off");
+        r.RedFactors[p] = {values[1], values[2]};
+    }
+    return true;
+}
+
 bool TBlockParser::Along(const std::vector<std::string_view>& words, TResponseData& r,
                          std::string& error) {
     int piles = 0;
@@ -268,6 +285,9 @@ bool TBlockParser::Response(TResponseData& r, std::string& error) {
         const std::vector<std::string_view> words = SplitWords(fLine);
         if (StartsWithKey(fLine, "PILE HEADS")) {
             if (!Heads(words, r, error))
+                return false;
+        } else if (StartsWithKey(fLine, "REDUCTION FACTORS")) {
+            if (!Factors(words, r, error))
                 return false;
         } else if (StartsWithKey(fLine, "PILES ALONG")) {
             if (!Along(words, r, error))

@@ -1,12 +1,17 @@
 #include "results/ResultsReading.h"
 
+#include "model/GrpData.h"
 #include "model/LoadTableColumns.h"
+#include "model/PileCounts.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
+#include "results/PlotDataFile.h"
 #include "results/ResultsFile.h"
 #include "results/StatusFile.h"
+#include "tables/MainTables.h"
 #include "tables/Table.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -104,8 +109,82 @@ bool ReadBend(const std::string& BendFile, bool ReportErrors) {
     }
 }
 
-bool ReadGenerated(const std::string&, bool) {
-    return false;
+namespace {
+
+// One generated axial curve as GroupAxialLD holds it: a row per point (head
+// load, head displacement) with the axial load and displacement along the
+// pile in its nested table.
+void StoreAxialCurve(const TPlotCurve& curve, double loadScale, TGridTable& table) {
+    const int points = static_cast<int>(curve.Points.size());
+    table.SetRowCount(std::clamp(points, table.MinRows(), table.MaxRows()));
+    for (int p = 0; p < table.RowCount(); ++p) {
+        const bool given = p < points;
+        table.SetFloatValue(0, p, given ? curve.Points[p][0] * loadScale : 0.0);
+        table.SetFloatValue(1, p, given ? curve.Points[p][1] : 0.0);
+        TGridTable* along = table.GetDataValue(2, p);
+        if (!along)
+            continue;
+        const int stations =
+            given && p < static_cast<int>(curve.Stations.size())
+                ? static_cast<int>(curve.Stations[p].size())
+                : 0;
+        along->SetRowCount(std::clamp(stations, along->MinRows(), along->MaxRows()));
+        for (int s = 0; s < along->RowCount(); ++s) {
+            const bool station = s < std::min(stations, along->RowCount());
+            for (int c = 0; c < along->ColCount(); ++c) {
+                double value = 0.0;
+                if (station && c < 3)
+                    value = curve.Stations[p][s][c] * (c == 1 ? loadScale : 1.0);
+                along->SetFloatValue(c, s, value);
+            }
+        }
+    }
+}
+
+void StoreSetCurves(const std::vector<TPlotCurve>& curves, double loadScale, TGridTable& table) {
+    const int sets = std::min(static_cast<int>(curves.size()), table.MaxRows());
+    table.SetRowCount(std::max(sets, table.MinRows()));
+    for (int r = 0; r < table.RowCount(); ++r) {
+        const TPlotCurve* curve = r < sets ? &curves[r] : nullptr;
+        const int pile = curve ? curve->Pile : 0;
+        table.SetIntValue(0, r, pile > 0 ? std::max(1, GetPileProp(pile)) : 1);
+        table.SetIntValue(1, r, curve ? static_cast<int>(curve->Points.size()) : 0);
+        const int stations =
+            curve && !curve->Stations.empty() ? static_cast<int>(curve->Stations[0].size()) : 0;
+        table.SetIntValue(2, r, std::max(1, stations));
+        if (TGridTable* nested = table.GetDataValue(3, r))
+            StoreAxialCurve(curve ? *curve : TPlotCurve{}, loadScale, *nested);
+    }
+}
+
+} // namespace
+
+bool ReadGenerated(const std::string& PlotFile, std::vector<TGeneratedLDCurve>& GeneratedLD,
+                   bool ReportErrors) {
+    GeneratedLD.clear();
+    TPlotData data;
+    std::string error;
+    std::error_code ec;
+    const bool read = std::filesystem::is_regular_file(PlotFile, ec) &&
+                      ReadPlotDataFile(PlotFile, data, error);
+    if (!read && !error.empty() && ReportErrors)
+        ShowError("The generated curves cannot be read: " + error + ".");
+    // Loads as the model shows them.
+    const double loadScale = GroupData && GroupData->UseKipsLoad() ? 0.001 : 1.0;
+    for (const TPlotCurve& curve : data.Axial) {
+        TGeneratedLDCurve points{};
+        for (int p = 0; p < kGeneratedLDPoints && !curve.Points.empty(); ++p) {
+            const auto& point =
+                curve.Points[std::min<std::size_t>(p, curve.Points.size() - 1)];
+            points[p] = {point[0] * loadScale, point[1]};
+        }
+        GeneratedLD.push_back(points);
+    }
+    TMainTables& t = MainTables();
+    StoreAxialCurve(data.Axial.empty() ? TPlotCurve{} : data.Axial.front(), loadScale,
+                    *t.GroupAxialLD);
+    StoreSetCurves(data.Axial, loadScale, *t.SetAxialLD);
+    return read && !data.Axial.empty();
 }
 
 std::string LoadCaseCombName(int CaseComb, int number, bool envelope) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "results/ResultData.h"
+
 #include <string>
+#include <vector>
 
 class TGridTable;
 struct TEngineStatus;
@@ -34,10 +37,14 @@ bool GetAllFileNewFormat(const std::string& AllPFile, bool ReportErrors);
 // The moment-curvature report has a line containing "Computations".
 bool ReadBend(const std::string& BendFile, bool ReportErrors);
 
-// The generated axial load-displacement, torque-rotation and p-y curves of
-// the plot-data file. This program's engine writes no plot-data file and
-// uses no generated curves: nothing is found.
-bool ReadGenerated(const std::string& PlotFile, bool ReportErrors);
+// The generated axial load-displacement curves of the engine's plot-data
+// file: GeneratedLD (one 19-point curve per generated set, loads in kips
+// when the model shows kips), and into the main tables GroupAxialLD (the
+// first set's points with the axial load and displacement along its pile)
+// and SetAxialLD (a row per set: the pile's property and its points). Without
+// a readable file they are emptied and false is returned.
+bool ReadGenerated(const std::string& PlotFile, std::vector<TGeneratedLDCurve>& GeneratedLD,
+                   bool ReportErrors);
 
 // The name of a selection in the graphs' captions: "Load Case 3", "Load
 // Comb. 2", "Minimum Envelope, Load Cases", "Maximum Envelope, Load

@@ -23,8 +23,9 @@ TEngineTestModel::TEngineTestModel(bool threeD, bool si) : fModel(NewFileModel()
     if (si)
         g.SetSIUnits(true);
     g.K2D3D = threeD ? 3 : 2;
-    // Group effects, the batter adjustment and the layering correction are
-    // not modelled; a new model asks for all three.
+    // A new model asks for generated group effects, the batter adjustment and
+    // the layering correction; the piles of these tests stand on the curves
+    // of the soil as it is unless a test asks for one of them.
     g.IFA = 0;
     g.IBATT = 0;
     g.ILAYERING = 0;

@@ -37,7 +37,7 @@ const TRefusal kRefusals[] = {
     {"EmbeddedCap", [](TEngineTestModel& m) { m.Model().KCAP = 1; }, "embedded in the soil",
      "Data > Pile-Cap Options"},
     {"GeneratedGroupFactors", [](TEngineTestModel& m) { m.Model().IFA = 1; },
-     "automatically generated reduction factors",
+     "generated from the cap's movement in the analysis",
      "Options > Reduction Factors for Lateral Loads ..."},
     {"MassiveRock", [](TEngineTestModel& m) { m.SetSoil(50.0, 50.0, 14); },
      "p-y curves are not available", "Data > Soil Layers"},
@@ -87,12 +87,6 @@ const TRefusal kRefusals[] = {
     {"LayerUpsideDown",
      [](TEngineTestModel&) { Tables().NewerSoilLayer->SetFloatValue(2, 0, -5.0); },
      "bottom above its top", "Data > Soil Layers"},
-    {"BatterAdjustment",
-     [](TEngineTestModel& m) {
-         m.Model().IBATT = 1;
-         Tables().Pile3Dxyzt->SetFloatValue(4, 1, 80.0);
-     },
-     "batter adjustment", "Options > Adjust Depth for Batter Piles"},
     {"NegativeHeadSpring",
      [](TEngineTestModel&) {
          Tables().PileGroup3D->SetIntValue(0, 1, 3);
@@ -101,21 +95,6 @@ const TRefusal kRefusals[] = {
      "negative rotational spring", "Data > Pile Group Properties"},
     {"AnalysisMode", [](TEngineTestModel& m) { m.Model().K2D3D = 4; },
      "neither two- nor three-dimensional", "Options > Analysis Mode"},
-    {"LayeringCorrection",
-     [](TEngineTestModel& m) {
-         m.Model().ILAYERING = 1;
-         m.Model().NSOILLY = 2;
-         TGridTable& layers = *Tables().NewerSoilLayer;
-         layers.SetRowCount(2);
-         layers.SetFloatValue(2, 0, 20.0);
-         layers.SetIntValue(0, 1, 7);
-         layers.SetFloatValue(1, 1, 20.0);
-         layers.SetFloatValue(2, 1, 10000.0);
-         Nested(layers, 3, 1).SetRowCount(2);
-         Nested(layers, 3, 1).SetFloatValue(3, 0, 100.0);
-         Nested(layers, 3, 1).SetFloatValue(3, 1, 100.0);
-     },
-     "layering correction", "Options > Use Layering Correction (Method of Georgiadis)"},
     {"MissingUserTorqueCurves",
      [](TEngineTestModel& m) {
          m.Model().KTM = 1;
@@ -123,18 +102,6 @@ const TRefusal kRefusals[] = {
          Tables().PileGroup3D->SetIntValue(5, 0, 1);
      },
      "set 1 of torque-rotation curves, which does not exist", ""},
-    {"AxialReduction",
-     [](TEngineTestModel& m) {
-         m.Model().RFAL = 1;
-         Tables().PileGroup3D->SetFloatValue(12, 0, 0.8);
-     },
-     "reduction factors of axial load", "Options > Reduction Factors for Axial Loads"},
-    {"DepthReduction",
-     [](TEngineTestModel& m) {
-         m.Model().IFAD = 1;
-         Tables().PileGroup3D->SetIntValue(13, 1, 1);
-     },
-     "along the depth", "Options > Reduction Factors for Lateral Loads along Depth"},
     {"BadMultiplier",
      [](TEngineTestModel& m) {
          m.Model().IFA = 2;
@@ -176,6 +143,63 @@ const TRefusal kRefusals[] = {
      "no stiffness against rotation", ""},
 };
 
+// Options the engine analyses: with each the model of the table above is
+// listed by no check and its case is analysed.
+struct TAnalysedOption {
+    const char* Name;
+    std::function<void(TEngineTestModel&)> Change;
+};
+
+const TAnalysedOption kAnalysedOptions[] = {
+    {"BatterAdjustment",
+     [](TEngineTestModel& m) {
+         m.Model().IBATT = 1;
+         Tables().Pile3Dxyzt->SetFloatValue(4, 1, 80.0);
+     }},
+    {"LayeringCorrection",
+     [](TEngineTestModel& m) {
+         // Soft clay over sand: both limited in resistance.
+         m.Model().ILAYERING = 1;
+         m.Model().NSOILLY = 2;
+         TGridTable& layers = *Tables().NewerSoilLayer;
+         layers.SetRowCount(2);
+         layers.SetIntValue(0, 0, 1);
+         layers.SetFloatValue(2, 0, 20.0);
+         layers.SetIntValue(0, 1, 7);
+         layers.SetFloatValue(1, 1, 20.0);
+         layers.SetFloatValue(2, 1, 10000.0);
+         Nested(layers, 3, 1).SetRowCount(2);
+         for (int row : {0, 1}) {
+             TGridTable& clay = Nested(layers, 3, 0);
+             clay.SetFloatValue(0, row, 50.0);
+             clay.SetFloatValue(1, row, 500.0);
+             TGridTable& sand = Nested(layers, 3, 1);
+             sand.SetFloatValue(0, row, 60.0);
+             sand.SetFloatValue(2, row, 35.0);
+             sand.SetFloatValue(3, row, 100.0);
+         }
+     }},
+    {"AxialReduction",
+     [](TEngineTestModel& m) {
+         m.Model().RFAL = 1;
+         Tables().PileGroup3D->SetFloatValue(12, 0, 0.8);
+     }},
+    {"DepthReduction",
+     [](TEngineTestModel& m) {
+         m.Model().IFAD = 1;
+         Tables().PileGroup3D->SetIntValue(13, 1, 1);
+     }},
+    {"GroupFactorsFromTheReferenceMovement",
+     [](TEngineTestModel& m) {
+         m.Model().IFA = 3;
+         m.Model().IFADY = 1.0;
+     }},
+};
+
+void PrintTo(const TAnalysedOption& o, std::ostream* os) {
+    *os << o.Name;
+}
+
 void PrintTo(const TRefusal& r, std::ostream* os) {
     *os << r.Name;
 }
@@ -183,8 +207,8 @@ void PrintTo(const TRefusal& r, std::ostream* os) {
 // Two fixed vertical piles under a lateral load, then the change.
 class EngineRefusals : public ::testing::TestWithParam<TRefusal> {};
 
-TEST_P(EngineRefusals, GiveStatusNineWithTheReason) {
-    TEngineTestModel model(true);
+// Two fixed vertical piles, 6 apart, and a case of lateral load.
+int TwoPileModel(TEngineTestModel& model) {
     model.SetSection(29.0e6, 50.0, 3000.0, 4.0e10, 16.0);
     model.SetProperty(60.0, 60);
     model.SetSoil(100.0, 100.0);
@@ -196,6 +220,12 @@ TEST_P(EngineRefusals, GiveStatusNineWithTheReason) {
     const int c = model.AddCase("Lateral");
     model.AddLoad(c, {1.0e5, 2.0e4, 0, 0, 0, 0}, {0, 0, 0});
     model.Model().NPILEST = 2;
+    return c;
+}
+
+TEST_P(EngineRefusals, GiveStatusNineWithTheReason) {
+    TEngineTestModel model(true);
+    const int c = TwoPileModel(model);
     GetParam().Change(model);
     const std::vector<TRunRefusal> listed = RunRefusals(model.Model(), Tables());
     TTestRun run(model.Analysis());
@@ -303,6 +333,22 @@ TEST(EngineRefusals, CheckLinesNameTheirPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, EngineRefusals, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class EngineAnalysedOptions : public ::testing::TestWithParam<TAnalysedOption> {};
+
+TEST_P(EngineAnalysedOptions, AreListedByNoCheckAndAnalysed) {
+    TEngineTestModel model(true);
+    const int c = TwoPileModel(model);
+    GetParam().Change(model);
+    const std::vector<TRunRefusal> listed = RunRefusals(model.Model(), Tables());
+    EXPECT_TRUE(listed.empty()) << RefusalLine(listed.front());
+    TTestRun run(model.Analysis());
+    const TCaseOutcome& outcome = run.Case(c);
+    EXPECT_EQ(outcome.Status, RunStatus::Analysed) << outcome.Note;
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, EngineAnalysedOptions, ::testing::ValuesIn(kAnalysedOptions),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // A combination of an analysed case and one that cannot be analysed is not

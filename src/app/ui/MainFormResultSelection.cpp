@@ -192,7 +192,7 @@ void TMainForm::ReadResultsOnDisk() {
             ShowAnyOutput = ShowAnyOutputPush = false;
     }
     if (FileExists(g.FileNamePlot))
-        ShowGener = ReadGenerated(g.FileNamePlot, false);
+        ShowGener = ReadGenerated(g.FileNamePlot, Results.GeneratedLD, false);
     if (FileExists(g.FileNameBend))
         ShowBend = ReadBend(g.FileNameBend, false);
     UserDefinedCurves();
@@ -256,7 +256,7 @@ void TMainForm::ReadSelection(int status, int envelopes) {
     // The emptied graphs say why they show no curve.
     SetEmptyTexts(Graphs, ShowResults ? std::string() : NoResultsToShowText(status));
     if (GroupData && FileExists(GroupData->FileNamePlot))
-        ShowGener = ReadGenerated(GroupData->FileNamePlot, false);
+        ShowGener = ReadGenerated(GroupData->FileNamePlot, Results.GeneratedLD, false);
     OpenPrevPlots();
     ShowActivePrevPlot();
     EnableAllButtons();
