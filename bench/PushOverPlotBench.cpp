@@ -13,6 +13,8 @@
 #include "results/ResultState.h"
 #include "results/ResultsFile.h"
 
+#include "PlotResultsBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -48,14 +50,9 @@ void Response(std::ofstream& out, double scale) {
 }
 
 std::string WriteResults() {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "torvi_pushover_bench.a").string();
+    const std::string path = TempResultsPath("torvi_pushover_bench.a");
     std::ofstream out(path, std::ios::binary);
-    out << "TORVI ENGINE RESULTS\r\nFORMAT 1\r\nUNITS 1\r\nDIMENSION 3\r\nNDOF 6\r\nPILES " << kPiles
-        << "\r\n";
-    for (int p = 1; p <= kPiles; ++p)
-        out << "PILE " << p << " COUNT 1 INCREMENTS " << kIncrements << " LENGTH 720 STRESS 1\r\n";
-    out << "** COMPUTATION RESULTS **\r\nLOAD CASES RESULTS 1\r\n";
+    WriteResultsHead(out, kPiles, kIncrements, 1);
     out << "LOAD CASE : 1\r\nNAME Push\r\nSTATUS 1\r\nPRINT 111\r\n";
     Response(out, 1.0);
     out << "PUSHOVER STEPS " << kPoints << "\r\n";
@@ -68,22 +65,12 @@ std::string WriteResults() {
     return path;
 }
 
-struct TResultsFile {
-    std::string Path = WriteResults();
-    ~TResultsFile() { std::filesystem::remove(Path); }
-};
-
 const std::string& ResultsPath() {
-    static const TResultsFile file;
+    static const TBenchResultsFile file{WriteResults()};
     return file.Path;
 }
 
-TResultExpectation Expectation() {
-    TResultExpectation e;
-    e.Piles = kPiles;
-    e.Increments.assign(kPiles, kIncrements);
-    return e;
-}
+TResultExpectation Expectation() { return EqualPilesExpectation(kPiles, kIncrements); }
 
 // The baseline: the selection's read of the case into the result state.
 void BM_SelectionReadOfTheCase(benchmark::State& state) {
@@ -120,37 +107,12 @@ void BM_PushOverReadAndAssign(benchmark::State& state) {
 }
 BENCHMARK(BM_PushOverReadAndAssign)->Unit(benchmark::kMillisecond);
 
-// 1,000 curves of 101 points, as the assignment leaves them.
-void FillGraph(TGraphPlot& graph) {
-    graph.SetLineCount(kPiles);
-    for (int q = 0; q < kPiles; ++q) {
-        TLine& line = graph.Lines(q);
-        line.SetCount(kIncrements + 1);
-        for (int j = 0; j <= kIncrements; ++j)
-            line.Data(j) = {1000.0 * q + j, 7.2 * j};
-    }
-}
-
-// The baseline: the same points scaled into curves of the same sizes.
-void BM_PlainScaledCopy(benchmark::State& state) {
-    TGraphPlot graph("SpecialPlot", 0, "");
-    FillGraph(graph);
-    std::vector<std::vector<TFloatPoint>> copy(kPiles, std::vector<TFloatPoint>(kIncrements + 1));
-    const double fx = 0.001 / 12, fy = 1.0 / 12;
-    for (auto _ : state) {
-        for (int q = 0; q < kPiles; ++q) {
-            const std::span<const TFloatPoint> from = graph.Points(q);
-            for (std::size_t j = 0; j < from.size(); ++j)
-                copy[q][j] = {from[j].x * fx, from[j].y * fy};
-        }
-        benchmark::DoNotOptimize(copy.data());
-    }
-}
+void BM_PlainScaledCopy(benchmark::State& state) { PlainScaledCopy(state, kPiles, kIncrements); }
 BENCHMARK(BM_PlainScaledCopy)->Unit(benchmark::kMicrosecond);
 
 void BM_ConvertPlot(benchmark::State& state) {
     TGraphPlot graph("SpecialPlot", 0, "");
-    FillGraph(graph);
+    FillGraph(graph, kPiles, kIncrements);
     TChartPlot holder;
     TPushOverPlotRequest request;
     request.nvar = 8;

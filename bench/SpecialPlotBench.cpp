@@ -13,6 +13,8 @@
 #include "results/ResultsFile.h"
 #include "results/SpecialPlotResults.h"
 
+#include "PlotResultsBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -52,14 +54,9 @@ void Response(std::ofstream& out, int ncase) {
 }
 
 std::string WriteResults() {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "torvi_specialplot_bench.a").string();
+    const std::string path = TempResultsPath("torvi_specialplot_bench.a");
     std::ofstream out(path, std::ios::binary);
-    out << "TORVI ENGINE RESULTS\r\nFORMAT 1\r\nUNITS 1\r\nDIMENSION 3\r\nNDOF 6\r\nPILES " << kPiles
-        << "\r\n";
-    for (int p = 1; p <= kPiles; ++p)
-        out << "PILE " << p << " COUNT 1 INCREMENTS " << kIncrements << " LENGTH 720 STRESS 1\r\n";
-    out << "** COMPUTATION RESULTS **\r\nLOAD CASES RESULTS " << kCases << "\r\n";
+    WriteResultsHead(out, kPiles, kIncrements, kCases);
     for (int c = 1; c <= kCases; ++c) {
         out << "LOAD CASE : " << c << "\r\nNAME Case\r\nSTATUS 1\r\nPRINT 111\r\n";
         Response(out, c);
@@ -69,22 +66,12 @@ std::string WriteResults() {
     return path;
 }
 
-struct TResultsFile {
-    std::string Path = WriteResults();
-    ~TResultsFile() { std::filesystem::remove(Path); }
-};
-
 const std::string& ResultsPath() {
-    static const TResultsFile file;
+    static const TBenchResultsFile file{WriteResults()};
     return file.Path;
 }
 
-TResultExpectation Expectation() {
-    TResultExpectation e;
-    e.Piles = kPiles;
-    e.Increments.assign(kPiles, kIncrements);
-    return e;
-}
+TResultExpectation Expectation() { return EqualPilesExpectation(kPiles, kIncrements); }
 
 void LoadAverage(benchmark::State& state) {
     double load[1] = {0};
@@ -127,37 +114,12 @@ void BM_OnePileThroughTheCases(benchmark::State& state) {
 }
 BENCHMARK(BM_OnePileThroughTheCases)->Unit(benchmark::kMillisecond);
 
-// 1,000 curves of 101 points, as the assignment leaves them.
-void FillGraph(TGraphPlot& graph) {
-    graph.SetLineCount(kCurves);
-    for (int q = 0; q < kCurves; ++q) {
-        TLine& line = graph.Lines(q);
-        line.SetCount(kIncrements + 1);
-        for (int j = 0; j <= kIncrements; ++j)
-            line.Data(j) = {1000.0 * q + j, 7.2 * j};
-    }
-}
-
-// The baseline: the same points scaled into curves of the same sizes.
-void BM_PlainScaledCopy(benchmark::State& state) {
-    TGraphPlot graph("SpecialPlot", 0, "");
-    FillGraph(graph);
-    std::vector<std::vector<TFloatPoint>> copy(kCurves, std::vector<TFloatPoint>(kIncrements + 1));
-    const double fx = 0.001 / 12, fy = 1.0 / 12;
-    for (auto _ : state) {
-        for (int q = 0; q < kCurves; ++q) {
-            const std::span<const TFloatPoint> from = graph.Points(q);
-            for (std::size_t j = 0; j < from.size(); ++j)
-                copy[q][j] = {from[j].x * fx, from[j].y * fy};
-        }
-        benchmark::DoNotOptimize(copy.data());
-    }
-}
+void BM_PlainScaledCopy(benchmark::State& state) { PlainScaledCopy(state, kCurves, kIncrements); }
 BENCHMARK(BM_PlainScaledCopy)->Unit(benchmark::kMicrosecond);
 
 void BM_ConvertPlot(benchmark::State& state) {
     TGraphPlot graph("SpecialPlot", 0, "");
-    FillGraph(graph);
+    FillGraph(graph, kCurves, kIncrements);
     TChartPlot holder;
     TSpecialPlotView view;
     view.Variable = 8; // Moment z dir

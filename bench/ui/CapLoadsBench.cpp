@@ -18,7 +18,6 @@
 #include "view3d/Dlg3DView.h"
 #include "view3d/ui/QtGlWindow.h"
 
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -140,23 +139,9 @@ struct TBenchScene {
         GroupData.reset();
     }
     double Compile(int list, void (TDlg3DView::*drawer)()) {
-        QElapsedTimer t;
-        t.start();
-        GL.NewList(static_cast<unsigned>(list), GLC::COMPILE);
-        (View.get()->*drawer)();
-        GL.EndList();
-        GL.Finish();
-        return t.nsecsElapsed() / 1.0e6;
+        return TimedListCompile(GL, list, [&] { (View.get()->*drawer)(); });
     }
-    double Frame(std::initializer_list<int> lists) {
-        QElapsedTimer t;
-        t.start();
-        DrawBenchFrame(GL, [&] {
-            for (int list : lists)
-                GL.CallList(static_cast<unsigned>(list));
-        });
-        return t.nsecsElapsed() / 1.0e6;
-    }
+    double Frame(std::initializer_list<int> lists) { return TimedListsFrame(GL, lists); }
 };
 
 void BM_CapLoads(benchmark::State& state) {

@@ -55,13 +55,7 @@ struct TBenchScene {
         GroupData.reset();
     }
     double Compile() {
-        QElapsedTimer t;
-        t.start();
-        GL.NewList(static_cast<unsigned>(List), GLC::COMPILE);
-        (View.get()->*Drawer)();
-        GL.EndList();
-        GL.Finish();
-        return t.nsecsElapsed() / 1.0e6;
+        return TimedListCompile(GL, List, [&] { (View.get()->*Drawer)(); });
     }
     // One frame: the list and, with the contour, its legend.
     double Frame() {

@@ -1,5 +1,7 @@
 #include "plots/ChartExtremes.h"
 
+#include "plots/ChartPlot.h"
+
 #include <algorithm>
 
 namespace {
@@ -58,6 +60,22 @@ void ScaleCurve(std::span<const TFloatPoint> from, std::span<TFloatPoint> to, do
         c.HighY = std::max(c.HighY, y);
     }
     Merge(extremes, to.first(n), c, curve);
+}
+
+TChartExtremes ScaleCurves(const IGraphData& graph, int curves, double fx, double fy,
+                           TChartPlot& holder) {
+    TChartExtremes extremes;
+    for (int q = 0; q < holder.LineCount(); ++q) {
+        TLines& line = holder.Lines(q);
+        if (q >= curves) {
+            line.SetCount(0);
+            continue;
+        }
+        const std::span<const TFloatPoint> from = graph.Points(q);
+        line.SetCount(static_cast<int>(from.size()));
+        ScaleCurve(from, line.Points(), fx, fy, line.Active(), q + 1, extremes);
+    }
+    return extremes;
 }
 
 TDisplayFactors ChartDisplayFactors(bool si, const TChartUnits& units) {

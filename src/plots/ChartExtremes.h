@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+class TChartPlot;
+
 // What a chart conversion writes on its window: its caption and the lines of
 // the smallest and largest values under the plot.
 struct TChartLabels {
@@ -31,6 +33,12 @@ struct TChartExtremes {
 // to the extremes as curve number curve, in one pass.
 void ScaleCurve(std::span<const TFloatPoint> from, std::span<TFloatPoint> to, double fx, double fy,
                 bool active, int curve, TChartExtremes& extremes);
+
+// Scales the first `curves` curves of the graph into the holder's lines and
+// finds the extremes of the active ones in the same pass; the holder's lines
+// beyond them are emptied.
+TChartExtremes ScaleCurves(const IGraphData& graph, int curves, double fx, double fy,
+                           TChartPlot& holder);
 
 // The display factors of a chart's units for values held in the model's
 // units (inches and pounds, or metres and kilonewtons in SI models).

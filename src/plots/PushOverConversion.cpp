@@ -62,18 +62,7 @@ TChartExtremes ConvertPoints(const TPushOverPlotRequest& r, const TPushOverView&
         fx = KindFactor(PileVariable(v.ThreeD, r.nvar).Kind, f);
         fy = f.Depth;
     }
-    TChartExtremes extremes;
-    for (int q = 0; q < holder.LineCount(); ++q) {
-        TLines& line = holder.Lines(q);
-        if (q >= curves) {
-            line.SetCount(0);
-            continue;
-        }
-        const std::span<const TFloatPoint> from = graph.Points(q);
-        line.SetCount(static_cast<int>(from.size()));
-        ScaleCurve(from, line.Points(), fx, fy, line.Active(), q + 1, extremes);
-    }
-    return extremes;
+    return ScaleCurves(graph, curves, fx, fy, holder);
 }
 
 void SetActiveAndNames(const TPushOverPlotRequest& r, const TPushOverView& v, int curves,

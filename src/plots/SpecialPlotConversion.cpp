@@ -88,18 +88,7 @@ TChartExtremes ConvertPoints(const TSpecialPlotView& v, const IGraphData& graph,
         fx = KindFactor(SpecialPileVariable(v.ThreeD, v.Variable).Kind, f);
         fy = f.Depth;
     }
-    TChartExtremes extremes;
-    for (int q = 0; q < holder.LineCount(); ++q) {
-        TLines& line = holder.Lines(q);
-        if (q >= curves) {
-            line.SetCount(0);
-            continue;
-        }
-        const std::span<const TFloatPoint> from = graph.Points(q);
-        line.SetCount(static_cast<int>(from.size()));
-        ScaleCurve(from, line.Points(), fx, fy, line.Active(), q + 1, extremes);
-    }
-    return extremes;
+    return ScaleCurves(graph, curves, fx, fy, holder);
 }
 
 std::string CurvePlace(const TSpecialPlotView& v, int c) {

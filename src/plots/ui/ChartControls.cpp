@@ -4,7 +4,9 @@
 #include "plots/ui/OptionDialogFrame.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 QStringList ListTexts(std::span<const char* const> list) {
     QStringList texts;
@@ -34,4 +36,13 @@ void SetListPosition(QComboBox* list, int index) {
 
 QRadioButton* NamedRadio(const char* name, const char* caption, QWidget* parent) {
     return NamedControl(name, new QRadioButton(QString::fromLatin1(caption), parent));
+}
+
+void AddCaptionedRadios(QVBoxLayout& layout, QWidget* group, std::span<const TCaptionedRadio> rows) {
+    for (const TCaptionedRadio& row : rows) {
+        layout.addWidget(row.Button);
+        auto* label = NamedControl(row.LabelName, new QLabel(QString::fromLatin1(row.Line), group));
+        label->setIndent(18);
+        layout.addWidget(label);
+    }
 }

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 
 // Small pieces the chart windows build their choices of.
@@ -21,3 +22,13 @@ QStringList NumberTexts(int first, int last);
 void SetListPosition(QComboBox* list, int index);
 // A radio button under its name, by which the tests find it.
 QRadioButton* NamedRadio(const char* name, const char* caption, QWidget* parent);
+
+// A radio button of a group with the indented line under it that goes on
+// with its caption.
+struct TCaptionedRadio {
+    QRadioButton* Button;
+    const char* LabelName;
+    const char* Line;
+};
+// Adds each button and its line, in order, to the group's layout.
+void AddCaptionedRadios(QVBoxLayout& layout, QWidget* group, std::span<const TCaptionedRadio> rows);

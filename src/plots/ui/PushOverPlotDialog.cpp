@@ -81,18 +81,10 @@ void TDlgPlotPush::CreateChoices() {
     RadioButton8 = NamedRadio("RadioButton8", "For Various Piles ", GroupBox9);
     RadioButton7 = NamedRadio("RadioButton7", "For Various Increments", GroupBox9);
     RadioButton11 = NamedRadio("RadioButton11", "For Various Increments", GroupBox9);
-    const std::pair<QRadioButton*, const char*> typeRows[] = {
-        {RadioButton8, "at specific increment"},
-        {RadioButton7, "at specific pile"},
-        {RadioButton11, "at specific locations"}};
-    const char* labels[] = {"Label11", "Label12", "Label14"};
-    for (int i = 0; i < 3; ++i) {
-        types->addWidget(typeRows[i].first);
-        auto* label = NamedControl(labels[i], new QLabel(QString::fromLatin1(typeRows[i].second),
-                                                         GroupBox9));
-        label->setIndent(18);
-        types->addWidget(label);
-    }
+    const TCaptionedRadio typeRows[] = {{RadioButton8, "Label11", "at specific increment"},
+                                        {RadioButton7, "Label12", "at specific pile"},
+                                        {RadioButton11, "Label14", "at specific locations"}};
+    AddCaptionedRadios(*types, GroupBox9, typeRows);
     RadioButton8->setChecked(true);
     column->addWidget(GroupBox9);
 

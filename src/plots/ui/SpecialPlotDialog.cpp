@@ -87,17 +87,10 @@ void TDlgPlotSpc::CreateChoices() {
     RadioButton8 = NamedRadio("RadioButton8", "For Multiple Piles ", GroupBox9);
     RadioButton7 = NamedRadio("RadioButton7", "For Multiple Case/Comb", GroupBox9);
     RadioButton11 = NamedRadio("RadioButton11", "For Multiple Case/Comb", GroupBox9);
-    const std::pair<QRadioButton*, const char*> typeRows[] = {
-        {RadioButton8, "at a Load Case/Comb"}, {RadioButton7, "at a specific pile"},
-        {RadioButton11, "at pile cap"}};
-    const char* labels[] = {"Label11", "Label12", "Label14"};
-    for (int i = 0; i < 3; ++i) {
-        types->addWidget(typeRows[i].first);
-        auto* label = NamedControl(labels[i], new QLabel(QString::fromLatin1(typeRows[i].second),
-                                                         GroupBox9));
-        label->setIndent(18);
-        types->addWidget(label);
-    }
+    const TCaptionedRadio typeRows[] = {{RadioButton8, "Label11", "at a Load Case/Comb"},
+                                        {RadioButton7, "Label12", "at a specific pile"},
+                                        {RadioButton11, "Label14", "at pile cap"}};
+    AddCaptionedRadios(*types, GroupBox9, typeRows);
     RadioButton8->setChecked(true);
     column->addWidget(GroupBox9);
 

@@ -23,21 +23,6 @@ const TContourViewFields kCapFields = {
     &T3DViewRecord::CapContourDiv,
 };
 
-// A titled group of radio buttons numbered from 0, none checked.
-QGroupBox* RadioGroup(const char* name, const QString& title, const QStringList& items,
-                      QButtonGroup*& buttons) {
-    auto* group = new QGroupBox(title);
-    group->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(group);
-    buttons = new QButtonGroup(group);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i]);
-        layout->addWidget(button);
-        buttons->addButton(button, i);
-    }
-    return group;
-}
-
 } // namespace
 
 TDlgCapContourPlot::TDlgCapContourPlot()

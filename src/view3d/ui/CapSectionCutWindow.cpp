@@ -39,21 +39,6 @@ namespace {
 
 constexpr const char* kChartTitle = "Section Cut Plot";
 
-// A titled group of radio buttons numbered from 0, none checked.
-QGroupBox* RadioGroup(const char* name, const QString& title, const QStringList& items,
-                      QButtonGroup*& buttons) {
-    auto* group = new QGroupBox(title);
-    group->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(group);
-    buttons = new QButtonGroup(group);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i]);
-        layout->addWidget(button);
-        buttons->addButton(button, i);
-    }
-    return group;
-}
-
 // A numeric entry with its label in a grid row.
 TDataEdit* Entry(QGridLayout& grid, int row, const char* name, const QString& caption,
                  const QString& units) {

@@ -42,14 +42,7 @@ TDiagramsWindow::TDiagramsWindow(const TDiagramWindowDef& def)
 QGroupBox* TDiagramsWindow::RadioGroup(const char* name, const QString& title,
                                        const QStringList& items, int T3DViewRecord::*field,
                                        QButtonGroup*& buttons) {
-    auto* group = Named(name, new QGroupBox(title));
-    auto* layout = new QVBoxLayout(group);
-    buttons = new QButtonGroup(group);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i]);
-        layout->addWidget(button);
-        buttons->addButton(button, i);
-    }
+    QGroupBox* group = TToolWindow::RadioGroup(name, title, items, buttons);
     connect(buttons, &QButtonGroup::idToggled, this, [this, field](int id, bool on) {
         TDlg3DView* view = View();
         if (!on || !view)

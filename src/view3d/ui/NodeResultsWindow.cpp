@@ -29,19 +29,6 @@
 
 namespace {
 
-QGroupBox* RadioGroup(const char* name, const QStringList& items, QButtonGroup*& buttons) {
-    auto* group = new QGroupBox(QStringLiteral("Variable Type"));
-    group->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(group);
-    buttons = new QButtonGroup(group);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i]);
-        layout->addWidget(button);
-        buttons->addButton(button, i);
-    }
-    return group;
-}
-
 const TCapMesh& Mesh() {
     return CapModel().Mesh();
 }
@@ -71,8 +58,9 @@ TDlgNodeResults::TDlgNodeResults()
     QStringList types;
     for (const std::string& type : CapContourTypes())
         types << ToQString(type);
-    TypeRadioGroup = RadioGroup("TypeRadioGroup", types, TypeButtons);
-    TypeBeamRadioGroup = RadioGroup("TypeBeamRadioGroup", types.mid(0, 2), TypeBeamButtons);
+    const QString title = QStringLiteral("Variable Type");
+    TypeRadioGroup = RadioGroup("TypeRadioGroup", title, types, TypeButtons);
+    TypeBeamRadioGroup = RadioGroup("TypeBeamRadioGroup", title, types.mid(0, 2), TypeBeamButtons);
     TypeBeamRadioGroup->hide();
     auto* typeColumn = new QVBoxLayout;
     typeColumn->addWidget(TypeRadioGroup);

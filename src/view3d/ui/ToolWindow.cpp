@@ -6,11 +6,15 @@
 #include "view3d/Dlg3DView.h"
 #include "view3d/ToolWindowPlace.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <algorithm>
 
 TToolWindow::TToolWindow(const char* name, const QString& caption, bool T3DViewRecord::*flag)
@@ -24,6 +28,19 @@ TToolWindow::TToolWindow(const char* name, const QString& caption, bool T3DViewR
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(11);
     setFont(arial);
+}
+
+QGroupBox* TToolWindow::RadioGroup(const char* name, const QString& title,
+                                   const QStringList& items, QButtonGroup*& buttons) {
+    auto* group = Named(name, new QGroupBox(title));
+    auto* layout = new QVBoxLayout(group);
+    buttons = new QButtonGroup(group);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i]);
+        layout->addWidget(button);
+        buttons->addButton(button, i);
+    }
+    return group;
 }
 
 TDlg3DView* TToolWindow::View() {

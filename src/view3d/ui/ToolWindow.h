@@ -6,11 +6,14 @@
 #include <QDialog>
 #include <QPointF>
 #include <QSize>
+#include <QStringList>
 #include <optional>
 #include <string>
 
-class TDlg3DView;
+class QButtonGroup;
+class QGroupBox;
 class QLineEdit;
+class TDlg3DView;
 
 // The base of the 3D view's tool windows: modeless, a tool window of the main
 // window (above it, not above other programs), owned by the view through its
@@ -44,6 +47,9 @@ protected:
         control->setObjectName(QString::fromLatin1(name));
         return control;
     }
+    // A titled group of radio buttons numbered from 0, none checked.
+    static QGroupBox* RadioGroup(const char* name, const QString& title, const QStringList& items,
+                                 QButtonGroup*& buttons);
     // The open view; nullptr once it has gone.
     static TDlg3DView* View();
     // Rebuilds and repaints the view.

@@ -4,14 +4,13 @@
 #include "plots/ui/PlotLegend.h"
 #include "plots/ui/PltForm.h"
 
+#include "support/ui/OffscreenScreen.h"
 #include "support/ui/WindowPicture.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -354,17 +353,6 @@ private slots:
 // On an offscreen screen of 1024 x 768 pixels: the default one is no larger
 // than the windows' least size.
 int main(int argc, char** argv) {
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1024, "height": 768,)"
-               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    QApplication application(argc, argv);
-    ChartDialogFrameTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnOffscreenScreen<ChartDialogFrameTest>(argc, argv, 1024, 768);
 }
 #include "ChartDialogFrameTest.moc"

@@ -9,11 +9,12 @@
 #include "tables/MainTables.h"
 
 #include "support/TempDir.h"
+#include "support/ui/ClippedControls.h"
+#include "support/ui/OffscreenScreen.h"
 #include "support/ui/WindowPicture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -21,7 +22,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -138,18 +138,7 @@ void CheckNothingClipped(TDlgPlotPush& window, const char* type) {
         if (c->isVisible())
             QVERIFY2(c->fontMetrics().horizontalAdvance(c->currentText()) + 20 <= c->width(),
                      qPrintable(c->objectName()));
-    QList<QWidget*> shown;
-    for (QWidget* w : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->isVisible())
-            shown << w;
-    std::sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
-    int bottom = -1;
-    for (QWidget* w : shown) {
-        QVERIFY2(w->y() >= bottom, qPrintable(w->objectName() + " " + type));
-        bottom = w->y() + w->height();
-        QVERIFY2(w->height() >= w->minimumSizeHint().height(), qPrintable(w->objectName()));
-    }
-    QVERIFY(bottom <= column->height());
+    CheckStackedInColumn(*column, type);
 }
 
 int Entry(const QComboBox* list, const char* text) {
@@ -398,17 +387,6 @@ private slots:
 
 // On an offscreen screen of 1024 x 768 pixels.
 int main(int argc, char** argv) {
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1024, "height": 768,)"
-               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    QApplication application(argc, argv);
-    PushOverPlotDialogTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnOffscreenScreen<PushOverPlotDialogTest>(argc, argv, 1024, 768);
 }
 #include "PushOverPlotDialogTest.moc"

@@ -10,11 +10,12 @@
 #include "tables/MainTables.h"
 
 #include "support/TempDir.h"
+#include "support/ui/ClippedControls.h"
+#include "support/ui/OffscreenScreen.h"
 #include "support/ui/WindowPicture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -24,7 +25,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -153,18 +153,7 @@ void CheckNothingClipped(TDlgPlotSpc& window, const char* type) {
                      qPrintable(c->objectName() + " " + c->itemText(i) +
                                 QStringLiteral(" %1 in %2").arg(c->fontMetrics().horizontalAdvance(c->itemText(i))).arg(field)));
     }
-    QList<QWidget*> shown;
-    for (QWidget* w : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->isVisible())
-            shown << w;
-    std::sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
-    int bottom = -1;
-    for (QWidget* w : shown) {
-        QVERIFY2(w->y() >= bottom, qPrintable(w->objectName() + " " + type));
-        bottom = w->y() + w->height();
-        QVERIFY2(w->height() >= w->minimumSizeHint().height(), qPrintable(w->objectName()));
-    }
-    QVERIFY(bottom <= column->height());
+    CheckStackedInColumn(*column, type);
 }
 
 void Choose(QComboBox* list, const char* text) {
@@ -466,17 +455,6 @@ private slots:
 
 // On an offscreen screen of 1024 x 768 pixels.
 int main(int argc, char** argv) {
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1024, "height": 768,)"
-               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    QApplication application(argc, argv);
-    SpecialPlotDialogTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnOffscreenScreen<SpecialPlotDialogTest>(argc, argv, 1024, 768);
 }
 #include "SpecialPlotDialogTest.moc"

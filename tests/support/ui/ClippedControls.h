@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 // The first visible control of a window that lies outside it or is smaller
 // than it asks to be, so that a text of it is cut, by its name and the
@@ -22,4 +26,22 @@ inline QString ClippedControl(QWidget& window) {
             return control->objectName() + QStringLiteral(" of ") + window.objectName();
     }
     return {};
+}
+
+// The visible direct children of a column stand one under the other without
+// overlapping, each at least as high as it must be, all inside the column;
+// `what` names the case in a failure.
+inline void CheckStackedInColumn(QWidget& column, const char* what) {
+    QList<QWidget*> shown;
+    for (QWidget* w : column.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            shown << w;
+    std::sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    int bottom = -1;
+    for (QWidget* w : shown) {
+        QVERIFY2(w->y() >= bottom, qPrintable(w->objectName() + " " + what));
+        bottom = w->y() + w->height();
+        QVERIFY2(w->height() >= w->minimumSizeHint().height(), qPrintable(w->objectName()));
+    }
+    QVERIFY(bottom <= column.height());
 }

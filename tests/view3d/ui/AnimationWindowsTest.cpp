@@ -8,16 +8,16 @@
 #include "support/GeometryGlWindow.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestSceneResults.h"
+#include "support/ui/OffscreenScreen.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
 #include "view3d/Dlg3DView.h"
 #include "view3d/ui/DeformedShapeWindow.h"
 #include "view3d/ui/RotateViewWindow.h"
 #include "view3d/ui/ToolWindows.h"
+#include "view3d/ui/ViewWindowsFixture.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -55,32 +54,15 @@ QToolButton& Button(QWidget& window, const char* name) {
 
 } // namespace
 
-class AnimationWindowsTest : public QObject {
+class AnimationWindowsTest : public QObject, TViewWindowsFixture {
     Q_OBJECT
 
-    std::unique_ptr<QMainWindow> fMain;
-    std::unique_ptr<TGeometryGlWindow> fGL;
-    std::unique_ptr<TDlg3DView> fView;
     std::unique_ptr<TTestSceneResults> fResults;
     bool fTimerRunning = false;
     int fTimerInterval = 0;
 
-    TDlg3DView& View() { return *fView; }
     TTestSceneResults& Results() { return *fResults; }
 
-    template <class TWindow> TWindow* Window() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const auto windows = fMain->findChildren<TWindow*>();
-        return windows.isEmpty() ? nullptr : windows.front();
-    }
-    template <class TWindow> TWindow& Open(void (TDlg3DView::*opener)()) {
-        (View().*opener)();
-        TWindow* window = Window<TWindow>();
-        if (!window)
-            throw std::runtime_error("no window");
-        window->FormActivate();
-        return *window;
-    }
     TDlgDeformedShape& Deformed() {
         return Open<TDlgDeformedShape>(&TDlg3DView::DeformedShapeWindow);
     }
@@ -107,14 +89,7 @@ private slots:
 
     void init() {
         GroupData = TGroupData::Create();
-        fMain = std::make_unique<QMainWindow>();
-        fMain->resize(1280, 800);
-        fMain->move(0, 0);
-        fMain->show();
-        SetDialogParent(fMain.get());
-        fGL = std::make_unique<TGeometryGlWindow>();
-        fView = std::make_unique<TDlg3DView>(
-            *fGL, T3DViewHost{[] { return false; }, [] {}, [] {}, [] {}, {}});
+        ShowMainAndView(QPoint(0, 0));
         fResults = std::make_unique<TTestSceneResults>();
         fTimerRunning = false;
         fTimerInterval = 0;
@@ -126,11 +101,7 @@ private slots:
                                  [this](int step) { Results().Step = step; }});
     }
     void cleanup() {
-        fView.reset();
-        fGL.reset();
-        SetDialogParent(nullptr);
-        fMain.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseView();
         fResults.reset();
         MainTables().LoadCases->SetRowCount(0);
         GroupData.reset();
@@ -456,17 +427,6 @@ private slots:
 
 // On an offscreen screen larger than the main windows of the tests.
 int main(int argc, char** argv) {
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
-               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    QApplication application(argc, argv);
-    AnimationWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnOffscreenScreen<AnimationWindowsTest>(argc, argv, 1920, 1080);
 }
 #include "AnimationWindowsTest.moc"

@@ -9,43 +9,31 @@
 #include "support/RecordingMessageSink.h"
 #include "support/TestSceneResults.h"
 #include "support/TopViewModel.h"
+#include "support/ui/OffscreenScreen.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
 #include "view3d/Dlg3DView.h"
 #include "view3d/ui/CapResponseWindow.h"
 #include "view3d/ui/ToolWindows.h"
+#include "view3d/ui/ViewWindowsFixture.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
 
-class CapResponseWindowTest : public QObject {
+class CapResponseWindowTest : public QObject, TViewWindowsFixture {
     Q_OBJECT
 
-    std::unique_ptr<QMainWindow> fMain;
-    std::unique_ptr<TGeometryGlWindow> fGL;
-    std::unique_ptr<TDlg3DView> fView;
     std::unique_ptr<TTestSceneResults> fResults;
 
-    TDlg3DView& View() { return *fView; }
-
     TDlgCapResponse& Open() {
-        View().CapResponseWindow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const auto windows = fMain->findChildren<TDlgCapResponse*>();
-        if (windows.isEmpty())
-            throw std::runtime_error("no window");
-        windows.front()->FormActivate();
-        return *windows.front();
+        return TViewWindowsFixture::Open<TDlgCapResponse>(&TDlg3DView::CapResponseWindow);
     }
     // Three 3-D piles with head results and, when asked, reduction factors.
     void ThreePiles(bool factors) {
@@ -72,31 +60,19 @@ private slots:
         for (TGridTable* table : {MainTables().PileGroup2D, MainTables().Pile2DXY,
                                   MainTables().PileGroup3D, MainTables().Pile3Dxyzt})
             table->SetRowCount(0);
-        fMain = std::make_unique<QMainWindow>();
-        fMain->resize(1280, 800);
-        fMain->show();
-        SetDialogParent(fMain.get());
-        fGL = std::make_unique<TGeometryGlWindow>();
-        fView = std::make_unique<TDlg3DView>(
-            *fGL, T3DViewHost{[] { return false; }, [] {}, [] {}, [] {}, {}});
+        ShowMainAndView();
         fResults = std::make_unique<TTestSceneResults>();
     }
     void cleanup() {
         fResults.reset();
-        fView.reset();
-        fGL.reset();
-        SetDialogParent(nullptr);
-        fMain.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseView();
         const TMainTables& t = MainTables();
         for (TGridTable* table :
              {t.PileDispl, t.PileForces, t.PileDispGlobal, t.PIleForcesGlobal, t.RedFactors}) {
             table->SetRowCount(0);
             table->SetRowCount(table->MinRows());
         }
-        GroupData->SetSIUnits(false);
-        GroupData.reset();
-        CapModel().ResetFEM();
+        ResetModel();
     }
 
     void theAxesChooseTheListAndKeepTheIndex_data() {
@@ -273,17 +249,6 @@ private slots:
 
 // On an offscreen screen larger than the main window of the tests.
 int main(int argc, char** argv) {
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
-               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    QApplication application(argc, argv);
-    CapResponseWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnOffscreenScreen<CapResponseWindowTest>(argc, argv, 1920, 1080);
 }
 #include "CapResponseWindowTest.moc"

@@ -9,17 +9,17 @@
 #include "support/RecordingMessageSink.h"
 #include "support/TestSceneResults.h"
 #include "support/ui/ClippedControls.h"
+#include "support/ui/OffscreenScreen.h"
 #include "tables/ui/DataEdit.h"
 #include "view3d/Dlg3DView.h"
 #include "view3d/ui/CapSectionCutWindow.h"
 #include "view3d/ui/NodeResultsWindow.h"
 #include "view3d/ui/ToolWindows.h"
+#include "view3d/ui/ViewWindowsFixture.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QtCharts/QCategoryAxis>
@@ -38,30 +37,13 @@
 #include <QtCharts/QValueAxis>
 #include <memory>
 
-class CapResultWindowsTest : public QObject {
+class CapResultWindowsTest : public QObject, TViewWindowsFixture {
     Q_OBJECT
 
-    std::unique_ptr<QMainWindow> fMain;
-    std::unique_ptr<TGeometryGlWindow> fGL;
-    std::unique_ptr<TDlg3DView> fView;
     std::unique_ptr<TTestSceneResults> fResults;
 
-    TDlg3DView& View() { return *fView; }
     TCapMesh& Mesh() { return CapModel().Mesh(); }
 
-    template <class TWindow> TWindow* Window() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const auto windows = fMain->findChildren<TWindow*>();
-        return windows.isEmpty() ? nullptr : windows.front();
-    }
-    template <class TWindow> TWindow& Open(void (TDlg3DView::*opener)()) {
-        (View().*opener)();
-        TWindow* window = Window<TWindow>();
-        if (!window)
-            throw std::runtime_error("no window");
-        window->FormActivate();
-        return *window;
-    }
     TDlgCapSectionCut& Cut() { return Open<TDlgCapSectionCut>(&TDlg3DView::CapSectionCutWindow); }
     TDlgNodeResults& Nodes() { return Open<TDlgNodeResults>(&TDlg3DView::CapNodeResultsWindow); }
 
@@ -111,26 +93,13 @@ private slots:
         GroupData = TGroupData::Create();
         GroupData->FLEXCAP = 1;
         GroupData->UseKipsLoading = 0;
-        fMain = std::make_unique<QMainWindow>();
-        fMain->resize(1000, 700);
-        fMain->move(0, 0);
-        fMain->show();
-        SetDialogParent(fMain.get());
-        fGL = std::make_unique<TGeometryGlWindow>();
-        fView = std::make_unique<TDlg3DView>(
-            *fGL, T3DViewHost{[] { return false; }, [] {}, [] {}, [] {}, {}});
+        ShowMainAndView(QPoint(0, 0), QSize(1000, 700));
         fResults = std::make_unique<TTestSceneResults>();
     }
     void cleanup() {
-        fView.reset();
-        fGL.reset();
+        CloseView();
         fResults.reset();
-        SetDialogParent(nullptr);
-        fMain.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        GroupData->SetSIUnits(false);
-        GroupData.reset();
-        CapModel().ResetFEM();
+        ResetModel();
     }
 
     void theChartFollowsThePositionBothWays() {
@@ -390,17 +359,6 @@ private slots:
 
 // On an offscreen screen of 1024 x 768.
 int main(int argc, char** argv) {
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1024, "height": 768,)"
-               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    QApplication application(argc, argv);
-    CapResultWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnOffscreenScreen<CapResultWindowsTest>(argc, argv, 1024, 768);
 }
 #include "CapResultWindowsTest.moc"

@@ -9,21 +9,20 @@
 #include "support/NamedSets.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestSceneResults.h"
+#include "support/ui/OffscreenScreen.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
 #include "view3d/Dlg3DView.h"
 #include "view3d/ui/HighlightWindow.h"
 #include "view3d/ui/ToolWindows.h"
+#include "view3d/ui/ViewWindowsFixture.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -67,15 +66,10 @@ QStringList ShownRadios(THighlightWindow& w) {
 
 } // namespace
 
-class HighlightWindowsTest : public QObject {
+class HighlightWindowsTest : public QObject, TViewWindowsFixture {
     Q_OBJECT
 
-    std::unique_ptr<QMainWindow> fMain;
-    std::unique_ptr<TGeometryGlWindow> fGL;
-    std::unique_ptr<TDlg3DView> fView;
     std::string fStatus;
-
-    TDlg3DView& View() { return *fView; }
 
     // The window the view holds under its companion name.
     template <class TWindow> TWindow* Window(const char* title) {
@@ -120,24 +114,13 @@ private slots:
         SetSets(*t.ElemSets2, {{"P1", {12}}, {"P2", {7, 3}}, {"P3", {}}, {"P4", {3}}});
         SetSets(*t.BeamSets2, {{"B1", {6}}});
         NumberMesh(CapModel().Mesh(), {10, 20, 30, 40}, {7, 12, 3}, {5, 6, 8});
-        fMain = std::make_unique<QMainWindow>();
-        fMain->resize(1280, 800);
-        fMain->move(100, 100);
-        fMain->show();
-        SetDialogParent(fMain.get());
-        fGL = std::make_unique<TGeometryGlWindow>();
-        fView = std::make_unique<TDlg3DView>(
-            *fGL, T3DViewHost{[] { return false; }, [] {}, [] {}, [] {}, {}});
+        ShowMainAndView(QPoint(100, 100));
         T3DViewSelectionHost host;
         host.ShowSelectionStatus = [this](const std::string& text) { fStatus = text; };
         fView->SetSelectionHost(std::move(host));
     }
     void cleanup() {
-        fView.reset();
-        fGL.reset();
-        SetDialogParent(nullptr);
-        fMain.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseView();
         GroupData.reset();
         CapModel().ResetFEM();
         for (TGridTable* sets : {MainTables().PIleSets2, MainTables().ElemSets2, MainTables().BeamSets2})
@@ -323,17 +306,6 @@ private slots:
 
 // On an offscreen screen larger than the main windows of the tests.
 int main(int argc, char** argv) {
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
-               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    QApplication application(argc, argv);
-    HighlightWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnOffscreenScreen<HighlightWindowsTest>(argc, argv, 1920, 1080);
 }
 #include "HighlightWindowsTest.moc"

@@ -7,6 +7,7 @@
 #include "support/GeometryGlWindow.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestSceneResults.h"
+#include "support/ui/OffscreenScreen.h"
 #include "tables/MainTables.h"
 #include "tables/Table.h"
 #include "tables/ui/DataEdit.h"
@@ -14,11 +15,10 @@
 #include "view3d/ui/AxialDemandChart.h"
 #include "view3d/ui/PileTopResultsWindow.h"
 #include "view3d/ui/ToolWindows.h"
+#include "view3d/ui/ViewWindowsFixture.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QtCharts/QChartView>
@@ -67,29 +66,14 @@ TResultState CapState() {
 
 } // namespace
 
-class PileTopResultsWindowTest : public QObject {
+class PileTopResultsWindowTest : public QObject, TViewWindowsFixture {
     Q_OBJECT
 
-    std::unique_ptr<QMainWindow> fMain;
-    std::unique_ptr<TGeometryGlWindow> fGL;
-    std::unique_ptr<TDlg3DView> fView;
     TMainTables& T = MainTables();
 
-    TDlg3DView& View() { return *fView; }
-
-    TPileTopResults* Window() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const auto windows = fMain->findChildren<TPileTopResults*>();
-        return windows.isEmpty() ? nullptr : windows.front();
-    }
     // Opens the window through the view's opener and activates it.
     TPileTopResults& Open() {
-        View().PileTopWindow();
-        TPileTopResults* window = Window();
-        if (!window)
-            throw std::runtime_error("no window");
-        window->FormActivate();
-        return *window;
+        return TViewWindowsFixture::Open<TPileTopResults>(&TDlg3DView::PileTopWindow);
     }
 
     // Three piles of a 3-D (or 2-D) layout, heads at (i, 2i, 3i), and head
@@ -135,25 +119,9 @@ private slots:
         for (TGridTable* table : std::initializer_list<TGridTable*>{T.PileGroup2D, T.PileGroup3D, T.Pile2DXY, T.Pile3Dxyzt, T.PileDispl,
                                   T.PileForces, T.PileDispGlobal, T.PIleForcesGlobal, T.LDSetData1})
             table->SetRowCount(0);
-        fMain = std::make_unique<QMainWindow>();
-        fMain->resize(1280, 800);
-        fMain->move(100, 100);
-        fMain->show();
-        SetDialogParent(fMain.get());
-        fGL = std::make_unique<TGeometryGlWindow>();
-        fView = std::make_unique<TDlg3DView>(
-            *fGL, T3DViewHost{[] { return false; }, [] {}, [] {}, [] {}, {}});
+        ShowMainAndView(QPoint(100, 100));
     }
-    void cleanup() {
-        fView.reset();
-        fGL.reset();
-        SetDialogParent(nullptr);
-        fMain.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        GroupData->SetSIUnits(false);
-        GroupData.reset();
-        CapModel().ResetFEM();
-    }
+    void cleanup() { CloseViewAndModel(); }
 
     void capModeMovesTheResponseToThePoint() {
         TTestSceneResults results;
@@ -495,24 +463,13 @@ private slots:
         w.PileNumberField->setText(QStringLiteral("2"));
         w.Button3->click();
         QVERIFY(!View().PileTopResultsExists);
-        QVERIFY(!Window());
+        QVERIFY(!Window<TPileTopResults>());
         QCOMPARE(View().Selection.i_highlightpile, 1);
     }
 };
 
 // On an offscreen screen larger than the main windows of the tests.
 int main(int argc, char** argv) {
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
-               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    QApplication application(argc, argv);
-    PileTopResultsWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnOffscreenScreen<PileTopResultsWindowTest>(argc, argv, 1920, 1080);
 }
 #include "PileTopResultsWindowTest.moc"

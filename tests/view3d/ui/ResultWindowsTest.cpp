@@ -9,16 +9,17 @@
 #include "support/TestSceneResults.h"
 #include "support/TopViewModel.h"
 #include "support/ui/ClippedControls.h"
+#include "support/ui/OffscreenScreen.h"
 #include "tables/MainTables.h"
 #include "tables/ui/DataEdit.h"
+#include "view3d/CapScene.h"
 #include "view3d/Dlg3DView.h"
 #include "view3d/ViewOptionServices.h"
-#include "view3d/CapScene.h"
 #include "view3d/ui/CapResultWindows.h"
 #include "view3d/ui/PileLateralWindow.h"
 #include "view3d/ui/ToolWindows.h"
+#include "view3d/ui/ViewWindowsFixture.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +29,6 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +36,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -58,28 +57,9 @@ private:
 
 } // namespace
 
-class ResultWindowsTest : public QObject {
+class ResultWindowsTest : public QObject, TViewWindowsFixture {
     Q_OBJECT
 
-    std::unique_ptr<QMainWindow> fMain;
-    std::unique_ptr<TGeometryGlWindow> fGL;
-    std::unique_ptr<TDlg3DView> fView;
-
-    TDlg3DView& View() { return *fView; }
-
-    template <class TWindow> TWindow* Window() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const auto windows = fMain->findChildren<TWindow*>();
-        return windows.isEmpty() ? nullptr : windows.front();
-    }
-    template <class TWindow> TWindow& Open(void (TDlg3DView::*opener)()) {
-        (View().*opener)();
-        TWindow* window = Window<TWindow>();
-        if (!window)
-            throw std::runtime_error("no window");
-        window->FormActivate();
-        return *window;
-    }
     TPileLateralResults& Lateral() {
         return Open<TPileLateralResults>(&TDlg3DView::PileLateralWindow);
     }
@@ -156,24 +136,9 @@ private slots:
         for (TGridTable* table : {MainTables().PileGroup3D, MainTables().Pile3Dxyzt,
                                   MainTables().PileType, MainTables().Sections})
             table->SetRowCount(0);
-        fMain = std::make_unique<QMainWindow>();
-        fMain->resize(1280, 800);
-        fMain->show();
-        SetDialogParent(fMain.get());
-        fGL = std::make_unique<TGeometryGlWindow>();
-        fView = std::make_unique<TDlg3DView>(
-            *fGL, T3DViewHost{[] { return false; }, [] {}, [] {}, [] {}, {}});
+        ShowMainAndView();
     }
-    void cleanup() {
-        fView.reset();
-        fGL.reset();
-        SetDialogParent(nullptr);
-        fMain.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        GroupData->SetSIUnits(false);
-        GroupData.reset();
-        CapModel().ResetFEM();
-    }
+    void cleanup() { CloseViewAndModel(); }
 
     void theNodeControlsFollowThePileAndTellItsDepth() {
         TTestSceneResults results;
@@ -468,25 +433,12 @@ private slots:
         QCOMPARE(w.width(), narrow);
     }
 
-    void noTextIsClipped_data() {
-        QTest::addColumn<bool>("si");
-        QTest::addColumn<bool>("kips");
-        QTest::addColumn<bool>("twoD");
-        QTest::newRow("2-D pounds") << false << false << true;
-        QTest::newRow("3-D kips") << false << true << false;
-        QTest::newRow("3-D SI") << true << false << false;
-        QTest::newRow("2-D SI") << true << false << true;
-    }
+    void noTextIsClipped_data() { UnitSystemRows(); }
     void noTextIsClipped() {
-        QFETCH(bool, si);
-        QFETCH(bool, kips);
-        QFETCH(bool, twoD);
         TTestSceneResults results;
         results.Loads = {2, 0, 1};
         Cap();
-        GroupData->SetSIUnits(si);
-        GroupData->UseKipsLoading = kips ? 1 : 0;
-        GroupData->K2D3D = twoD ? 2 : 3;
+        UseRowUnits();
         Piles(10, 30.0, {1});
         View().Selection.i_highlightpile = 0;
         View().CapContourType = 3;
@@ -516,17 +468,6 @@ private slots:
 
 // On an offscreen screen larger than the main windows of the tests.
 int main(int argc, char** argv) {
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
-               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    QApplication application(argc, argv);
-    ResultWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnOffscreenScreen<ResultWindowsTest>(argc, argv, 1920, 1080);
 }
 #include "ResultWindowsTest.moc"

@@ -8,6 +8,7 @@
 #include "support/RecordingMessageSink.h"
 #include "support/TestSceneResults.h"
 #include "support/ui/ClippedControls.h"
+#include "support/ui/OffscreenScreen.h"
 #include "tables/MainTables.h"
 #include "view3d/CapScene.h"
 #include "view3d/Dlg3DView.h"
@@ -16,12 +17,11 @@
 #include "view3d/ui/ContourPlotWindow.h"
 #include "view3d/ui/ToolWindows.h"
 #include "view3d/ui/ValuesFormatWindow.h"
+#include "view3d/ui/ViewWindowsFixture.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,34 +29,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
 
-class ToolWindowsTest : public QObject {
+class ToolWindowsTest : public QObject, TViewWindowsFixture {
     Q_OBJECT
 
-    std::unique_ptr<QMainWindow> fMain;
-    std::unique_ptr<TGeometryGlWindow> fGL;
-    std::unique_ptr<TDlg3DView> fView;
-
-    TDlg3DView& View() { return *fView; }
-
-    template <class TWindow> TWindow* Window() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const auto windows = fMain->findChildren<TWindow*>();
-        return windows.isEmpty() ? nullptr : windows.front();
-    }
-    // Opens a window through the view's opener and activates it.
-    template <class TWindow> TWindow& Open(void (TDlg3DView::*opener)()) {
-        (View().*opener)();
-        TWindow* window = Window<TWindow>();
-        if (!window)
-            throw std::runtime_error("no window");
-        window->FormActivate();
-        return *window;
-    }
     TDlgContourPlot& Pile() { return Open<TDlgContourPlot>(&TDlg3DView::ContourPlotWindow); }
     TDlgCapContourPlot& Cap() {
         return Open<TDlgCapContourPlot>(&TDlg3DView::CapContourPlotWindow);
@@ -64,42 +43,14 @@ class ToolWindowsTest : public QObject {
     TDlgProp& Format() { return Open<TDlgProp>(&TDlg3DView::OptionValuesWindow); }
     TDlgCapResponse& Response() { return Open<TDlgCapResponse>(&TDlg3DView::CapResponseWindow); }
 
-    void Units(bool si, bool kips, bool twoD) {
-        GroupData->SetSIUnits(si);
-        GroupData->UseKipsLoading = kips ? 1 : 0;
-        GroupData->K2D3D = twoD ? 2 : 3;
-    }
-
-    void Choose(QComboBox& list, const QString& item) {
-        const int index = list.findText(item);
-        QVERIFY2(index >= 0, qPrintable(item));
-        list.setCurrentIndex(index);
-        emit list.activated(index);
-    }
-
 private slots:
     void initTestCase() { RegisterView3DToolWindows(); }
 
     void init() {
         GroupData = TGroupData::Create();
-        fMain = std::make_unique<QMainWindow>();
-        fMain->resize(1280, 800);
-        fMain->show();
-        SetDialogParent(fMain.get());
-        fGL = std::make_unique<TGeometryGlWindow>();
-        fView = std::make_unique<TDlg3DView>(
-            *fGL, T3DViewHost{[] { return false; }, [] {}, [] {}, [] {}, {}});
+        ShowMainAndView();
     }
-    void cleanup() {
-        fView.reset();
-        fGL.reset();
-        SetDialogParent(nullptr);
-        fMain.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        GroupData->SetSIUnits(false);
-        GroupData.reset();
-        CapModel().ResetFEM();
-    }
+    void cleanup() { CloseViewAndModel(); }
 
     void theRangeFieldsStayConsistentAndRefuseBadCounts() {
         TTestSceneResults results;
@@ -358,21 +309,10 @@ private slots:
         QVERIFY(screen.contains(QRect(big.pos(), big.size())));
     }
 
-    void noTextIsClipped_data() {
-        QTest::addColumn<bool>("si");
-        QTest::addColumn<bool>("kips");
-        QTest::addColumn<bool>("twoD");
-        QTest::newRow("2-D pounds") << false << false << true;
-        QTest::newRow("3-D kips") << false << true << false;
-        QTest::newRow("3-D SI") << true << false << false;
-        QTest::newRow("2-D SI") << true << false << true;
-    }
+    void noTextIsClipped_data() { UnitSystemRows(); }
     void noTextIsClipped() {
-        QFETCH(bool, si);
-        QFETCH(bool, kips);
-        QFETCH(bool, twoD);
         TTestSceneResults results;
-        Units(si, kips, twoD);
+        UseRowUnits();
         View().ShowContourPlot = true;
         View().ShowCapContourPlot = true;
         View().CapContourType = 3;
@@ -386,17 +326,6 @@ private slots:
 
 // On an offscreen screen larger than the main windows of the tests.
 int main(int argc, char** argv) {
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
-               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    QApplication application(argc, argv);
-    ToolWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnOffscreenScreen<ToolWindowsTest>(argc, argv, 1920, 1080);
 }
 #include "ToolWindowsTest.moc"
