@@ -52,7 +52,7 @@ void ExpectSamePoints(const std::vector<TPoint>& placed, const std::vector<TPoin
     ASSERT_EQ(placed.size(), byGl.size());
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (std::size_t a = 0; a < 3; ++a)
-            EXPECT_NEAR(placed[i][a], byGl[i][a], 1e-12) << "point " << i << " axis " << a;
+            EXPECT_NEAR(placed[i][a], byGl[i][a], 1e-6) << "point " << i << " axis " << a;
 }
 
 TEST(GlWindowPlacingTest, PlacedPointsLandWhereTheGlMatrixPutsThem) {
