@@ -110,6 +110,8 @@ void DrawDistributedKind(TDlg3DView& view, TBeamKind kind, const TBeamRows& rows
             CapCount(rows.LocalCounts, b) >= 1 ? CapRow(rows.Local, b) : nullptr;
         if (!BeamDrawn(view, mesh, b, global ? 1 : 0, local ? 1 : 0))
             continue;
+        // A beam's symbols reach GL as a few vertex arrays.
+        const TBatchScope batch(gl);
         const TBeamGeometry g = BeamGeometry(view, mesh, b);
         std::array<TCapPoint, kStations> points{};
         std::array<TCapOffsets, kStations> globalOffsets{}, localOffsets{};
@@ -172,6 +174,9 @@ bool PositionOnBeam(const TDlg3DView& view, const TBeamGeometry& g, double posit
 } // namespace
 
 void TDlg3DView::DrawDistLoadBeams() {
+    // Thousands of symbols each in its own frame: placed on the CPU they
+    // reach the list as runs of vertices, not a matrix change per piece.
+    const TPlacingScope placing(GL);
     ICapLoadSource* source = CapLoadSource();
     if (!source)
         return;
@@ -194,6 +199,9 @@ void TDlg3DView::DrawDistLoadBeams() {
 }
 
 void TDlg3DView::DrawConcLoadBeams() {
+    // Thousands of symbols each in its own frame: placed on the CPU they
+    // reach the list as runs of vertices, not a matrix change per piece.
+    const TPlacingScope placing(GL);
     ICapLoadSource* source = CapLoadSource();
     if (!source || !ShowConcLoadingBeams)
         return;

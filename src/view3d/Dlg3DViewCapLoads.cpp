@@ -82,6 +82,8 @@ void DrawPlateKind(TDlg3DView& view, TPlateKind kind, const std::vector<TCapComp
         if (FlagOn(view.Selection.HiddenPlateFlags, p) || !row || !CapRow(mesh.ElemConnect, p) ||
             CapCount(counts, p) < 1)
             continue;
+        // A plate's symbols reach GL as a few vertex arrays.
+        const TBatchScope batch(view.GL);
         const std::array<TCapPoint, 4> corners = PlateCorners(view, mesh, p);
         TGrid points{};
         TGridOffsets offsets{};
@@ -171,6 +173,9 @@ bool TDlg3DView::HiddenNode(int nn) const {
 }
 
 void TDlg3DView::DrawDistLoadPlates() {
+    // Thousands of symbols each in its own frame: placed on the CPU they
+    // reach the list as runs of vertices, not a matrix change per piece.
+    const TPlacingScope placing(GL);
     ICapLoadSource* source = CapLoadSource();
     if (!source)
         return;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -224,13 +225,37 @@ double Reference(const TDlg3DView& view, const TSymbolKind& kind, double own) {
 
 // ---- Solid primitives ----
 
+namespace {
+
+// Cosine and sine of 2 pi k / nSec for k = 0 to nSec. Every shaded symbol
+// walks the same few section counts tens of times, so the circle is worked
+// out once per count rather than per facet.
+const std::vector<std::array<double, 2>>& UnitCircle(int nSec) {
+    thread_local std::vector<std::vector<std::array<double, 2>>> circles;
+    const auto n = static_cast<std::size_t>(nSec);
+    if (circles.size() <= n)
+        circles.resize(n + 1);
+    std::vector<std::array<double, 2>>& circle = circles[n];
+    if (circle.empty()) {
+        circle.reserve(n + 1);
+        for (int k = 0; k <= nSec; ++k) {
+            const double t = 2.0 * kPi * k / nSec;
+            circle.push_back({std::cos(t), std::sin(t)});
+        }
+    }
+    return circle;
+}
+
+} // namespace
+
 void TDlg3DView::DrawSideShaft2(double Diam1, double Diam2, double Height, int nSec, int dir) {
     if (nSec <= 0)
         return;
     const double h = Height / 2.0;
+    const std::vector<std::array<double, 2>>& circle = UnitCircle(nSec);
     auto vertex = [&](double x, double d, int k) {
-        const double t = 2.0 * kPi * k / nSec;
-        GL.Vertex3(x, d / 2.0 * std::cos(t), d / 2.0 * std::sin(t));
+        const auto& [c, s] = circle[static_cast<std::size_t>(k)];
+        GL.Vertex3(x, d / 2.0 * c, d / 2.0 * s);
     };
     for (int k = 0; k < nSec; ++k) {
         GL.glBegins(GLC::TRIANGLE_FAN);

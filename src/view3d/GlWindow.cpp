@@ -243,10 +243,22 @@ int TglWindow::GetErrorNumber() {
 void TglWindow::WriteText(double x, double y, double z, std::string_view ss) {
     // In selection the raster position hits; the glyphs draw nothing.
     if (fSelection.Active()) {
+        if (Placing()) {
+            const auto p = TransformPoint(fPlaced.back(), x, y, z);
+            x = p[0];
+            y = p[1];
+            z = p[2];
+        }
         fSelection.RasterPos(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
         return;
     }
     SyncBatch();
+    if (Placing()) {
+        const auto p = TransformPoint(fPlaced.back(), x, y, z);
+        x = p[0];
+        y = p[1];
+        z = p[2];
+    }
     DoRasterPos3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
     if (base == 0)
         return;
@@ -282,6 +294,8 @@ void TglWindow::LoadIdentity() {
 }
 
 void TglWindow::PushMatrix() {
+    if (Placing())
+        return fPlaced.push_back(fPlaced.back());
     if (fSelection.Active())
         return fSelection.PushMatrix();
     SyncBatch();
@@ -289,6 +303,8 @@ void TglWindow::PushMatrix() {
 }
 
 void TglWindow::PopMatrix() {
+    if (Placing())
+        return PopPlaced();
     if (fSelection.Active())
         return fSelection.PopMatrix();
     SyncBatch();
@@ -296,6 +312,8 @@ void TglWindow::PopMatrix() {
 }
 
 void TglWindow::Rotate(double rot, double ax, double ay, double az) {
+    if (Placing())
+        return Place(RotationMatrix(rot, ax, ay, az));
     if (fSelection.Active())
         return fSelection.Rotate(rot, ax, ay, az);
     SyncBatch();
@@ -303,6 +321,8 @@ void TglWindow::Rotate(double rot, double ax, double ay, double az) {
 }
 
 void TglWindow::Translate(double ax, double ay, double az) {
+    if (Placing())
+        return Place(TranslationMatrix(ax, ay, az));
     if (fSelection.Active())
         return fSelection.Translate(ax, ay, az);
     SyncBatch();
@@ -310,6 +330,8 @@ void TglWindow::Translate(double ax, double ay, double az) {
 }
 
 void TglWindow::Scale(double ax, double ay, double az) {
+    if (Placing())
+        return Place(ScalingMatrix(ax, ay, az));
     if (fSelection.Active())
         return fSelection.Scale(ax, ay, az);
     SyncBatch();
@@ -573,6 +595,24 @@ void TglWindow::LoadName(int kode) {
 }
 
 // ---- Batches -----------------------------------------------------------------------
+
+void TglWindow::BeginPlacing() {
+    fPlaced.assign(1, IdentityMatrix());
+}
+
+void TglWindow::EndPlacing() {
+    fPlaced.clear();
+}
+
+void TglWindow::Place(const TGlMatrix& m) {
+    fPlaced.back() = MultiplyMatrices(fPlaced.back(), m);
+}
+
+void TglWindow::PopPlaced() {
+    // The frame of BeginPlacing stays, as GL keeps its last matrix.
+    if (fPlaced.size() > 1)
+        fPlaced.pop_back();
+}
 
 void TglWindow::BeginBatch() {
     SyncBatch();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Exception.h"
+#include "view3d/ModelViewMatrix.h"
 #include "view3d/PrimitiveBatch.h"
 #include "view3d/SelectionPass.h"
 
@@ -334,6 +335,12 @@ public:
     void glBegins(int value);
     void glEnds();
     void Vertex3(double ax, double ay, double az) {
+        if (Placing()) {
+            const auto p = TransformPoint(fPlaced.back(), ax, ay, az);
+            ax = p[0];
+            ay = p[1];
+            az = p[2];
+        }
         if (fSelection.Active())
             fSelection.Vertex(ax, ay, az);
         else if (fBatching)
@@ -431,6 +438,19 @@ public:
     // itself.
     void BeginBatch();
     void EndBatch();
+
+    // ---- Placing on the CPU ----
+    // From BeginPlacing to EndPlacing the model-view calls (PushMatrix,
+    // PopMatrix, Rotate, Translate, Scale) are worked out by the control and
+    // applied to the vertices and raster positions it passes on, instead of
+    // reaching OpenGL: many small pieces each placed in its own frame (the
+    // load symbols) reach a display list as long runs of vertices rather
+    // than a node per piece. The matrix OpenGL holds meanwhile stays as it
+    // was at BeginPlacing; only the model-view matrix may change in between.
+    // Placings do not nest.
+    void BeginPlacing();
+    void EndPlacing();
+    bool Placing() const { return !fPlaced.empty(); }
 
     // ---- Kept drawings ----
     // A drawing of every frame that changes seldom (the axes and their
@@ -587,6 +607,8 @@ private:
             DrawKeptBatch();
     }
     void DrawKeptBatch();
+    void Place(const TGlMatrix& m);
+    void PopPlaced();
     void StartSelectionPass();
 
     bool fDrawing = false;
@@ -606,8 +628,42 @@ private:
     unsigned base = 0;
     bool fBatching = false;
     TPrimitiveBatch fBatch;
+    // The model-view stack while placing, relative to GL's; empty otherwise.
+    std::vector<TGlMatrix> fPlaced;
     TSelectionPass fSelection;
     std::span<unsigned> fSelectBuffer;
 
     friend class TglLight;
+};
+
+// While it lives the control places on the CPU (TglWindow::BeginPlacing),
+// unless it was placing already.
+class TPlacingScope {
+public:
+    explicit TPlacingScope(TglWindow& gl) : fGL(gl), fOwn(!gl.Placing()) {
+        if (fOwn)
+            fGL.BeginPlacing();
+    }
+    ~TPlacingScope() {
+        if (fOwn)
+            fGL.EndPlacing();
+    }
+    TPlacingScope(const TPlacingScope&) = delete;
+    TPlacingScope& operator=(const TPlacingScope&) = delete;
+
+private:
+    TglWindow& fGL;
+    bool fOwn;
+};
+
+// While it lives the control batches (TglWindow::BeginBatch).
+class TBatchScope {
+public:
+    explicit TBatchScope(TglWindow& gl) : fGL(gl) { fGL.BeginBatch(); }
+    ~TBatchScope() { fGL.EndBatch(); }
+    TBatchScope(const TBatchScope&) = delete;
+    TBatchScope& operator=(const TBatchScope&) = delete;
+
+private:
+    TglWindow& fGL;
 };

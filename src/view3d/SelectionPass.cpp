@@ -1,6 +1,7 @@
 #include "view3d/SelectionPass.h"
 
 #include "view3d/GlWindow.h"
+#include "view3d/ModelViewMatrix.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,26 +13,6 @@ using TMatrix = TSelectionPass::TMatrix;
 
 constexpr unsigned kQuads = 0x0007;
 constexpr unsigned kQuadStrip = 0x0008;
-
-TMatrix Identity() {
-    TMatrix m{};
-    m[0] = m[5] = m[10] = m[15] = 1.0;
-    return m;
-}
-
-// a times b, both column-major.
-TMatrix Multiply(const TMatrix& a, const TMatrix& b) {
-    TMatrix r{};
-    for (int col = 0; col < 4; ++col)
-        for (int row = 0; row < 4; ++row) {
-            double sum = 0.0;
-            for (int k = 0; k < 4; ++k)
-                sum += a[static_cast<std::size_t>(k * 4 + row)] *
-                       b[static_cast<std::size_t>(col * 4 + k)];
-            r[static_cast<std::size_t>(col * 4 + row)] = sum;
-        }
-    return r;
-}
 
 // The signed distances of a clip-space point inside each of the six planes
 // of the volume.
@@ -84,11 +65,11 @@ int TSelectionPass::Finish() {
 // ---- Matrices ----------------------------------------------------------------------
 
 void TSelectionPass::MultCurrent(const TMatrix& m) {
-    Current() = Multiply(Current(), m);
+    Current() = MultiplyMatrices(Current(), m);
 }
 
 void TSelectionPass::LoadIdentity() {
-    Current() = Identity();
+    Current() = IdentityMatrix();
 }
 
 void TSelectionPass::PushMatrix() {
@@ -104,44 +85,15 @@ void TSelectionPass::PopMatrix() {
 }
 
 void TSelectionPass::Rotate(double angle, double x, double y, double z) {
-    const double length = std::sqrt(x * x + y * y + z * z);
-    // GL leaves the matrix as it is about an axis of no length.
-    if (length <= 1.0e-4)
-        return;
-    x /= length;
-    y /= length;
-    z /= length;
-    const double a = angle * std::numbers::pi / 180.0;
-    const double c = std::cos(a);
-    const double s = std::sin(a);
-    const double t = 1.0 - c;
-    TMatrix r = Identity();
-    r[0] = x * x * t + c;
-    r[1] = y * x * t + z * s;
-    r[2] = x * z * t - y * s;
-    r[4] = x * y * t - z * s;
-    r[5] = y * y * t + c;
-    r[6] = y * z * t + x * s;
-    r[8] = x * z * t + y * s;
-    r[9] = y * z * t - x * s;
-    r[10] = z * z * t + c;
-    MultCurrent(r);
+    MultCurrent(RotationMatrix(angle, x, y, z));
 }
 
 void TSelectionPass::Translate(double x, double y, double z) {
-    TMatrix m = Identity();
-    m[12] = x;
-    m[13] = y;
-    m[14] = z;
-    MultCurrent(m);
+    MultCurrent(TranslationMatrix(x, y, z));
 }
 
 void TSelectionPass::Scale(double x, double y, double z) {
-    TMatrix m = Identity();
-    m[0] = x;
-    m[5] = y;
-    m[10] = z;
-    MultCurrent(m);
+    MultCurrent(ScalingMatrix(x, y, z));
 }
 
 void TSelectionPass::Ortho(double left, double right, double bottom, double top, double zNear,
@@ -149,7 +101,7 @@ void TSelectionPass::Ortho(double left, double right, double bottom, double top,
     // GL refuses an empty volume.
     if (left == right || bottom == top || zNear == zFar)
         return;
-    TMatrix m = Identity();
+    TMatrix m = IdentityMatrix();
     m[0] = 2.0 / (right - left);
     m[5] = 2.0 / (top - bottom);
     m[10] = -2.0 / (zFar - zNear);
@@ -180,7 +132,7 @@ void TSelectionPass::Begin(unsigned mode) {
     fInside = true;
     fMode = mode;
     fVertices.clear();
-    fCombined = Multiply(Projection(), ModelView());
+    fCombined = MultiplyMatrices(Projection(), ModelView());
 }
 
 void TSelectionPass::Vertex(double x, double y, double z) {
@@ -196,7 +148,7 @@ void TSelectionPass::End() {
 }
 
 void TSelectionPass::RasterPos(double x, double y, double z) {
-    fCombined = Multiply(Projection(), ModelView());
+    fCombined = MultiplyMatrices(Projection(), ModelView());
     Point(ToClip(x, y, z));
 }
 

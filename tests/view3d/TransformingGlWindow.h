@@ -58,6 +58,14 @@ protected:
         t[14] = z;
         Multiply(t);
     }
+    void DoScale(double x, double y, double z) override {
+        TGeometryGlWindow::DoScale(x, y, z);
+        TMatrix m = Identity();
+        m[0] = x;
+        m[5] = y;
+        m[10] = z;
+        Multiply(m);
+    }
     void DoRotate(double angle, double x, double y, double z) override {
         TGeometryGlWindow::DoRotate(angle, x, y, z);
         const double n = std::sqrt(x * x + y * y + z * z);
