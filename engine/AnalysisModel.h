@@ -42,7 +42,7 @@ struct TGroupPile {
     TAxes Axes{};
     TPileSpec Spec;
     // The soil of the pile at the Gauss points of its elements (and its tip),
-    // and at its stations; empty: the soil moduli of the spec, linear.
+    // and at its stations; empty: linear soil from the layer moduli of the pile.
     std::shared_ptr<const TPileSoilProfile> Soil;
     std::shared_ptr<const TPileSoilProfile> StationSoil;
     TPileShaft Shaft;

@@ -19,7 +19,7 @@
 #include "plots/ui/PushOverPlotDialog.h"
 #include "plots/ui/ReductionFactorsDialog.h"
 #include "plots/ui/SoilResponseDialog.h"
-#include "plots/ui/SpecialPlotDialog.h"
+#include "plots/ui/PlotSpcDialog.h"
 #include "section/ui/SectionListDialog.h"
 #include "tables/ColumnTypes.h"
 #include "tables/ui/TableFormFactory.h"

@@ -1,7 +1,7 @@
-#include "plots/SpecialPlotConversion.h"
+#include "plots/PlotSpcConversion.h"
 
 #include "plots/GraphData.h"
-#include "plots/SpecialPlotVariables.h"
+#include "plots/PlotSpcVariables.h"
 #include "results/StatusFile.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "plots/GraphPlot.h"
-#include "plots/SpecialPlotAssign.h"
-#include "results/SpecialPlotResults.h"
+#include "plots/PlotSpcAssign.h"
+#include "results/PlotSpcResults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "results/SpecialPlotResults.h"
+#include "results/PlotSpcResults.h"
 
 #include "platform/Messages.h"
 

@@ -1,7 +1,7 @@
 // The blocks of a special-plot request read from a results file: what is
 // kept of each, the blocks without results and the failures.
 
-#include "results/SpecialPlotResults.h"
+#include "results/PlotSpcResults.h"
 
 #include "support/RecordingMessageSink.h"
 #include "support/TempDir.h"

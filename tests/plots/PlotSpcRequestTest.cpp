@@ -1,4 +1,4 @@
-#include "plots/SpecialPlotRequest.h"
+#include "plots/PlotSpcRequest.h"
 
 #include "model/LoadTableColumns.h"
 #include "tables/IntColumn.h"

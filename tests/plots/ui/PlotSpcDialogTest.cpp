@@ -1,4 +1,4 @@
-#include "plots/ui/SpecialPlotDialog.h"
+#include "plots/ui/PlotSpcDialog.h"
 
 #include "engine/EngineTestModel.h"
 #include "model/DialogFactories.h"
@@ -163,7 +163,7 @@ void Choose(QComboBox* list, const char* text) {
 } // namespace
 
 // The special-plot window over the engine's results of load cases.
-class SpecialPlotDialogTest : public QObject {
+class PlotSpcDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -455,6 +455,6 @@ private slots:
 
 // On an offscreen screen of 1024 x 768 pixels.
 int main(int argc, char** argv) {
-    return RunOnOffscreenScreen<SpecialPlotDialogTest>(argc, argv, 1024, 768);
+    return RunOnOffscreenScreen<PlotSpcDialogTest>(argc, argv, 1024, 768);
 }
-#include "SpecialPlotDialogTest.moc"
+#include "PlotSpcDialogTest.moc"

@@ -1,4 +1,4 @@
-#include "plots/SpecialPlotVariables.h"
+#include "plots/PlotSpcVariables.h"
 
 #include <array>
 #include <span>

@@ -1,9 +1,9 @@
-#include "plots/SpecialPlotAssign.h"
+#include "plots/PlotSpcAssign.h"
 
 #include "plots/GraphPlot.h"
 #include "plots/PushOverAssign.h"
 #include "results/ResultsReading.h"
-#include "results/SpecialPlotResults.h"
+#include "results/PlotSpcResults.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "plots/ChartExtremes.h"
 #include "plots/ChartPlot.h"
 #include "plots/ChartUnits.h"
-#include "plots/SpecialPlotRequest.h"
+#include "plots/PlotSpcRequest.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plots/SpecialPlotRequest.h"
+#include "plots/PlotSpcRequest.h"
 
 #include <vector>
 

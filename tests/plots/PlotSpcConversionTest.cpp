@@ -1,5 +1,5 @@
 #include "plots/GraphPlot.h"
-#include "plots/SpecialPlotConversion.h"
+#include "plots/PlotSpcConversion.h"
 
 #include "support/UserNumberFormat.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "plots/SpecialPlotConversion.h"
-#include "plots/SpecialPlotRequest.h"
+#include "plots/PlotSpcConversion.h"
+#include "plots/PlotSpcRequest.h"
 #include "plots/ui/ChartDialogFrame.h"
 #include "results/ResultsFile.h"
-#include "results/SpecialPlotResults.h"
+#include "results/PlotSpcResults.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "plots/ui/SpecialPlotDialog.h"
+#include "plots/ui/PlotSpcDialog.h"
 
 #include "model/GrpData.h"
 #include "model/LoadTableColumns.h"
@@ -10,7 +10,7 @@
 #include "plots/GraphPlot.h"
 #include "plots/PileSelection.h"
 #include "plots/PushOverRequest.h"
-#include "plots/SpecialPlotAssign.h"
+#include "plots/PlotSpcAssign.h"
 #include "plots/ui/ChartControls.h"
 #include "plots/ui/OptionDialogFrame.h"
 #include "plots/ui/PltForm.h"

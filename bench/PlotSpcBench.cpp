@@ -8,10 +8,10 @@
 
 #include "plots/ChartPlot.h"
 #include "plots/GraphPlot.h"
-#include "plots/SpecialPlotAssign.h"
-#include "plots/SpecialPlotConversion.h"
+#include "plots/PlotSpcAssign.h"
+#include "plots/PlotSpcConversion.h"
 #include "results/ResultsFile.h"
-#include "results/SpecialPlotResults.h"
+#include "results/PlotSpcResults.h"
 
 #include "PlotResultsBench.h"
 
