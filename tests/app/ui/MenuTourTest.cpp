@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
+#include <QPointer>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -150,6 +151,13 @@ struct TSeenWindow {
     QStringList Clipped;
 };
 
+QList<QPointer<QMdiSubWindow>> GuardedSubWindows(QMdiArea& area) {
+    QList<QPointer<QMdiSubWindow>> children;
+    for (QMdiSubWindow* child : area.subWindowList())
+        children.append(child);
+    return children;
+}
+
 class TWindowWatch {
 public:
     explicit TWindowWatch(QWidget& main) : fMain(main) {
@@ -165,14 +173,21 @@ public:
     // opened it; the 3D view may stay.
     void CloseModeless(bool record = true, bool keepView = false) {
         QApplication::processEvents();
+        // Closing one window may free others (a tool window goes with the view
+        // that holds it), so each is guarded before it is looked at.
+        QList<QPointer<QWidget>> windows;
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (window != &fMain && window->isVisible() && !qobject_cast<QMenu*>(window)) {
+            windows.append(window);
+        for (const QPointer<QWidget>& window : windows)
+            if (window && window != &fMain && window->isVisible() && !qobject_cast<QMenu*>(window.data())) {
                 if (record)
                     See(*window);
                 window->close();
             }
         if (auto* area = fMain.findChild<QMdiArea*>())
-            for (QMdiSubWindow* child : area->subWindowList()) {
+            for (const QPointer<QMdiSubWindow>& child : GuardedSubWindows(*area)) {
+                if (!child)
+                    continue;
                 if (keepView && child->windowTitle().endsWith(QStringLiteral("3D View")))
                     continue;
                 if (record)
